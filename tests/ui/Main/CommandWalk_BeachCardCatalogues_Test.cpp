@@ -1,51 +1,30 @@
 // The walk of the commands inside the beach window, from the main window as the operator gets
 // there: for the administrator and for a level-A collaborator, each entry of the beach window's
 // drop-down menu is pressed, its screen must show (its class, no message of failure) and close
-// through its own button; an entry that acts without a screen shows its own result. One row an
-// entry: an entry added to the menu without a row fails the walk. Grabs of each screen when
-// CALVEXA_SCREENSHOT_DIR is set.
+// through its own button; an entry that acts without a screen shows its own result. The same for
+// each button of the window's bars and for the add button of each catalogue of the main window.
+// One row an entry: an entry added without a row fails the walk. Each row is a test of its own
+// (its name says the operator and the row), the rows of one walk share one session. Grabs of each
+// screen when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
-#include <cxxabi.h>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-#include <typeinfo>
+#include <string>
+#include <vector>
 
-#include "../../core/Foundation/PathsTestFolder.h"
-#include "../Kit/DialogoScriptato_TestSupport.h"
-#include "../Kit/KitUiTestSupport.h"
 #include "CommandWalk_TestSupport.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Avvio_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "Radice/Utenti_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
-#include "StradaBanco_TestSupport.h"
-#include "TCalvexaPathHelper_Unit.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "StradaBanco_TestSupport.h"
+#include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 
@@ -145,131 +124,6 @@ const TPulsanteBarra kBarre[] = {
     {"ImageZoomFull", TBarra::Inferiore, true, TAzione::Mappa, "", ""},
 };
 
-class CommandWalkBeach : public command_walk_test::TCommandWalkFixture {
-protected:
-    void PercorriMenuADiscesa(bool a_livelloA);
-    void PercorriCataloghi(bool a_livelloA);
-    void PercorriBarre(bool a_livelloA);
-
-};
-
-void CommandWalkBeach::PercorriMenuADiscesa(bool a_livelloA) {
-    TForm_StatoSpiaggia* w = ApriSpiaggia();
-    ASSERT_TRUE(w);
-    const QString chi = a_livelloA ? u"A"_s : u"admin"_s;
-    for (const TVoceMenu& r : kMenuADiscesa) {
-        SCOPED_TRACE(std::string("drop-down entry ") + r.Testo);
-        FDialogo->Messaggi.clear();
-        QSet<QWidget*> prima;
-        for (QWidget* x : TuttiVisibili()) prima.insert(x);
-        w->Sovrapposizioni().MenuADiscesa_Mostra();
-        ASSERT_TRUE(w->Sovrapposizioni().MenuADiscesa_Visibile());
-        QToolButton* voce = w->Sovrapposizioni().MenuADiscesa_Pulsante(r.Voce);
-        ASSERT_TRUE(voce);
-        EXPECT_EQ(voce->text(), QString::fromUtf8(r.Testo));
-        // Every entry is the daily work's: on for both operators.
-        EXPECT_TRUE(voce->isVisible() && voce->defaultAction()->isEnabled());
-        Clic(voce);
-        const QString classe = QString::fromUtf8(r.Schermo);
-        const QString chiudiCon = QString::fromUtf8(r.Chiudi);
-        switch (r.Esito) {
-            case TEsito::Stampa:
-                // The wait panel goes, the message names what failed.
-                ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty() && !w->Attesa_Visibile(); }, 15000));
-                EXPECT_TRUE(FDialogo->Messaggi.last().contains(chiudiCon)) << FDialogo->Messaggi.last().toStdString();
-                Foto(w, u"walk_beach_menu_%1_%2"_s.arg(chi).arg(r.Voce));
-                break;
-            case TEsito::Tour:
-                ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 5000));
-                QTest::qWait(300);
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                Foto(w, u"walk_beach_menu_%1_%2"_s.arg(chi).arg(r.Voce));
-                // Closed through its own button, walked to its end.
-                FineTour(w);
-                break;
-            case TEsito::Opzioni: {
-                ASSERT_TRUE(Finche([&] { return w->Viste().OpzioniMenu_Visibile(); }, 5000));
-                ASSERT_TRUE(w->Viste().OpzioniMenu());
-                EXPECT_EQ(NomeClasse(w->Viste().OpzioniMenu()), classe);
-                QTest::qWait(300);
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                Foto(w, u"walk_beach_menu_%1_%2"_s.arg(chi).arg(r.Voce));
-                // A tap on the cover closes it.
-                QWidget* cover = w->findChild<QWidget*>(chiudiCon);
-                ASSERT_TRUE(cover && cover->isVisible());
-                Clic(cover, QPoint(cover->width() / 2, cover->height() - 20));
-                EXPECT_TRUE(Finche([&] { return !w->Viste().OpzioniMenu_Visibile(); }, 5000));
-                break;
-            }
-            case TEsito::Vista: {
-                if (r.Vista != VA::va_Nessuna)
-                    ASSERT_TRUE(Finche([&] { return w->ViewAperta() == r.Vista && !w->Attesa_Visibile(); }, 15000)) << int(w->ViewAperta());
-                QWidget* schermo = nullptr;
-                ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }, 10000))
-                    << r.Schermo << " did not show; on show:\n" << NuoviVisibili(prima).toStdString();
-                QPointer<QWidget> vivo(schermo);
-                QTest::qWait(400);  // the entry slide ends
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                Foto(w, u"walk_beach_menu_%1_%2"_s.arg(chi).arg(r.Voce));
-                QAbstractButton* chiudi = PulsanteChiudi(schermo, chiudiCon);
-                ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi << "; on show:\n" << NuoviVisibili(prima).toStdString();
-                Clic(chiudi);
-                EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); }, 10000)) << r.Schermo << " did not close";
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                break;
-            }
-        }
-        // The map is back, uncovered, for the next entry.
-        EXPECT_TRUE(Finche([&] { return w->ViewAperta() == VA::va_Nessuna && w->Viste().OpaqueScreen_Stato() == 0 && !w->Attesa_Visibile(); }, 5000))
-            << "view " << int(w->ViewAperta()) << " cover " << int(w->Viste().OpaqueScreen_Stato());
-    }
-}
-
-void CommandWalkBeach::PercorriCataloghi(bool a_livelloA) {
-    const QString chi = a_livelloA ? u"A"_s : u"admin"_s;
-    for (const TCatalogo& c : kCataloghi) {
-        SCOPED_TRACE(std::string("catalogue ") + c.Elenco);
-        FDialogo->Messaggi.clear();
-        FForm->Internal_EseguiComandoDaMenu(c.Comando);
-        if (a_livelloA) {
-            // The catalogues are not the daily work's: refused before any list shows.
-            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); }, 5000));
-            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
-                << FDialogo->Messaggi.last().toStdString();
-            EXPECT_FALSE(Visibile<TFrame_ElencoBasePerAddEdit>(FForm.get()));
-            continue;
-        }
-        TFrame_ElencoBasePerAddEdit* v = nullptr;
-        ASSERT_TRUE(Finche([&] { return (v = Visibile<TFrame_ElencoBasePerAddEdit>(FForm.get())) != nullptr && v->VMList(); }, 5000));
-        EXPECT_EQ(v->objectName(), QString::fromUtf8(c.Elenco));
-        QPointer<TFrame_ElencoBasePerAddEdit> elenco(v);
-        QTest::qWait(400);
-        QSet<QWidget*> prima;
-        for (QWidget* x : TuttiVisibili()) prima.insert(x);
-        auto* piu = v->findChild<QToolButton*>(u"sbtnAggiungi"_s);
-        ASSERT_TRUE(piu);
-        EXPECT_TRUE(v->PuoiAggiungere());
-        EXPECT_TRUE(piu->isVisible() && piu->isEnabled());
-        Clic(piu);
-        const QString classe = QString::fromUtf8(c.Schermo);
-        QWidget* schermo = nullptr;
-        ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }, 10000))
-            << c.Schermo << " did not show; on show:\n" << NuoviVisibili(prima).toStdString();
-        QPointer<QWidget> vivo(schermo);
-        QTest::qWait(400);
-        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-        Foto(FForm.get(), u"walk_catalogue_%1_%2"_s.arg(chi).arg(c.Comando));
-        QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(c.Chiudi));
-        ASSERT_TRUE(chiudi) << "no close button " << c.Chiudi << "; on show:\n" << NuoviVisibili(prima).toStdString();
-        Clic(chiudi);
-        EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); }, 10000)) << c.Schermo << " did not close";
-        EXPECT_TRUE(Finche([&] { return elenco && !elenco->AddEditViewAperta() && !elenco->AggiungiRigaInCorso(); }, 5000));
-        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-        elenco->sbtnIndietroClick();
-        ASSERT_TRUE(Finche([&] { return !elenco && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }, 5000));
-    }
-}
-
 // The bar a visible button of the window sits in, or none.
 bool BarraDi(QAbstractButton* a_b, QWidget* a_finestra, TBarra& a_barra) {
     for (QWidget* p = a_b->parentWidget(); p && p != a_finestra; p = p->parentWidget()) {
@@ -283,120 +137,270 @@ bool BarraDi(QAbstractButton* a_b, QWidget* a_finestra, TBarra& a_barra) {
 
 QString NomePulsante(const QAbstractButton* a_b) { return a_b->objectName().isEmpty() ? a_b->text() : a_b->objectName(); }
 
-void CommandWalkBeach::PercorriBarre(bool a_livelloA) {
-    TForm_StatoSpiaggia* w = ApriSpiaggia();
-    ASSERT_TRUE(w);
-    QTest::qWait(300);
-    const QString chi = a_livelloA ? u"A"_s : u"admin"_s;
-    // Every visible button of the three bars has its row, and every row its button.
-    QMap<QString, QAbstractButton*> pulsanti;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+// The visible buttons of the window's three bars, by name.
+QMap<QString, QAbstractButton*> PulsantiDelleBarre(QWidget* a_w) {
+    QMap<QString, QAbstractButton*> r;
+    for (QAbstractButton* b : a_w->findChildren<QAbstractButton*>()) {
         TBarra barra;
-        if (!b->isVisible() || !BarraDi(b, w, barra)) continue;
-        const QString n = NomePulsante(b);
-        const TPulsanteBarra* riga = nullptr;
-        for (const TPulsanteBarra& r : kBarre)
-            if (QString::fromUtf8(r.Nome) == n) riga = &r;
-        EXPECT_TRUE(riga) << "button " << n.toStdString() << " has no row in the walk";
-        if (!riga) continue;
-        EXPECT_EQ(int(riga->Barra), int(barra)) << n.toStdString();
-        EXPECT_EQ(b->isEnabled(), riga->Attivo) << n.toStdString();
-        pulsanti.insert(n, b);
+        if (b->isVisible() && BarraDi(b, a_w, barra)) r.insert(NomePulsante(b), b);
     }
-    for (const TPulsanteBarra& r : kBarre) {
-        SCOPED_TRACE(std::string("bar button ") + r.Nome);
-        QAbstractButton* b = pulsanti.value(QString::fromUtf8(r.Nome));
-        ASSERT_TRUE(b) << "no visible button " << r.Nome;
-        if (r.Azione == TAzione::Nessuna || !b->isEnabled()) continue;
-        FDialogo->Messaggi.clear();
-        QSet<QWidget*> prima;
-        for (QWidget* x : TuttiVisibili()) prima.insert(x);
-        Clic(b);
-        QTest::qWait(400);
-        QString nome = QString::fromUtf8(r.Nome);
-        nome.removeIf([](QChar c) { return !c.isLetterOrNumber() || c.unicode() > 127; });
-        switch (r.Azione) {
-            case TAzione::Vista: {
-                QWidget* schermo = nullptr;
-                ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(QString::fromUtf8(r.Schermo), prima)) != nullptr; }, 10000))
-                    << r.Schermo << " did not show; on show:\n" << NuoviVisibili(prima).toStdString();
-                QPointer<QWidget> vivo(schermo);
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                Foto(w, u"walk_beach_bar_%1_%2"_s.arg(chi, nome));
-                QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(r.Chiudi));
-                ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi;
-                Clic(chiudi);
-                EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); }, 10000)) << r.Schermo << " did not close";
-                break;
-            }
-            case TAzione::Alterna: {
-                const QString segno = QString::fromUtf8(r.Schermo);
-                const auto pannello = [&]() -> QWidget* {
-                    for (QWidget* x : TuttiVisibili())
-                        if (x->objectName() == segno || NomeClasse(x) == segno ||
-                            (segno == u"TFrame_LeftBar_ListView_Base"_s && dynamic_cast<TFrame_LeftBar_ListView_Base*>(x)))
-                            return x;
-                    return nullptr;
-                };
-                QWidget* p = nullptr;
-                ASSERT_TRUE(Finche([&] { return (p = pannello()) != nullptr; }, 5000))
-                    << r.Schermo << " did not show; on show:\n" << NuoviVisibili(prima).toStdString();
-                EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                Foto(w, u"walk_beach_bar_%1_%2"_s.arg(chi, nome));
-                if (QString::fromUtf8(r.Chiudi) == u"rOpaqueScreen"_s) {
-                    QWidget* cover = w->findChild<QWidget*>(u"rOpaqueScreen"_s);
-                    ASSERT_TRUE(cover && cover->isVisible());
-                    Clic(cover, QPoint(cover->width() / 2, cover->height() - 20));
-                } else {
-                    QAbstractButton* chiudi = r.Chiudi[0] ? PulsanteChiudi(p, QString::fromUtf8(r.Chiudi)) : b;
-                    ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi;
-                    Clic(chiudi);
-                }
-                EXPECT_TRUE(Finche([&] { return pannello() == nullptr; }, 5000)) << r.Schermo << " did not go";
-                // Until the panel has told the bar its new state, a press on the same side button
-                // counts as the second half of a double click: let the close settle under load.
-                QTest::qWait(1000);
-                break;
-            }
-            case TAzione::Mappa:
-            case TAzione::Nessuna: break;
-        }
-        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-        EXPECT_TRUE(Finche([&] { return w->ViewAperta() == VA::va_Nessuna && !w->Attesa_Visibile(); }, 5000)) << int(w->ViewAperta());
-        EXPECT_TRUE(Finche([&] { return w->Viste().OpaqueScreen_Stato() == 0; }, 3000)) << "the cover stays after " << r.Nome;
-    }
+    return r;
 }
+
+// The drop-down menu opened by its button on the top bar.
+bool ApriMenuADiscesa(TForm_StatoSpiaggia* a_w) {
+    QAbstractButton* b = PulsantiDelleBarre(a_w).value(u"btnCerca"_s);
+    EXPECT_TRUE(b) << "no drop-down button on the top bar";
+    if (!b || !Premi(b)) return false;
+    return Finche([&] { return a_w->Sovrapposizioni().MenuADiscesa_Visibile(); });
+}
+
+class CommandWalkBeachMenu : public TCommandWalkSessione {
+protected:
+    const char* Sessione() const override { return "spiaggia"; }
+};
+
+std::vector<TPasso> PassiMenu() {
+    std::vector<TPasso> r;
+    for (const TVoceMenu& v : kMenuADiscesa) r.push_back({false, 0, v.Voce, NomePerTest(QString::fromUtf8(v.Testo))});
+    return PerEntrambi(r);
+}
+
+// Each entry of the drop-down menu: pressed, its screen on show and closed through its own button
+// (or its own result), the map back and uncovered.
+TEST_P(CommandWalkBeachMenu, TheEntryOpensItsScreenAndItsCloseBringsTheMapBack) {
+    const TVoceMenu& r = kMenuADiscesa[GetParam().Riga];
+    TForm_StatoSpiaggia* w = Spiaggia();
+    const QSet<QWidget*> prima = InVista();
+    ASSERT_TRUE(ApriMenuADiscesa(w));
+    QToolButton* voce = w->Sovrapposizioni().MenuADiscesa_Pulsante(r.Voce);
+    ASSERT_TRUE(voce);
+    EXPECT_EQ(voce->text(), QString::fromUtf8(r.Testo));
+    // Every entry is the daily work's: on for both operators.
+    EXPECT_TRUE(voce->isVisible() && voce->defaultAction()->isEnabled());
+    ASSERT_TRUE(Premi(voce));
+    const QString classe = QString::fromUtf8(r.Schermo);
+    const QString chiudiCon = QString::fromUtf8(r.Chiudi);
+    const QString foto = u"walk_beach_menu_%1_%2"_s.arg(FChi).arg(r.Voce);
+    switch (r.Esito) {
+        case TEsito::Stampa:
+            // The wait panel goes, the message names what failed.
+            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty() && !w->Attesa_Visibile(); }));
+            EXPECT_TRUE(FDialogo->Messaggi.last().contains(chiudiCon)) << FDialogo->Messaggi.last().toStdString();
+            Foto(w, foto);
+            break;
+        case TEsito::Tour:
+            ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }));
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            Foto(w, foto);
+            // Closed through its own button, walked to its end.
+            FineTour(w);
+            break;
+        case TEsito::Opzioni: {
+            ASSERT_TRUE(Finche([&] { return w->Viste().OpzioniMenu_Visibile() && Fermo(); }));
+            ASSERT_TRUE(w->Viste().OpzioniMenu());
+            EXPECT_EQ(NomeClasse(w->Viste().OpzioniMenu()), classe);
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            Foto(w, foto);
+            // A tap on the cover closes it.
+            QWidget* cover = w->findChild<QWidget*>(chiudiCon);
+            ASSERT_TRUE(cover && cover->isVisible());
+            ASSERT_TRUE(Premi(cover, QPoint(cover->width() / 2, cover->height() - 20)));
+            EXPECT_TRUE(Finche([&] { return !w->Viste().OpzioniMenu_Visibile(); }));
+            break;
+        }
+        case TEsito::Vista: {
+            if (r.Vista != VA::va_Nessuna)
+                ASSERT_TRUE(Finche([&] { return w->ViewAperta() == r.Vista && !w->Attesa_Visibile(); }))
+                    << int(w->ViewAperta());
+            QWidget* schermo = nullptr;
+            ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }))
+                << r.Schermo << " did not show; on show:\n"
+                << NuoviVisibili(prima).toStdString();
+            QPointer<QWidget> vivo(schermo);
+            ASSERT_TRUE(
+                Finche([&] { return Fermo() && SchermoPronto(schermo); }));  // the entry slide ends, its work done
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            Foto(w, foto);
+            QAbstractButton* chiudi = PulsanteChiudi(schermo, chiudiCon);
+            ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi << "; on show:\n"
+                                << NuoviVisibili(prima).toStdString();
+            ASSERT_TRUE(Premi(chiudi));
+            EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << r.Schermo << " did not close";
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            break;
+        }
+    }
+    // The map is back, uncovered, for the next entry.
+    EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Voci, CommandWalkBeachMenu, testing::ValuesIn(PassiMenu()), NomeDelPasso);
+
+class CommandWalkBeachBars : public TCommandWalkSessione {
+protected:
+    const char* Sessione() const override { return "spiaggia"; }
+};
+
+// The table's own check first, then each button that acts.
+std::vector<TPasso> PassiBarre() {
+    std::vector<TPasso> r{{false, 0, -1, "EveryButtonOfTheBarsHasItsRow"}};
+    for (int i = 0; i < int(std::size(kBarre)); ++i)
+        if (kBarre[i].Azione != TAzione::Nessuna)
+            r.push_back({false, 0, i, NomePerTest(QString::fromUtf8(kBarre[i].Nome))});
+    return PerEntrambi(r);
+}
+
+TEST_P(CommandWalkBeachBars, TheButtonDoesWhatItsRowSays) {
+    TForm_StatoSpiaggia* w = Spiaggia();
+    const QMap<QString, QAbstractButton*> pulsanti = PulsantiDelleBarre(w);
+    if (GetParam().Riga < 0) {
+        // Every visible button of the three bars has its row, and every row its button.
+        for (auto it = pulsanti.begin(); it != pulsanti.end(); ++it) {
+            const TPulsanteBarra* riga = nullptr;
+            for (const TPulsanteBarra& r : kBarre)
+                if (QString::fromUtf8(r.Nome) == it.key()) riga = &r;
+            EXPECT_TRUE(riga) << "button " << it.key().toStdString() << " has no row in the walk";
+            if (!riga) continue;
+            TBarra barra;
+            ASSERT_TRUE(BarraDi(it.value(), w, barra));
+            EXPECT_EQ(int(riga->Barra), int(barra)) << it.key().toStdString();
+            EXPECT_EQ(it.value()->isEnabled(), riga->Attivo) << it.key().toStdString();
+        }
+        for (const TPulsanteBarra& r : kBarre)
+            EXPECT_TRUE(pulsanti.contains(QString::fromUtf8(r.Nome))) << "no visible button " << r.Nome;
+        return;
+    }
+    const TPulsanteBarra& r = kBarre[GetParam().Riga];
+    QAbstractButton* b = pulsanti.value(QString::fromUtf8(r.Nome));
+    ASSERT_TRUE(b) << "no visible button " << r.Nome;
+    EXPECT_EQ(b->isEnabled(), r.Attivo);
+    if (!b->isEnabled()) return;
+    const QSet<QWidget*> prima = InVista();
+    ASSERT_TRUE(Premi(b));
+    QString nome = QString::fromUtf8(r.Nome);
+    nome.removeIf([](QChar c) { return !c.isLetterOrNumber() || c.unicode() > 127; });
+    const QString foto = u"walk_beach_bar_%1_%2"_s.arg(FChi, nome);
+    switch (r.Azione) {
+        case TAzione::Vista: {
+            QWidget* schermo = nullptr;
+            ASSERT_TRUE(Finche([&] {
+                return (schermo = SchermoVisibile(QString::fromUtf8(r.Schermo), prima)) != nullptr;
+            })) << r.Schermo
+                << " did not show; on show:\n"
+                << NuoviVisibili(prima).toStdString();
+            QPointer<QWidget> vivo(schermo);
+            ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            Foto(w, foto);
+            QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(r.Chiudi));
+            ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi;
+            ASSERT_TRUE(Premi(chiudi));
+            EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << r.Schermo << " did not close";
+            break;
+        }
+        case TAzione::Alterna: {
+            const QString segno = QString::fromUtf8(r.Schermo);
+            const auto pannello = [&]() -> QWidget* {
+                for (QWidget* x : TuttiVisibili())
+                    if (x->objectName() == segno || NomeClasse(x) == segno ||
+                        (segno == u"TFrame_LeftBar_ListView_Base"_s && dynamic_cast<TFrame_LeftBar_ListView_Base*>(x)))
+                        return x;
+                return nullptr;
+            };
+            QWidget* p = nullptr;
+            ASSERT_TRUE(Finche([&] { return (p = pannello()) != nullptr; })) << r.Schermo << " did not show; on show:\n"
+                                                                             << NuoviVisibili(prima).toStdString();
+            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+            Foto(w, foto);
+            if (QString::fromUtf8(r.Chiudi) == u"rOpaqueScreen"_s) {
+                QWidget* cover = w->findChild<QWidget*>(u"rOpaqueScreen"_s);
+                ASSERT_TRUE(cover && cover->isVisible());
+                ASSERT_TRUE(Premi(cover, QPoint(cover->width() / 2, cover->height() - 20)));
+            } else {
+                // Its own button, or the same button again once the panel has told the bar it is
+                // open (before that the bar takes no press: a press would count as a double click).
+                QAbstractButton* chiudi = r.Chiudi[0] ? PulsanteChiudi(p, QString::fromUtf8(r.Chiudi)) : b;
+                ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi;
+                ASSERT_TRUE(Premi(chiudi));
+            }
+            EXPECT_TRUE(Finche([&] { return pannello() == nullptr; })) << r.Schermo << " did not go";
+            break;
+        }
+        case TAzione::Mappa:
+        case TAzione::Nessuna:
+            break;
+    }
+    // The map back, uncovered, what the press asked for done (a side button ready for its next
+    // press once its panel has told the bar where it stands); nothing said.
+    const bool latoSinistro = r.Barra == TBarra::Sinistra && r.Azione == TAzione::Alterna;
+    EXPECT_TRUE(Finche([&] { return ARiposo() && (!latoSinistro || Premibile(b)); }))
+        << "after " << r.Nome << ": " << PercheNonARiposo()
+        << (!latoSinistro || Premibile(b) ? "" : " the side button takes no press");
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulsanti, CommandWalkBeachBars, testing::ValuesIn(PassiBarre()), NomeDelPasso);
+
+class CommandWalkCatalogues : public TCommandWalkSessione {
+protected:
+    const char* Sessione() const override { return "principale"; }
+    bool SullaSpiaggia() const override { return false; }
+};
+
+std::vector<TPasso> PassiCataloghi() {
+    std::vector<TPasso> r;
+    for (int i = 0; i < int(std::size(kCataloghi)); ++i) r.push_back({false, 0, i, kCataloghi[i].Elenco});
+    return PerEntrambi(r);
+}
+
+// The catalogue's tile opens its list and the list's add button its screen, which closes through
+// its own button; the list closes through its back button. A level-A collaborator is told no.
+TEST_P(CommandWalkCatalogues, TheAddButtonOpensItsScreenOrTheCollaboratorIsToldNo) {
+    const TCatalogo& c = kCataloghi[GetParam().Riga];
+    TFrame_WrapList_Progetto_Item* tile = Tile(c.Comando);
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(Premi(tile));
+    if (GetParam().LivelloA) {
+        // The catalogues are not the daily work's: refused before any list shows.
+        ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); }));
+        EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
+            << FDialogo->Messaggi.last().toStdString();
+        EXPECT_FALSE(Visibile<TFrame_ElencoBasePerAddEdit>(FForm.get()));
+        return;
+    }
+    TFrame_ElencoBasePerAddEdit* v = nullptr;
+    ASSERT_TRUE(Finche(
+        [&] { return (v = Visibile<TFrame_ElencoBasePerAddEdit>(FForm.get())) != nullptr && v->VMList() && Fermo(); }));
+    EXPECT_EQ(v->objectName(), QString::fromUtf8(c.Elenco));
+    QPointer<TFrame_ElencoBasePerAddEdit> elenco(v);
+    const QSet<QWidget*> prima = InVista();
+    auto* piu = v->findChild<QToolButton*>(u"sbtnAggiungi"_s);
+    ASSERT_TRUE(piu);
+    EXPECT_TRUE(v->PuoiAggiungere());
+    ASSERT_TRUE(Premi(piu));
+    const QString classe = QString::fromUtf8(c.Schermo);
+    QWidget* schermo = nullptr;
+    ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }))
+        << c.Schermo << " did not show; on show:\n"
+        << NuoviVisibili(prima).toStdString();
+    QPointer<QWidget> vivo(schermo);
+    ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+    Foto(FForm.get(), u"walk_catalogue_%1_%2"_s.arg(FChi).arg(c.Comando));
+    QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(c.Chiudi));
+    ASSERT_TRUE(chiudi) << "no close button " << c.Chiudi << "; on show:\n" << NuoviVisibili(prima).toStdString();
+    ASSERT_TRUE(Premi(chiudi));
+    EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << c.Schermo << " did not close";
+    EXPECT_TRUE(Finche([&] { return elenco && !elenco->AddEditViewAperta() && !elenco->AggiungiRigaInCorso(); }));
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+    ASSERT_TRUE(elenco);
+    ASSERT_TRUE(Premi(PulsanteChiudi(elenco, u"sbtnIndietro"_s)));
+    ASSERT_TRUE(Finche([&] { return !elenco && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cataloghi, CommandWalkCatalogues, testing::ValuesIn(PassiCataloghi()), NomeDelPasso);
 
 }  // namespace
-
-TEST_F(CommandWalkBeach, TheAdministratorWalksTheDropDownMenu) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(false));
-    PercorriMenuADiscesa(false);
-}
-
-TEST_F(CommandWalkBeach, ALevelACollaboratorWalksTheDropDownMenu) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(true));
-    PercorriMenuADiscesa(true);
-}
-
-TEST_F(CommandWalkBeach, TheAdministratorWalksTheBars) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(false));
-    PercorriBarre(false);
-}
-
-TEST_F(CommandWalkBeach, ALevelACollaboratorWalksTheBars) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(true));
-    PercorriBarre(true);
-}
-
-TEST_F(CommandWalkBeach, TheAdministratorAddsToEachCatalogue) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(false));
-    PercorriCataloghi(false);
-}
-
-TEST_F(CommandWalkBeach, ALevelACollaboratorIsToldNoOnTheCatalogues) {
-    ASSERT_NO_FATAL_FAILURE(Accedi(true));
-    PercorriCataloghi(true);
-}
 
 }  // namespace CommandWalk_BeachCardCatalogues_Test_detail

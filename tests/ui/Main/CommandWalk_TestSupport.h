@@ -2,7 +2,11 @@
 // What the command walks share: the main window's start in a private documents folder with every
 // view registered as the program does, scripted dialogs, the operator's login (the administrator
 // or a level-A collaborator), the beach window opened from the main window with its first tour
-// walked to its end, and the look-ups of the screens on show.
+// walked to its end, and the look-ups of the screens on show. A walk presses a control only once
+// it can take the press (strada_banco_test::Premi: on show, enabled, taking the mouse, nothing on
+// screen moving), as an operator waits for a screen to stand still. A walk's steps are tests of their own that share
+// one session a suite (TCommandWalkSessione), so that each step is short, names itself when it
+// fails, and a failed step leaves a fresh session to the next one.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -20,7 +25,10 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
@@ -28,24 +36,36 @@
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_Avvio_Unit.h"
+#include "Main_Comandi_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
 #include "Radice/TPassword_Controller_Unit.h"
 #include "Radice/Utenti_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
+#include "Spiaggia/CmdQueue_Unit.h"
 #include "StradaBanco_TestSupport.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 
 namespace command_walk_test {
+
+using strada_banco_test::Fermo;
+using strada_banco_test::Premi;
+using strada_banco_test::Premibile;
 
 inline QString NomeClasse(const QObject* a_o) {
     int st = 0;
@@ -115,38 +135,134 @@ inline QString NuoviVisibili(const QSet<QWidget*>& a_prima) {
     return r.join(u'\n');
 }
 
+// A screen that takes its close only once its own work is done (a press before is dropped, as
+// the screen wants): done. Any other screen is ready once on show.
+inline bool SchermoPronto(QWidget* a_schermo) {
+    if (auto* v = dynamic_cast<TFrame_StatoSpiaggia_VisioneComplessiva*>(a_schermo))
+        return !v->IsCreateViewModelsTaskRunning();
+    return true;
+}
+
+// One step of a walk: the operator, which of the walk's tables and which row of it (-1: the
+// table itself against what the screen offers), with the name the test takes.
+struct TPasso {
+    bool LivelloA = false;
+    int Tabella = 0;
+    int Riga = 0;
+    std::string Nome;
+};
+inline std::string NomeDelPasso(const testing::TestParamInfo<TPasso>& a_info) { return a_info.param.Nome; }
+inline void PrintTo(const TPasso& a_p, std::ostream* a_os) { *a_os << a_p.Nome; }
+// A test name of letters, digits and underscores.
+inline std::string NomePerTest(const QString& a_testo) {
+    std::string r;
+    for (QChar c : a_testo) {
+        if (c == u'<')
+            r += "Sinistra";
+        else if (c == u'>')
+            r += "Destra";
+        else if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_'))
+            r += char(c.unicode());
+        else if (c == u' ' && !r.empty() && r.back() != '_')
+            r += '_';
+    }
+    return r;
+}
+// The same rows walked by both operators, the administrator first.
+inline std::vector<TPasso> PerEntrambi(const std::vector<TPasso>& a_righe) {
+    std::vector<TPasso> r;
+    for (const bool livelloA : {false, true})
+        for (TPasso p : a_righe) {
+            p.LivelloA = livelloA;
+            p.Nome = (livelloA ? "A_" : "admin_") + p.Nome;
+            r.push_back(std::move(p));
+        }
+    return r;
+}
+
+// What a walk runs in, kept between the steps of one session.
+struct TAmbienteWalk {
+    std::unique_ptr<TTempDocumentsFolder> Docs;
+    std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<strada_banco_test::TAnimazioniInCorso> Animazioni;
+    QString Chi;       // "admin" or "A" once logged in
+    QString Sessione;  // the kind of session, empty for a test of its own
+    QPointer<TForm_StatoSpiaggia> Spiaggia;
+};
+inline TAmbienteWalk& AmbienteWalk() {
+    static TAmbienteWalk a;
+    return a;
+}
+
 class TCommandWalkFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    TCommandWalkFixture()
+        : FDocs(AmbienteWalk().Docs),
+          FDialogo(AmbienteWalk().Dialogo),
+          FForm(AmbienteWalk().Form),
+          FChi(AmbienteWalk().Chi) {}
+
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Apri()); }
+    void TearDown() override { Chiudi(); }
+
+    // A private documents folder with the bundle, the services, the scripted dialogs (Yes) and
+    // the clock at half past ten of 10 July 2024; whatever an earlier walk left is closed first.
+    static void Apri() {
+        Chiudi();
+        TAmbienteWalk& a = AmbienteWalk();
         calvexa_test::EnsureApp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         qputenv("CALVEXA_NO_MAXIMIZE", "1");
         TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 7, 10) + 10.5 / 24);
-        FDocs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(FDocs->IsValid());
+        a.Docs = std::make_unique<TTempDocumentsFolder>();
+        ASSERT_TRUE(a.Docs->IsValid());
         ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
         TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-        FDialogo->Risposta = true;
-        TDialogService::Install(FDialogo);
+        a.Dialogo = std::make_shared<kit_test::TDialogoScriptato>();
+        a.Dialogo->Risposta = true;
+        TDialogService::Install(a.Dialogo);
         (void)TPassword_Controller::Instance()->DeassociaUtente();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        a.Animazioni = std::make_unique<strada_banco_test::TAnimazioniInCorso>();
     }
-    void TearDown() override {
-        if (FForm) {
-            FDialogo->Risposta = true;
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t != FForm.get() && t->isVisible()) t->hide();
-            (void)FForm->close();
-            FForm.reset();
+    // Everything the walk opened closed and its folder gone; nothing when nothing is open.
+    static void Chiudi() {
+        TAmbienteWalk& a = AmbienteWalk();
+        if (!a.Docs && !a.Form) return;
+        // The beach window's drawing options are read once for the process: a walk's zoom or last
+        // beach would reach the next session's fresh folder, so each beach's go back to the defaults.
+        if (const TTopologia* t = a.Form ? TCalvexa::Instance().GetTopologia() : nullptr) {
+            for (const auto& b : t->Spiagge()->List()) {
+                auto d = TStatoSpiaggiaCfg_Factory::CreateDefaultItem();
+                d->FUserId.clear();
+                d->FBeachId = b->Id;
+                TBeachView_SharedState::Instance()->DrawOptions_Save(d.get(), false);
+            }
+            TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
         }
+        if (a.Form) {
+            if (a.Dialogo) a.Dialogo->Risposta = true;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != a.Form.get() && t->isVisible()) t->hide();
+            (void)a.Form->close();
+            a.Form.reset();
+        }
+        // A window freed while one of its commands ran (a step that failed half-way) leaves the
+        // process-wide queue busy: given back, so the next window's commands run.
+        if (TCmdQueueController* q = TCmdQueueController::Instance()) q->CloseState(q->ReadState());
         SetApplicationTerminating(false);
         TPOS_SharedViewController::ViewDispose();
         (void)TPassword_Controller::Instance()->DeassociaUtente();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TDialogService::Install(nullptr);
         Main_AnnullaRegistrazioniGlobali();
-        FDocs.reset();
+        a.Animazioni.reset();
+        a.Dialogo.reset();
+        a.Docs.reset();
+        a.Chi.clear();
+        a.Sessione.clear();
+        a.Spiaggia = nullptr;
         TClock::SetFixedNow(0);
         qunsetenv("CALVEXA_NO_MAXIMIZE");
     }
@@ -192,32 +308,126 @@ protected:
     // The beach window opened by its big button, read and drawn, its first tour walked to its end.
     TForm_StatoSpiaggia* ApriSpiaggia() {
         using namespace strada_banco_test;
-        Clic(FForm->MainView()->PulsanteSpiaggia());
+        if (!Premi(FForm->MainView()->PulsanteSpiaggia())) return nullptr;
         TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }, 10000));
+        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
         if (!w) return nullptr;
         EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > 0 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
         if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
-            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 10000));
-        FineTour(w);
+            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }));
+        strada_banco_test::FineTour(w);
+        AmbienteWalk().Spiaggia = w;
         return w;
     }
 
-    // The tour of instructions walked to its end through its own button.
-    void FineTour(TForm_StatoSpiaggia* w) {
+    // The tile of a main-window command on its page (shown first by its tab), or null for a
+    // command with no tile.
+    TFrame_WrapList_Progetto_Item* Tile(int32_t a_id) {
         using namespace strada_banco_test;
-        for (int i = 0; i < 20 && w->Sovrapposizioni().IstruzioniIniziali_Visibile(); ++i) {
-            Clic(w->Sovrapposizioni().IstruzioniIniziali_Pulsante());
-            Finche([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile() || w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->isVisible(); }, 2000);
-            QTest::qWait(200);
+        TFrame_MainView_Phone_PulsantiGrandi* mv = FForm->MainView();
+        for (int p = 0; p < 4; ++p) {
+            const int i = TFrame_MainView_Phone_PulsantiGrandi::ComandiDellaPagina(p).indexOf(a_id);
+            if (i < 0) continue;
+            if (mv->Tabs()->currentIndex() != p) ClicScheda(mv->Tabs(), mv->Tabs()->widget(p));
+            const QString caption = TMainComandi::Trova(a_id).Caption;
+            TFrame_WrapList_Progetto_Item* tile = nullptr;
+            // Every command of a page has its tile there.
+            EXPECT_TRUE(Finche([&] {
+                for (auto* t : mv->Lista(p)->TileVisibili())
+                    if (t->Caption() == caption && t->isVisible()) tile = t;
+                return tile != nullptr;
+            })) << "no tile for command "
+                << a_id << " on page " << p;
+            return tile;
         }
-        EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
+        return nullptr;
     }
 
-    std::unique_ptr<TTempDocumentsFolder> FDocs;
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
-    std::unique_ptr<TForm1> FForm;
-    QString FChi;  // "admin" or "A", for the names of the grabs
+    std::unique_ptr<TTempDocumentsFolder>& FDocs;
+    std::shared_ptr<kit_test::TDialogoScriptato>& FDialogo;
+    std::unique_ptr<TForm1>& FForm;
+    QString& FChi;  // "admin" or "A", for the names of the grabs
+};
+
+// A walk whose steps are tests of their own: the steps of one suite share one session (the
+// operator logged in, on the beach window when the walk is there) and each step starts from where
+// the step before left the screens, as an operator goes on. A failed step ends the session, so
+// the next step starts on a fresh one; the suite's end ends it too.
+class TCommandWalkSessione : public TCommandWalkFixture, public testing::WithParamInterface<TPasso> {
+protected:
+    void SetUp() override {
+        using strada_banco_test::Finche;
+        TAmbienteWalk& a = AmbienteWalk();
+        const QString chi = GetParam().LivelloA ? QStringLiteral("A") : QStringLiteral("admin");
+        bool pronta = a.Form && a.Chi == chi && a.Sessione == QString::fromLatin1(Sessione());
+        // A step that left the beach window (its own exit) leaves it to be opened again.
+        if (pronta && SullaSpiaggia() && (!a.Spiaggia || !a.Spiaggia->isVisible()))
+            pronta = Finche([&] { return SullaVistaPrincipale(); }) && ApriSpiaggia();
+        if (pronta) pronta = Finche([&] { return ARiposo(); });
+        if (!pronta) {
+            ASSERT_NO_FATAL_FAILURE(Apri());
+            a.Sessione = QString::fromLatin1(Sessione());
+            PrimaDellAccesso();
+            ASSERT_NO_FATAL_FAILURE(Accedi(GetParam().LivelloA));
+            ASSERT_NO_FATAL_FAILURE(DopoLAccesso());
+            if (SullaSpiaggia()) ASSERT_TRUE(ApriSpiaggia());
+            ASSERT_NO_FATAL_FAILURE(SessioneAperta());
+            ASSERT_TRUE(Finche([&] { return ARiposo(); })) << "a new session is not at rest";
+        }
+        FDialogo->Messaggi.clear();
+        FDialogo->Domande.clear();
+        FDialogo->Risposta = true;
+    }
+    void TearDown() override {
+        if (HasFailure()) Chiudi();
+    }
+    static void TearDownTestSuite() { Chiudi(); }
+
+    // The session's kind: steps of another kind start a session of their own.
+    virtual const char* Sessione() const = 0;
+    // Whether the walk's steps run on the beach window.
+    virtual bool SullaSpiaggia() const { return true; }
+    // What the walk sets up before the login, and once logged in before the beach window opens.
+    virtual void PrimaDellAccesso() {}
+    virtual void DopoLAccesso() {}
+    // What a new session checks once it stands where its steps start.
+    virtual void SessioneAperta() {}
+    // The beach window of the session (null off the beach).
+    TForm_StatoSpiaggia* Spiaggia() const { return AmbienteWalk().Spiaggia; }
+
+    // The main view on show with nothing of the main window open over it, the screen still.
+    bool SullaVistaPrincipale() const {
+        return FForm && FForm->MainView() && FForm->MainView()->isVisible() &&
+               FForm->ViewAperta() == TViewAperta_Enum::vaNessuna && Fermo();
+    }
+    // Where each step starts: on the beach window, the map with nothing open or covering it, no
+    // reading and no command of the window waiting or running, the screen still; off the beach,
+    // the main view.
+    virtual bool ARiposo() const { return PercheNonARiposo().empty(); }
+    // What keeps the walk from its rest (empty at rest), for a failure's message.
+    std::string PercheNonARiposo() const {
+        if (!SullaSpiaggia())
+            return SullaVistaPrincipale()
+                       ? std::string()
+                       : "the main view is not on show, idle and still: " + strada_banco_test::PercheNonFermo();
+        TForm_StatoSpiaggia* w = Spiaggia();
+        if (!w || !w->isVisible()) return "no beach window";
+        std::string r;
+        if (w->ViewAperta() != TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna)
+            r += "view " + std::to_string(int(w->ViewAperta())) + " open; ";
+        if (w->Viste().OpaqueScreen_Stato() != 0)
+            r += "cover " + std::to_string(w->Viste().OpaqueScreen_Stato()) + "; ";
+        if (w->Attesa_Visibile()) r += "the wait panel shows; ";
+        if (w->Sovrapposizioni().MenuADiscesa_Visibile()) r += "the drop-down menu shows; ";
+        if (w->Sovrapposizioni().IstruzioniIniziali_Visibile()) r += "the tour shows; ";
+        if (w->Lettura().LetturaInCorso()) r += "a reading runs; ";
+        if (const TCmdQueueController* q = TCmdQueueController::Instance();
+            q && (q->Count() > 0 || q->ReadState() != 0))
+            r += "the command queue holds " + std::to_string(q->Count()) + " (busy " + std::to_string(q->ReadState()) +
+                 "); ";
+        if (!Fermo()) r += strada_banco_test::PercheNonFermo();
+        return r;
+    }
 };
 
 }  // namespace command_walk_test

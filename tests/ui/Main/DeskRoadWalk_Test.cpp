@@ -144,9 +144,11 @@ protected:
         (void)TPassword_Controller::Instance()->DeassociaUtente();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         ASSERT_TRUE(FStampante.Start());
+        FAnimazioni = std::make_unique<TAnimazioniInCorso>();
     }
     void TearDown() override {
         if (FForm) Chiudi();
+        FAnimazioni.reset();
         SetApplicationTerminating(false);
         TPOS_SharedViewController::ViewDispose();
         (void)TPassword_Controller::Instance()->DeassociaUtente();
@@ -187,13 +189,11 @@ protected:
         if (!mv) return nullptr;
         if (mv->Tabs()->currentIndex() != a_pagina) ClicScheda(mv->Tabs(), mv->Tabs()->widget(a_pagina));
         TFrame_WrapList_Progetto_Item* tile = nullptr;
-        Finche(
-            [&] {
-                for (auto* t : mv->Lista(a_pagina)->TileVisibili())
-                    if (t->Caption().contains(a_caption, Qt::CaseInsensitive) && t->isVisible()) tile = t;
-                return tile != nullptr;
-            },
-            5000);
+        Finche([&] {
+            for (auto* t : mv->Lista(a_pagina)->TileVisibili())
+                if (t->Caption().contains(a_caption, Qt::CaseInsensitive) && t->isVisible()) tile = t;
+            return tile != nullptr;
+        });
         return tile;
     }
     // The beach window, opened from the main view's big "Spiaggia" button and read.
@@ -201,21 +201,17 @@ protected:
         TFrame_MainView_Phone_PulsantiGrandi* mv = MainView();
         EXPECT_TRUE(mv && mv->isVisible());
         if (!mv) return nullptr;
-        Clic(mv->PulsanteSpiaggia());
+        if (!Premi(mv->PulsanteSpiaggia())) return nullptr;
         TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }, 10000));
+        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
         if (!w) return nullptr;
         const int64_t lette = FLettureSpiaggia;
         EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > lette && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
         FLettureSpiaggia = w->Lettura().LettureOK();
         // The guided tour of the first opening, walked to its end.
-        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare()) EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }, 10000));
-        for (int i = 0; i < 20 && w->Sovrapposizioni().IstruzioniIniziali_Visibile(); ++i) {
-            Clic(w->Sovrapposizioni().IstruzioniIniziali_Pulsante());
-            Finche([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile() || w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->isVisible(); }, 2000);
-            QTest::qWait(200);
-        }
-        EXPECT_FALSE(w->Sovrapposizioni().IstruzioniIniziali_Visibile());
+        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
+            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }));
+        FineTour(w);
         FSpiaggia = w;
         return w;
     }
@@ -236,35 +232,38 @@ protected:
     bool Occupato(TForm_StatoSpiaggia* a_w, const QString& a_cella) const {
         return a_w->QuickStat() && a_w->QuickStat()->CelleOccupate.contains(a_cella);
     }
+    // The beach window done with what it was asked: no command of the process-wide queue waiting
+    // or running, no reading, the screen still.
+    static bool FinestraInQuiete(TForm_StatoSpiaggia* a_w) {
+        const TCmdQueueController* q = TCmdQueueController::Instance();
+        return (!q || (q->Count() == 0 && q->ReadState() == 0)) && !a_w->Lettura().LetturaInCorso() &&
+               !a_w->Attesa_Visibile() && Fermo();
+    }
     // A click on the spot on the map; true once it is the one selected.
     bool ClicSulPosto(TForm_StatoSpiaggia* a_w, const QString& a_cella) {
         a_w->CentraSuCella(a_cella);
-        QTest::qWait(50);
+        if (!Finche([&] { return !a_w->Viste().Viewport_Animazione_InCorso() && Fermo(); })) return false;
         QPointF p;
         if (!a_w->CentroCella(a_cella, p)) return false;
         Tocca(a_w->ImageViewer()->widget(), p);
-        return Finche([&] { return a_w->CelleSelezionate() == QStringList{a_cella}; }, 5000);
+        return Finche([&] { return a_w->CelleSelezionate() == QStringList{a_cella}; });
     }
     // The wizard on show over the beach window, once it has settled.
     TFrame_Prenotazione_Aggiungi_Phone* Wizard(TForm_StatoSpiaggia* a_w) {
         TFrame_Prenotazione_Aggiungi_Phone* wz = nullptr;
-        EXPECT_TRUE(Finche(
-            [&] {
-                wz = Visibile<TFrame_Prenotazione_Aggiungi_Phone>(a_w);
-                return wz && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneAggiungi &&
-                       wz->Righe() && wz->Righe()->lv->Count() > 0;
-            },
-            15000))
-            << FDialogo->Messaggi.join(u'|').toStdString();
-        QTest::qWait(300);  // its entry animation
+        EXPECT_TRUE(Finche([&] {
+            wz = Visibile<TFrame_Prenotazione_Aggiungi_Phone>(a_w);
+            return wz && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneAggiungi &&
+                   wz->Righe() && wz->Righe()->lv->Count() > 0 && Fermo();  // its entry animation ended
+        })) << FDialogo->Messaggi.join(u'|').toStdString();
         return wz;
     }
     // The free spot's add button of the right box: the wizard it opens.
     TFrame_Prenotazione_Aggiungi_Phone* AggiungiDalRiquadro(TForm_StatoSpiaggia* a_w) {
         TFrame_StatoCella_GiornoOPorzione_Libero* libero = nullptr;
-        EXPECT_TRUE(Finche([&] { return (libero = Visibile<TFrame_StatoCella_GiornoOPorzione_Libero>(a_w)) != nullptr; }, 5000));
-        if (!libero) return nullptr;
-        Clic(libero->sbtnAggiungi);
+        EXPECT_TRUE(
+            Finche([&] { return (libero = Visibile<TFrame_StatoCella_GiornoOPorzione_Libero>(a_w)) != nullptr; }));
+        if (!libero || !Premi(libero->sbtnAggiungi)) return nullptr;
         return Wizard(a_w);
     }
     // The purchase row of that kind in the wizard's rows list, with its list index.
@@ -293,26 +292,22 @@ protected:
                     return x->Caption().trimmed().compare(a_caption, Qt::CaseInsensitive) == 0;
                 });
                 return t != nullptr;
-            },
-            5000);
-        if (!t) return false;
-        Clic(t);
-        return true;
+            });
+        return t && Premi(t);
     }
     // The spot row's package, chosen on its tile.
     const TAcquisti_RowModel* Pacchetto(TFrame_Prenotazione_Aggiungi_Phone* a_wz, TAcquisti_RowModel* a_posto) {
         TPrenotazione_Aggiungi_Documento* doc = a_wz->Documento();
         const auto pk = [&] { return doc->POS_Acquisto()->Find_Pacchetto_perPosto(a_posto->NumeroProgressivoDiInserimento); };
         EXPECT_TRUE(TappaTile(a_wz, kPacchetto)) << "no tile " << kPacchetto.toStdString();
-        EXPECT_TRUE(Finche([&] { return pk() && !pk()->ModelId.isEmpty(); }, 5000));
+        EXPECT_TRUE(Finche([&] { return pk() && !pk()->ModelId.isEmpty(); }));
         return pk();
     }
     // Keys of a keypad, each clicked.
     static void Digita(TFrame_Restaurant_PriceToOrder* a_k, const QString& a_cifre) {
         for (QChar c : a_cifre) {
             const auto k = TPulsanteEnum(int(TPulsanteEnum::pos_key_Num0) + c.digitValue());
-            Clic(a_k->Tasto(k));
-            QTest::qWait(60);
+            if (!Premi(a_k->Tasto(k))) return;
         }
     }
     std::unique_ptr<TPrenotazione> Memorizzata() const {
@@ -322,15 +317,11 @@ protected:
     // The booking card on show over the beach window, read.
     TFrame_Prenotazione_Scheda_Phone* Scheda(TForm_StatoSpiaggia* a_w) {
         TFrame_Prenotazione_Scheda_Phone* c = nullptr;
-        EXPECT_TRUE(Finche(
-            [&] {
-                c = Visibile<TFrame_Prenotazione_Scheda_Phone>(a_w);
-                return c && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda && c->ModelloInEditazione() &&
-                       !c->Occupato();
-            },
-            15000))
-            << FDialogo->Messaggi.join(u'|').toStdString();
-        QTest::qWait(300);
+        EXPECT_TRUE(Finche([&] {
+            c = Visibile<TFrame_Prenotazione_Scheda_Phone>(a_w);
+            return c && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_PrenotazioneScheda &&
+                   c->ModelloInEditazione() && !c->Occupato() && Fermo();
+        })) << FDialogo->Messaggi.join(u'|').toStdString();
         return c;
     }
     // The "AZIONI" button of the rentals row of a spot, clicked.
@@ -339,10 +330,7 @@ protected:
         for (int i = 0; i < a_l->lv->count() && i < int(righe.size()); ++i) {
             if (righe[size_t(i)].RowKind != TCX_Affitti_Elenco_RowVmKind_Enum::rvmk_PSS) continue;
             QWidget* w = a_l->lv->itemWidget(a_l->lv->item(i));
-            if (auto* b = w ? Pulsante(w, u"AZIONI ▽"_s) : nullptr) {
-                Clic(b);
-                return true;
-            }
+            if (auto* b = w ? Pulsante(w, u"AZIONI ▽"_s) : nullptr) return Premi(b);
         }
         return false;
     }
@@ -350,6 +338,7 @@ protected:
     std::unique_ptr<TTempDocumentsFolder> FDocs;
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo;
     calvexa_test::FakeRawPrinter FStampante;
+    std::unique_ptr<TAnimazioniInCorso> FAnimazioni;
     std::unique_ptr<TForm1> FForm;
     TForm_StatoSpiaggia* FSpiaggia = nullptr;
     int64_t FLettureSpiaggia = 0;  // the readings of the window already seen
@@ -363,14 +352,14 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
 
     FPassi.Esegui(u"log in"_s, [&] {
         ASSERT_TRUE(FForm);
-        ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }, 10000));
+        ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }));
         Foto(FForm.get(), u"walk_01_login"_s);
         auto* accedi = FForm->ViewPassword()->findChild<QPushButton*>(u"btnAccedi"_s);
-        ASSERT_TRUE(accedi);
-        Clic(accedi);
-        ASSERT_TRUE(Finche([&] { return !FForm->ViewPassword()->isVisible() && FForm->Connessione()->IsConnessoAlDb(); }, 10000))
-            << FDialogo->Messaggi.join(u'|').toStdString();
-        ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(Premi(accedi));
+        ASSERT_TRUE(Finche([&] {
+            return !FForm->ViewPassword()->isVisible() && FForm->Connessione()->IsConnessoAlDb();
+        })) << FDialogo->Messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
         Foto(FForm.get(), u"walk_02_main"_s);
     });
@@ -381,9 +370,9 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         TFrame_WrapList_Progetto_Item* tile = Tile(3, u"Config Stampante ESC/POS"_s);
         ASSERT_TRUE(tile);
         ASSERT_TRUE(tile->Abilitato()) << "the printer tile is disabled";
-        Clic(tile);
+        ASSERT_TRUE(Premi(tile));
         TFrame_FMX_OPOS_Cfg* cfg = nullptr;
-        ASSERT_TRUE(Finche([&] { return (cfg = Visibile<TFrame_FMX_OPOS_Cfg>(FForm.get())) && !cfg->Busy(); }, 10000));
+        ASSERT_TRUE(Finche([&] { return (cfg = Visibile<TFrame_FMX_OPOS_Cfg>(FForm.get())) && !cfg->Busy(); }));
         // The raw TCP kind in the print mode list.
         int tcp = -1;
         for (int i = 0; i < cfg->cbPrintMode->count(); ++i) {
@@ -398,7 +387,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         QLineEdit* edtPorta = Visibile<QLineEdit>(cfg, [](QLineEdit* e) {
             return e->objectName().contains(u"Port"_s, Qt::CaseInsensitive) && e->objectName() != u"edtPrinterName_or_VirtualPort"_s;
         });
-        ASSERT_TRUE(Finche([&] { return cfg->edtPrinterName_or_VirtualPort->isVisible(); }, 2000));
+        ASSERT_TRUE(Finche([&] { return cfg->edtPrinterName_or_VirtualPort->isVisible(); }));
         cfg->edtPrinterName_or_VirtualPort->clear();
         QTest::keyClicks(cfg->edtPrinterName_or_VirtualPort, edtPorta ? indirizzo : indirizzo + u':' + porta);
         if (edtPorta) {
@@ -407,10 +396,10 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         }
         Foto(FForm.get(), u"walk_03_printer"_s);
         FDialogo->Messaggi.clear();
-        Clic(cfg->btnSalva);
-        ASSERT_TRUE(Finche([&] { return !cfg->isVisible(); }, 10000)) << FDialogo->Messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(Premi(cfg->btnSalva));
+        ASSERT_TRUE(Finche([&] { return !cfg->isVisible(); })) << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
-        ASSERT_TRUE(Finche([&] { return MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return MainView()->isVisible(); }));
     });
 
     FPassi.Esegui(u"open the beach"_s, [&] {
@@ -465,30 +454,27 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             return n;
         }();
         ASSERT_TRUE(TappaTile(wz, u"Lettino"_s));
-        ASSERT_TRUE(Finche(
-            [&] {
-                int n = 0;
-                for (const TAcquisti_RowModel* r : doc->POS_Acquisto()->ToArray())
-                    if (!r->IsDeleted && r->ModelType == TModelTypes::Risorsa) {
-                        ++n;
-                        FLettinoId = r->ModelId;
-                    }
-                return n > risorsePrima;
-            },
-            5000));
+        ASSERT_TRUE(Finche([&] {
+            int n = 0;
+            for (const TAcquisti_RowModel* r : doc->POS_Acquisto()->ToArray())
+                if (!r->IsDeleted && r->ModelType == TModelTypes::Risorsa) {
+                    ++n;
+                    FLettinoId = r->ModelId;
+                }
+            return n > risorsePrima;
+        }));
 
         // Five days on the row's calendar.
         ASSERT_TRUE(ClicSullaRiga(wz, posto));
         TFrame_POS_Documento_Row_PopupContent_v02feb2017* pop = nullptr;
-        ASSERT_TRUE(Finche([&] { return (pop = wz->PopupRiga()) && !wz->PopupContenitore()->isHidden(); }, 5000))
+        ASSERT_TRUE(Finche([&] { return (pop = wz->PopupRiga()) && !wz->PopupContenitore()->isHidden(); }))
             << FDialogo->Messaggi.join(u'|').toStdString();
         ClicScheda(pop->tcEditItem, pop->tiDate);
-        QTest::qWait(100);
+        ASSERT_TRUE(Finche([&] { return pop->tcEditItem->currentWidget() == pop->tiDate && Fermo(); }));
         auto tocca = [&](TDateTime a_d) {
             QRectF r;
             ASSERT_TRUE(pop->Calendario()->Painter()->RectFromDate(a_d, r));
-            Clic(pop->Calendario()->imgCalendario, r.center().toPoint());
-            QTest::qWait(60);
+            ASSERT_TRUE(Premi(pop->Calendario()->imgCalendario, r.center().toPoint()));
         };
         tocca(kOggi);
         tocca(kOggi + 4);
@@ -496,20 +482,18 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         Foto(wz, u"walk_07_wizard_days"_s);
         // A total typed for the five days, as the season has no prices yet.
         ClicScheda(pop->tcEditItem, pop->tiPrice);
-        QTest::qWait(100);
-        for (TPulsanteEnum k : {TPulsanteEnum::pos_key_Num1, TPulsanteEnum::pos_key_Num0, TPulsanteEnum::pos_key_Num0}) {
-            Clic(pop->Tastiera()->Tasto(k));
-            QTest::qWait(60);
-        }
-        Clic(pop->Tastiera()->rBtnOK);
-        ASSERT_TRUE(Finche([&] { return wz->PopupContenitore()->isHidden(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return pop->tcEditItem->currentWidget() == pop->tiPrice && Fermo(); }));
+        for (TPulsanteEnum k : {TPulsanteEnum::pos_key_Num1, TPulsanteEnum::pos_key_Num0, TPulsanteEnum::pos_key_Num0})
+            ASSERT_TRUE(Premi(pop->Tastiera()->Tasto(k)));
+        ASSERT_TRUE(Premi(pop->Tastiera()->rBtnOK));
+        ASSERT_TRUE(Finche([&] { return wz->PopupContenitore()->isHidden(); }));
         EXPECT_EQ(posto->PrezzoTotale, Currency(100));
         pk = doc->POS_Acquisto()->Find_Pacchetto_perPosto(posto->NumeroProgressivoDiInserimento);
         ASSERT_TRUE(pk);
         EXPECT_EQ(pk->TempoAcquistato.Giorni, 5);
 
         // The guest's name, typed.
-        Clic(wz->EdtGuestName());
+        ASSERT_TRUE(Premi(wz->EdtGuestName()));
         QTest::keyClicks(wz->EdtGuestName(), kOspite);
         EXPECT_EQ(wz->EdtGuestName()->text(), kOspite);
         Foto(w, u"walk_08_wizard_filled"_s);
@@ -520,11 +504,14 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             if (wz->Righe()->lv->Item(i)->Text().contains(u"x 5 gg"_s)) rigaCinqueGiorni = true;
         EXPECT_TRUE(rigaCinqueGiorni);
         // The total on show follows the row, and the rows list shows the rows.
-        EXPECT_TRUE(Finche([&] { return wz->TotaleTesto() == Format(u"%m"_s, {Currency(100)}); }, 5000)) << wz->TotaleTesto().toStdString();
+        EXPECT_TRUE(Finche([&] { return wz->TotaleTesto() == Format(u"%m"_s, {Currency(100)}); }))
+            << wz->TotaleTesto().toStdString();
         // What the operator sees: the totals box and the spot row inside the rows list's view.
         ASSERT_TRUE(wz->Totali());
-        EXPECT_TRUE(Finche([&] { return wz->Totali()->lblTot_Balance_Value->text() == Format(u"%m"_s, {Currency(100)}); }, 5000))
-            << "the totals box shows " << wz->Totali()->lblTot_Balance_Value->text().toStdString();
+        EXPECT_TRUE(Finche([&] {
+            return wz->Totali()->lblTot_Balance_Value->text() == Format(u"%m"_s, {Currency(100)});
+        })) << "the totals box shows "
+            << wz->Totali()->lblTot_Balance_Value->text().toStdString();
         {
             TQBX_ListView* lv = wz->Righe()->lv;
             bool rigaInVista = false;
@@ -537,11 +524,11 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         Foto(wz, u"walk_08b_wizard_total"_s);
 
         FDialogo->Messaggi.clear();
-        Clic(wz->BtnSalva());
-        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 20000))
+        ASSERT_TRUE(Premi(wz->BtnSalva()));
+        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }))
             << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
-        ASSERT_TRUE(Finche([&] { return Occupato(w, FCella); }, 10000));
+        ASSERT_TRUE(Finche([&] { return Occupato(w, FCella); }));
         // The stored booking.
         TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test"_s);
         ASSERT_TRUE(uso.Valido());
@@ -574,25 +561,21 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_GE(occupatiPrima, 1);
         QLabel* icona = Visibile<QLabel>(w, [](QLabel* l) { return l->objectName() == u"imgMenuADiscesa"_s; });
         ASSERT_TRUE(icona);
-        Clic(icona->parentWidget());
-        ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }, 5000));
+        ASSERT_TRUE(Premi(icona->parentWidget()));
+        ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().MenuADiscesa_Visibile(); }));
         QToolButton* elenchi = w->Sovrapposizioni().MenuADiscesa_Pulsante(4);
         ASSERT_TRUE(elenchi && elenchi->isEnabled());
-        Clic(elenchi);
+        ASSERT_TRUE(Premi(elenchi));
         TFrame_ElencoClienti_HtmlBrowser* liste = nullptr;
-        ASSERT_TRUE(Finche(
-            [&] {
-                return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_ElencoClienti_HtmlBrowser &&
-                       (liste = Visibile<TFrame_ElencoClienti_HtmlBrowser>(w)) != nullptr;
-            },
-            15000))
-            << FDialogo->Messaggi.join(u'|').toStdString();
-        QTest::qWait(300);
+        ASSERT_TRUE(Finche([&] {
+            return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_ElencoClienti_HtmlBrowser &&
+                   (liste = Visibile<TFrame_ElencoClienti_HtmlBrowser>(w)) != nullptr && Fermo();
+        })) << FDialogo->Messaggi.join(u'|').toStdString();
         Foto(w, u"walk_10_lists"_s);
-        Clic(liste->PulsanteChiudi());
-        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 10000));
-        QTest::qWait(500);
-        Finche([&] { return !w->Lettura().LetturaInCorso(); }, 10000);
+        ASSERT_TRUE(Premi(liste->PulsanteChiudi()));
+        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }));
+        // What the close asked of the window has run: no command waiting or running, no reading.
+        EXPECT_TRUE(Finche([&] { return FinestraInQuiete(w); }));
         EXPECT_TRUE(Occupato(w, FCella));
         EXPECT_EQ(w->QuickStat()->CelleOccupate.size(), occupatiPrima);
         EXPECT_EQ(w->QuickStat()->Liberi_Totale(), liberiPrima);
@@ -606,7 +589,8 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(w && !FId.isEmpty());
         if (w->CelleSelezionate() != QStringList{FCella}) ASSERT_TRUE(ClicSulPosto(w, FCella));
         TFrame_ListView_UnPosto_PiuPO* elenco = nullptr;
-        ASSERT_TRUE(Finche([&] { return (elenco = Visibile<TFrame_ListView_UnPosto_PiuPO>(w)) && elenco->ListView()->Count() > 0; }, 5000));
+        ASSERT_TRUE(Finche(
+            [&] { return (elenco = Visibile<TFrame_ListView_UnPosto_PiuPO>(w)) && elenco->ListView()->Count() > 0; }));
         int riga = -1;
         for (int i = 0; i < elenco->ListView()->Count() && riga < 0; ++i)
             if (elenco->ListView()->Item(i)->Text().contains(kOspite)) riga = i;
@@ -623,16 +607,17 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(card);
         ClicScheda(card->tcPrincipale, card->tiAffitti);
         TFrame_CX_SchedaPrenotazione_Affitti_Elenco* l = nullptr;
-        ASSERT_TRUE(Finche([&] { return card->TabAffitti() && (l = card->TabAffitti()->Elenco()) && l->lv->count() > 0; }, 5000));
+        ASSERT_TRUE(
+            Finche([&] { return card->TabAffitti() && (l = card->TabAffitti()->Elenco()) && l->lv->count() > 0; }));
         ASSERT_TRUE(AzioniPosto(l));
-        ASSERT_TRUE(Finche([&] { return l->crPopup_Row_PSS->isVisible(); }, 5000));
-        Clic(l->PopupPosto()->rPopup_Btn_ModificaDate);
-        ASSERT_TRUE(Finche([&] { return card->PannelloDatePosto() && card->PannelloDatePosto()->isVisible(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return l->crPopup_Row_PSS->isVisible(); }));
+        ASSERT_TRUE(Premi(l->PopupPosto()->rPopup_Btn_ModificaDate));
+        ASSERT_TRUE(Finche([&] { return card->PannelloDatePosto() && card->PannelloDatePosto()->isVisible(); }));
         TFrame_PrenotazioneScheda_ModificaDateOmbrellone* date = card->PannelloDatePosto();
-        Clic(date->sbtnDataA_Piu);
+        ASSERT_TRUE(Premi(date->sbtnDataA_Piu));
         Foto(card, u"walk_13_dates"_s);
-        Clic(date->sbtnToolbarSave);
-        ASSERT_TRUE(Finche([&] { return !date->isVisible() && !card->Occupato(); }, 15000));
+        ASSERT_TRUE(Premi(date->sbtnToolbarSave));
+        ASSERT_TRUE(Finche([&] { return !date->isVisible() && !card->Occupato(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
         auto m = Memorizzata();
         ASSERT_TRUE(m);
@@ -644,13 +629,14 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(card && FSpiaggia);
         TFrame_CX_SchedaPrenotazione_Affitti_Elenco* l = card->TabAffitti() ? card->TabAffitti()->Elenco() : nullptr;
         ASSERT_TRUE(l);
-        ASSERT_TRUE(Finche([&] { return !card->Occupato(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return !card->Occupato(); }));
         ASSERT_TRUE(AzioniPosto(l));
-        ASSERT_TRUE(Finche([&] { return l->crPopup_Row_PSS->isVisible(); }, 5000));
-        Clic(l->PopupPosto()->rPopup_Btn_Sposta);
+        ASSERT_TRUE(Finche([&] { return l->crPopup_Row_PSS->isVisible(); }));
+        ASSERT_TRUE(Premi(l->PopupPosto()->rPopup_Btn_Sposta));
         TFrame_POS_SelezionaPostoSpiaggia_v05feb2017* picker = nullptr;
-        ASSERT_TRUE(Finche([&] { return (picker = card->SelezionaPosto()) && picker->isVisible(); }, 5000));
-        ASSERT_TRUE(Finche([&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); }, 15000));
+        ASSERT_TRUE(Finche([&] { return (picker = card->SelezionaPosto()) && picker->isVisible(); }));
+        ASSERT_TRUE(Finche(
+            [&] { return picker->GGLiberi() && !picker->ComputazioneInCorso() && !picker->CoperturaVisibile(); }));
         for (const QString& c : Posti(FSpiaggia))
             if (c != FCella && !Occupato(FSpiaggia, c)) {  // the only booking of the fresh install is ours
                 FCellaNuova = c;
@@ -660,10 +646,10 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         QPointF p;
         ASSERT_TRUE(picker->Mappa()->CentroCellaNelViewer(FCellaNuova, p));
         Tocca(picker->Mappa()->Viewport(), p);
-        ASSERT_TRUE(Finche([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }));
         Foto(card, u"walk_14_move"_s);
-        Clic(picker->Pannello()->btnSave);
-        ASSERT_TRUE(Finche([&] { return !picker->isVisible() && !card->Occupato(); }, 15000));
+        ASSERT_TRUE(Premi(picker->Pannello()->btnSave));
+        ASSERT_TRUE(Finche([&] { return !picker->isVisible() && !card->Occupato(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
         auto m = Memorizzata();
         ASSERT_TRUE(m);
@@ -675,33 +661,39 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
     FPassi.Esegui(u"take a cash payment and print its receipt to the raw TCP printer"_s, [&] {
         ASSERT_TRUE(card);
         ClicScheda(card->tcPrincipale, card->tiImporti);
-        ASSERT_TRUE(Finche([&] { return card->TabImporti() && card->TabImporti()->sbtnPagamenti_Aggiungi->isVisible(); }, 5000))
-            << "the amounts tab is not shown";
+        ASSERT_TRUE(Finche([&] {
+            return card->TabImporti() && card->TabImporti()->sbtnPagamenti_Aggiungi->isVisible();
+        })) << "the amounts tab is not shown";
         TFrame_POS_Pagamenti_StatoCliente_Phone* importi = card->TabImporti();
-        Clic(importi->sbtnPagamenti_Aggiungi);
+        ASSERT_TRUE(Premi(importi->sbtnPagamenti_Aggiungi));
         QPointer<TFrame_POS_Pagamenti_Aggiungi_Phone> pagamento;
-        ASSERT_TRUE(Finche([&] { return importi->AggiungiPagamentoController() && (pagamento = importi->AggiungiPagamentoController()->View()); }, 5000));
-        ASSERT_TRUE(Finche([&] { return pagamento->KeypadVisible() && pagamento->KeypadView()->isVisible(); }, 5000));
+        ASSERT_TRUE(Finche([&] {
+            return importi->AggiungiPagamentoController() &&
+                   (pagamento = importi->AggiungiPagamentoController()->View());
+        }));
+        ASSERT_TRUE(Finche([&] { return pagamento->KeypadVisible() && pagamento->KeypadView()->isVisible(); }));
         Digita(pagamento->KeypadView(), u"40"_s);
-        Clic(pagamento->KeypadView()->rOK);
-        ASSERT_TRUE(Finche([&] { return !pagamento->KeypadVisible(); }, 5000));
+        ASSERT_TRUE(Premi(pagamento->KeypadView()->rOK));
+        ASSERT_TRUE(Finche([&] { return !pagamento->KeypadVisible(); }));
         EXPECT_EQ(pagamento->edtTotalePagato->text(), Format(u"%m"_s, {Currency(40)}));
         Foto(card, u"walk_15_payment"_s);
         const QByteArray primaStampa = FStampante.Received();
+        const int stampeFinite = FStampante.Ended();
         FDialogo->Messaggi.clear();
-        Clic(pagamento->sbtn_Save_PrintNoNum_Close);
-        ASSERT_TRUE(Finche([&] { return !pagamento || !pagamento->isVisible(); }, 10000)) << FDialogo->Messaggi.join(u'|').toStdString();
-        ASSERT_TRUE(Finche([&] { return !card->Occupato(); }, 10000));
+        ASSERT_TRUE(Premi(pagamento->sbtn_Save_PrintNoNum_Close));
+        ASSERT_TRUE(Finche([&] { return !pagamento || !pagamento->isVisible(); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(Finche([&] { return !card->Occupato(); }));
         auto m = Memorizzata();
         ASSERT_TRUE(m);
         EXPECT_EQ(m->TotalePagato, Currency(40));
         EXPECT_EQ(importi->lblTotaleResiduo_Valore->text(), Format(u"%m"_s, {m->TotaleDaPagare - Currency(40)}));
-        // The receipt on the raw TCP printer: ESC @ first, the guest, the paid amount and the
-        // residual, the cut last.
-        const bool stampato = Finche([&] { return FStampante.Received().size() > primaStampa.size() && FStampante.Documents() > 0; }, 20000);
+        // The receipt on the raw TCP printer, whole once the program has closed its connection:
+        // ESC @ first, the guest, the paid amount and the residual, the cut last.
+        const bool stampato = Finche(
+            [&] { return FStampante.Received().size() > primaStampa.size() && FStampante.Ended() > stampeFinite; });
         EXPECT_TRUE(stampato) << "nothing reached the raw TCP printer; shown: " << FDialogo->Messaggi.join(u'|').toStdString();
         if (stampato) {
-            QTest::qWait(500);
             const QByteArray b = FStampante.Received().mid(primaStampa.size());
             if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
                 QFile f(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/walk_receipt.bin"_s);
@@ -723,11 +715,11 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
     FPassi.Esegui(u"close the card; the map shows the booking on its new spot"_s, [&] {
         TForm_StatoSpiaggia* w = FSpiaggia;
         ASSERT_TRUE(card && w);
-        Clic(card->sbtnIndietro);
-        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 15000))
+        ASSERT_TRUE(Premi(card->sbtnIndietro));
+        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }))
             << FDialogo->Messaggi.join(u'|').toStdString();
         card = nullptr;
-        QTest::qWait(300);
+        EXPECT_TRUE(Finche([&] { return FinestraInQuiete(w); }));
         if (!FCellaNuova.isEmpty()) EXPECT_TRUE(Occupato(w, FCellaNuova));
         EXPECT_FALSE(Occupato(w, FCella));
         Foto(w, u"walk_17_map_after_card"_s);
@@ -740,17 +732,17 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         if (FSpiaggia) {
             // "‹ Chiudi" of the top bar.
             QToolButton* chiudi = Visibile<QToolButton>(FSpiaggia, [](QToolButton* b) { return b->text().startsWith(u"\u2039"_s); });
-            ASSERT_TRUE(chiudi);
-            Clic(chiudi);
-            ASSERT_TRUE(Finche([&] { return !FSpiaggia->isVisible(); }, 10000));
+            ASSERT_TRUE(Premi(chiudi));
+            ASSERT_TRUE(Finche([&] { return !FSpiaggia->isVisible(); }));
         }
-        ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible(); }, 5000));
+        ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible(); }));
         TFrame_WrapList_Progetto_Item* tile = Tile(1, u"Listino"_s);
         ASSERT_TRUE(tile);
         ASSERT_TRUE(tile->Abilitato());
-        Clic(tile);
+        ASSERT_TRUE(Premi(tile));
         TFrame_PriceList_Main* ed = nullptr;
-        ASSERT_TRUE(Finche([&] { return (ed = Visibile<TFrame_PriceList_Main>(FForm.get())) && ed->Loaded() && ed->Idle(); }, 20000));
+        ASSERT_TRUE(
+            Finche([&] { return (ed = Visibile<TFrame_PriceList_Main>(FForm.get())) && ed->Loaded() && ed->Idle(); }));
         QListWidget* pacchetti = ed->ViewPackets()->List();
         ASSERT_GT(pacchetti->count(), 0);
         int rigaPk = -1;
@@ -759,19 +751,19 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             if (pacchetti->item(i)->data(Qt::UserRole + 1).toInt() == vmPk) rigaPk = i;
         ASSERT_GE(rigaPk, 0) << "the booking's package is not in the editor's list";
         pacchetti->scrollToItem(pacchetti->item(rigaPk));
-        Clic(pacchetti->viewport(), pacchetti->visualItemRect(pacchetti->item(rigaPk)).center());
-        ASSERT_TRUE(Finche([&] { return ed->SelectedPacketOrResource_VMId() != 0 && ed->Idle(); }, 5000));
+        ASSERT_TRUE(Premi(pacchetti->viewport(), pacchetti->visualItemRect(pacchetti->item(rigaPk)).center()));
+        ASSERT_TRUE(Finche([&] { return ed->SelectedPacketOrResource_VMId() != 0 && ed->Idle(); }));
         pacchettoListino = ed->SelectedPacketText();
         QListWidget* stagioni = ed->ViewSeasons()->List();
-        ASSERT_TRUE(Finche([&] { return ed->ViewSeasons()->isEnabled() && stagioni->count() > 0; }, 5000));
+        ASSERT_TRUE(Finche([&] { return ed->ViewSeasons()->isEnabled() && stagioni->count() > 0; }));
         int rigaSt = -1;
         for (int i = 0; i < stagioni->count(); ++i) {
             const auto* s = ed->Data()->SeasonVM->Find(stagioni->item(i)->data(Qt::UserRole + 1).toInt());
             if (s && s->DateStart <= kOggi && kOggi <= s->DateEnd) rigaSt = i;
         }
         ASSERT_GE(rigaSt, 0) << "no season holds today";
-        Clic(stagioni->viewport(), stagioni->visualItemRect(stagioni->item(rigaSt)).center());
-        ASSERT_TRUE(Finche([&] { return ed->GridOnShow() && ed->Idle(); }, 10000));
+        ASSERT_TRUE(Premi(stagioni->viewport(), stagioni->visualItemRect(stagioni->item(rigaSt)).center()));
+        ASSERT_TRUE(Finche([&] { return ed->GridOnShow() && ed->Idle(); }));
         Foto(FForm.get(), u"walk_18_pricelist"_s);
         // The first cell of the grid, typed.
         ASSERT_TRUE(ed->ViewGrid());
@@ -780,15 +772,16 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_GT(griglia->model()->rowCount(), 0) << "the grid has no rows";
         ASSERT_GT(griglia->model()->columnCount(), 1) << "the grid has no price column";
         const QModelIndex cella = griglia->model()->index(0, 1);
-        Clic(griglia->viewport(), griglia->visualRect(cella).center());
-        ASSERT_TRUE(Finche([&] { return ed->ViewGrid()->PopupIsOpen(0); }, 5000)) << "the cell editor did not open";
+        ASSERT_TRUE(Premi(griglia->viewport(), griglia->visualRect(cella).center()));
+        ASSERT_TRUE(Finche([&] { return ed->ViewGrid()->PopupIsOpen(0); })) << "the cell editor did not open";
         QTest::keyClick(griglia, Qt::Key_2);
         QTest::keyClick(griglia, Qt::Key_5);
         QTest::keyClick(griglia, Qt::Key_Return);
-        ASSERT_TRUE(Finche([&] { return !ed->ViewGrid()->PopupIsOpen(0); }, 5000));
+        ASSERT_TRUE(Finche([&] { return !ed->ViewGrid()->PopupIsOpen(0); }));
         Foto(FForm.get(), u"walk_19_pricelist_typed"_s);
-        Clic(Pulsante(ed, u"Chiudi"_s));
-        ASSERT_TRUE(Finche([&] { return !ed->isVisible() && ed->Idle(); }, 20000)) << FDialogo->Messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(Premi(Pulsante(ed, u"Chiudi"_s)));
+        ASSERT_TRUE(Finche([&] { return !ed->isVisible() && ed->Idle(); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     });
 
@@ -811,12 +804,14 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(posto);
         const TAcquisti_RowModel* pk = Pacchetto(wz, posto);
         ASSERT_TRUE(pk);
-        QTest::qWait(200);
+        // The package's price found once the wizard has done with the tap.
+        EXPECT_TRUE(Finche([&] { return posto->PrezzoDeterminato && Fermo(); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
         Foto(w, u"walk_21_next_wizard_priced"_s);
         EXPECT_TRUE(posto->PrezzoDeterminato) << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_EQ(posto->PrezzoTotale, Currency(25)) << pacchettoListino.toStdString() << " " << wz->TotaleTesto().toStdString();
-        Clic(wz->BtnAnnulla());
-        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }, 10000));
+        ASSERT_TRUE(Premi(wz->BtnAnnulla()));
+        ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }));
     });
 
     FPassi.Esegui(u"close, start again, find the booking whole"_s, [&] {
@@ -827,7 +822,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         ASSERT_TRUE(Avvia());
         // The operator was remembered: no login this time.
-        ASSERT_TRUE(Finche([&] { return FForm->AccessoEseguito() && FForm->Connessione()->IsConnessoAlDb(); }, 10000));
+        ASSERT_TRUE(Finche([&] { return FForm->AccessoEseguito() && FForm->Connessione()->IsConnessoAlDb(); }));
         TForm_StatoSpiaggia* w = ApriSpiaggia();
         ASSERT_TRUE(w);
         EXPECT_TRUE(Occupato(w, FCellaNuova.isEmpty() ? FCella : FCellaNuova));
