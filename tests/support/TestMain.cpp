@@ -1,5 +1,6 @@
 // Shared test main: Italian locale, Rome time zone, offscreen platform and a private
-// documents folder, so no test touches the real one or needs a display.
+// documents folder, so no test touches the real one or needs a display; the offscreen platform's
+// notices of what it leaves out are dropped, so a run's output shows what matters.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +20,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "PlatformNotices_TestSupport.h"
 #include "TestSupport.h"
 
 namespace {
@@ -27,6 +29,7 @@ char g_arg0[] = "calvexa_tests";
 char* g_argv[] = {g_arg0, nullptr};
 std::unique_ptr<TestApplication> g_app;
 std::unique_ptr<QTemporaryDir> g_docs;
+std::unique_ptr<QTemporaryDir> g_runtime;
 }  // namespace
 
 namespace calvexa_test {
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
     qputenv("TZ", "Europe/Rome");
     tzset();
     testing::InitGoogleTest(&argc, argv);
+    const calvexa_test::TPlatformNoticeFilter quiet;
+    // A runtime folder of the process's own where the session gives none (Qt warns without one).
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        g_runtime = std::make_unique<QTemporaryDir>();
+        if (g_runtime->isValid()) qputenv("XDG_RUNTIME_DIR", g_runtime->path().toUtf8());
+    }
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     g_docs = std::make_unique<QTemporaryDir>();
     qputenv("CALVEXA_DOCUMENTS_DIR", g_docs->path().toUtf8());
@@ -60,5 +69,6 @@ int main(int argc, char** argv) {
     const int rc = RUN_ALL_TESTS();
     g_app.reset();
     g_docs.reset();
+    g_runtime.reset();
     return rc;
 }
