@@ -30,10 +30,12 @@ const QString kStyle = [] {
     "div {overflow: hidden; white-space: nowrap;}"
     ".headerFirstCellMonth {overflow: hidden; white-space: nowrap; width: "_s + spot + u"; min-width: "_s + spot + u";}"
     ".headerFirstCellDay {overflow: hidden; white-space: nowrap; width: "_s + spot + u"; min-width: "_s + spot + u";}"
+    // A month's name starts over its own first day: centred in a band of one colour, the days
+    // just after a month's end still read as the month before.
     ".month {overflow: hidden; white-space: nowrap; background: #1F52A1; color: #FFFFFF; text-shadow: 1px 1px #000077;"
-    " text-transform: uppercase;}"
+    " text-transform: uppercase; text-align: left;}"
     ".monthAlt {overflow: hidden; white-space: nowrap; background: #2F52B1; color: #FFFFFF; text-shadow: 1px 1px #000077;"
-    " text-transform: uppercase;}"
+    " text-transform: uppercase; text-align: left;}"
     ".headerDay {overflow: hidden; white-space: nowrap; background: #FFFFFF; width: "_s + day + u"; min-width: "_s + day +
            u"; max-width: "_s + day + u";}"
     ".headerDay_Sabato {overflow: hidden; white-space: nowrap; background: #F9ECC0; width: "_s + day + u"; min-width: "_s + day +

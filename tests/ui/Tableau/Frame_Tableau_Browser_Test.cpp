@@ -174,5 +174,49 @@ TEST(TableauBrowser, TheDayColumnsStandApartAndTheFrameHidesTheWindowUnderIt) {
     TableauGrab(&window, u"tableau_over_window"_s);
 }
 
+// Across a month's end each month's name starts over its own first day and ends before the next
+// month's: the day columns after 1 August read "AGOSTO", not the July name centred before them.
+TEST(TableauBrowser, EachMonthNameStandsOverItsOwnDays) {
+    struct TCaso {
+        TDateTime Da, A;
+        int GiorniDiLuglio;
+    };
+    const TCaso casi[] = {{EncodeDate(2024, 7, 27), EncodeDate(2024, 8, 10), 5}, {EncodeDate(2024, 7, 30), EncodeDate(2024, 8, 12), 2}};
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.GiorniDiLuglio);
+        auto beach = topologia_test::Spiaggia(u"{BEACH}"_s);
+        auto sector = topologia_test::Settore(u"{SEC}"_s, u"A"_s);
+        sector->Add(topologia_test::Cella(u"S1"_s, 1, 1));
+        beach->Settori()->Add(std::move(sector));
+        TElencoDi_Prenotazione none;
+        const auto built = TTableau_Costruzione::DaDati(&none, beach.get(), c.Da, c.A);
+        TFrame_Tableau_Browser frame(nullptr, [built](const QString&) { return built; });
+        frame.resize(1000, 400);
+        frame.show();
+        frame.Prepara(u"b"_s);
+        ASSERT_TRUE(WaitFor([&] { return frame.IsShowingPage(); }));
+        QTextTable* t = nullptr;
+        for (QTextFrame* f : frame.FWB->document()->rootFrame()->childFrames())
+            if (!t) t = qobject_cast<QTextTable*>(f);
+        ASSERT_NE(t, nullptr);
+        const QTextTableCell luglio = t->cellAt(0, 1), agosto = t->cellAt(0, 1 + c.GiorniDiLuglio);
+        ASSERT_EQ(luglio.columnSpan(), c.GiorniDiLuglio);
+        ASSERT_EQ(agosto.column(), 1 + c.GiorniDiLuglio);
+        const auto x = [&](const QTextTableCell& a_cell, bool a_end) {
+            return frame.FWB->cursorRect(a_end ? a_cell.lastCursorPosition() : a_cell.firstCursorPosition()).left();
+        };
+        // The edges of the month: halfway between the day numbers on either side of it.
+        const int primoLuglio = TableauCellMiddle(frame.FWB, 1, 1);
+        const int ultimoLuglio = TableauCellMiddle(frame.FWB, 1, c.GiorniDiLuglio);
+        const int primoAgosto = TableauCellMiddle(frame.FWB, 1, 1 + c.GiorniDiLuglio);
+        const int confine = (ultimoLuglio + primoAgosto) / 2;
+        EXPECT_LE(x(luglio, false), primoLuglio);
+        EXPECT_LT(x(luglio, true), confine);
+        EXPECT_GE(x(agosto, false), confine);
+        EXPECT_LE(x(agosto, false), primoAgosto);
+        TableauGrab(&frame, u"tableau_month_end_%1"_s.arg(c.GiorniDiLuglio));
+    }
+}
+
 }  // namespace
 }  // namespace Frame_Tableau_Browser_Test_detail
