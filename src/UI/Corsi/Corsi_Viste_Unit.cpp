@@ -282,13 +282,14 @@ void TCorsi_Viste::Esegui(const QString& a_origine, const std::function<void()>&
     Messaggio(errore);
 }
 
-void TCorsi_Viste::ChiusuraDifferita(const QString& a_origine, QObject* a_context, bool& a_inCorso, bool a_salva,
+void TCorsi_Viste::ChiusuraDifferita(const QString& a_origine, QWidget* a_editor, bool& a_inCorso, bool a_salva,
                                      const std::function<QString()>& a_salvataggio,
                                      const std::function<void()>& a_chiuso) {
     if (a_inCorso) return;
     a_inCorso = true;
     bool* inCorso = &a_inCorso;
-    TTimerOneShot::Start(100, a_context, [a_origine, inCorso, a_salva, a_salvataggio, a_chiuso] {
+    TTimerOneShot::Start(100, a_editor, [a_editor, a_origine, inCorso, a_salva, a_salvataggio, a_chiuso] {
+        a_editor->setFocus();  // the fields let go of the focus, and of the on-screen keyboard
         bool chiudi = false;
         Esegui(a_origine, [&] {
             if (a_salva) {

@@ -11,7 +11,6 @@
 #include "Corsi/Corsi_Edit_Logic_Unit.h"
 
 class QLabel;
-class QObject;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -53,8 +52,9 @@ struct TCorsi_Viste {
     // Runs a_fn; an exception is recorded under a_origine and its message shown.
     static void Esegui(const QString& a_origine, const std::function<void()>& a_fn);
     // An editor's "Annulla" (a_salva false) or "Save": 100 ms later, once however often pressed
-    // meanwhile (a_inCorso, a member of a_context). a_salvataggio answers "" or the refusal,
-    // which is shown and keeps the editor open; then a_chiuso runs.
-    static void ChiusuraDifferita(const QString& a_origine, QObject* a_context, bool& a_inCorso, bool a_salva,
+    // meanwhile (a_inCorso, a member of a_editor), with the focus taken from its fields.
+    // a_salvataggio answers "" or the refusal, which is shown and keeps the editor open; then
+    // a_chiuso runs.
+    static void ChiusuraDifferita(const QString& a_origine, QWidget* a_editor, bool& a_inCorso, bool a_salva,
                                   const std::function<QString()>& a_salvataggio, const std::function<void()>& a_chiuso);
 };

@@ -138,7 +138,6 @@ void TFrame_Course_AddEdit::CloseTimer(bool ASave) {
     TCorsi_Viste::ChiusuraDifferita(
         u"Corsi.Corso.Chiudi"_s, this, FClose_TimerExecuting, ASave,
         [this] {
-            setFocus();
             const std::shared_ptr<IRepository_Courses> repo =
                 FRepository ? FRepository() : TRepositoryFactory::GetCoursesRepository();
             return FController->Save(EditCourseName->text(), DateTimeCore::FromQDate(DateEditStart->date()),

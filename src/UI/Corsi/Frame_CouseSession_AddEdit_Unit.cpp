@@ -142,7 +142,6 @@ void TFrame_CouseSession_AddEdit::CloseTimer(bool ASave) {
     TCorsi_Viste::ChiusuraDifferita(
         u"Corsi.Sessione.Chiudi"_s, this, FClose_TimerExecuting, ASave,
         [this] {
-            setFocus();
             return FController->Save(EditSessionName->text(), DateTimeCore::FromQDate(DateEdit->date()),
                                      TimeEditStart->time(), TimeEditEnd->time());
         },
