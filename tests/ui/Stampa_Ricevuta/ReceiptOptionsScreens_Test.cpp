@@ -48,7 +48,7 @@ protected:
     // Opens the detail pages of a mode from the entry page and waits for them.
     void ApriModo(TFrame_Stampa_Ricevuta_Opzioni& f, M a_mode) {
         f.lvItemClick(int(a_mode));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.DetailVisibile(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.DetailVisibile(); }, calvexa_test::kHangMs));
         QTest::qWait(60);  // the pending flag is cleared with the opening
     }
     // The entry page at 1000 x 700, shown and filled.
@@ -78,7 +78,7 @@ TEST_F(ReceiptOptionsScreens, FirstOpeningWritesModeOneAndListsTheModes) {
 
     // The popup: the tile already chosen saves nothing; another one is written at once.
     f.lvItemClick(-1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(f.PopupScelta(), u"Stampa due copie A4."_s);
     Grab(&f, u"receipt_options_popup"_s);
     const QString prima = TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName();
@@ -88,7 +88,7 @@ TEST_F(ReceiptOptionsScreens, FirstOpeningWritesModeOneAndListsTheModes) {
     f.TileClick(M::src_DueCopie_A5portrait_In_A4landscape);
     EXPECT_EQ(Salvata()->GetPrintAs(), M::src_DueCopie_A5portrait_In_A4landscape);
     EXPECT_EQ(f.RigaTesto(-1), u"Stampa due copie A5 (in foglio A4)"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.PopupVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.PopupVisibile(); }, calvexa_test::kHangMs));
 
     f.sbtnToolbarCloseClick();
     f.sbtnToolbarCloseClick();
@@ -130,7 +130,7 @@ TEST_F(ReceiptOptionsScreens, ModeTwoOpensFromItsPresetAndIsAddedOnSave) {
     const QByteArray prima = in.readAll();
     in.close();
     d->sbtnToolbarCancelClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, calvexa_test::kHangMs));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), prima);
     in.close();
@@ -141,7 +141,7 @@ TEST_F(ReceiptOptionsScreens, ModeTwoOpensFromItsPresetAndIsAddedOnSave) {
     m->edtLeft->setText(u"1,5"_s);
     d->sbtnSalvaClick();
     d->sbtnSalvaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(f.RigaTesto(2), u"Usato"_s);
     const auto cfg = Salvata();
     ASSERT_TRUE(cfg);
@@ -154,16 +154,20 @@ TEST_F(ReceiptOptionsScreens, ModeTwoOpensFromItsPresetAndIsAddedOnSave) {
 }
 
 TEST_F(ReceiptOptionsScreens, UnusableOrientationOpensUnselectedAndSaveAsksForOne) {
-    auto cfg = TStampaRicevuta_Cfg_Factory::CreateDefault();
-    auto l = TCfgPrint_PageLayout_Factory::CreateDefault(M::src_UnaCopia_A4portrait);
-    l->FPrinterOrientation = TCfgPrint_PrinterOrientationEnum::cp_po_NonModificare;
-    l->FContent_FontSize = 45;
-    l->FHeader_FontSize = 17;
-    cfg->AddLayout(std::move(l));
-    ASSERT_TRUE(TStampaRicevuta_Cfg_LocalFileHelper::SaveToFile(cfg.get()));
+    // A file from elsewhere: an orientation the screen cannot show, a content size it does not offer.
+    const QString file = TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName();
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(
+        file, R"({"printReceiptCfg":{"printAs":3,"layouts":[{"mode":1,"printer_orientation":4,)"
+              R"("content_font_size":45,"header_font_size":17}]}})"));
 
     TFrame_Stampa_Ricevuta_Opzioni f(nullptr);
     Apri(f);
+    // The size is told, the file kept as ".bak".
+    ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+    EXPECT_TRUE(FDialogo->Messaggi[0].contains(u"il valore 45 di \"content_font_size\" non è ammesso"_s))
+        << FDialogo->Messaggi[0].toStdString();
+    EXPECT_TRUE(QFile::exists(file + u".bak"_s));
+    FDialogo->Messaggi.clear();
     ApriModo(f, M::src_UnaCopia_A4portrait);
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     EXPECT_EQ(d->cbOrientamento->currentIndex(), -1);
@@ -175,7 +179,7 @@ TEST_F(ReceiptOptionsScreens, UnusableOrientationOpensUnselectedAndSaveAsksForOn
     EXPECT_TRUE(f.DetailVisibile());
     d->cbOrientamento->setCurrentIndex(0);  // "Verticale"
     d->sbtnSalvaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, calvexa_test::kHangMs));
     const auto letta = Salvata();
     const TCfgPrint_PageLayout* s = letta->FindLayout(M::src_UnaCopia_A4portrait);
     ASSERT_NE(s, nullptr);
@@ -192,7 +196,8 @@ TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
     TFrame_StampaRicevuta_Detail_CfgPages* d = f.View_Detail();
     d->sbtnMargins_Toolbar_PrintClick();
     d->sbtnMargins_Toolbar_PrintClick();  // pressed twice: one print
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FLayer->Jobs().isEmpty() && FLayer->Jobs().last().Finished; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FLayer->Jobs().isEmpty() && FLayer->Jobs().last().Finished; },
+                                calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
     QTest::qWait(150);
     EXPECT_EQ(FLayer->Jobs().size(), 1);
@@ -212,7 +217,7 @@ TEST_F(ReceiptOptionsScreens, TestPrintSendsTheDemoReceiptToPdf) {
     d->View_PageMargins_OneCopy()->edtLeft->setText(u"15"_s);
     d->View_PageMargins_OneCopy()->edtRight->setText(u"10"_s);
     d->sbtnMargins_Toolbar_PrintClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"I parametri non consentono di stampare.\n\nIl valore \"Margine destro\""_s))
         << FDialogo->Messaggi.last().toStdString();
     EXPECT_EQ(FLayer->Jobs().size(), prima);
@@ -239,7 +244,8 @@ TEST_F(ReceiptOptionsScreens, ModeThreeChecksThePrinterForA6) {
 
     // The printer list over the pages: the chosen name is shown and kept for "Salva".
     d->sbtnPrinterDevice_SelectPrinterClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d->View_SelectPrinter() && d->View_SelectPrinter()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->View_SelectPrinter() && d->View_SelectPrinter()->isVisible(); },
+                                calvexa_test::kHangMs));
     TFrame_Printer_SelectPrinter* p = d->View_SelectPrinter();
     ASSERT_EQ(p->sg->rowCount(), 2);
     p->sg->selectRow(1);
@@ -248,7 +254,7 @@ TEST_F(ReceiptOptionsScreens, ModeThreeChecksThePrinterForA6) {
     EXPECT_FALSE(p->isVisible());
     EXPECT_EQ(d->txtPrinterDevice->text(), u"Ufficio"_s);
     d->sbtnSalvaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.DetailVisibile(); }, calvexa_test::kHangMs));
     EXPECT_EQ(f.RigaDettaglio(3), u"Ufficio"_s);
     EXPECT_TRUE(f.RigaTesto(3).startsWith(u"Usato"_s));
 }
@@ -262,13 +268,13 @@ TEST_F(ReceiptOptionsScreens, AFailedWriteIsReported) {
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));  // a folder where the file goes
     f.lvButtonClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PopupVisibile(); }, calvexa_test::kHangMs));
     f.TileClick(M::src_DueCopie_A6portrait_In_A5landscape);
     ASSERT_EQ(FDialogo->Messaggi.size(), 1);
     EXPECT_EQ(FDialogo->Messaggi[0], u"Errore: Configurazione non salvata."_s);
     ApriModo(f, M::src_DueCopie_A5portrait_In_A4landscape);
     f.View_Detail()->sbtnSalvaClick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDialogo->Messaggi.size() == 2; }, calvexa_test::kHangMs));
     EXPECT_EQ(FDialogo->Messaggi[1], u"Errore: Configurazione non salvata."_s);
     EXPECT_EQ(f.RigaTesto(2), u"Usato"_s);  // kept in memory and shown
     ASSERT_TRUE(QDir(file).removeRecursively());
