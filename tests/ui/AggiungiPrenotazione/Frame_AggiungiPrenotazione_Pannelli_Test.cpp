@@ -440,6 +440,30 @@ TEST_F(PannelliAggiungiPrenotazione, WithoutATicketPrinterOrAReceiptConfiguratio
     EXPECT_TRUE(FFrame->BtnSalva()->isEnabled());
 }
 
+// A receipt configuration that does not read (empty: no writer leaves it so) is named with its file
+// and reason, not taken for a printer never configured; nothing is stored, the file is kept as
+// ".bak" and read as the empty text reads, "do not print", never replaced.
+TEST_F(PannelliAggiungiPrenotazione, AReceiptConfigurationThatDoesNotReadIsNamedWithItsReason) {
+    Righe120e30();
+    const QString path = TStampaRicevuta_Cfg_LocalFileHelper::FilePathAndName();
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(path, "{}"));
+    QPushButton* stampa = FFrame->BtnStampaRicevuta_NoNum();
+    ASSERT_TRUE(stampa->isVisible() && stampa->isEnabled());
+    stampa->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
+    const QString detto = FDialogo->Messaggi.last();
+    EXPECT_TRUE(detto.startsWith(u"La prenotazione non è stata registrata.\n\n"_s)) << detto;
+    for (const QString& parte : {u"\""_s + path + u"\" non si legge: il file è vuoto."_s, u"conservato come \""_s + path + u".bak\""_s})
+        EXPECT_TRUE(detto.contains(parte)) << detto << "\nwithout " << parte;
+    EXPECT_FALSE(detto.contains(u"la stampante non è stata configurata"_s)) << detto;
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(path + u".bak"_s), "{}");
+    EXPECT_EQ(TTempDocumentsFolder::ReadFile(path), "{}");
+    QTest::qWait(100);
+    EXPECT_EQ(FCodici->Chiamate, 0);
+    EXPECT_EQ(FCtrl->Salvataggi, 0);
+    EXPECT_TRUE(FChiusure.isEmpty());
+}
+
 // A print that fails after the save: the booking is stored, the reason shown, the wizard closes
 // as saved. Each row: the button, what the printer does, what the message must name.
 TEST_F(PannelliAggiungiPrenotazione, AFailedPrintAfterASaveStillClosesAsSavedWithItsMessage) {
