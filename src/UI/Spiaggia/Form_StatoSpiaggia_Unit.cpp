@@ -1261,6 +1261,10 @@ const TInformazioniTopologia_PiuCelle* TForm_StatoSpiaggia::CelleSelezionate_Top
 
 const TStatoPO_PiuCelle_UnGiorno* TForm_StatoSpiaggia::CelleSelezionate_StatoPO() const { return FRiquadro->StatoPO(); }
 
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TForm_StatoSpiaggia::CelleSelezionate_StatoPO_ConSpiaggia() const {
+    return FRiquadro->StatoPO_ConSpiaggia();
+}
+
 QString TForm_StatoSpiaggia::UltimaCellaToccata() const { return FSelezione->UltimaCellaToccata(); }
 
 bool TForm_StatoSpiaggia::UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const {

@@ -415,6 +415,7 @@ private:
     bool UI_Disabilitata() const override { return FUIDisableCount != 0; }
     const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const override;
     const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const override;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> CelleSelezionate_StatoPO_ConSpiaggia() const override;
     QString UltimaCellaToccata() const override;
     bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const override;
     void UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) override;

@@ -244,6 +244,8 @@ public:
     virtual void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) = 0;
     virtual const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const = 0;
     virtual const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const = 0;
+    // The same state made anew with the beach of each spot (the caller owns it).
+    virtual std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> CelleSelezionate_StatoPO_ConSpiaggia() const = 0;
     virtual QString UltimaCellaToccata() const = 0;
     // The map's touches, its ping, its callout and its overview bar (null once freed).
     virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;

@@ -74,29 +74,29 @@ void TStatoSpiaggia_PopupStatoGrande::CreaSeNecessario() {
              v->ImpostaBordiArrotondati(false);
              return v;
          },
-         [this](QWidget* a_vista, bool a_pulsanteChiudiVisibile, const TStatoPO_UnaCella_PiuGiorni& a_stato, TSpiaggia* a_spiaggia) {
-             // The page keeps pointing at the state it shows: the previous copy goes after it moved on.
-             std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> copia = a_stato.DeepClone();
+         [](QWidget* a_vista, bool a_pulsanteChiudiVisibile, const TStatoPO_UnaCella_PiuGiorni& a_stato, TSpiaggia* a_spiaggia) {
              auto* v = static_cast<TFrame_StatoCella_GiornoOPorzione*>(a_vista);
              v->SetPulsanteChiudiVisibile(a_pulsanteChiudiVisibile);
-             v->Aggiorna(copia.get(), a_spiaggia);
-             FStatoUnaCella = std::move(copia);
+             v->Aggiorna(&a_stato, a_spiaggia);
          }});
     l->addWidget(FViewCelleSelezionate_PopupGrande, 1);
     FPopup = popup;
 }
 
 bool TStatoSpiaggia_PopupStatoGrande::PopupGrande_Mostra(const TInformazioniTopologia_PiuCelle* a_topologia,
-                                                         const TStatoPO_PiuCelle_UnGiorno* a_stato, QWidget* a_target, int a_altezza) {
+                                                         std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, QWidget* a_target,
+                                                         int a_altezza) {
     PSG_D::PSG_RichiedeMainThread("PopupGrande_Mostra");
     if (!a_topologia || a_topologia->GetNumeroDiCelle() != 1 || !a_stato || !a_stato->GetFirst()) return false;
     if (FDip.NascondiPingCalloutMappa) FDip.NascondiPingCalloutMappa();
     FPuoiMostrareCalloutCellaSelezionata_quandoPopupGrandeVieneChiuso = true;
     if (FDip.ShowOpaque) FDip.ShowOpaque();
     CreaSeNecessario();
+    // The page moves to the new state before the one it showed goes.
     FViewCelleSelezionate_PopupGrande->setUpdatesEnabled(false);
-    FViewCelleSelezionate_PopupGrande->Aggiorna(a_topologia, a_stato);
+    FViewCelleSelezionate_PopupGrande->Aggiorna(a_topologia, a_stato.get());
     FViewCelleSelezionate_PopupGrande->setUpdatesEnabled(true);
+    FStato = std::move(a_stato);
     const QWidget* target = a_target ? a_target : FFinestra;
     const QPoint alto = target->mapToGlobal(QPoint((target->width() - PSG_D::kLarghezza) / 2, target->height()));
     FPopup->setGeometry(QRect(alto, QSize(PSG_D::kLarghezza, std::max(a_altezza, 1))));
@@ -134,5 +134,5 @@ void TStatoSpiaggia_PopupStatoGrande::PrimaDiChiamareFree() {
         FPopup = nullptr;
         FViewCelleSelezionate_PopupGrande = nullptr;
     }
-    FStatoUnaCella.reset();
+    FStato.reset();
 }

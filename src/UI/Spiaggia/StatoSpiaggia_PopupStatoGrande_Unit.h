@@ -3,8 +3,8 @@
 // with its bookings and commands, 300 wide and as high as the map, hanging under the top bar over
 // the semi-transparent cover. The window opens it from the top bar's count of selected spots when
 // the right box is not on show, for exactly one spot; a tap outside closes it and gives the map's
-// callout back, a booking request from it closes it and leaves the callout hidden. The spot's
-// state it shows is its own copy, so a new reading never pulls it away. Main thread only.
+// callout back, a booking request from it closes it and leaves the callout hidden. It keeps the
+// state it shows, so a new reading never pulls it away. Main thread only.
 
 #include <QString>
 #include <functional>
@@ -14,7 +14,6 @@ class QWidget;
 class TFrame_CelleSelezionate_RiquadroADestra;
 class TInformazioniTopologia_PiuCelle;
 class TStatoPO_PiuCelle_UnGiorno;
-class TStatoPO_UnaCella_PiuGiorni;
 
 class TStatoSpiaggia_PopupStatoGrande {
 public:
@@ -36,9 +35,9 @@ public:
     TStatoSpiaggia_PopupStatoGrande& operator=(const TStatoSpiaggia_PopupStatoGrande&) = delete;
 
     // Opens it under a_target (its top at the target's bottom, centred on it), a_altezza high,
-    // filled from the selection's summaries; false, and nothing shown, unless they hold exactly
-    // one spot.
-    bool PopupGrande_Mostra(const TInformazioniTopologia_PiuCelle* a_topologia, const TStatoPO_PiuCelle_UnGiorno* a_stato,
+    // filled from the selection's topology and its state (with the beach of its spot), which it
+    // keeps; false, and nothing shown, unless they hold exactly one spot.
+    bool PopupGrande_Mostra(const TInformazioniTopologia_PiuCelle* a_topologia, std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato,
                             QWidget* a_target, int a_altezza);
     // Closes it when open (the callout comes back unless a request cleared the flag first).
     void PopupGrande_Nascondi();
@@ -61,7 +60,7 @@ private:
     QWidget* FPopup = nullptr;  // a child window of the beach window
     TFrame_CelleSelezionate_RiquadroADestra* FViewCelleSelezionate_PopupGrande = nullptr;
     // The page of one spot reads it as long as it shows it.
-    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> FStatoUnaCella;
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FStato;
     bool FPuoiMostrareCalloutCellaSelezionata_quandoPopupGrandeVieneChiuso = false;
     bool FAperto = false;
 };

@@ -100,25 +100,37 @@ void TStatoSpiaggia_RiquadroADestra::Disegno_Aggiorna(const TSpiaggia_QuickStat_
     FRiquadroADestra->AggiornaStats(a_stat, a_risorse);
 }
 
-void TStatoSpiaggia_RiquadroADestra::Riepiloghi_Aggiorna() {
-    const TTopologia* topologia = FFinestra.Selezione_Topologia();
+QStringList TStatoSpiaggia_RiquadroADestra::IdsSelezionati() const {
     QStringList ids;
     for (const QString& id : FFinestra.CelleSelezionate())
         if (!id.isEmpty()) ids << id;
-    FCelleSelezionate_Topologia->Aggiorna(topologia, ids);
-    {
-        // Lock order: the shared result's use first, then the window's reading lock.
-        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[CREATE INFO]"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FFinestra.LetturaLock());
-        TBeachView_ReadResult* res = uso.Result();
-        if (res && res->FLetturaOK && res->StatoPerSelezione() && topologia && FFinestra.Spiaggia()) {
-            std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-            // With the beach: the state of each spot knows its spot (the big pop-up's page needs it).
-            FCelleSelezionate_StatoPO->Crea(ids, res->StatoPerSelezione(), topologia, const_cast<TSpiaggia*>(FFinestra.Spiaggia()));
-        } else {
-            FCelleSelezionate_StatoPO->Clear();
-        }
+    return ids;
+}
+
+void TStatoSpiaggia_RiquadroADestra::StatoPO_Riempi(TStatoPO_PiuCelle_UnGiorno& a_stato, const QStringList& a_ids, bool a_conSpiaggia) const {
+    const TTopologia* topologia = FFinestra.Selezione_Topologia();
+    // Lock order: the shared result's use first, then the window's reading lock.
+    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[CREATE INFO]"_s);
+    std::lock_guard<std::recursive_mutex> lk(*FFinestra.LetturaLock());
+    TBeachView_ReadResult* res = uso.Result();
+    if (res && res->FLetturaOK && res->StatoPerSelezione() && topologia && FFinestra.Spiaggia()) {
+        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
+        a_stato.Crea(a_ids, res->StatoPerSelezione(), topologia, a_conSpiaggia ? const_cast<TSpiaggia*>(FFinestra.Spiaggia()) : nullptr);
+    } else {
+        a_stato.Clear();
     }
+}
+
+std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TStatoSpiaggia_RiquadroADestra::StatoPO_ConSpiaggia() const {
+    auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
+    StatoPO_Riempi(*stato, IdsSelezionati(), true);
+    return stato;
+}
+
+void TStatoSpiaggia_RiquadroADestra::Riepiloghi_Aggiorna() {
+    const QStringList ids = IdsSelezionati();
+    FCelleSelezionate_Topologia->Aggiorna(FFinestra.Selezione_Topologia(), ids);
+    StatoPO_Riempi(*FCelleSelezionate_StatoPO, ids, false);
     // With what is in now; bookings still on the server come later and this runs again.
     if (!ids.isEmpty()) (void)PrenotazioniCaricate();
 }

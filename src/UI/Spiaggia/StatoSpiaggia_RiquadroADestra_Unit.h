@@ -6,6 +6,7 @@
 // server, reads the bookings of the selected spots that the reading did not bring.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     const TInformazioniTopologia_PiuCelle* Topologia() const { return FCelleSelezionate_Topologia.get(); }
     const TStatoPO_PiuCelle_UnGiorno* StatoPO() const { return FCelleSelezionate_StatoPO.get(); }
     void Riepiloghi_Aggiorna();
+    // The same state of the selected spots, each state knowing its spot on the beach on show, as a
+    // page of one spot needs it (the caller owns it).
+    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> StatoPO_ConSpiaggia() const;
     // A reading computed on the LAN server brings no bookings: true when those of the selected
     // spots are in; otherwise they are read on a task (one read at a time), put in on the main
     // thread, the selection's state and the right box made again, then a_poi runs (also when a
@@ -66,6 +70,9 @@ public:
     TFrame_StatoCella_GiornoOPorzione* UnaCella() const { return FView_UnaCella_UnGiorno; }
 
 private:
+    QStringList IdsSelezionati() const;
+    void StatoPO_Riempi(TStatoPO_PiuCelle_UnGiorno& a_stato, const QStringList& a_ids, bool a_conSpiaggia) const;
+
     IStatoSpiaggia_RiquadroADestra_Finestra& FFinestra;
     TDipendenze FDip;
     QWidget* lyStatoCella_Destra = nullptr;

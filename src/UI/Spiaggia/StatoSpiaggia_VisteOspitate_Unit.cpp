@@ -666,7 +666,7 @@ void TStatoSpiaggia_VisteOspitate::ClickSuTestoNumeroDiCelleSelezionate() {
 
 bool TStatoSpiaggia_VisteOspitate::PopupGrande_Mostra() {
     QWidget* viewer = FFinestra.MappaViewer();
-    return FV->FPopupStatoGrande->PopupGrande_Mostra(FFinestra.CelleSelezionate_Topologia(), FFinestra.CelleSelezionate_StatoPO(),
+    return FV->FPopupStatoGrande->PopupGrande_Mostra(FFinestra.CelleSelezionate_Topologia(), FFinestra.CelleSelezionate_StatoPO_ConSpiaggia(),
                                                      FFinestra.BarraSuperiore_Area(), viewer ? viewer->height() : 0);
 }
 

@@ -60,18 +60,27 @@ public:
     std::function<void(bool)> FOnClose;
 };
 
+// A viewer on show over a content larger than itself.
+struct TVisore {
+    TVisore() {
+        calvexa_test::EnsureApp();
+        Viewer.resize(600, 400);
+        Contenuto = new QWidget;
+        Contenuto->resize(1200, 900);
+        Viewer.setWidget(Contenuto);
+        Viewer.show();
+    }
+    QScrollArea Viewer;
+    QWidget* Contenuto = nullptr;
+};
+
 }  // namespace
 
 // A tap ends in a short click once the double-tap wait is over, unless the view's hiding came
 // between its press and its release; the touch circle goes with the hiding.
 TEST(MapViewerControllerForAView, TheHidingDropsTheTouchCircleAndTheTapUnderWay) {
-    calvexa_test::EnsureApp();
-    QScrollArea viewer;
-    viewer.resize(600, 400);
-    auto* contenuto = new QWidget;
-    contenuto->resize(1200, 900);
-    viewer.setWidget(contenuto);
-    viewer.show();
+    TVisore v;
+    QWidget* contenuto = v.Contenuto;
     TImageViewer_Stato stato;
     stato.BitmapPresente = true;
     stato.BitmapWidth = 1200;
@@ -80,7 +89,7 @@ TEST(MapViewerControllerForAView, TheHidingDropsTheTouchCircleAndTheTapUnderWay)
     stato.ImageControlPresente = true;
     stato.ImageControlWidth = 1200;
     stato.ImageControlHeight = 900;
-    TSpiaggia_ImageViewerController c(&viewer, contenuto, [&] { return stato; });
+    TSpiaggia_ImageViewerController c(&v.Viewer, contenuto, [&] { return stato; });
     int click = 0;
     c.OnShortClick = [&](TSpiaggia_ImageViewerController*, const TouchXY_to_CanvasXY_Result&) { ++click; };
     for (const bool nascondi : {false, true}) {
@@ -101,19 +110,14 @@ TEST(MapViewerControllerForAView, TheHidingDropsTheTouchCircleAndTheTapUnderWay)
 
 // The mini-map flag hides the overview bar at once; the ping and the callout stay to come back.
 TEST(MapViewerControllerForAView, TheMapFlagHidesTheOverviewBarAtOnce) {
-    calvexa_test::EnsureApp();
-    QScrollArea viewer;
-    viewer.resize(600, 400);
-    auto* contenuto = new QWidget;
-    contenuto->resize(1200, 900);
-    viewer.setWidget(contenuto);
-    viewer.show();
-    TSpiaggia_ImageViewerController c(&viewer, contenuto, [] { return TImageViewer_Stato(); });
+    TVisore v;
+    QWidget* contenuto = v.Contenuto;
+    TSpiaggia_ImageViewerController c(&v.Viewer, contenuto, [] { return TImageViewer_Stato(); });
     QImage mondo(1200, 900, QImage::Format_ARGB32_Premultiplied);
     mondo.fill(QColor(0xE8, 0xDC, 0xC0));
     c.MappaCentrale()->SetBitmapProvider([&]() -> const QImage* { return &mondo; });
     c.MostraCalloutCellaSelezionata(QRectF(300, 300, 40, 40), nullptr, std::make_shared<TStatoPO_PiuCelle_UnGiorno>(), nullptr, nullptr);
-    c.MappaCentrale()->Mostra(&viewer, 60000, false);
+    c.MappaCentrale()->Mostra(&v.Viewer, 60000, false);
     ASSERT_TRUE(c.MappaCentrale()->Visualizzata());
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.MappaCentrale()->Barra() && c.MappaCentrale()->Barra()->isVisible(); }, calvexa_test::kHangMs));
 
