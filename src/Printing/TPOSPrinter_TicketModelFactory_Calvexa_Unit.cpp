@@ -12,6 +12,9 @@
 #include "TEPSON_PageCode_SingleByte_Unit.h"
 #include "TESCPOS_BytesBuilder_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Ricevuta_PostiAttuali_Unit.h"
+#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterControlCodes_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
@@ -24,6 +27,40 @@ namespace TPOSPrinter_TicketModelFactory_Calvexa_Unit_detail {
 using F = TPrintTicket_FormattingHelper;
 using E = TPrinterControlCodes_Enum;
 
+// The lines after a spot row's bought days when the booking holds that spot now elsewhere or on
+// other days: for each booked spot "Ora:", its name when it is another spot, its days, each on a
+// line of its own; "Ora:" and "rimosso dalla prenotazione" when none holds it any more; nothing
+// when it is as bought or nothing is known of it.
+QString PostoOra(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto, const TAcquisti_RowModel* a_riga,
+                 TDateTime a_primo, TDateTime a_ultimo, const std::function<QString(TDateTime, TDateTime)>& a_giorni) {
+    bool noto = false;
+    const QList<const TPosizioneSullaSpiaggia*> posti =
+        TRicevuta_PostiAttuali::DellaRiga(a_po, a_acquisto, a_riga, noto);
+    if (!noto) return QString();
+    if (posti.isEmpty()) return u"\nOra:\nrimosso dalla prenotazione"_s;
+    const QString acquistato = a_riga->ModelId.isEmpty() ? a_riga->CellaId : a_riga->ModelId;
+    const auto da = [a_po](const TPosizioneSullaSpiaggia* a_p) {
+        return DateTimeCore::DateOf(a_p->DataDa) != 0 ? a_p->DataDa : a_po->DataOraDa();
+    };
+    const auto a = [a_po](const TPosizioneSullaSpiaggia* a_p) {
+        return DateTimeCore::DateOf(a_p->DataA) != 0 ? a_p->DataA : a_po->DataOraA();
+    };
+    const TPosizioneSullaSpiaggia* unico = posti.size() == 1 ? posti.first() : nullptr;
+    if (unico && unico->CellaId == acquistato && DateTimeCore::SameDate(da(unico), a_primo) &&
+        DateTimeCore::SameDate(a(unico), a_ultimo))
+        return QString();
+    QString t;
+    for (const TPosizioneSullaSpiaggia* p : posti) {
+        t += u"\nOra:\n"_s;
+        if (p->CellaId != acquistato) {
+            QString nome = TPrenotazione_Aggiungi_Righe::NomeCella(p->CellaId, false);
+            if (nome.isEmpty()) nome = p->RisolviNome();
+            t += (nome.isEmpty() ? u"POSTO NON TROVATO!"_s : nome) + u'\n';
+        }
+        t += a_giorni(da(p), a(p));
+    }
+    return t;
+}
 
 // ---- the layout both renderings share
 
@@ -311,6 +348,10 @@ std::unique_ptr<TPrintTicket_Model> TPOSPrinter_TicketModelFactory_Calvexa::Crea
 
     if (purchase) {
         const auto day = [](TDateTime a_d) { return FormatDateTime(u"dd/mmm/yyyy"_s, a_d); };
+        const auto giorni = [&](TDateTime a_first, TDateTime a_last) {
+            return DateTimeCore::SameDate(a_first, a_last) ? Format(u"%s "_s, {day(a_first)})
+                                                           : Format(u"da %s a %s"_s, {day(a_first), day(a_last)});
+        };
         for (const TAcquisti_RowModel* row : purchase->ToArray()) {
             if (!row || row->IsDeleted) continue;
             const bool isPackage = row->ModelType == TModelTypes::Pacchetto;
@@ -323,16 +364,15 @@ std::unique_ptr<TPrintTicket_Model> TPOSPrinter_TicketModelFactory_Calvexa::Crea
                 const TAcquisti_RowModel* spot = purchase->Trova_NumProgr(row->Parent_NumeroProgressivoDiInserimento);
                 TDateTime sf = 0, sl = 0;
                 int32_t sd = 0;
-                if (spot && spot->ModelType == TModelTypes::Posto && !spot->IsDeleted && spot->GetDate(purchase, sf, sl, sd) &&
-                    DateTimeCore::SameDate(sf, first) && DateTimeCore::SameDate(sl, last))
+                if (spot && spot->ModelType == TModelTypes::Posto && !spot->IsDeleted &&
+                    spot->GetDate(purchase, sf, sl, sd) && DateTimeCore::SameDate(sf, first) &&
+                    DateTimeCore::SameDate(sl, last))
                     showDates = false;
             }
             QString text = (isPackage ? u"Pacchetto: "_s : QString()) + row->Nome;
-            if (showDates) {
-                text += u'\n';
-                text += DateTimeCore::SameDate(first, last) ? Format(u"%s "_s, {day(first)})
-                                                            : Format(u"da %s a %s"_s, {day(first), day(last)});
-            }
+            if (showDates) text += u'\n' + giorni(first, last);
+            // The row is the purchase as bought; the booking card may have moved its spot since.
+            if (row->ModelType == TModelTypes::Posto) text += PostoOra(a_booking, purchase, row, first, last, giorni);
             auto item = std::make_unique<TTicketItem>();
             item->ItemText = text;
             item->Days = days;

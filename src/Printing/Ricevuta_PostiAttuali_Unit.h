@@ -1,0 +1,21 @@
+#pragma once
+// What became of a purchase's spot row: the booked spots that hold it now. A receipt prints the
+// purchase as it was bought; the booking card changes only the booked spots afterwards. A date
+// change keeps the booked spot and its link to the row; a move of the whole stay hands the link
+// to the spot moved to; a move of some days splits it, and the pieces carry a row number no row
+// of the purchase has, the one moved elsewhere with a displacement from the spot it left.
+
+#include <QList>
+
+class TAcquisti_RowModel;
+class TPOS_Acquisto;
+class TPosizioneSullaSpiaggia;
+class TPrenotazione;
+
+struct TRicevuta_PostiAttuali {
+    TRicevuta_PostiAttuali() = delete;
+    // The booked spots not deleted that hold the spot row now, by first day. a_noto is false when
+    // no booked spot of the booking comes from the row (nothing is known of what became of it).
+    static QList<const TPosizioneSullaSpiaggia*> DellaRiga(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto,
+                                                           const TAcquisti_RowModel* a_riga, bool& a_noto);
+};
