@@ -4,6 +4,8 @@
 #   ./test.sh --release           the optimised suite: Release, no sanitizer, as ./run.sh builds it
 #                                 (build/test-release)
 #   ./test.sh --release --core    the optimised suite's core tests only (what CI runs)
+#   ./test.sh --ubsan --core      the core tests with every undefined-behaviour check, none left
+#                                 out (build/test-ubsan; what CI runs)
 #   ./test.sh -R CellaIdOrdinali  anything after the options goes to ctest
 # CALVEXA_JOBS=n sets how many compiles run at once; otherwise the cores and the available memory
 # decide (about 2 GB a heavy compile). CALVEXA_HEADER_CHECK=ON also compiles every header alone.
@@ -16,6 +18,7 @@ CORE_ONLY=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --release) MODE=release; shift ;;
+    --ubsan) MODE=ubsan; shift ;;
     --core) CORE_ONLY=1; shift ;;
     *) break ;;
   esac
@@ -24,6 +27,9 @@ done
 if [ "$MODE" = release ]; then
   BUILD_DIR="${CALVEXA_TEST_BUILD_DIR:-build/test-release}"
   CONFIG=(-DCMAKE_BUILD_TYPE=Release -DCALVEXA_SANITIZE=OFF -DCALVEXA_BUILD_BENCH=OFF)
+elif [ "$MODE" = ubsan ]; then
+  BUILD_DIR="${CALVEXA_TEST_BUILD_DIR:-build/test-ubsan}"
+  CONFIG=(-DCMAKE_BUILD_TYPE=Debug -DCALVEXA_SANITIZE=ON -DCALVEXA_UBSAN_SKIP= -DCALVEXA_BUILD_BENCH=OFF)
 else
   BUILD_DIR="${CALVEXA_TEST_BUILD_DIR:-build/test}"
   CONFIG=(-DCMAKE_BUILD_TYPE=Debug -DCALVEXA_SANITIZE="${CALVEXA_SANITIZE:-ON}" -DCALVEXA_BUILD_BENCH=ON)
