@@ -1,9 +1,9 @@
 #include "Courses_EmbeddedRepository_Unit.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "Calvexa_Courses_JSONWriter_Unit.h"
+#include "CopiaDiRiserva_Unit.h"
 #include "Corsi_Unit.h"
 #include "Courses_JSONReader_Unit.h"
 #include "Courses_LocalFile_Unit.h"
@@ -33,25 +33,6 @@ QString MotivoNonLeggibile(const QString& a_file, const QStringList& a_messaggiL
     return u"il contenuto non è un elenco di corsi valido"_s;
 }
 
-// The damaged file's bytes kept as "<file>.bak" (left alone when it holds them already), so
-// that whatever is written later never takes the only copy; false with the system's reason.
-bool ConservaCopia(const QString& a_file, const QString& a_bak, QString& a_motivo) {
-    QFile file(a_file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        a_motivo = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        a_motivo = file.errorString();
-        return false;
-    }
-    QFile old(a_bak);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) return true;
-    old.close();
-    return TQBX_JsonRWBase::WriteFile_Atomically(a_bak, bytes, a_motivo);
-}
-
 }  // namespace Courses_EmbeddedRepository_Unit_detail
 
 using namespace Courses_EmbeddedRepository_Unit_detail;
@@ -78,7 +59,7 @@ std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::Course_SelectAll_WithR
     return LeggiTutti(AErrorText);
 }
 
-QString TCourses_EmbeddedRepository::BackupFile() const { return CoursesFile() + u".bak"_s; }
+QString TCourses_EmbeddedRepository::BackupFile() const { return CopiaDiRiserva_NomeFile(CoursesFile()); }
 
 std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::LeggiTutti(QString& a_motivo, bool* a_copiaConservata) {
     a_motivo.clear();
@@ -91,21 +72,10 @@ std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::LeggiTutti(QString& a_
             if (auto list = reader.CreateFromFile(file)) return list;
         const QString perche = QFileInfo(file).isFile() ? MotivoNonLeggibile(file, reader.Messages())
                                                         : u"al suo posto c'è una cartella"_s;
-        QString copia;
-        const bool conservata = QFileInfo(file).isFile() && ConservaCopia(file, BackupFile(), copia);
-        if (a_copiaConservata) *a_copiaConservata = conservata;
-        if (conservata)
-            a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. Il file resta com'è ed è conservato come "
-                              u"\"%s\"; i corsi non possono essere aggiunti, modificati o eliminati finché non "
-                              u"viene riparato."_s,
-                              {file, perche, BackupFile()});
-        else
-            a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. Il file resta com'è%s; i corsi non possono "
-                              u"essere aggiunti, modificati o eliminati finché non viene riparato."_s,
-                              {file, perche,
-                               copia.isEmpty() ? QString()
-                                               : Format(u" (non è stato possibile conservarne una copia come \"%s\": %s)"_s,
-                                                        {BackupFile(), SenzaPunto(copia)})});
+        const QString copia = CopiaDiRiserva_Conserva(file);
+        if (a_copiaConservata) *a_copiaConservata = copia.isEmpty();
+        a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. "_s, {file, perche}) + CopiaDiRiserva_Frase(file, copia) +
+                   u" I corsi non possono essere aggiunti, modificati o eliminati finché non viene riparato."_s;
     } catch (const std::exception& e) {
         a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s."_s, {file, SenzaPunto(QString::fromUtf8(e.what()))});
     } catch (...) {

@@ -141,9 +141,9 @@ TEST_P(DamagedCoursesFile, IsToldKeptAndNeverWrittenOver) {
     ASSERT_TRUE(Finche([&] { return !Dialog->Messaggi.isEmpty(); }));
     ASSERT_EQ(Dialog->Messaggi.size(), 1);
     const QString told = Dialog->Messaggi[0];
-    const QString expected = u"Il file dei corsi \"%1\" non si legge: %2. Il file resta com'è ed è conservato come "
-                             u"\"%1.bak\"; i corsi non possono essere aggiunti, modificati o eliminati finché non "
-                             u"viene riparato."_s.arg(file, QString::fromUtf8(c.reason));
+    const QString expected = u"Il file dei corsi \"%1\" non si legge: %2. Il file è stato conservato come \"%1.bak\". I "
+                             u"corsi non possono essere aggiunti, modificati o eliminati finché non viene riparato."_s
+                                 .arg(file, QString::fromUtf8(c.reason));
     EXPECT_EQ(told, expected);
     EXPECT_EQ(Bytes(file + u".bak"_s), c.bytes) << "the copy";
     EXPECT_EQ(List()->lv->topLevelItemCount(), 0);

@@ -148,7 +148,7 @@ TEST_F(CoursesOnThisDevice, AWholeListWritesOverADamagedFileOnlyOnceItsCopyIsKep
     EXPECT_FALSE(Repo.Course_SaveAll(&list));
     QString reason;
     EXPECT_FALSE(Repo.Course_SelectAll_WithReason(reason));
-    EXPECT_TRUE(reason.contains(u"non è stato possibile conservarne una copia come \"%1\""_s.arg(Repo.BackupFile())))
+    EXPECT_TRUE(reason.contains(u"Non è stato possibile conservarne una copia come \"%1\" ("_s.arg(Repo.BackupFile())))
         << reason;
     EXPECT_EQ(ReadAll(file), damaged);
 
