@@ -1,20 +1,20 @@
 #include "RiepilogoPagamenti_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
 
 #include <QThreadPool>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
+#include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
 #include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "TRitornoAlMainThread_Unit.h"
 #include "UIExceptionGuard_Unit.h"
 
@@ -68,13 +68,8 @@ void TRiepilogoPagamenti_Controller::GetFilterDates(TDateTime a_date1, TDateTime
     if (a_start > a_end) std::swap(a_start, a_end);
 }
 
-std::shared_ptr<IRepository_Prenotazioni_Select_Args> TRiepilogoPagamenti_Controller::BuildSelectArgs(TDateTime a_start,
-                                                                                                    TDateTime a_end) {
+std::shared_ptr<IRepository_Prenotazioni_Select_Args> TRiepilogoPagamenti_Controller::BuildSelectArgs() {
     auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
-    if (a_start > 0 && a_end > 0) {
-        if (a_start != a_end) args->GetPeriodBuilder()->ImpostaPeriodo(a_start, a_end);
-        else args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, a_start);
-    }
     args->SetGeneraStatoOccupazione(false);
     return args->Build();
 }
@@ -103,10 +98,10 @@ bool TRiepilogoPagamenti_Controller::ReadFromRepository() {
     SearchBegin();
     FPaymentsViewModels.reset();
     FBookingList.reset();
+    FLetturaRiuscita = false;
     FVisibleBookingsID = std::make_shared<QHash<QString, int32_t>>();
     FViewModelsFilter = CreateBookingFilters();
-    auto args = BuildSelectArgs(FViewModelsFilter->GetDateStart(), FViewModelsFilter->GetDateEnd());
-    if (!FPO_DbRead_Controller->ReadASync(std::move(args), {})) {
+    if (!FPO_DbRead_Controller->ReadASync(BuildSelectArgs(), {})) {
         SearchEnd();
         return false;
     }
@@ -118,34 +113,18 @@ void TRiepilogoPagamenti_Controller::LetturaTerminata() {
     // A failed read leaves no list: the computation runs on no bookings.
     std::unique_ptr<TElencoDi_Prenotazione> list;
     if (TRepository_Prenotazioni_Select_Result* r = FPO_DbRead_Controller->SelectResult()) list = r->TakePOList();
+    FLetturaRiuscita = list != nullptr;
     FBookingList = std::make_shared<TElencoDi_Prenotazione_Condiviso>(std::move(list));
     InternalCreateViewModelsFromBookingsAndUpdateUIAsync();
 }
 
-void TRiepilogoPagamenti_Controller::GetLastReadDates(TDateTime& a_start, TDateTime& a_end) const {
-    a_start = 0;
-    a_end = 0;
-    const TRepository_Prenotazioni_Select_Result* r = FPO_DbRead_Controller->SelectResult();
-    if (!r || !r->FFiltro() || !r->FFiltro()->GetPeriodo()) return;
-    const TPeriodoDiOsservazione_Risolvi_Result p = r->FFiltro()->GetPeriodo()->Risolvi();
-    if (!p.Valido) return;
-    a_start = DateTimeCore::DateOf(p.DataOraDa);
-    a_end = DateTimeCore::DateOf(p.DataOraA);
-}
-
 void TRiepilogoPagamenti_Controller::ApplyFilters() {
     if (FRicercaInCorso) return;
-    if (!FBookingList) {
+    if (!FBookingList || !FLetturaRiuscita) {
         ReadFromRepository();
         return;
     }
-    TDateTime lastStart = 0, lastEnd = 0;
-    GetLastReadDates(lastStart, lastEnd);
     const std::shared_ptr<const IBookingFilters> filter = CreateBookingFilters();
-    if (lastStart > filter->GetDateStart() || lastEnd < filter->GetDateEnd()) {
-        ReadFromRepository();
-        return;
-    }
     SearchBegin();
     FPaymentsViewModels.reset();
     FVisibleBookingsID = std::make_shared<QHash<QString, int32_t>>();
@@ -179,20 +158,26 @@ TRiepilogoPagamenti_Calcolo TRiepilogoPagamenti_Controller::CreateViewModels(con
             out.VisibleBookingsID->insert(po->Id, 0);
         }
     }
-    QList<const TPrenotazione*> filtered;
-    filtered.reserve(out.FilteredBookings.size());
-    for (const TPrenotazione* po : out.FilteredBookings) filtered.append(po);
+    // The pages by day: every payment made in the period, whatever the stay of its booking.
+    QList<const TPrenotazione*> tutte;
+    tutte.reserve(all.size());
+    for (const TPrenotazione* po : all)
+        if (po) tutte.append(po);
+    TPeriodoPagamenti periodo;
+    periodo.DataDa = start;
+    periodo.DataA = end;
     std::unique_ptr<TElencoPagamenti> payments;
     if (a_list) {
         payments = std::make_unique<TElencoPagamenti>();
         // Cancelled bookings' payments too: the export chooses later.
-        payments->CreaRiepilogoPrenotazione(filtered, true);
+        payments->CreaRiepilogoPrenotazione(tutte, true, periodo);
     }
     TRiepilogoPagamenti_Parametri par;
     par.Clear();
     par.IncludiPrenotazioniAnnullate = includi;
+    par.Periodo = periodo;
     auto riepilogo = std::make_unique<TRiepilogoPagamenti>();
-    riepilogo->CreaRiepilogoPrenotazione(filtered, par);
+    riepilogo->CreaRiepilogoPrenotazione(tutte, par);
     QList<TRiepilogoPagamenti_Item*> sorted = riepilogo->ToSortedArray();
     auto gridVm = std::make_unique<TRiepilogoPagamenti_Grid_ViewModel>();
     gridVm->Prepare(sorted);

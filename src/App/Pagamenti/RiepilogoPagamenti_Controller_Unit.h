@@ -1,10 +1,13 @@
 #pragma once
 // What the payments summary of a period does, without its widgets: the period of two dates, the
-// read of its bookings on the read controller's task, the bookings whose first or last day lies
-// in the period, and the view models computed from them on a pool task (the payments list, the
-// day summary with its sorted items and the grid view model). A narrower period, or another
-// choice about cancelled bookings, is computed again from the bookings in memory; a period that
-// reaches beyond the last read reads again.
+// read of the bookings on the read controller's task, the bookings whose first or last day lies
+// in the period (the pages by stay), and the view models computed on a pool task from every
+// booking read, each payment on its own day when that day lies in the period (the payments list,
+// the day summary with its sorted items and the grid view model): money taken on a day outside
+// its booking's stay, such as a deposit in December for July, is counted on the day it was
+// taken. So the read is of every booking, whatever its stay: another period, or another choice
+// about cancelled bookings, is computed again from the bookings in memory; the refresh button,
+// or a read that failed, reads again.
 //
 // One search at a time (a read and its computation): while it runs, further requests do
 // nothing and the view may not close. The computation reads the bookings in shared ownership
@@ -109,7 +112,7 @@ public:
     // The refresh button: nothing while a search runs (false).
     bool ReadFromRepository();
     // "Aggiorna" and the "Annullato" box: nothing while a search runs; a new read when nothing
-    // was read or the period reaches beyond the last read, else a computation in memory.
+    // was read or the last read failed, else a computation in memory.
     void ApplyFilters();
     // False with "Attendere." while a read or a computation runs.
     [[nodiscard]] bool PuoiChiudere(QString& a_messaggio) const;
@@ -120,12 +123,11 @@ public:
     // ---- the steps
     // The whole days of the two dates, swapped when the start lies after the end.
     static void GetFilterDates(TDateTime a_date1, TDateTime a_date2, TDateTime& a_start, TDateTime& a_end);
-    // A span from the start's morning to the end's afternoon, or one whole day; no occupancy.
-    static std::shared_ptr<IRepository_Prenotazioni_Select_Args> BuildSelectArgs(TDateTime a_start, TDateTime a_end);
-    // The first and last day of the period of the last completed read; both 0 without one.
-    void GetLastReadDates(TDateTime& a_start, TDateTime& a_end) const;
+    // Every booking, without a period; no occupancy.
+    static std::shared_ptr<IRepository_Prenotazioni_Select_Args> BuildSelectArgs();
     // The bookings whose first or last day lies in the filter's period (every booking without
-    // one) and the view models of their payments.
+    // one), and the view models of the payments of every booking of the list made on a day of
+    // that period.
     static TRiepilogoPagamenti_Calcolo CreateViewModels(const TElencoDi_Prenotazione* a_list, const IBookingFilters* a_filter);
 
     // ---- state
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<TRitornoAlMainThread> FRitorno;
     std::unique_ptr<TPO_DbRead_Controller> FPO_DbRead_Controller;
     bool FRicercaInCorso = false;
+    bool FLetturaRiuscita = false;  // the last read gave a list
     int FNumeroLetture = 0;
     int FNumeroCalcoli = 0;
     std::shared_ptr<TElencoDi_Prenotazione_Condiviso> FBookingList;

@@ -68,7 +68,8 @@ TElencoPagamenti::~TElencoPagamenti() = default;
 
 void TElencoPagamenti::Clear() { FList.clear(); }
 
-void TElencoPagamenti::CreaRiepilogoPrenotazione(const QList<const TPrenotazione*>& a_bookings, bool a_includiAnnullate) {
+void TElencoPagamenti::CreaRiepilogoPrenotazione(const QList<const TPrenotazione*>& a_bookings, bool a_includiAnnullate,
+                                                 const TPeriodoPagamenti& a_periodo) {
     Clear();
     for (const TPrenotazione* po : a_bookings) {
         if (!po) continue;
@@ -86,7 +87,7 @@ void TElencoPagamenti::CreaRiepilogoPrenotazione(const QList<const TPrenotazione
         int32_t count = 0;
         const QString sommario = TPrenotazione::Slot_ToShortText_OmbrCodiceListino(posti, count);
         for (const auto& p : *pagamenti->LIST()) {
-            if (!p) continue;
+            if (!p || !a_periodo.Contiene(p->DataOraOperazione)) continue;
             auto item = std::make_unique<TElencoPagamenti_Item>();
             item->Imposta(po, p.get());
             item->BookingSlotsCount = count;

@@ -11,11 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "Pagamenti/CSV_Base_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 #include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Currency_Unit.h"
+#include "Pagamenti/CSV_Base_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
+#include "TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPrenotazione_Pagamento;
@@ -78,7 +79,9 @@ public:
 
     void Clear();
     int Count() const { return int(FList.size()); }
-    void CreaRiepilogoPrenotazione(const QList<const TPrenotazione*>& a_bookings, bool a_includiAnnullate);
+    // The payments of the bookings made on a day of a_periodo (open: every payment).
+    void CreaRiepilogoPrenotazione(const QList<const TPrenotazione*>& a_bookings, bool a_includiAnnullate,
+                                   const TPeriodoPagamenti& a_periodo = {});
     // Items whose operation day lies within the bounds (0: open; both inclusive), sorted.
     // "GroupBy: %d." for an unknown grouping.
     QList<TElencoPagamenti_Item*> ToSortedArray(bool a_includiAnnullate, TElencoPagamentiSortGroupBy a_groupBy,

@@ -82,8 +82,16 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogoPrenotazione(const TRiepilogoT
 }
 
 void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
-                                                   const QHash<QString, int32_t>* a_visibleBookingsID) {
+                                                   const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                   const TPeriodoPagamenti& a_periodo) {
     Clear();
+    if (a_periodo.Delimitato()) {
+        TRiepilogoTotaliPerGiorno_Parametri par;
+        par.DataIniziale = a_periodo.DataDa;
+        par.DateMax = a_periodo.DataA;
+        CreaRiepilogoPrenotazione(par, a_list);
+        return;
+    }
     TDateTime first = 0, last = 0;
     const auto widen = [&](TDateTime a_value) {
         const TDateTime d = DateTimeCore::DateOf(a_value);

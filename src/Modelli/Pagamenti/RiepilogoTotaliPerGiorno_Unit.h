@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 
 enum class TRiepilogoTotaliPerGiorno_OrderBy_Enum : int32_t { rtpm_ob_AnnoMese = 0 };
@@ -44,8 +45,10 @@ public:
     // The days from DataIniziale to DateMax (both included) that some counted booking touches,
     // in day order, keeping the not empty.
     void CreaRiepilogoPrenotazione(const TRiepilogoTotaliPerGiorno_Parametri& a_par, const QList<TPrenotazione*>& a_list);
-    // The range of the visible bookings that are not cancelled, then the days of that range.
-    void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID);
+    // The summary's days; without them, the range of the visible bookings that are not
+    // cancelled, then the days of that range.
+    void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID,
+                       const TPeriodoPagamenti& a_periodo = {});
     TRiepilogoTotaliPerGiorno_Item* Find_ByViewModelId(int32_t a_id) const;
     // By day (oldest first unless a_directionAZ is false); only the days with a payment or a
     // refund unless a_keepAll.

@@ -113,6 +113,7 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
     // 1899-12-30 by their own calendar date).
     const auto chiave = [](int a_anno, int a_mese) { return int64_t(a_anno) * 12 + (a_mese - 1); };
     const auto meseDi = [&](TDateTime a_day) -> TRiepilogoTotaliPerMese_Item* {
+        if (!a_par.Giorni.Contiene(a_day)) return nullptr;
         const TDateTime x = a_day >= 0 ? std::trunc(a_day) : a_day;
         return perChiave.value(chiave(DateTimeCore::YearOf(x), DateTimeCore::MonthOf(x)), nullptr);
     };
@@ -145,9 +146,18 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
 }
 
 void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
-                                                 const QHash<QString, int32_t>* a_visibleBookingsID) {
+                                                 const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                 const TPeriodoPagamenti& a_periodo) {
     using namespace RiepilogoTotaliPerMese_Unit_detail;
     Clear();
+    if (a_periodo.Delimitato()) {
+        TRiepilogoTotaliPerMese_Parametri par;
+        par.DataIniziale = a_periodo.DataDa;
+        par.NumeroDiMesi = NumeroDiMesi(a_periodo.DataDa, a_periodo.DataA);
+        par.Giorni = a_periodo;
+        CreaRiepilogoPrenotazione(par, a_list);
+        return;
+    }
     TDateTime first = 0, last = 0;
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Currency_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "TDateTime_Unit.h"
 
 class TPrenotazione;
@@ -54,6 +55,7 @@ public:
 struct TRiepilogoTotaliPerMese_Parametri {
     TDateTime DataIniziale = 0;
     int32_t NumeroDiMesi = 0;
+    TPeriodoPagamenti Giorni;  // the days counted in those months; open: all of them
 };
 
 class TRiepilogoTotaliPerMese_List {
@@ -67,9 +69,11 @@ public:
     int Count() const { return int(FList.size()); }
     // The months from the month of DataIniziale on, NumeroDiMesi of them, keeping the not empty.
     void CreaRiepilogoPrenotazione(const TRiepilogoTotaliPerMese_Parametri& a_par, const QList<TPrenotazione*>& a_list);
-    // The range of the visible bookings (any state) over their first and last days and their
-    // payment days, then the months of that range; none when a bound is missing.
-    void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID);
+    // The months of the summary's days, counting only those days; without them, the range of
+    // the visible bookings (any state) over their first and last days and their payment days,
+    // then the months of that range; none when a bound is missing.
+    void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID,
+                       const TPeriodoPagamenti& a_periodo = {});
     TRiepilogoTotaliPerMese_Item* Find_ByViewModelId(int32_t a_id) const;
     // Oldest first; newest first when a_directionAZ is false.
     QList<TRiepilogoTotaliPerMese_Item*> ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum a_orderBy, bool a_directionAZ) const;

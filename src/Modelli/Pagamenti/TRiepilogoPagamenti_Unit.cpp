@@ -97,7 +97,7 @@ void TRiepilogoPagamenti::CreaRiepilogoPrenotazione(const QList<const TPrenotazi
         if (!list || !list->LIST()) continue;
         const RiepilogoGruppo group = TRiepilogoPagamenti_Gruppo_PerGiorni_EnumHelper::DetermineGroup(po);
         for (const auto& p : *list->LIST()) {
-            if (!p) continue;
+            if (!p || !a_par.Periodo.Contiene(p->DataOraOperazione)) continue;
             const int64_t day = int64_t(DateTimeCore::DateOf(p->DataOraOperazione));
             TRiepilogoPagamenti_Item*& item = FDict[day];
             if (!item) item = new TRiepilogoPagamenti_Item(TDateTime(day));

@@ -1,7 +1,8 @@
 #pragma once
-// The payments summary of a period: one item per calendar day on which payments were made (by
-// operation date), with counts, receipts, refunds (by the sign of the amount alone) and the
-// receipts split into seven groups of booking length. Built on a worker task, then only read.
+// The payments summary of a period: one item per calendar day of the period on which payments
+// were made (by operation date, whatever the stay), with counts, receipts, refunds (by the sign
+// of the amount alone) and the receipts split into seven groups of booking length. Built on a
+// worker task, then only read.
 
 #include <QList>
 #include <QMap>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "Currency_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "TDateTime_Unit.h"
 
 class TPrenotazione;
@@ -69,7 +71,8 @@ public:
 
 struct TRiepilogoPagamenti_Parametri {
     bool IncludiPrenotazioniAnnullate = false;
-    void Clear() { IncludiPrenotazioniAnnullate = false; }
+    TPeriodoPagamenti Periodo;  // the payments' days; open: every payment
+    void Clear() { *this = TRiepilogoPagamenti_Parametri(); }
 };
 
 class TRiepilogoPagamenti {

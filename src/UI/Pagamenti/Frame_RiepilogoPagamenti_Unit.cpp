@@ -19,17 +19,17 @@
 #include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 #include "TTimerOneShot_Unit.h"
 #include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
 #include "UI/Pagamenti/Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
-
 #include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
+#include "UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -286,8 +286,14 @@ void TFrame_RiepilogoPagamenti::UpdateUIFromViewModels() {
     // The views on show keep what they read (the payments list the grid points at) until the next result.
     FViewModelsOnShow = FCtrl->PaymentsViewModels();
     FPerCliente_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
-    FPerMese_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
-    FPerGiorno_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID());
+    // The months and days of the period: each payment on its own day, whatever its booking's stay.
+    TPeriodoPagamenti periodo;
+    if (const auto& filtro = FCtrl->ViewModelsFilter()) {
+        periodo.DataDa = filtro->GetDateStart();
+        periodo.DataA = filtro->GetDateEnd();
+    }
+    FPerMese_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo);
+    FPerGiorno_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo);
     if (FViewModelsOnShow) {
         FView_Grid_GroupByGG->Aggiorna(const_cast<TElencoPagamenti*>(FViewModelsOnShow->GetPaymentList()),
                                        FViewModelsOnShow->GetGridVmTakeOwnsership());

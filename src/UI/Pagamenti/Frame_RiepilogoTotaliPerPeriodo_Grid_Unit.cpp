@@ -156,10 +156,12 @@ void TFrame_RiepilogoTotaliPerPeriodo_GridBase::ScriviRiga(int a_row, const QStr
     for (int c = 0; c < a_cells.size(); ++c) sgrid->setItem(a_row, c, new QTableWidgetItem(a_cells[c]));
 }
 
-void TFrame_RiepilogoTotaliPerPeriodo_GridBase::Aggiorna(std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
-                                                         std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID) {
+void TFrame_RiepilogoTotaliPerPeriodo_GridBase::Aggiorna(
+    std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
+    std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID, const TPeriodoPagamenti& a_periodo) {
     FList = std::move(a_list);
     FVisibleBookingsID = std::move(a_visibleBookingsID);
+    FPeriodo = a_periodo;
     FOrderDirectionAZ = true;
     FColumnClick_InProgress = false;
     Traduci();
@@ -228,7 +230,8 @@ void TFrame_RiepilogoTotaliPerMese_Grid::PrimaDiChiamareFree() {
 void TFrame_RiepilogoTotaliPerMese_Grid::Riempi() {
     sgrid->setUpdatesEnabled(false);
     FItemArray.clear();
-    FRiepilogoTotaliPerMese->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get());
+    FRiepilogoTotaliPerMese->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
+                                           FPeriodo);
     FItemArray = FRiepilogoTotaliPerMese->ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, FOrderDirectionAZ);
     sgrid->setRowCount(int(FItemArray.size()));
     int row = 0;
@@ -266,7 +269,8 @@ void TFrame_RiepilogoTotaliPerGiorno_Grid::PrimaDiChiamareFree() {
 void TFrame_RiepilogoTotaliPerGiorno_Grid::Riempi() {
     sgrid->setUpdatesEnabled(false);
     FItemArray.clear();
-    FRiepilogoTotaliPerGiorno->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get());
+    FRiepilogoTotaliPerGiorno->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
+                                             FPeriodo);
     FItemArray = FRiepilogoTotaliPerGiorno->ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese,
                                                           FOrderDirectionAZ, false);
     sgrid->setRowCount(int(FItemArray.size()));

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
+
 class QChart;
 class QPushButton;
 class QTableWidget;
@@ -39,9 +41,11 @@ class TFrame_RiepilogoTotaliPerPeriodo_GridBase : public QWidget {
 public:
     explicit TFrame_RiepilogoTotaliPerPeriodo_GridBase(QWidget* a_owner);
     ~TFrame_RiepilogoTotaliPerPeriodo_GridBase() override;
-    // The bookings and the ids of the visible ones (none: all); shared, not changed here.
+    // The bookings and the ids of the visible ones (none: all); shared, not changed here. With
+    // the summary's days, the rows are those days' (and months').
     void Aggiorna(std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
-                  std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID);
+                  std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID,
+                  const TPeriodoPagamenti& a_periodo = {});
     void Clear();
     virtual void PrimaDiChiamareFree();
     virtual void Traduci() = 0;
@@ -60,6 +64,7 @@ protected:
 
     std::shared_ptr<TElencoDi_Prenotazione_Condiviso> FList;
     std::shared_ptr<const QHash<QString, int32_t>> FVisibleBookingsID;
+    TPeriodoPagamenti FPeriodo;
     bool FOrderDirectionAZ = true;
     bool FColumnClick_InProgress = false;
     QList<Qt::Alignment> FAllineamenti;

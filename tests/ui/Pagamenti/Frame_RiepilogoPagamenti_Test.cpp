@@ -232,8 +232,9 @@ TEST_F(FrameRiepilogoPagamenti, TheExportOptionsOpenBeforeAnyComputationAndAfter
     Grab(f->ViewEsportaOpzioni(), u"esporta_opzioni"_s);
 }
 
-// The include-cancelled box of the payments tab recomputes from the bookings in memory.
-TEST_F(FrameRiepilogoPagamenti, TheCancelledBoxRecomputesWithoutAReadAndAWiderPeriodReadsAgain) {
+// The include-cancelled box of the payments tab and another period recompute from the bookings in
+// memory; the refresh button reads again.
+TEST_F(FrameRiepilogoPagamenti, TheCancelledBoxAndAWiderPeriodRecomputeWithoutARead) {
     auto f = Apri();
     f->sbtnAggiornaClick();
     ASSERT_TRUE(Attendi([&] { return Finito(*f); }));
@@ -244,8 +245,14 @@ TEST_F(FrameRiepilogoPagamenti, TheCancelledBoxRecomputesWithoutAReadAndAWiderPe
     EXPECT_EQ(FLetture->load(), 1);
     EXPECT_TRUE(f->Controller()->ViewModelsFilter()->GetIncludiPrenotazioniAnnullate());
 
+    const auto luglio = f->Controller()->PaymentsViewModels();
     f->DateEditFilterDateEnd->setDate(QDate(2024, 8, 1));
     f->ButtonFiltersApplyClick();
+    ASSERT_TRUE(Attendi([&] { return Finito(*f) && f->Controller()->PaymentsViewModels() != luglio; }));
+    EXPECT_EQ(FLetture->load(), 1);
+    EXPECT_EQ(f->Controller()->ViewModelsFilter()->GetDateEnd(), DateTimeCore::EncodeDate(2024, 8, 1));
+
+    f->sbtnAggiornaClick();
     ASSERT_TRUE(Attendi([&] { return FLetture->load() == 2 && Finito(*f); }));
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
 
 #include <QTest>
 #include <atomic>
@@ -7,17 +6,21 @@
 #include <memory>
 #include <mutex>
 
+#include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "Pagamenti/PeriodoPagamenti_Unit.h"
 #include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "Pagamenti/TRiepilogoPagamenti_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "RiepilogoPagamentiTestSupport.h"
+#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "RiepilogoPagamentiTestSupport.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;
@@ -50,21 +53,24 @@ private:
     std::atomic<int> FArrivati{0};
 };
 
-// A repository that answers the fixed season, whatever the period, and keeps the periods asked.
+// A repository that answers the fixed season, whatever the period, and keeps the periods asked
+// (0 and 0 for none).
 class TLettoreFinto {
 public:
     TPO_DbRead_Controller::TReader Reader() {
         return [this](const std::shared_ptr<IRepository_Prenotazioni_Select_Args>& a_args) {
             {
                 std::lock_guard g(FM);
-                const TPeriodoDiOsservazione_Risolvi_Result p = a_args->GetPeriodo()->Risolvi();
+                TPeriodoDiOsservazione_Risolvi_Result p;
+                if (a_args->GetPeriodo()) p = a_args->GetPeriodo()->Risolvi();
                 FPeriodi << QPair<TDateTime, TDateTime>(p.DataOraDa, p.DataOraA);
             }
             Cancello.Attraversa();
             if (Fallisci) throw Exception(u"database locked"_s);
-            return std::make_unique<TRepository_Prenotazioni_Select_Result>(a_args, Stagione());
+            return std::make_unique<TRepository_Prenotazioni_Select_Result>(a_args, Elenco ? Elenco() : Stagione());
         };
     }
+    std::function<std::unique_ptr<TElencoDi_Prenotazione>()> Elenco;  // none: the season
     QList<QPair<TDateTime, TDateTime>> Periodi() const {
         std::lock_guard g(FM);
         return FPeriodi;
@@ -148,10 +154,12 @@ TEST(RiepilogoPagamenti_Date, FilterDaysAreWholeAndInOrder) {
 struct TCasoLettura {
     const char* Nome;
     TDateTime Da, A;
-    TDateTime LettoDa, LettoA;  // the whole days of the period asked of the repository
+    TDateTime FiltroDa, FiltroA;  // the whole days the computation filters by
 };
 
-TEST_F(RiepilogoPagamentiCtrl, TheReadAsksForThePeriodSwappedOrOfOneWholeDay) {
+// Money can be taken on any day for any stay: the read asks for every booking, whatever the
+// period, and the period filters the computation.
+TEST_F(RiepilogoPagamentiCtrl, TheReadAsksForEveryBookingAndThePeriodFiltersTheComputation) {
     const TCasoLettura casi[] = {
         {"a month", D(7, 1), D(7, 31), D(7, 1), D(7, 31)},
         {"swapped", D(7, 31), D(7, 1), D(7, 1), D(7, 31)},
@@ -162,19 +170,10 @@ TEST_F(RiepilogoPagamentiCtrl, TheReadAsksForThePeriodSwappedOrOfOneWholeDay) {
         FA = c.A;
         ASSERT_TRUE(FCtrl->ReadFromRepository()) << c.Nome;
         Fine();
-        TDateTime s = 0, e = 0;
-        FCtrl->GetLastReadDates(s, e);
-        EXPECT_EQ(s, c.LettoDa) << c.Nome;
-        EXPECT_EQ(e, c.LettoA) << c.Nome;
-        const auto p = FLettore->Periodi().last();
-        EXPECT_EQ(DateTimeCore::DateOf(p.first), c.LettoDa) << c.Nome;
-        EXPECT_EQ(DateTimeCore::DateOf(p.second), c.LettoA) << c.Nome;
-        EXPECT_LT(p.first, p.second) << c.Nome;
+        EXPECT_EQ(FLettore->Periodi().last(), (QPair<TDateTime, TDateTime>(0, 0))) << c.Nome;
+        EXPECT_EQ(FCtrl->ViewModelsFilter()->GetDateStart(), c.FiltroDa) << c.Nome;
+        EXPECT_EQ(FCtrl->ViewModelsFilter()->GetDateEnd(), c.FiltroA) << c.Nome;
     }
-    // A single day covers it from its start to its end.
-    const auto uno = FLettore->Periodi().last();
-    EXPECT_EQ(uno.first, D(7, 10));
-    EXPECT_GE(uno.second, DT(7, 10, 23, 59));
 }
 
 struct TCasoFiltro {
@@ -217,7 +216,7 @@ TEST_F(RiepilogoPagamentiCtrl, BookingsWithTheirFirstOrLastDayInThePeriod) {
     EXPECT_TRUE(none.FilteredBookings.isEmpty());
 }
 
-TEST_F(RiepilogoPagamentiCtrl, NarrowingRecomputesWideningReadsAgain) {
+TEST_F(RiepilogoPagamentiCtrl, AnotherPeriodIsComputedFromTheBookingsInMemory) {
     FCtrl->ApplyFilters();  // nothing read yet: a read
     Fine();
     EXPECT_EQ(FLettore->Periodi().size(), 1);
@@ -235,24 +234,26 @@ TEST_F(RiepilogoPagamentiCtrl, NarrowingRecomputesWideningReadsAgain) {
     EXPECT_FALSE(Visibili().contains(u"{B8}"_s));
     EXPECT_EQ(FCtrl->ViewModelsFilter()->GetDateEnd(), D(7, 30));
 
-    // The cancelled bookings' choice within the period read: in memory too.
+    // The cancelled bookings' choice: in memory too.
     FAnnullate = true;
     FCtrl->ApplyFilters();
     Fine();
     EXPECT_EQ(FLettore->Periodi().size(), 1);
     EXPECT_TRUE(FCtrl->ViewModelsFilter()->GetIncludiPrenotazioniAnnullate());
 
-    // One day later than the read: a new read.
-    FA = D(8, 1);
+    // A wider period: every booking is in memory already.
+    FDa = D(6, 1);
+    FA = D(9, 30);
     FCtrl->ApplyFilters();
     Fine();
-    ASSERT_EQ(FLettore->Periodi().size(), 2);
-    EXPECT_EQ(DateTimeCore::DateOf(FLettore->Periodi().last().second), D(8, 1));
-    // And one day earlier than the read at the start.
-    FDa = D(6, 30);
-    FCtrl->ApplyFilters();
+    EXPECT_EQ(FLettore->Periodi().size(), 1);
+    EXPECT_TRUE(Visibili().contains(u"{B9}"_s));
+    EXPECT_EQ(FAggiornamenti, 4);
+
+    // The refresh button reads again.
+    ASSERT_TRUE(FCtrl->ReadFromRepository());
     Fine();
-    EXPECT_EQ(FLettore->Periodi().size(), 3);
+    EXPECT_EQ(FLettore->Periodi().size(), 2);
     EXPECT_EQ(FAggiornamenti, 5);
 }
 
@@ -318,6 +319,12 @@ TEST_F(RiepilogoPagamentiCtrl, AFailedReadGivesEmptyDataWithoutAWord) {
     EXPECT_EQ(FCtrl->PaymentsViewModels()->GetPaymentList(), nullptr);
     EXPECT_TRUE(FCtrl->VisibleBookingsID()->isEmpty());
     EXPECT_EQ(FDialoghi->Messaggi(), QStringList());
+    // Nothing in memory to compute from: "Aggiorna" reads again.
+    FLettore->Fallisci = false;
+    FCtrl->ApplyFilters();
+    Fine();
+    EXPECT_EQ(FLettore->Periodi().size(), 2);
+    EXPECT_NE(FCtrl->PaymentsViewModels()->GetPaymentList(), nullptr);
 }
 
 TEST_F(RiepilogoPagamentiCtrl, AControllerFreedDuringTheComputationDropsItsResult) {
@@ -339,8 +346,63 @@ TEST_F(RiepilogoPagamentiCtrl, TheStatisticsBarsArePaymentsWithoutRefunds) {
     Fine();
     QStringList bars;
     for (const auto& [day, value] : FCtrl->SerieStatistica()) bars << DateToStr(day) + u'=' + QString::number(value);
-    EXPECT_EQ(bars, (QStringList{u"25/06/2024=60"_s, u"01/07/2024=130"_s, u"09/07/2024=200"_s, u"10/07/2024=70"_s,
+    // July's days only, each with every payment taken on it: {B9}'s deposit of 5 July for its
+    // September stay too; {B7}'s of 25 June lies outside the period.
+    EXPECT_EQ(bars, (QStringList{u"01/07/2024=130"_s, u"05/07/2024=15"_s, u"09/07/2024=200"_s, u"10/07/2024=70"_s,
                                  u"11/07/2024=15"_s, u"31/07/2024=25"_s}));
+}
+
+// The desk took 40 on 28 December 2026 for a stay in July 2027, and 30 on 1 August 2026 for a
+// stay of August 2026 whose balance of 20 came in January 2027. The 2026 summary counts each
+// payment of 2026 on its day, on every page by day; the page by stay keeps the August booking.
+TEST_F(RiepilogoPagamentiCtrl, APaymentCountsOnItsOwnDayWhateverTheStayOfItsBooking) {
+    using T = TPOTipo_Enum;
+    FLettore->Elenco = [] {
+        auto list = std::make_unique<TElencoDi_Prenotazione>();
+        auto luglio = Booking(u"{L27}", u"27.1", u"Rossi", D(7, 6, 2027), D(7, 11, 2027), T::POTipo_Prenotazione, "90",
+                              "40", false);
+        Pagamento(luglio.get(), 1, DT(12, 28, 10, 0, 2026), "40");
+        auto agosto = Booking(u"{A26}", u"26.1", u"Bianchi", D(8, 10, 2026), D(8, 12, 2026), T::POTipo_Prenotazione,
+                              "50", "50", true);
+        Pagamento(agosto.get(), 1, DT(8, 1, 9, 0, 2026), "30");
+        Pagamento(agosto.get(), 2, DT(1, 5, 9, 0, 2027), "20");
+        list->Add(std::move(luglio));
+        list->Add(std::move(agosto));
+        return list;
+    };
+    FDa = D(1, 1, 2026);
+    FA = D(12, 31, 2026);
+    ASSERT_TRUE(FCtrl->ReadFromRepository());
+    Fine();
+    EXPECT_EQ(Visibili(), QStringList{u"{A26}"_s});
+    QStringList bars;
+    for (const auto& [day, value] : FCtrl->SerieStatistica()) bars << DateToStr(day) + u'=' + QString::number(value);
+    EXPECT_EQ(bars, (QStringList{u"01/08/2026=30"_s, u"28/12/2026=40"_s}));
+    QStringList pagamenti;
+    for (const TElencoPagamenti_Item* i : FCtrl->PaymentsViewModels()->GetPaymentList()->ToSortedArray(
+             true, TElencoPagamentiSortGroupBy::plgb_Date, 0, 0))
+        pagamenti << DateToStr(i->FBookingPayment->DataOraOperazione) + u' ' +
+                         QString::number(i->FBookingPayment->Importo.ToDouble());
+    EXPECT_EQ(pagamenti, (QStringList{u"01/08/2026 30"_s, u"28/12/2026 40"_s}));
+
+    // The totals per day and per month, as the view hands them the period.
+    const QList<TPrenotazione*> lette = FCtrl->BookingList()->Array();
+    TPeriodoPagamenti periodo;
+    periodo.DataDa = FDa;
+    periodo.DataA = FA;
+    TRiepilogoTotaliPerGiorno_List giorni;
+    giorni.CreaRiepilogo(lette, FCtrl->VisibleBookingsID().get(), periodo);
+    QStringList perGiorno;
+    for (const auto* i : giorni.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false))
+        perGiorno << DateToStr(i->FDate) + u' ' + QString::number(i->PaymentsSum.ToDouble());
+    EXPECT_EQ(perGiorno, (QStringList{u"01/08/2026 30"_s, u"28/12/2026 40"_s}));
+    TRiepilogoTotaliPerMese_List mesi;
+    mesi.CreaRiepilogo(lette, FCtrl->VisibleBookingsID().get(), periodo);
+    QStringList perMese;
+    for (const auto* i : mesi.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true))
+        perMese << i->FMonthDisplayText + u' ' + QString::number(i->NumeroDiPO_IniziateNelMese) + u' ' +
+                       QString::number(i->PaymentsSum.ToDouble());
+    EXPECT_EQ(perMese, (QStringList{u"agosto 2026 1 30"_s, u"dicembre 2026 0 40"_s}));
 }
 
 }  // namespace RiepilogoPagamenti_Controller_Test_detail
