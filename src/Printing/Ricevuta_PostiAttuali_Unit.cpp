@@ -1,6 +1,7 @@
 #include "Ricevuta_PostiAttuali_Unit.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "DateTimeCore_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -59,8 +60,33 @@ QList<const TPosizioneSullaSpiaggia*> TRicevuta_PostiAttuali::DellaRiga(const TP
         if (!p->IsDeleted()) out << p;
     }
     const auto primo = [a_po](const TPosizioneSullaSpiaggia* a_p) {
-        return DateTimeCore::DateOf(DateTimeCore::DateOf(a_p->DataDa) != 0 ? a_p->DataDa : a_po->DataOraDa());
+        TDateTime da = 0, a = 0;
+        Giorni(a_po, a_p, da, a);
+        return DateTimeCore::DateOf(da);
     };
     std::stable_sort(out.begin(), out.end(), [&](const auto* a, const auto* b) { return primo(a) < primo(b); });
     return out;
+}
+
+bool TRicevuta_PostiAttuali::ComeAcquistata(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto,
+                                            const TAcquisti_RowModel* a_riga,
+                                            const QList<const TPosizioneSullaSpiaggia*>& a_posti) {
+    if (!a_po || !a_riga || a_posti.size() != 1 || !a_posti.first()) return false;
+    const TPosizioneSullaSpiaggia* p = a_posti.first();
+    if (p->CellaId != (a_riga->ModelId.isEmpty() ? a_riga->CellaId : a_riga->ModelId)) return false;
+    TDateTime primo = 0, ultimo = 0, da = 0, a = 0;
+    int32_t gg = 0;
+    try {
+        if (!a_riga->GetDate(a_acquisto, primo, ultimo, gg)) return false;
+    } catch (const std::exception&) {
+        return false;  // a spot row without days of its own: nothing to compare
+    }
+    Giorni(a_po, p, da, a);
+    return DateTimeCore::SameDate(da, primo) && DateTimeCore::SameDate(a, ultimo);
+}
+
+void TRicevuta_PostiAttuali::Giorni(const TPrenotazione* a_po, const TPosizioneSullaSpiaggia* a_posto, TDateTime& a_da,
+                                    TDateTime& a_a) {
+    a_da = a_posto && DateTimeCore::DateOf(a_posto->DataDa) != 0 ? a_posto->DataDa : (a_po ? a_po->DataOraDa() : 0);
+    a_a = a_posto && DateTimeCore::DateOf(a_posto->DataA) != 0 ? a_posto->DataA : (a_po ? a_po->DataOraA() : 0);
 }

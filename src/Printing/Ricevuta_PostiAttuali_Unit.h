@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include "TDateTime_Unit.h"
+
 class TAcquisti_RowModel;
 class TPOS_Acquisto;
 class TPosizioneSullaSpiaggia;
@@ -18,4 +20,10 @@ struct TRicevuta_PostiAttuali {
     // no booked spot of the booking comes from the row (nothing is known of what became of it).
     static QList<const TPosizioneSullaSpiaggia*> DellaRiga(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto,
                                                            const TAcquisti_RowModel* a_riga, bool& a_noto);
+    // One booked spot holds the row, on the spot and the days it was bought for.
+    static bool ComeAcquistata(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto,
+                               const TAcquisti_RowModel* a_riga, const QList<const TPosizioneSullaSpiaggia*>& a_posti);
+    // A booked spot's first and last day: its own, else the booking's.
+    static void Giorni(const TPrenotazione* a_po, const TPosizioneSullaSpiaggia* a_posto, TDateTime& a_da,
+                       TDateTime& a_a);
 };

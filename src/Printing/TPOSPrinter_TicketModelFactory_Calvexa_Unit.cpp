@@ -32,23 +32,13 @@ using E = TPrinterControlCodes_Enum;
 // line of its own; "Ora:" and "rimosso dalla prenotazione" when none holds it any more; nothing
 // when it is as bought or nothing is known of it.
 QString PostoOra(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto, const TAcquisti_RowModel* a_riga,
-                 TDateTime a_primo, TDateTime a_ultimo, const std::function<QString(TDateTime, TDateTime)>& a_giorni) {
+                 const std::function<QString(TDateTime, TDateTime)>& a_giorni) {
     bool noto = false;
     const QList<const TPosizioneSullaSpiaggia*> posti =
         TRicevuta_PostiAttuali::DellaRiga(a_po, a_acquisto, a_riga, noto);
-    if (!noto) return QString();
+    if (!noto || TRicevuta_PostiAttuali::ComeAcquistata(a_po, a_acquisto, a_riga, posti)) return QString();
     if (posti.isEmpty()) return u"\nOra:\nrimosso dalla prenotazione"_s;
     const QString acquistato = a_riga->ModelId.isEmpty() ? a_riga->CellaId : a_riga->ModelId;
-    const auto da = [a_po](const TPosizioneSullaSpiaggia* a_p) {
-        return DateTimeCore::DateOf(a_p->DataDa) != 0 ? a_p->DataDa : a_po->DataOraDa();
-    };
-    const auto a = [a_po](const TPosizioneSullaSpiaggia* a_p) {
-        return DateTimeCore::DateOf(a_p->DataA) != 0 ? a_p->DataA : a_po->DataOraA();
-    };
-    const TPosizioneSullaSpiaggia* unico = posti.size() == 1 ? posti.first() : nullptr;
-    if (unico && unico->CellaId == acquistato && DateTimeCore::SameDate(da(unico), a_primo) &&
-        DateTimeCore::SameDate(a(unico), a_ultimo))
-        return QString();
     QString t;
     for (const TPosizioneSullaSpiaggia* p : posti) {
         t += u"\nOra:\n"_s;
@@ -57,7 +47,9 @@ QString PostoOra(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto, con
             if (nome.isEmpty()) nome = p->RisolviNome();
             t += (nome.isEmpty() ? u"POSTO NON TROVATO!"_s : nome) + u'\n';
         }
-        t += a_giorni(da(p), a(p));
+        TDateTime da = 0, a = 0;
+        TRicevuta_PostiAttuali::Giorni(a_po, p, da, a);
+        t += a_giorni(da, a);
     }
     return t;
 }
@@ -372,7 +364,7 @@ std::unique_ptr<TPrintTicket_Model> TPOSPrinter_TicketModelFactory_Calvexa::Crea
             QString text = (isPackage ? u"Pacchetto: "_s : QString()) + row->Nome;
             if (showDates) text += u'\n' + giorni(first, last);
             // The row is the purchase as bought; the booking card may have moved its spot since.
-            if (row->ModelType == TModelTypes::Posto) text += PostoOra(a_booking, purchase, row, first, last, giorni);
+            if (row->ModelType == TModelTypes::Posto) text += PostoOra(a_booking, purchase, row, giorni);
             auto item = std::make_unique<TTicketItem>();
             item->ItemText = text;
             item->Days = days;

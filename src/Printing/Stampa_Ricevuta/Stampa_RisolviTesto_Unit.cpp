@@ -4,19 +4,20 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Cassa/TAcquisti_RowViewModel_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Date_Utilita_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "Format_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Cassa/TAcquisti_RowViewModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
 #include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Ricevuta_PostiAttuali_Unit.h"
+#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
@@ -157,6 +158,30 @@ QString GiornoMese(TDateTime a_value) {
     return Format(u"%d/%d"_s, {d, mo});
 }
 
+// The label of a spot in the receipts' booking line ("V 13"), and a booked spot's entry there:
+// the label, a separator and its days as they are now.
+class TPostiDellaRicevuta {
+public:
+    TPostiDellaRicevuta() : FDati(TCalvexa_TieniDati::Dati()) {}
+    QString Etichetta(const QString& a_cellaId) const {
+        const TTopologia* topo = FDati ? FDati->Topologia.get() : nullptr;
+        TSpiaggia* s = nullptr;
+        TSettore* se = nullptr;
+        TCellaNelSettore* c = nullptr;
+        if (topo && topo->TrovaCella(a_cellaId, s, se, c) && s && se && c)
+            return c->GetDisplayText_CodiceSettore_e_NumeroNelSettore(s, se);
+        return QString();
+    }
+    QString Voce(const TPrenotazione* a_po, const TPosizioneSullaSpiaggia* a_p, const QString& a_separatore) const {
+        TDateTime da = 0, a = 0;
+        TRicevuta_PostiAttuali::Giorni(a_po, a_p, da, a);
+        return Etichetta(a_p->CellaId) + a_separatore + GiornoMese(da) + u" - "_s + GiornoMese(a);
+    }
+
+private:
+    std::shared_ptr<const TCalvexa_Dati> FDati;
+};
+
 QString TitoloDelLayout(const IPrintReceiptOptionsAndLayouts* a_cfg, bool a_pagamenti) {
     if (a_cfg)
         if (const TCfgPrint_PageLayout* l = a_cfg->FindLayout(a_cfg->GetPrintAs()))
@@ -260,6 +285,19 @@ const TAcquisti_RowModel* TStampa_RisolviTesto::Riga(int32_t a_rowIndexBase1) co
     return nullptr;
 }
 
+QString TStampa_RisolviTesto::PostoOra(const TAcquisti_RowModel* a_riga) const {
+    if (!a_riga || a_riga->ModelType != TModelTypes::Posto) return QString();
+    bool noto = false;
+    const QList<const TPosizioneSullaSpiaggia*> ora =
+        TRicevuta_PostiAttuali::DellaRiga(FPO_Weak, FPOSAcquisto_Weak, a_riga, noto);
+    if (!noto || TRicevuta_PostiAttuali::ComeAcquistata(FPO_Weak, FPOSAcquisto_Weak, a_riga, ora)) return QString();
+    if (ora.isEmpty()) return u"; ora: rimosso dalla prenotazione"_s;
+    const TPostiDellaRicevuta posti;
+    QStringList entries;
+    for (const TPosizioneSullaSpiaggia* p : ora) entries << posti.Voce(FPO_Weak, p, u" "_s);
+    return u"; ora: "_s + entries.join(u", "_s);
+}
+
 QString TStampa_RisolviTesto::GetTextValue(const TRicevuta_ModelloDiStampa* a_model, const QString& a_tag,
                                            int32_t a_rowIndexBase1) {
     const bool a6 = IsA6(a_model);
@@ -271,18 +309,21 @@ QString TStampa_RisolviTesto::GetTextValue(const TRicevuta_ModelloDiStampa* a_mo
     if (a_tag == u"%CUSTOMER%") return TStampa_RisolviTesto_Comune::Customer(FPO_Weak);
     if (a_tag == u"%BOOKING_NUMBER_DATE%") {
         if (!FPO_Weak || !FPOSAcquisto_Weak) return QString();
-        const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
-        const TTopologia* topo = dati ? dati->Topologia.get() : nullptr;
+        const TPostiDellaRicevuta posti;
         QStringList entries;
+        // The booking's spots and days as they are now; a row of which nothing is known, as bought.
         for (const TAcquisti_RowModel* r : FPOSAcquisto_Weak->SelectCells(TModelTypes::Posto)) {
+            bool noto = false;
+            const QList<const TPosizioneSullaSpiaggia*> ora =
+                TRicevuta_PostiAttuali::DellaRiga(FPO_Weak, FPOSAcquisto_Weak, r, noto);
+            if (noto) {
+                for (const TPosizioneSullaSpiaggia* p : ora) entries << posti.Voce(FPO_Weak, p, u") "_s);
+                continue;
+            }
             const QString id = r->CellaId.isEmpty() ? r->ModelId : r->CellaId;
             if (id.isEmpty()) continue;
-            QString spot;
-            TSpiaggia* s = nullptr;
-            TSettore* se = nullptr;
-            TCellaNelSettore* c = nullptr;
-            if (topo && topo->TrovaCella(id, s, se, c) && s && se && c) spot = c->GetDisplayText_CodiceSettore_e_NumeroNelSettore(s, se);
-            entries << spot + u") "_s + GiornoMese(r->DataDa) + u" - "_s + GiornoMese(r->DataDa + r->TempoAcquistato.Giorni - 1);
+            entries << posti.Etichetta(id) + u") "_s + GiornoMese(r->DataDa) + u" - "_s +
+                           GiornoMese(r->DataDa + r->TempoAcquistato.Giorni - 1);
         }
         return entries.join(u", "_s);
     }
@@ -302,7 +343,7 @@ QString TStampa_RisolviTesto::GetTextValue(const TRicevuta_ModelloDiStampa* a_mo
         if (r->ModelType == TModelTypes::Pacchetto) return u"    "_s + r->Nome;
         const TAcquisti_RowModel_CalcoloRisultato p = r->CalcolaPrezzoTotaleDiRiga();
         FRow_Price = p.RisultatoValido ? Ricevuta_AmountText(p.TotaleConIVA, a6) : TTraduci::Id(2449);
-        return r->ToDisplayText_Quantita_X_TempoAcquistato() + u"  "_s + r->Nome;
+        return r->ToDisplayText_Quantita_X_TempoAcquistato() + u"  "_s + r->Nome + PostoOra(r);
     }
     if (a_tag == u"%POS_ITEM_PRICE%") return FRow_Price;
     if (a_tag == u"%TOTALE_PRIMA_DELLO_SCONTO%") return u"Subtotale"_s;

@@ -62,6 +62,9 @@ public:
 
 private:
     const TAcquisti_RowModel* Riga(int32_t a_rowIndexBase1) const;
+    // After a spot row bought for another spot or other days than the booking holds now: "; ora: "
+    // and where and when it holds it ("; ora: rimosso dalla prenotazione" when nothing does).
+    QString PostoOra(const TAcquisti_RowModel* a_riga) const;
 
     const TPrenotazione* FPO_Weak = nullptr;
     const TPOS_Acquisto* FPOSAcquisto_Weak = nullptr;

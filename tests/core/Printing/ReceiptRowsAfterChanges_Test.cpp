@@ -21,6 +21,7 @@
 #include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "Scheda/SpostaDate_e_Posto_Unit.h"
 #include "StampaRicevute_Copie_Unit.h"
+#include "Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
@@ -46,6 +47,7 @@ std::unique_ptr<TTopologia> Topologia() {
         auto c = root_test::Cella(n == 13 ? kV13 : kV14, 11, 1, 1, n - 10);
         c->Codice.clear();
         c->Numero = n;
+        c->NumeroNelSettore = n;
         settore->Add(std::move(c));
     }
     s->Settori()->Add(std::move(settore));
@@ -199,6 +201,40 @@ TEST_F(ReceiptRowsAfterChanges, TheRowSaysWhereAndWhenTheBookingHoldsItsSpotNow)
         // The booking's own days in the header, as they are now.
         EXPECT_TRUE(escpos_test::Decode(bytes).Joined().contains(DateToStr(po->DataOraDa()) + u" - "_s +
                                                                  DateToStr(po->DataOraA())));
+    }
+}
+
+// The page receipt of the same purchase: its booking line gives the spots and days held now, its
+// spot row what was bought and, after it, where the booking holds it now.
+TEST_F(ReceiptRowsAfterChanges, ThePageReceiptGivesTheSpotsAsTheyAreNow) {
+    struct TCaso {
+        const char* Nome;
+        std::function<void(TPrenotazione*)> Cambia;
+        QString Prenotazione, Riga;
+    };
+    const QString acquistato = u"1 x 5 gg  Num. 13 , Fila 1  Posto 3 , fila listino: 1 , Ombrellone"_s;
+    const TCaso casi[] = {
+        {"as bought", [](TPrenotazione*) {}, u"V 13) 6/7 - 10/7"_s, acquistato},
+        {"one day longer, then moved to V 14",
+         [](TPrenotazione* a_po) {
+             AllungaDiUnGiorno(a_po);
+             Sposta(a_po, kV14, 6, 6);
+         },
+         u"V 14) 6/7 - 11/7"_s, acquistato + u"; ora: V 14 6/7 - 11/7"_s},
+        {"8 and 9 July moved to V 14", [](TPrenotazione* a_po) { Sposta(a_po, kV14, 8, 2); },
+         u"V 13) 6/7 - 7/7, V 14) 8/7 - 9/7, V 13) 10/7 - 10/7"_s,
+         acquistato + u"; ora: V 13 6/7 - 7/7, V 14 8/7 - 9/7, V 13 10/7 - 10/7"_s},
+    };
+    TRicevuta_ModelloDiStampa a4;
+    a4.FPage.Size = TPrinterPageSizeEnum::pps_A4;
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        auto po = Prenotazione();
+        c.Cambia(po.get());
+        TStampa_RisolviTesto r;
+        r.Prepara(po.get(), 1, QString(), nullptr);
+        EXPECT_EQ(r.GetTextValue(&a4, u"%BOOKING_NUMBER_DATE%"_s, 0), c.Prenotazione);
+        EXPECT_EQ(r.GetTextValue(&a4, u"%POS_ITEM%"_s, 1), c.Riga);
     }
 }
 
