@@ -10,6 +10,7 @@
 #include "../Modelli/RootTestSupport.h"
 #include "DateTimeCore_Unit.h"
 #include "ESCPOS_Decoder_TestSupport.h"
+#include "FormatDateTime_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
