@@ -39,6 +39,7 @@
 #include "Calendar_SeasonModel_Unit.h"
 #include "Calendar_StatModel_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
 #include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"

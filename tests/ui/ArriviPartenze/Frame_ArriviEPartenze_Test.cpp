@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
@@ -32,6 +33,7 @@
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,9 +99,15 @@ protected:
         v->AnimazioneDiAperturaTerminata();
         return v;
     }
+    // Idle: no reading or totals task, the refresh button back, and no delayed call of the
+    // program's waiting (a group's refresh runs 80 ms after its press, a tab's 30 ms after).
     static bool Calma(TFrame_ArriviEPartenze& v) {
         return QTest::qWaitFor(
-            [&] { return !v.AggiornamentoInCorso() && !v.TotalsTaskRunning() && v.sbtnAggiorna->isEnabled(); },
+            [&] {
+                const QList<TTimerOneShot::TItemInfo> t = TTimerOneShot::ElencoItem();
+                return std::none_of(t.begin(), t.end(), [](const TTimerOneShot::TItemInfo& i) { return i.Running; }) &&
+                       !v.AggiornamentoInCorso() && !v.TotalsTaskRunning() && v.sbtnAggiorna->isEnabled();
+            },
             calvexa_test::kHangMs);
     }
 };
@@ -136,14 +144,12 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
         SCOPED_TRACE(int(g));
         v->ObservedGroup_ButtonPressed(g);
         ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, calvexa_test::kHangMs));
-        QTest::qWait(120);
         ASSERT_TRUE(Calma(*v));
         EXPECT_EQ(v->ViewGrid()->sgrid->rowCount(), int(s->GetBookings_forView(g, TBookingsArrivalState_OrderBy::basob_None).size()));
         for (int r = 0; r < v->ViewGrid()->sgrid->rowCount(); ++r)
             EXPECT_EQ(v->ViewGrid()->sgrid->item(r, int(TArriviEPartenze_Grid_Column::scTotPurchases))->text(), u"n.a."_s);
     }
     v->ObservedGroup_ButtonPressed(TVista_Enum::vq_NoFilter);
-    QTest::qWait(120);
     ASSERT_TRUE(Calma(*v));
     int anna = -1;
     for (int r = 0; r < v->ViewGrid()->sgrid->rowCount(); ++r)
@@ -153,7 +159,6 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return v->ViewGrid()->sgDetail->rowCount() == 2; },
                                 calvexa_test::kHangMs));  // her two spots
     v->ObservedGroup_ButtonPressed(TVista_Enum::vq_Arrivals);
-    QTest::qWait(120);
     ASSERT_TRUE(Calma(*v));
     EXPECT_EQ(v->ViewGrid()->SelectedBookingId(), u"{ARR}"_s);
 
@@ -166,7 +171,6 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
         << qPrintable(v->ViewSpiaggia()->lblNumeroDiCelleSelezionareNellaSpiaggia->text());
     v->ViewSpiaggia()->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_beach.png"_s));
     v->ObservedGroup_ButtonPressed(TVista_Enum::vq_Departures);
-    QTest::qWait(120);
     ASSERT_TRUE(Calma(*v));
     EXPECT_TRUE(v->ViewSpiaggia()->SelectedSpots().contains(u"{A3}"_s));
     EXPECT_FALSE(v->ViewSpiaggia()->SelectedSpots().contains(u"{A1}"_s));
@@ -214,7 +218,6 @@ TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEa
         SCOPED_TRACE(int(g));
         v->ObservedGroup_ButtonPressed(g);
         ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, calvexa_test::kHangMs));
-        QTest::qWait(120);
         ASSERT_TRUE(Calma(*v));
         QStringList attesi = TArriviEPartenze_Spiaggia_Texts::MarkedSpots(s.get(), g, u"{S1}"_s);
         QStringList segnati = v->ViewSpiaggia()->SelectedSpots();
@@ -226,7 +229,6 @@ TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEa
 
     // Each sub-view of the first tab, for the whole group.
     v->ObservedGroup_ButtonPressed(TVista_Enum::vq_NoFilter);
-    QTest::qWait(120);
     ASSERT_TRUE(Calma(*v));
     const struct {
         TFrame_ArriviEPartenze::TViewId Id;
@@ -237,15 +239,13 @@ TEST_F(VistaArriviSpiaggiaDisegnata, EverySubViewOfTheDayTabAndTheBeachMarksOfEa
                  {TFrame_ArriviEPartenze::TViewId::vid_ObservePeriod_ResourcePerSpot, u"sub_resource_per_spot"}};
     for (const auto& x : viste) {
         v->ShowSubView(x.Id);
-        QTest::qWait(60);
         ASSERT_TRUE(Calma(*v));
         Salva(*v, QString::fromUtf16(x.Nome));
     }
 
     // The group list open, with the situation's count beside each group.
     v->cbObservedGroup->showPopup();
-    QTest::qWait(60);
-    ASSERT_TRUE(v->cbObservedGroup->view()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->cbObservedGroup->view()->isVisible(); }, calvexa_test::kHangMs));
     Salva(*v->cbObservedGroup->view()->window(), u"group_list"_s);
     v->cbObservedGroup->hidePopup();
 }

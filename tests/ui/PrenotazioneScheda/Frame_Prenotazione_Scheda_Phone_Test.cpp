@@ -292,7 +292,8 @@ TEST_F(SchedaPrenotazione, ADeletionClosesTheCardOnlyWhenTheBookingWasDeleted) {
         FChiusure.clear();
         TFrame_Prenotazione_Scheda_Phone* card = Apri();
         card->TabStato()->Elimina_Conferma();
-        // The outcome the case expects: a close or a message, or for a No the question alone.
+        // The outcome the case expects: a close or a message; for a No, the question and then
+        // nothing for a while.
         const bool nienteAtteso = c.Chiusure.empty() && c.Messaggi.isEmpty();
         (void)QTest::qWaitFor(
             [&] {
@@ -300,7 +301,7 @@ TEST_F(SchedaPrenotazione, ADeletionClosesTheCardOnlyWhenTheBookingWasDeleted) {
                                     : !FChiusure.empty() || !FDialogo->Messaggi.isEmpty();
             },
             calvexa_test::kHangMs);
-        QTest::qWait(40);
+        QTest::qWait(nienteAtteso ? 1500 : 40);
         EXPECT_EQ(FChiusure, c.Chiusure);
         EXPECT_EQ(card->Eliminata(), c.Eliminata);
         EXPECT_EQ(FDialogo->Messaggi, c.Messaggi);

@@ -4,6 +4,7 @@
 // and fresh readings agree (free today, still taken tomorrow).
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
