@@ -1,12 +1,15 @@
 // The beach frame of the arrivals view, its header: "Espandi" slides it in 0.3 s between the
 // expanded form (170 high: the date and the sentence, the bar a grey tab over the map) and the
 // reduced one (50: the short line on white, covering what lies under it); a press during a slide
-// turns it back from where it got to; the view's own reduced form, and the map alone.
+// turns it back from where it got to; after another beach is chosen it still expands; the view's
+// own reduced form, and the map alone.
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +17,10 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -98,6 +105,48 @@ TEST_F(IntestazioneSpiaggiaArrivi, TheViewsReducedFormHasNoExpandButtonAndTheMap
     f.NascondiToolbarSelezioneSpiaggia();
     EXPECT_FALSE(f.lySuperiore->isVisible());
     EXPECT_FALSE(f.lySpiaggiaInfo->isVisible());
+}
+
+// After another beach is chosen the header's buttons work again: a reduced header still expands.
+TEST_F(IntestazioneSpiaggiaArrivi, AfterAnotherBeachIsChosenTheReducedHeaderStillExpands) {
+    auto t = prenotazione_test::TopologiaDiProva();
+    auto seconda = std::make_unique<TSpiaggia>();
+    seconda->Id = u"{S2}"_s;
+    seconda->Nome = u"Baia Azzurra"_s;
+    seconda->Codice = u"B"_s;
+    seconda->PosizioneOrdinale = 1;
+    ASSERT_TRUE(t->Spiagge()->Add(std::move(seconda)));
+    TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(t));
+    FFrame = std::make_unique<TFrame_ArriviEPartenze_Spiaggia>();
+    TFrame_ArriviEPartenze_Spiaggia& f = *FFrame;
+    f.resize(900, 600);
+    f.show();
+    f.Prepare(TVista_Enum::vq_Arrivals, QStringList{u"{A1}"_s}, u"{S1}"_s);
+    QSignalSpy fine(f.AnimazioneIntestazione(), &QAbstractAnimation::finished);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.sbtnSelezionaSpiaggia->isVisible(); }, calvexa_test::kHangMs));
+    QTest::mouseClick(f.sbtnEspandi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fine.count() == 1; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(f.Ridotto());
+
+    // "Seleziona spiaggia..", then the other beach in its list.
+    QTest::mouseClick(f.sbtnSelezionaSpiaggia, Qt::LeftButton);
+    TFrame_SelezionaSpiaggia_ListBox* elenco = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                for (QWidget* c : w->findChildren<QWidget*>())
+                    if (auto* l = dynamic_cast<TFrame_SelezionaSpiaggia_ListBox*>(c)) elenco = l;
+        return elenco != nullptr;
+    }, calvexa_test::kHangMs));
+    const int riga = elenco->RigaDi(u"{S2}"_s);
+    ASSERT_GE(riga, 0);
+    QListWidget* lb = elenco->lbSelezionaSpiaggia;
+    QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, lb->visualItemRect(lb->item(riga)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.BeachId() == u"{S2}"_s && f.sbtnEspandi->isEnabled(); }, calvexa_test::kHangMs));
+    QTest::mouseClick(f.sbtnEspandi, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fine.count() == 2; }, calvexa_test::kHangMs));
+    EXPECT_FALSE(f.Ridotto());
+    Atteso(170, 1, 0, 0);
 }
 
 }  // namespace Frame_ArriviEPartenze_Spiaggia_Test_detail
