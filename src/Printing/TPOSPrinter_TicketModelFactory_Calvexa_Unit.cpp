@@ -1,20 +1,21 @@
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "DateTimeCore_Unit.h"
 #include "Exception_Unit.h"
-#include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
+#include "Format_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
 #include "Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Ricevuta_PostiAttuali_Unit.h"
 #include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "TEPSON_PageCode_SingleByte_Unit.h"
+#include "TESCPOS_BytesBuilder_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterControlCodes_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
@@ -39,12 +40,13 @@ QString PostoOra(const TPrenotazione* a_po, const TPOS_Acquisto* a_acquisto, con
     if (!noto || TRicevuta_PostiAttuali::ComeAcquistata(a_po, a_acquisto, a_riga, posti)) return QString();
     if (posti.isEmpty()) return u"\nOra:\nrimosso dalla prenotazione"_s;
     const QString acquistato = a_riga->ModelId.isEmpty() ? a_riga->CellaId : a_riga->ModelId;
+    // The wizard's and the payments' receipts are made on pool tasks: the project's snapshot.
+    const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
     QString t;
     for (const TPosizioneSullaSpiaggia* p : posti) {
         t += u"\nOra:\n"_s;
         if (p->CellaId != acquistato) {
-            QString nome = TPrenotazione_Aggiungi_Righe::NomeCella(p->CellaId, false);
-            if (nome.isEmpty()) nome = p->RisolviNome();
+            const QString nome = TPrenotazione_Aggiungi_Righe::NomeCella(dati->Topologia.get(), p->CellaId, false);
             t += (nome.isEmpty() ? u"POSTO NON TROVATO!"_s : nome) + u'\n';
         }
         TDateTime da = 0, a = 0;

@@ -98,10 +98,16 @@ QString TPrenotazione_Aggiungi_Righe::Transazione(const std::function<void()>& a
 }
 
 QString TPrenotazione_Aggiungi_Righe::NomeCella(const QString& a_cellaId, bool a_conTipoDavanti) {
+    return NomeCella(DatiDelProgetto().Topologia(), a_cellaId, a_conTipoDavanti);
+}
+
+QString TPrenotazione_Aggiungi_Righe::NomeCella(const TTopologia* a_topologia, const QString& a_cellaId,
+                                                bool a_conTipoDavanti) {
     TSpiaggia* spiaggia = nullptr;
     TSettore* settore = nullptr;
-    const TCellaNelSettore* c = TrovaCella(a_cellaId, &spiaggia, &settore);
-    if (!c) return QString();
+    TCellaNelSettore* c = nullptr;
+    if (!a_topologia || a_cellaId.isEmpty() || !a_topologia->TrovaCella(a_cellaId, spiaggia, settore, c) || !c)
+        return QString();
     QStringList parti;
     if (!c->Codice.isEmpty()) {
         parti << u"Cod. "_s + c->Codice;

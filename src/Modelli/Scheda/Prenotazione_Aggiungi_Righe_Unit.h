@@ -23,6 +23,7 @@ class TInformazioniTopologia_PiuCelle;
 class TPOS_Acquisto;
 class TPrenotazione;
 class TStatoPO_PiuCelle_UnGiorno;
+class TTopologia;
 struct TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione;
 
 // The tiles' fixed ids.
@@ -86,6 +87,8 @@ public:
     // "Cod. A1", "Num. 12 , Fila 2, Posto 3 , fila listino: 1 , Ombrellone"; a_conTipoDavanti:
     // the kind and a blank in front instead of at the end. Empty for an unknown spot.
     static QString NomeCella(const QString& a_cellaId, bool a_conTipoDavanti);
+    // The same from that topology: off the main thread, from a snapshot of the project.
+    static QString NomeCella(const TTopologia* a_topologia, const QString& a_cellaId, bool a_conTipoDavanti);
 
     // The new spot row's view-model id, or 0 when the cell is not in the topology (or the spot
     // could not be priced: UltimoErrore tells, the purchase is as it was).

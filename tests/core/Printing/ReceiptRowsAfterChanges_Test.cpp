@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QThreadPool>
 #include <memory>
 
 #include "../Modelli/RootTestSupport.h"
@@ -26,6 +27,7 @@
 #include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
 #include "TPrintTicket_Model_Unit.h"
 #include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +120,7 @@ QStringList RigheDegliArticoli(const QByteArray& a_bytes) {
 class ReceiptRowsAfterChanges : public root_test::RootTest {
 protected:
     void SetUp() override {
+        calvexa_test::EnsureApp();  // so that a pool task is not the main thread
         root_test::RootTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         root_test::ImpostaTopologiaDelProgetto(Topologia());
@@ -155,6 +158,9 @@ protected:
         p->Importo = Currency(40);
         a_po->GetPagamentiList()->Add(std::move(p));
         a_po->TotalePagato = Currency(40);
+        return RicevutaSenzaPagare(a_po);
+    }
+    static QByteArray RicevutaSenzaPagare(const TPrenotazione* a_po) {
         const auto model = TTicketPrinter_Copie::CreaTicketDiAcquisto(u"1"_s, nullptr, a_po, 1);
         TPrinterServer_ServerSide_Cfg cfg;
         cfg.PrinterColumnCount = 48;
@@ -199,6 +205,11 @@ TEST_F(ReceiptRowsAfterChanges, TheRowSaysWhereAndWhenTheBookingHoldsItsSpotNow)
         c.Cambia(po.get());
         const QByteArray bytes = Ricevuta(po.get());
         EXPECT_EQ(RigheDegliArticoli(bytes), c.Righe);
+        // The receipts are printed from a pool task: the same receipt there.
+        QByteArray dalTask;
+        QThreadPool::globalInstance()->start([&] { dalTask = RicevutaSenzaPagare(po.get()); });
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(dalTask, RicevutaSenzaPagare(po.get()));
         // The booking's own days in the header, as they are now.
         EXPECT_TRUE(escpos_test::Decode(bytes).Joined().contains(DateToStr(po->DataOraDa()) + u" - "_s +
                                                                  DateToStr(po->DataOraA())));
