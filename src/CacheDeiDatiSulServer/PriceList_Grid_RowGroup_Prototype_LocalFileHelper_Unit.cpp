@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "CopiaDiRiserva_Unit.h"
 #include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
 #include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
@@ -66,8 +67,8 @@ std::unique_ptr<TPriceList_Grid_RowGroup_Prototype_List> TPriceList_Grid_RowGrou
     }
     a_damage = Format(u"I modelli dei gruppi di file del listino \"%s\" non si leggono: %s. Il listino usa i modelli "
                       u"predefiniti; il file non è stato modificato e, al primo salvataggio dei modelli, viene conservato "
-                      u"come \"%s.bak\"."_s,
-                      {path, why, path});
+                      u"come \"%s\"."_s,
+                      {path, why, CopiaDiRiserva_NomeFile(path)});
     return nullptr;
 }
 
@@ -82,9 +83,7 @@ bool TPriceList_Grid_RowGroup_Prototype_LocalFileHelper::WriteToLocalFile(
         QString damage;
         if (QFileInfo(path).isFile() && !ReadFromLocalFile_WithDamage(damage)) {
             // Keep what could not be read instead of writing over it.
-            const QString bak = path + u".bak"_s;
-            QFile::remove(bak);
-            if (!QFile::copy(path, bak)) return false;
+            if (!CopiaDiRiserva_Conserva(path).isEmpty()) return false;
         }
         TQBX_JsonRWBase::WriteFile_Atomically(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), true);
         TServerCache_Info_LocalFileHelper cache;

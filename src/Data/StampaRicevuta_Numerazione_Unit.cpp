@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "DialogService_AnyThread_Unit.h"
+#include "FileDanneggiato_Unit.h"
 #include "Format_Unit.h"
 #include "FormatDateTime_Unit.h"
 #include "QBX_JSONValue_Unit.h"
@@ -224,17 +225,9 @@ bool SalvageString(const QString& a_text, const QString& a_name, QString& a_valu
     return true;
 }
 
-// Kept beside, replacing an earlier copy; false when no copy could be made.
-bool KeepBackup(const QString& a_path, QString& a_bak) {
-    a_bak = a_path + u".bak"_s;
-    QFile::remove(a_bak);
-    return QFile::copy(a_path, a_bak);
-}
-
-QString DamageIntro(const QString& a_path, const QString& a_why, bool a_kept, const QString& a_bak) {
-    return Format(u"Il file della numerazione delle ricevute \"%s\" non si legge: %s."_s, {a_path, a_why}) +
-           (a_kept ? Format(u" Il file è stato conservato come \"%s\"."_s, {a_bak})
-                   : Format(u" Non è stato possibile conservarne una copia come \"%s\"."_s, {a_bak}));
+// Keeps the file as ".bak" and says which file, why and where its copy is.
+QString DamageIntro(const QString& a_path, const QString& a_why) {
+    return TFileDanneggiato::Conserva(u"Il file della numerazione delle ricevute"_s, a_path, a_why).Testo;
 }
 
 // What the register shows of the last receipt: its number and when it was handed out (local).
@@ -395,9 +388,7 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
         a_esito = TEsito::Letto;
         return model;
     }
-    QString bak;
-    const bool kept = KeepBackup(a_filePathAndName, bak);
-    const QString intro = DamageIntro(a_filePathAndName, why, kept, bak);
+    const QString intro = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
     const bool earlierDay =
@@ -464,9 +455,7 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     auto model = std::make_unique<TStampaRicevuta_Numerazione>();
     const QString why = Damage(bytes, model.get());
     if (why.isEmpty()) return model;
-    QString bak;
-    const bool kept = KeepBackup(a_filePathAndName, bak);
-    a_error = DamageIntro(a_filePathAndName, why, kept, bak);
+    a_error = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
     if (!numberProven) return nullptr;

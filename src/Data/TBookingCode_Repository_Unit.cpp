@@ -6,6 +6,7 @@
 
 #include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDanneggiato_Unit.h"
 #include "Format_Unit.h"
 #include "ModelBitmapHelper_Unit.h"
 #include "Prenotazione/TBookingCodeDefinition_Unit.h"
@@ -62,14 +63,11 @@ std::unique_ptr<TBookingCodeDefinition> TBookingCodeDefinition_RepositoryEmbedde
         std::unique_ptr<TBookingCodeDefinition> definition =
             bytes.trimmed().isEmpty() ? nullptr : TBookingCodeDefinition_JSONReader::CreateFromFile_Static(path);
         if (definition) return definition;
-        const QString bak = path + u".bak"_s;
-        QFile::remove(bak);
-        const bool kept = QFile::copy(path, bak);
-        a_damage = Format(u"Il formato del codice della prenotazione \"%s\" non si legge: %s."_s,
-                          {path, bytes.trimmed().isEmpty() ? u"il file è vuoto"_s
-                                                           : u"il testo non è JSON valido o una sezione non si legge (il file può essere stato troncato)"_s}) +
-                   (kept ? Format(u" Il file è stato conservato come \"%s\"."_s, {bak})
-                         : Format(u" Non è stato possibile conservarne una copia come \"%s\"."_s, {bak})) +
+        a_damage = TFileDanneggiato::Conserva(
+                       u"Il formato del codice della prenotazione"_s, path,
+                       bytes.trimmed().isEmpty() ? u"il file è vuoto"_s
+                                                 : u"il testo non è JSON valido o una sezione non si legge (il file può essere stato troncato)"_s)
+                       .Testo +
                    u" Finché non si salva un formato in \"Codice della prenotazione\", i nuovi codici usano il formato predefinito."_s;
         return nullptr;
     } catch (const std::exception& e) {

@@ -35,8 +35,9 @@ QString CopiaDiRiserva_Conserva(const QString& a_fileName) {
     }
 }
 
-QString CopiaDiRiserva_Frase(const QString& a_fileName, const QString& a_motivo) {
+QString CopiaDiRiserva_Frase(const QString& a_fileName, const QString& a_motivo, const QString& a_poi) {
     const QString bak = CopiaDiRiserva_NomeFile(a_fileName);
-    return a_motivo.isEmpty() ? Format(u"Il file è stato conservato come \"%s\"."_s, {bak})
-                              : Format(u"Non è stato possibile conservarne una copia come \"%s\" (%s)."_s, {bak, a_motivo});
+    return (a_motivo.isEmpty() ? Format(u"Il file è stato conservato come \"%s\""_s, {bak})
+                               : Format(u"Non è stato possibile conservarne una copia come \"%s\" (%s)"_s, {bak, a_motivo})) +
+           a_poi + u"."_s;
 }

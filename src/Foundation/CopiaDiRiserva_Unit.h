@@ -15,5 +15,6 @@ QString CopiaDiRiserva_Conserva(const QString& a_fileName);
 
 // What a message about a damaged file says of its copy: "Il file è stato conservato come
 // "<bak>"." for an empty a_motivo, else "Non è stato possibile conservarne una copia come
-// "<bak>" (<motivo>)."
-QString CopiaDiRiserva_Frase(const QString& a_fileName, const QString& a_motivo);
+// "<bak>" (<motivo>)."; a_poi goes before the closing full stop ("; si usa la configurazione
+// predefinita").
+QString CopiaDiRiserva_Frase(const QString& a_fileName, const QString& a_motivo, const QString& a_poi = QString());

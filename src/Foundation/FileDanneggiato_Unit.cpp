@@ -32,13 +32,14 @@ bool TFileDanneggiato::LeggiTesto(const QString& a_path, QString& a_testo, QStri
     return true;
 }
 
-TFileDanneggiato_Copia TFileDanneggiato::Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo) {
+TFileDanneggiato_Copia TFileDanneggiato::Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo,
+                                                  const QString& a_poi) {
     TFileDanneggiato_Copia r;
     QFile f(a_path);
     if (f.open(QIODevice::ReadOnly)) r.Impronta = qHash(f.readAll());
     const QString perche = CopiaDiRiserva_Conserva(a_path);
     r.Conservato = perche.isEmpty();
-    r.Testo = Format(u"%s \"%s\" non si legge: %s. "_s, {a_cosa, a_path, a_motivo}) + CopiaDiRiserva_Frase(a_path, perche);
+    r.Testo = Format(u"%s \"%s\" non si legge: %s. "_s, {a_cosa, a_path, a_motivo}) + CopiaDiRiserva_Frase(a_path, perche, a_poi);
     return r;
 }
 

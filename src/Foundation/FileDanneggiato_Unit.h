@@ -20,8 +20,9 @@ struct TFileDanneggiato {
     [[nodiscard]] static bool LeggiTesto(const QString& a_path, QString& a_testo, QString& a_motivo);
     // Keeps the copy and gives the operator's text naming the file, the reason (a_motivo) and
     // the copy, or why no copy could be made. a_cosa starts the sentence ("La configurazione di
-    // stampa della ricevuta").
-    static TFileDanneggiato_Copia Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo);
+    // stampa della ricevuta"); a_poi ends the one about the copy (CopiaDiRiserva_Frase).
+    static TFileDanneggiato_Copia Conserva(const QString& a_cosa, const QString& a_path, const QString& a_motivo,
+                                           const QString& a_poi = QString());
     // Logs a_testo under a_tag and shows it to the operator from any thread: once in the run for
     // a damage that stays in the file (it is read again at every use), every time with
     // a_ogniVolta (the file was replaced, so a new damage is a new event).

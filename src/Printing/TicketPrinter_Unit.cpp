@@ -9,6 +9,7 @@
 
 #include "DateTimeCore_Unit.h"
 #include "DialogService_AnyThread_Unit.h"
+#include "FileDanneggiato_Unit.h"
 #include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "StampaRicevuta_Numerazione_Unit.h"
@@ -220,14 +221,9 @@ std::unique_ptr<TPrintTicket_Model> TicketModel_LoadFromFile_WithDamage(QString&
     } catch (const std::exception& e) {
         why = QString::fromUtf8(e.what());
     }
-    const QString bak = path + u".bak"_s;
-    QFile::remove(bak);
-    const bool kept = QFile::copy(path, bak);
-    a_damage = Format(u"Il modello della ricevuta \"%s\" non si legge: %s."_s, {path, why}) +
-               (kept ? Format(u" Il file è stato conservato come \"%s\"; le ricevute sono stampate con il modello predefinito."_s, {bak})
-                     : Format(u" Non è stato possibile conservarne una copia come \"%s\"; le ricevute sono stampate con il modello "
-                              u"predefinito."_s,
-                              {bak}));
+    a_damage = TFileDanneggiato::Conserva(u"Il modello della ricevuta"_s, path, why,
+                                          u"; le ricevute sono stampate con il modello predefinito"_s)
+                   .Testo;
     return nullptr;
 }
 

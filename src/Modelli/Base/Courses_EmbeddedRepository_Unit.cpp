@@ -8,6 +8,7 @@
 #include "Courses_JSONReader_Unit.h"
 #include "Courses_LocalFile_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDanneggiato_Unit.h"
 #include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 
@@ -72,10 +73,9 @@ std::unique_ptr<TCorso_List> TCourses_EmbeddedRepository::LeggiTutti(QString& a_
             if (auto list = reader.CreateFromFile(file)) return list;
         const QString perche = QFileInfo(file).isFile() ? MotivoNonLeggibile(file, reader.Messages())
                                                         : u"al suo posto c'è una cartella"_s;
-        const QString copia = CopiaDiRiserva_Conserva(file);
-        if (a_copiaConservata) *a_copiaConservata = copia.isEmpty();
-        a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s. "_s, {file, perche}) + CopiaDiRiserva_Frase(file, copia) +
-                   u" I corsi non possono essere aggiunti, modificati o eliminati finché non viene riparato."_s;
+        const TFileDanneggiato_Copia copia = TFileDanneggiato::Conserva(u"Il file dei corsi"_s, file, perche);
+        if (a_copiaConservata) *a_copiaConservata = copia.Conservato;
+        a_motivo = copia.Testo + u" I corsi non possono essere aggiunti, modificati o eliminati finché non viene riparato."_s;
     } catch (const std::exception& e) {
         a_motivo = Format(u"Il file dei corsi \"%s\" non si legge: %s."_s, {file, SenzaPunto(QString::fromUtf8(e.what()))});
     } catch (...) {

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <atomic>
 
 #include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "CopiaDiRiserva_Unit.h"
 #include "Exception_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TAppFileHelper_Unit.h"
@@ -261,7 +261,9 @@ QString TAddBooking_PulsantiVeloci_Cfg_LocalFileHelper::FilePathAndName() {
     return TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_Cfg_AddBooking_PulsantiVeloci_JSON);
 }
 
-QString TAddBooking_PulsantiVeloci_Cfg_LocalFileHelper::BackupFilePathAndName() { return FilePathAndName() + u".bak"_s; }
+QString TAddBooking_PulsantiVeloci_Cfg_LocalFileHelper::BackupFilePathAndName() {
+    return CopiaDiRiserva_NomeFile(FilePathAndName());
+}
 
 bool TAddBooking_PulsantiVeloci_Cfg_LocalFileHelper::FileExists() {
     return TAppFileHelper::Exists(TAppFileEnum::af_Cfg_AddBooking_PulsantiVeloci_JSON);
@@ -317,15 +319,9 @@ bool TAddBooking_PulsantiVeloci_Cfg_LocalFileHelper::SaveToFile(const TAddBookin
     }
     const QString path = FilePathAndName();
     if (a_keepOldAsBackup && QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly)) {
-            a_error = u"Impossibile conservare una copia del file \"%1\": %2"_s.arg(path, old.errorString());
-            return false;
-        }
-        const QByteArray bytes = old.readAll();
-        QSaveFile bak(BackupFilePathAndName());
-        if (!bak.open(QIODevice::WriteOnly) || bak.write(bytes) != bytes.size() || !bak.commit()) {
-            a_error = u"Impossibile conservare una copia del file \"%1\": %2"_s.arg(path, bak.errorString());
+        const QString perche = CopiaDiRiserva_Conserva(path);
+        if (!perche.isEmpty()) {
+            a_error = u"Impossibile conservare una copia del file \"%1\": %2"_s.arg(path, perche);
             return false;
         }
     }
