@@ -6,6 +6,7 @@
 #include "Exception_Unit.h"
 #include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "QBX_JSON_Helper_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
@@ -30,8 +31,8 @@ const TJSONObject* ObjectMember(const TJSONObject* a_jo, const QString& a_name) 
 // Empty when a_value lies in a_min..a_max; else why not, naming the member.
 QString FuoriLimite(const QString& a_name, int64_t a_value, int64_t a_min, int64_t a_max) {
     if (a_value >= a_min && a_value <= a_max) return QString();
-    return Format(u"[CfgImportPrevDataJSONDeserializer] \"%s\": valore %s fuori dai limiti (da %s a %s)."_s,
-                  {a_name, QString::number(a_value), QString::number(a_min), QString::number(a_max)});
+    return u"[CfgImportPrevDataJSONDeserializer] "_s +
+           TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, QString::number(a_value), QString::number(a_min), QString::number(a_max));
 }
 
 // Keeps the file as ".bak"; empty when kept, else the message that says why nothing was written.
@@ -86,8 +87,7 @@ std::shared_ptr<ICfgImportPrevData> TCfgImportPrevDataJSONDeserializer::Deserial
             a_value = R::ReadInt64(a_jo, a_name);
             return true;
         } catch (const EConvertError&) {
-            AErrorMessage = Format(u"[CfgImportPrevDataJSONDeserializer] \"%s\": valore non valido (%s)."_s,
-                                   {a_name, R::ReadValueAsText(a_jo, a_name)});
+            AErrorMessage = u"[CfgImportPrevDataJSONDeserializer] "_s + TJSONNumeriNeiLimiti::NonValido(a_name, R::ReadValueAsText(a_jo, a_name));
             return false;
         }
     };

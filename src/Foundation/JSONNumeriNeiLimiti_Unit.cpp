@@ -13,47 +13,78 @@ using namespace Qt::StringLiterals;
 
 namespace JSONNumeriNeiLimiti_Unit_detail {
 
-// False for a missing member. A number beyond the double range reads as an infinity, so that it
-// is refused by any bound; a string holding a number is read as the typed readers read it, and
-// any other kind raises there.
-bool Leggi(const TJSONObject* a_jo, const QString& a_name, double& a_valore, QString& a_testo) {
-    const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
-    if (!v) return false;
-    a_testo = v->Value();
-    if (const TJSONNumber* n = v->AsNumber()) {
-        if (!n->TryAsDouble(a_valore))
-            a_valore = a_testo.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-        return true;
-    }
-    try {
-        a_valore = TQBX_Json_ReaderBase::ReadDouble(a_jo, a_name);
-    } catch (const EConvertError&) {
-        throw EConvertError(Format(u"il valore %s di \"%s\" non è un numero"_s, {a_testo, a_name}));
-    }
-    return true;
-}
-
 QString Numero(double a_value) { return QLocale().toString(a_value, 'g', 7); }
+
+// A bound in the second form's words: a whole number in full, another to a float's precision.
+QString Limite(double a_value) {
+    return std::floor(a_value) == a_value && std::fabs(a_value) < 1e17 ? QString::number(a_value, 'f', 0)
+                                                                       : QString::number(a_value, 'g', 7);
+}
 
 }  // namespace JSONNumeriNeiLimiti_Unit_detail
 
 using namespace JSONNumeriNeiLimiti_Unit_detail;
+
+// A number beyond the double range reads as an infinity, so that it is refused by any bound; a
+// string holding a number is read as the typed readers read it, and any other kind raises there.
+TJSONNumeriNeiLimiti::TLetto TJSONNumeriNeiLimiti::Leggi(const TJSONObject* a_jo, const QString& a_name, double& a_valore,
+                                                        QString& a_testo) {
+    const TJSONValue* v = a_jo ? a_jo->GetValue(a_name) : nullptr;
+    if (!v) return TLetto::Manca;
+    a_testo = v->Value();
+    if (const TJSONNumber* n = v->AsNumber()) {
+        if (!n->TryAsDouble(a_valore))
+            a_valore = a_testo.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return TLetto::Numero;
+    }
+    try {
+        a_valore = TQBX_Json_ReaderBase::ReadDouble(a_jo, a_name);
+    } catch (const EConvertError&) {
+        if (FForma == TJSONNumeriNeiLimiti_Forma::NonAmmesso)
+            throw EConvertError(Format(u"il valore %s di \"%s\" non è un numero"_s, {a_testo, a_name}));
+        Nota(NonValido(a_name, a_testo));
+        return TLetto::NonNumero;
+    }
+    return TLetto::Numero;
+}
 
 QString TJSONNumeriNeiLimiti::Ammessi(double a_min, double a_max, bool a_intero, bool a_ancheZero) {
     const QString campo = Format(a_intero ? u"un numero intero da %s a %s"_s : u"un numero da %s a %s"_s, {Numero(a_min), Numero(a_max)});
     return a_ancheZero ? u"0, oppure "_s + campo : campo;
 }
 
+QString TJSONNumeriNeiLimiti::FuoriDaiLimiti(const QString& a_name, const QString& a_testo, const QString& a_min, const QString& a_max) {
+    return Format(u"\"%s\": valore %s fuori dai limiti (da %s a %s)."_s, {a_name, a_testo, a_min, a_max});
+}
+
+QString TJSONNumeriNeiLimiti::NonValido(const QString& a_name, const QString& a_testo) {
+    return Format(u"\"%s\": valore non valido (%s)."_s, {a_name, a_testo});
+}
+
 void TJSONNumeriNeiLimiti::Nota(const QString& a_name, const QString& a_testo, const QString& a_ammessi) {
     FMotivi << Format(u"il valore %s di \"%s\" non è ammesso (%s)"_s, {a_testo, a_name, a_ammessi});
+}
+
+QString TJSONNumeriNeiLimiti::Motivo() const {
+    return FMotivi.join(FForma == TJSONNumeriNeiLimiti_Forma::NonAmmesso ? u"; "_s : u" "_s);
+}
+
+void TJSONNumeriNeiLimiti::Rifiuta(const QString& a_name, const QString& a_testo, double a_min, double a_max, bool a_intero,
+                                   bool a_ancheZero) {
+    if (FForma == TJSONNumeriNeiLimiti_Forma::NonAmmesso)
+        Nota(a_name, a_testo, Ammessi(a_min, a_max, a_intero, a_ancheZero));
+    else if (a_ancheZero)
+        Nota(Format(u"\"%s\": valore %s fuori dai limiti (0, oppure da %s a %s)."_s, {a_name, a_testo, Limite(a_min), Limite(a_max)}));
+    else
+        Nota(FuoriDaiLimiti(a_name, a_testo, Limite(a_min), Limite(a_max)));
 }
 
 int64_t TJSONNumeriNeiLimiti::Intero(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max, int64_t a_ripiego) {
     double d = 0;
     QString testo;
-    if (!Leggi(a_jo, a_name, d, testo)) return 0;
+    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? 0 : a_ripiego;
     if (std::isfinite(d) && std::floor(d) == d && d >= double(a_min) && d <= double(a_max)) return int64_t(d);
-    Nota(a_name, testo, Ammessi(double(a_min), double(a_max), true, false));
+    Rifiuta(a_name, testo, double(a_min), double(a_max), true, false);
     return a_ripiego;
 }
 
@@ -61,13 +92,13 @@ float TJSONNumeriNeiLimiti::Single(const TJSONObject* a_jo, const QString& a_nam
                                    bool a_ancheZero) {
     double d = 0;
     QString testo;
-    if (!Leggi(a_jo, a_name, d, testo)) return 0;
+    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? 0 : a_ripiego;
     // Beyond the single range the value would turn into an infinity that JSON cannot hold.
     if (std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max())) {
         const float f = float(d);
         if ((f >= a_min && f <= a_max) || (a_ancheZero && f == 0)) return f;
     }
-    Nota(a_name, testo, Ammessi(double(a_min), double(a_max), false, a_ancheZero));
+    Rifiuta(a_name, testo, double(a_min), double(a_max), false, a_ancheZero);
     return a_ripiego;
 }
 
@@ -75,13 +106,13 @@ Currency TJSONNumeriNeiLimiti::Valuta(const TJSONObject* a_jo, const QString& a_
                                       bool a_ancheZero) {
     double d = 0;
     QString testo;
-    if (!Leggi(a_jo, a_name, d, testo)) return Currency();
+    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? Currency() : a_ripiego;
     // Far inside the currency's range the exact reading decides, so that the bounds hold to the
     // ten-thousandth.
     if (std::isfinite(d) && std::fabs(d) < 1e14) {
         const Currency c = TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name);
         if ((c >= a_min && c <= a_max) || (a_ancheZero && c == Currency())) return c;
     }
-    Nota(a_name, testo, Ammessi(a_min.ToDouble(), a_max.ToDouble(), false, a_ancheZero));
+    Rifiuta(a_name, testo, a_min.ToDouble(), a_max.ToDouble(), false, a_ancheZero);
     return a_ripiego;
 }

@@ -5,8 +5,8 @@
 // its text and the bounds, so that the reader keeps the rest of the file and its caller can tell
 // the operator and keep the file. A missing member is no damage: it reads as 0, as the readers'
 // rules say. A member that is not a number at all (nor a string holding one, which the typed
-// readers of QBX_JSON_Helper_Unit.h take) raises EConvertError naming it: the file then does not
-// read.
+// readers of QBX_JSON_Helper_Unit.h take) raises EConvertError naming it (the file then does not
+// read), or, in the second form below, is noted too and takes its fallback.
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +16,22 @@
 
 class TJSONObject;
 
+// How the refused values are worded; each file keeps the words its messages have always had.
+enum class TJSONNumeriNeiLimiti_Forma : uint8_t {
+    // "il valore 100000 di "rows" non è ammesso (un numero intero da 0 a 3)", joined by "; "; a
+    // member that is not a number raises.
+    NonAmmesso,
+    // ""marginTop": valore 2000 fuori dai limiti (da 0 a 1000).", joined by a blank; a member
+    // that is not a number is noted as ""marginTop": valore non valido (tanto)." and the rest of
+    // the file still reads.
+    FuoriDaiLimiti,
+};
+
 class TJSONNumeriNeiLimiti {
 public:
+    explicit TJSONNumeriNeiLimiti(TJSONNumeriNeiLimiti_Forma a_forma = TJSONNumeriNeiLimiti_Forma::NonAmmesso)
+        : FForma(a_forma) {}
+
     // A whole number from a_min to a_max.
     int64_t Intero(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max, int64_t a_ripiego);
     // A number from a_min to a_max, compared at single precision (as the screens hold it); with
@@ -27,17 +41,30 @@ public:
     Currency Valuta(const TJSONObject* a_jo, const QString& a_name, Currency a_min, Currency a_max, Currency a_ripiego,
                     bool a_ancheZero = false);
 
-    // A damage the reader finds itself (a_testo: the value as the file holds it).
+    // A damage the reader finds itself (a_testo: the value as the file holds it), in the first
+    // form.
     void Nota(const QString& a_name, const QString& a_testo, const QString& a_ammessi);
+    // A damage the reader words itself (FuoriDaiLimiti(), NonValido()), in the order read.
+    void Nota(const QString& a_motivo) { FMotivi << a_motivo; }
 
     bool Danneggiato() const { return !FMotivi.isEmpty(); }
-    // Every value refused, in the order read: "il valore 100000 di "rows" non è ammesso (un
-    // numero intero da 0 a 3); ...".
-    QString Motivo() const { return FMotivi.join(QStringLiteral("; ")); }
+    // Every value refused, in the order read, joined as the form joins them: "il valore 100000
+    // di "rows" non è ammesso (un numero intero da 0 a 3); ...".
+    QString Motivo() const;
+    const QStringList& Motivi() const { return FMotivi; }
 
     // The bounds as the operator reads them ("un numero da 0 a 29,7").
     static QString Ammessi(double a_min, double a_max, bool a_intero, bool a_ancheZero);
+    // The second form's words: ""<name>": valore <testo> fuori dai limiti (da <min> a <max>)."
+    // and ""<name>": valore non valido (<testo>)."
+    static QString FuoriDaiLimiti(const QString& a_name, const QString& a_testo, const QString& a_min, const QString& a_max);
+    static QString NonValido(const QString& a_name, const QString& a_testo);
 
 private:
+    enum class TLetto : uint8_t { Manca, Numero, NonNumero };  // NonNumero: noted, in the second form only
+    TLetto Leggi(const TJSONObject* a_jo, const QString& a_name, double& a_valore, QString& a_testo);
+    void Rifiuta(const QString& a_name, const QString& a_testo, double a_min, double a_max, bool a_intero, bool a_ancheZero);
+
+    TJSONNumeriNeiLimiti_Forma FForma;
     QStringList FMotivi;
 };

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "Exception_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "TESCPOS_BytesBuilder_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 
@@ -57,7 +58,7 @@ bool GetIntIn(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int
     int32_t n = 0;
     if (!GetInt(a_jo, a_name, n)) return false;
     if (n < a_min || n > a_max)
-        throw EConvertError(u"\"%1\": valore %2 fuori dai limiti (da %3 a %4)."_s.arg(a_name).arg(n).arg(a_min).arg(a_max));
+        throw EConvertError(TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, QString::number(n), QString::number(a_min), QString::number(a_max)));
     a_out = n;
     return true;
 }

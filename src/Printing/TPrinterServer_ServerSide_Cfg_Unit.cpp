@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "CopiaDiRiserva_Unit.h"
 #include "DialogService_AnyThread_Unit.h"
 #include "Exception_Unit.h"
+#include "Format_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
@@ -53,7 +56,7 @@ int32_t ReadStrictInt(const TJSONObject* a_jo, const QString& a_name) {
         const qlonglong n = text.trimmed().toLongLong(&ok);
         if (ok && n >= INT32_MIN && n <= INT32_MAX) return int32_t(n);
     }
-    throw EConvertError(u"\"%1\": valore non valido (%2)."_s.arg(a_name, text));
+    throw EConvertError(TJSONNumeriNeiLimiti::NonValido(a_name, text));
 }
 
 // A number the settings screen can write: within a_min..a_max, or 0 when a_zeroAllowed (a value
@@ -62,7 +65,7 @@ int32_t ReadStrictInt(const TJSONObject* a_jo, const QString& a_name) {
 int32_t ReadBoundedInt(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max, bool a_zeroAllowed) {
     const int32_t n = ReadStrictInt(a_jo, a_name);
     if ((n == 0 && a_zeroAllowed) || (n >= a_min && n <= a_max)) return n;
-    throw EConvertError(u"\"%1\": valore %2 fuori dai limiti (da %3 a %4)."_s.arg(a_name).arg(n).arg(a_min).arg(a_max));
+    throw EConvertError(TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, QString::number(n), QString::number(a_min), QString::number(a_max)));
 }
 
 bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
@@ -114,7 +117,7 @@ void TPrinterServer_ServerSide_Cfg_JSONReader::Read_NetworkPrinter_InModel(const
     const TJSONValue* address = a_jo->GetValue(u"networkAddress"_s);
     a_model->NetworkAddress = address && !address->IsNull() ? address->Value() : QString();
     const int32_t port = ReadStrictInt(a_jo, u"networkPort"_s);
-    if (port < 0 || port > 65535) throw EConvertError(u"\"networkPort\": valore non valido (%1)."_s.arg(port));
+    if (port < 0 || port > 65535) throw EConvertError(TJSONNumeriNeiLimiti::NonValido(u"networkPort"_s, QString::number(port)));
     a_model->NetworkPort = port;
     const TJSONValue* device = a_jo->GetValue(u"eposDeviceId"_s);
     a_model->EPOSDeviceId = device && !device->IsNull() ? device->Value() : QString();
@@ -249,7 +252,9 @@ QString TPrinterServer_ServerSide_Cfg_Repository::GetLocalFilePathAndName() {
     return TCalvexaPathHelper::GetFilePathAndName_Documents_AppName_Cfg_TicketPrinter_LocalCfgJSON();
 }
 
-QString TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName() { return GetLocalFilePathAndName() + u".bak"_s; }
+QString TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName() {
+    return CopiaDiRiserva_NomeFile(GetLocalFilePathAndName());
+}
 
 bool TPrinterServer_ServerSide_Cfg_Repository::FileExists() { return QFileInfo::exists(GetLocalFilePathAndName()); }
 
@@ -270,13 +275,10 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
     }
     if (QFileInfo::exists(path)) {
         // Keep what could not be read before the defaults replace it.
-        const QString bak = GetBackupFilePathAndName();
-        QFile::remove(bak);
-        const bool kept = QFile::copy(path, bak);
+        const QString perche = CopiaDiRiserva_Conserva(path);
         a_errorText = u"Il file delle impostazioni della stampante ESC/POS non può essere letto. "_s +
-                      (loadError.isEmpty() ? u"Il file \"%1\" non si legge."_s.arg(path) : loadError) +
-                      (kept ? u" Il file è stato conservato come \"%1\"; si usa la configurazione predefinita."_s.arg(bak)
-                            : u" Non è stato possibile conservarne una copia come \"%1\"."_s.arg(bak));
+                      (loadError.isEmpty() ? Format(u"Il file \"%s\" non si legge."_s, {path}) : loadError) + u" "_s +
+                      CopiaDiRiserva_Frase(path, perche, perche.isEmpty() ? u"; si usa la configurazione predefinita"_s : QString());
         // The defaults replace it below: this read is the one that can tell the operator why the
         // printer is no longer configured. Once per damage: a file that cannot be replaced either
         // is read again at every receipt.

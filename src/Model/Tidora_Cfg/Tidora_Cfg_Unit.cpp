@@ -9,6 +9,7 @@
 #include "Exception_Unit.h"
 #include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
+#include "JSONNumeriNeiLimiti_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TQBX_GUIDHelper_Unit.h"
@@ -34,31 +35,25 @@ bool LeggiFlag(const TJSONObject* a_jo, const QString& a_name) {
     return false;
 }
 
-QString Fuori(const QString& a_name, const QString& a_value, const QString& a_min, const QString& a_max) {
-    return Format(u"\"%s\": valore %s fuori dai limiti (da %s a %s)."_s, {a_name, a_value, a_min, a_max});
-}
-
-QString NonValido(const QString& a_name, const QString& a_value) {
-    return Format(u"\"%s\": valore non valido (%s)."_s, {a_name, a_value});
-}
+using N = TJSONNumeriNeiLimiti;
 
 QString Testo(double a_value) { return QString::number(a_value, 'g', 17); }
 
 // Why the interval cannot be kept: its unit outside the enumeration or its value outside the
 // unit's limits; empty when it can.
 QString IntervalloFuoriLimite(int64_t a_udm, double a_valore, const QString& a_udmText, const QString& a_valoreText) {
-    if (a_udm < 0 || a_udm > 3) return Fuori(kUdM, a_udmText, u"0"_s, u"3"_s);
+    if (a_udm < 0 || a_udm > 3) return N::FuoriDaiLimiti(kUdM, a_udmText, u"0"_s, u"3"_s);
     if (TTidora_Cfg_Limiti::Intervallo(a_udm, a_valore)) return QString();
     int32_t lo = 0, hi = 0;
     (void)TTidora_Cfg_EseguiOgni_Enum_Helper::GetLimits(TTidora_Cfg_EseguiOgni_Enum(a_udm), lo, hi);
-    return Fuori(kValore, a_valoreText, QString::number(lo), QString::number(hi));
+    return N::FuoriDaiLimiti(kValore, a_valoreText, QString::number(lo), QString::number(hi));
 }
 
 // The members of one object, each read on its own: a value that cannot be kept is told in the
 // list and gives the member's default, so the others still read.
 class TLettura {
 public:
-    TLettura(const TJSONObject* a_jo, QStringList& a_danni) : FJo(a_jo), FDanni(a_danni) {}
+    TLettura(const TJSONObject* a_jo, TJSONNumeriNeiLimiti& a_danni) : FJo(a_jo), FDanni(a_danni) {}
 
     // The member as a_read gives it (0 when missing); false, told and 0 for a value of another
     // kind, which a_read refuses by raising.
@@ -69,7 +64,7 @@ public:
             a_value = a_read(FJo, a_name);
             return true;
         } catch (const std::exception&) {
-            FDanni << NonValido(a_name, TQBX_Json_ReaderBase::ReadValueAsText(FJo, a_name));
+            FDanni.Nota(N::NonValido(a_name, TQBX_Json_ReaderBase::ReadValueAsText(FJo, a_name)));
             return false;
         }
     }
@@ -81,13 +76,7 @@ public:
         return Valore(a_name, &TQBX_Json_ReaderBase::ReadInt64, a_value);
     }
     // A number within 0..a_max; 0 otherwise.
-    float Limitato(const QString& a_name, double a_max) {
-        double v = 0;
-        if (!Numero(a_name, v)) return 0;
-        if (v >= 0 && v <= a_max) return float(v);
-        FDanni << Fuori(a_name, TQBX_Json_ReaderBase::ReadValueAsText(FJo, a_name), u"0"_s, Testo(a_max));
-        return 0;
-    }
+    float Limitato(const QString& a_name, double a_max) { return FDanni.Single(FJo, a_name, 0, float(a_max), 0); }
     // The unsigned decimal text of a 32-bit colour; blank is 0.
     uint32_t Colore(const QString& a_name) {
         const QString t = TQBX_Json_ReaderBase::ReadString(FJo, a_name).trimmed();
@@ -95,7 +84,7 @@ public:
         bool ok = false;
         const qulonglong v = t.toULongLong(&ok);
         if (ok && v <= 0xFFFFFFFFull) return uint32_t(v);
-        FDanni << (ok ? Fuori(a_name, t, u"0"_s, u"4294967295"_s) : NonValido(a_name, t));
+        FDanni.Nota(ok ? N::FuoriDaiLimiti(a_name, t, u"0"_s, u"4294967295"_s) : N::NonValido(a_name, t));
         return 0;
     }
     TDateTime Data(const QString& a_name) {
@@ -111,7 +100,7 @@ public:
 
 private:
     const TJSONObject* FJo;
-    QStringList& FDanni;
+    TJSONNumeriNeiLimiti& FDanni;
 };
 
 // The file as its reader finds it. Damaged: it exists and does not read, or holds a value out
@@ -276,7 +265,7 @@ QString TTidora_Cfg::ValoriFuoriLimite() const {
     if (!intervallo.isEmpty()) l << intervallo;
     const auto limitato = [&l](const QString& a_name, float a_value, double a_max) {
         if (!(a_value >= 0 && a_value <= a_max))
-            l << TidoraCfg_D::Fuori(a_name, TidoraCfg_D::Testo(a_value), u"0"_s, TidoraCfg_D::Testo(a_max));
+            l << TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, TidoraCfg_D::Testo(a_value), u"0"_s, TidoraCfg_D::Testo(a_max));
     };
     limitato(TidoraCfg_D::kFontSize, CodicePostoSpiaggia_FontSize, TTidora_Cfg_Limiti::kFontSize_Max);
     limitato(TidoraCfg_D::kMarginTop, Spiaggia_MarginTop, TTidora_Cfg_Limiti::kMargine_Max);
@@ -300,7 +289,8 @@ bool TTidora_Cfg_JSONReader::String_in_Obj(const QString& a_text, TTidora_Cfg* a
         }
         const TJSONObject* jo = GetObject(root.get(), TidoraCfg_D::kRoot);
         if (!jo) jo = root.get();
-        TidoraCfg_D::TLettura l(jo, FDanni);
+        TJSONNumeriNeiLimiti danni(TJSONNumeriNeiLimiti_Forma::FuoriDaiLimiti);
+        TidoraCfg_D::TLettura l(jo, danni);
         a_model->Create_UID = ReadString(jo, u"create_uid"_s);
         a_model->Create_DateTimeUTC = l.Data(u"create_dt_utc"_s);
         a_model->LastWrite_UID = ReadString(jo, u"lastwrite_uid"_s);
@@ -316,7 +306,7 @@ bool TTidora_Cfg_JSONReader::String_in_Obj(const QString& a_text, TTidora_Cfg* a
                 a_model->EseguiOgni_Valore = Currency::FromDouble(valore);
                 a_model->EseguiOgni_UdM = TTidora_Cfg_EseguiOgni_Enum(uint8_t(udm));
             } else {
-                FDanni << fuori;
+                danni.Nota(fuori);
             }
         }
         a_model->SpiaggiaId = ReadString(jo, u"beachId"_s);
@@ -332,6 +322,7 @@ bool TTidora_Cfg_JSONReader::String_in_Obj(const QString& a_text, TTidora_Cfg* a
         a_model->Spiaggia_MarginBottom = l.Limitato(TidoraCfg_D::kMarginBottom, TTidora_Cfg_Limiti::kMargine_Max);
         a_model->Spiaggia_MarginLeft = l.Limitato(TidoraCfg_D::kMarginLeft, TTidora_Cfg_Limiti::kMargine_Max);
         a_model->Spiaggia_MarginRight = l.Limitato(TidoraCfg_D::kMarginRight, TTidora_Cfg_Limiti::kMargine_Max);
+        FDanni = danni.Motivi();
         return true;
     } catch (const std::exception& e) {
         AddMessage(u"[TTidora_Cfg_JSONReader].String_in_Obj ERR! "_s + QString::fromUtf8(e.what()));
