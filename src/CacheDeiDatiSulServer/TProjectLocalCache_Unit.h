@@ -174,6 +174,9 @@ protected:
     void ReportStep(TImportaProgetto_PassoEnum a_step);
     void WriteStep(TImportaProgetto_PassoEnum a_step, TProgettoDati_IdentificatoreEnum a_section, const QString& a_name,
                    const QString& a_errorName, QString& a_text);
+    // Every section's step, in the import's order (the users' text is dropped, never written);
+    // each text is cleared once staged.
+    void WriteSections(TProgetto_SectionTexts& a_texts);
     void Log(const QString& a_text) const;
     virtual QString ClassName() const = 0;
 
