@@ -445,24 +445,37 @@ void TProjectLocalCacheWriteControllerBase::WriteStep(TImportaProgetto_PassoEnum
 
 void TProjectLocalCacheWriteControllerBase::WriteSections(TProgetto_SectionTexts& a_texts) {
     using P = TImportaProgetto_PassoEnum;
-    auto& t = a_texts;
-    WriteStep(P::ipp_Importa_Azienda, Sec::pd_i_Azienda, u"Azienda"_s, u"Azienda"_s, t[Sec::pd_i_Azienda]);
-    WriteStep(P::ipp_Importa_Stagioni, Sec::pd_i_Stagioni, u"Stagioni"_s, u"Stagioni"_s, t[Sec::pd_i_Stagioni]);
-    WriteStep(P::ipp_Importa_Convenzioni, Sec::pd_i_Convenzioni, u"Convenzioni"_s, u"Convenzioni"_s, t[Sec::pd_i_Convenzioni]);
-    WriteStep(P::ipp_Importa_Topologia, Sec::pd_i_Topologia, u"Topologia"_s, u"Topologia"_s, t[Sec::pd_i_Topologia]);
-    WriteStep(P::ipp_Importa_Risorse, Sec::pd_i_Risorse, u"Risorse"_s, u"Risorse"_s, t[Sec::pd_i_Risorse]);
-    WriteStep(P::ipp_Importa_Pacchetti, Sec::pd_i_Pacchetti, u"Pacchetti"_s, u"Pacchetti"_s, t[Sec::pd_i_Pacchetti]);
-    WriteStep(P::ipp_Importa_Listino, Sec::pd_i_Listino, u"Listino"_s, u"Listino"_s, t[Sec::pd_i_Listino]);
-    WriteStep(P::ipp_Importa_Cfg, Sec::pd_i_Cfg, u"Cfg"_s, u"Cfg"_s, t[Sec::pd_i_Cfg]);
-    t[Sec::pd_i_Utenti].clear();  // the users' text is dropped: the local users file stays as it is
-    WriteStep(P::ipp_Importa_Collaboratori, Sec::pd_i_Collaboratori, u"Collaboratori"_s, u"Collaboratori"_s,
-              t[Sec::pd_i_Collaboratori]);
-    WriteStep(P::ipp_Importa_NumeriUtili, Sec::pd_i_NumeriUtili, u"Numeri utili"_s, u"Numeri utili"_s, t[Sec::pd_i_NumeriUtili]);
-    WriteStep(P::ipp_Importa_Articoli, Sec::pd_i_Articoli, u"Articoli"_s, u"Articoli"_s, t[Sec::pd_i_Articoli]);
-    WriteStep(P::ipp_Importa_Menu, Sec::pd_i_Menu, u"Menu"_s, u"Menu"_s, t[Sec::pd_i_Menu]);
-    WriteStep(P::ipp_Importa_Altro1, Sec::pd_i_Altro1, u"Altro 1"_s, u"Altro1"_s, t[Sec::pd_i_Altro1]);
-    WriteStep(P::ipp_Importa_Altro2, Sec::pd_i_Altro2, u"Altro 2"_s, u"Altro2"_s, t[Sec::pd_i_Altro2]);
-    WriteStep(P::ipp_Importa_Altro3, Sec::pd_i_Altro3, u"Altro 3"_s, u"Altro3"_s, t[Sec::pd_i_Altro3]);
+    struct TPasso {
+        P Passo;
+        Sec Sezione;
+        QString Nome;
+        QString NomeErrore;
+    };
+    // The users' text is dropped in its place: the local users file stays as it is.
+    static const TPasso kPassi[] = {
+        {P::ipp_Importa_Azienda, Sec::pd_i_Azienda, u"Azienda"_s, u"Azienda"_s},
+        {P::ipp_Importa_Stagioni, Sec::pd_i_Stagioni, u"Stagioni"_s, u"Stagioni"_s},
+        {P::ipp_Importa_Convenzioni, Sec::pd_i_Convenzioni, u"Convenzioni"_s, u"Convenzioni"_s},
+        {P::ipp_Importa_Topologia, Sec::pd_i_Topologia, u"Topologia"_s, u"Topologia"_s},
+        {P::ipp_Importa_Risorse, Sec::pd_i_Risorse, u"Risorse"_s, u"Risorse"_s},
+        {P::ipp_Importa_Pacchetti, Sec::pd_i_Pacchetti, u"Pacchetti"_s, u"Pacchetti"_s},
+        {P::ipp_Importa_Listino, Sec::pd_i_Listino, u"Listino"_s, u"Listino"_s},
+        {P::ipp_Importa_Cfg, Sec::pd_i_Cfg, u"Cfg"_s, u"Cfg"_s},
+        {P::ipp_Importa_Utenti, Sec::pd_i_Utenti, QString(), QString()},
+        {P::ipp_Importa_Collaboratori, Sec::pd_i_Collaboratori, u"Collaboratori"_s, u"Collaboratori"_s},
+        {P::ipp_Importa_NumeriUtili, Sec::pd_i_NumeriUtili, u"Numeri utili"_s, u"Numeri utili"_s},
+        {P::ipp_Importa_Articoli, Sec::pd_i_Articoli, u"Articoli"_s, u"Articoli"_s},
+        {P::ipp_Importa_Menu, Sec::pd_i_Menu, u"Menu"_s, u"Menu"_s},
+        {P::ipp_Importa_Altro1, Sec::pd_i_Altro1, u"Altro 1"_s, u"Altro1"_s},
+        {P::ipp_Importa_Altro2, Sec::pd_i_Altro2, u"Altro 2"_s, u"Altro2"_s},
+        {P::ipp_Importa_Altro3, Sec::pd_i_Altro3, u"Altro 3"_s, u"Altro3"_s},
+    };
+    for (const TPasso& p : kPassi) {
+        if (p.Sezione == Sec::pd_i_Utenti)
+            a_texts[p.Sezione].clear();
+        else
+            WriteStep(p.Passo, p.Sezione, p.Nome, p.NomeErrore, a_texts[p.Sezione]);
+    }
 }
 
 bool TProjectLocalCacheWriteControllerBase::RunImport() {
