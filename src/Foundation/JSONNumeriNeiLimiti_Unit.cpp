@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Exception_Unit.h"
 #include "Format_Unit.h"
@@ -79,40 +80,44 @@ void TJSONNumeriNeiLimiti::Rifiuta(const QString& a_name, const QString& a_testo
         Nota(FuoriDaiLimiti(a_name, a_testo, Limite(a_min), Limite(a_max)));
 }
 
-int64_t TJSONNumeriNeiLimiti::Intero(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max, int64_t a_ripiego) {
+template <typename T, typename F>
+T TJSONNumeriNeiLimiti::Limitato(const TJSONObject* a_jo, const QString& a_name, T a_ripiego, double a_min, double a_max,
+                                 bool a_intero, bool a_ancheZero, F a_entro) {
     double d = 0;
     QString testo;
-    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? 0 : a_ripiego;
-    if (std::isfinite(d) && std::floor(d) == d && d >= double(a_min) && d <= double(a_max)) return int64_t(d);
-    Rifiuta(a_name, testo, double(a_min), double(a_max), true, false);
+    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? T() : a_ripiego;
+    if (const std::optional<T> v = a_entro(d)) return *v;
+    Rifiuta(a_name, testo, a_min, a_max, a_intero, a_ancheZero);
     return a_ripiego;
+}
+
+int64_t TJSONNumeriNeiLimiti::Intero(const TJSONObject* a_jo, const QString& a_name, int64_t a_min, int64_t a_max, int64_t a_ripiego) {
+    return Limitato(a_jo, a_name, a_ripiego, double(a_min), double(a_max), true, false, [&](double d) -> std::optional<int64_t> {
+        if (std::isfinite(d) && std::floor(d) == d && d >= double(a_min) && d <= double(a_max)) return int64_t(d);
+        return std::nullopt;
+    });
 }
 
 float TJSONNumeriNeiLimiti::Single(const TJSONObject* a_jo, const QString& a_name, float a_min, float a_max, float a_ripiego,
                                    bool a_ancheZero) {
-    double d = 0;
-    QString testo;
-    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? 0 : a_ripiego;
-    // Beyond the single range the value would turn into an infinity that JSON cannot hold.
-    if (std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<float>::max())) {
+    return Limitato(a_jo, a_name, a_ripiego, double(a_min), double(a_max), false, a_ancheZero, [&](double d) -> std::optional<float> {
+        // Beyond the single range the value would turn into an infinity that JSON cannot hold.
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return std::nullopt;
         const float f = float(d);
         if ((f >= a_min && f <= a_max) || (a_ancheZero && f == 0)) return f;
-    }
-    Rifiuta(a_name, testo, double(a_min), double(a_max), false, a_ancheZero);
-    return a_ripiego;
+        return std::nullopt;
+    });
 }
 
 Currency TJSONNumeriNeiLimiti::Valuta(const TJSONObject* a_jo, const QString& a_name, Currency a_min, Currency a_max, Currency a_ripiego,
                                       bool a_ancheZero) {
-    double d = 0;
-    QString testo;
-    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? Currency() : a_ripiego;
-    // Far inside the currency's range the exact reading decides, so that the bounds hold to the
-    // ten-thousandth.
-    if (std::isfinite(d) && std::fabs(d) < 1e14) {
-        const Currency c = TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name);
-        if ((c >= a_min && c <= a_max) || (a_ancheZero && c == Currency())) return c;
-    }
-    Rifiuta(a_name, testo, a_min.ToDouble(), a_max.ToDouble(), false, a_ancheZero);
-    return a_ripiego;
+    return Limitato(a_jo, a_name, a_ripiego, a_min.ToDouble(), a_max.ToDouble(), false, a_ancheZero,
+                    [&](double d) -> std::optional<Currency> {
+                        // Far inside the currency's range the exact reading decides, so that the bounds
+                        // hold to the ten-thousandth.
+                        if (!std::isfinite(d) || std::fabs(d) >= 1e14) return std::nullopt;
+                        const Currency c = TQBX_Json_ReaderBase::ReadCurrency(a_jo, a_name);
+                        if ((c >= a_min && c <= a_max) || (a_ancheZero && c == Currency())) return c;
+                        return std::nullopt;
+                    });
 }

@@ -64,6 +64,11 @@ private:
     enum class TLetto : uint8_t { Manca, Numero, NonNumero };  // NonNumero: noted, in the second form only
     TLetto Leggi(const TJSONObject* a_jo, const QString& a_name, double& a_valore, QString& a_testo);
     void Rifiuta(const QString& a_name, const QString& a_testo, double a_min, double a_max, bool a_intero, bool a_ancheZero);
+    // The member's value when a_entro takes the number read (an optional of T); otherwise the
+    // value is noted with its bounds and a_ripiego given.
+    template <typename T, typename F>
+    T Limitato(const TJSONObject* a_jo, const QString& a_name, T a_ripiego, double a_min, double a_max, bool a_intero,
+               bool a_ancheZero, F a_entro);
 
     TJSONNumeriNeiLimiti_Forma FForma;
     QStringList FMotivi;
