@@ -118,10 +118,10 @@ TEST_F(NoShowStrada, TodayMarkedAsANoShowInTheCardOfAWizardsBookingFreesTheSpotO
         QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; },
                         calvexa_test::kHangMs))
         << FDialogo->Messaggi.join(u'|').toStdString();
-    QTest::qWait(50);
+    // The close puts the booking back on show on its own turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Occupato(cella); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_EQ(w->Lettura().Letture(), letture);
-    EXPECT_FALSE(Occupato(cella));
     Grab(w, u"strada_noshow_mappa"_s);
     // Fresh readings agree: taken tomorrow, free today.
     Osserva(kOggi + 1);

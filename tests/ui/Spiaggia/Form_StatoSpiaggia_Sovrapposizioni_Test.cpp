@@ -409,8 +409,9 @@ TEST_F(StatoSpiaggiaSovrapposizioniTest, TheTourWalksSixStepsAndFineWritesTheFla
         EXPECT_EQ(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->text(), passo < 6 ? u"Successivo"_s : u"Fine"_s);
         EXPECT_EQ(static_cast<QLabel*>(w->Sovrapposizioni().IstruzioniIniziali_Testo())->text(), d.Testo);
         EXPECT_TRUE(w->Sovrapposizioni().IstruzioniIniziali_Pulsante()->hasFocus() || !w->isActiveWindow());
-        QTest::qWait(260);
-        EXPECT_EQ(w->Viste().OpaqueScreen_Stato(), 1);
+        // The cover faded in under the step (a busy machine may take longer than its fade).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->Viste().OpaqueScreen_Stato() == 1; }, calvexa_test::kHangMs))
+            << w->Viste().OpaqueScreen_Stato();
         Grab(w, u"beach_tour_step%1"_s.arg(passo));
         QTest::mouseClick(w->Sovrapposizioni().IstruzioniIniziali_Pulsante(), Qt::LeftButton);
         if (passo < 6)
