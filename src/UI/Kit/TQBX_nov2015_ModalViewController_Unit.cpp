@@ -14,6 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 QString BoolText(bool a_value) { return a_value ? u"True"_s : u"False"_s; }
+
+// Only a frame underneath is told that it leaves and comes back. A window is the original's
+// form: a panel over the beach window would otherwise tell it a new showing starts, and the
+// window starts again from today.
+bool ModalViewController_ParentIsFrame(const QWidget* a_parent) {
+    return a_parent && !a_parent->isWindow() && TQBX_ViewHelper::IsView(a_parent);
+}
 }  // namespace
 
 TQBX_nov2015_ModalViewController::TQBX_nov2015_ModalViewController() : FContesto(std::make_unique<QObject>()) {
@@ -72,7 +79,7 @@ void TQBX_nov2015_ModalViewController::ShowModalInParent(QWidget* a_frame, QWidg
     a_frame->show();
     a_frame->raise();
 
-    const bool parentIsFrame = TQBX_ViewHelper::IsView(parent);
+    const bool parentIsFrame = ModalViewController_ParentIsFrame(parent);
     if (parentIsFrame) {
         ScriviLog(u"[ViewCBase] ShowModal ParentPrepareAniOUT.."_s);
         TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(parent);
@@ -123,7 +130,7 @@ void TQBX_nov2015_ModalViewController::PassoDiChiusura() {
     ScriviLog(u"[ViewCBase] Close NoAnimation Start.."_s);
     if (QWidget* view = FModalView_Weak.data()) {
         QWidget* parent = view->parentWidget();
-        const bool parentIsFrame = TQBX_ViewHelper::IsView(parent);
+        const bool parentIsFrame = ModalViewController_ParentIsFrame(parent);
         ScriviLog(Format(u"[ViewCBase] PrepareOut view \"%s\"."_s, {view->objectName()}));
         TQBX_ViewHelper::PreparaPerAnimazioneDiUscita(view);
         if (parentIsFrame) {

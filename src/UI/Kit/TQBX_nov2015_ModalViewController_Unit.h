@@ -28,8 +28,8 @@ public:
     void ShowModal(QWidget* a_frame);
     // Shows a_frame inside a_parent; without one, in the frame's own parent; without that, a frame
     // that is a window with an owner goes into the owner's window. A frame without alignment fills
-    // the parent (Contents). The view underneath (a frame parent) is told it leaves, then the shown
-    // view that it enters.
+    // the parent (Contents). The view underneath, when it is a frame (not a window), is told it
+    // leaves, then the shown view that it enters.
     void ShowModalInParent(QWidget* a_frame, QWidget* a_parent);
     // 0: AvviaChiusuraViewConAnimazione now; otherwise after the delay.
     void CloseView(uint32_t a_delayMs);

@@ -36,12 +36,17 @@ class ModalViewControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FLog = std::make_shared<QStringList>();
-        FHost = std::make_unique<TFrame_Registra>(u"host"_s, FLog);
-        FHost->resize(360, 240);
+        // The host frame fills a window, as the program's frames do.
+        FFinestra = std::make_unique<QWidget>();
+        FFinestra->resize(360, 240);
+        FHost = new TFrame_Registra(u"host"_s, FLog, FFinestra.get());
+        auto* fl = new QVBoxLayout(FFinestra.get());
+        fl->setContentsMargins(0, 0, 0, 0);
+        fl->addWidget(FHost);
         FHost->setAutoFillBackground(true);
-        auto* l = new QVBoxLayout(FHost.get());
+        auto* l = new QVBoxLayout(FHost);
         l->addWidget(new QLabel(u"Elenco delle risorse"_s));
-        FHost->show();
+        FFinestra->show();
         FPanel = new TFrame_Registra(u"pagamento"_s, FLog);
         FPanel->setAttribute(Qt::WA_StyledBackground);
         FPanel->setStyleSheet(u"background: %1;"_s.arg(TKitStyle::ColoreCss(0xFFE8F4FF)));
@@ -49,16 +54,17 @@ protected:
         pl->addWidget(new QLabel(u"Pagamento: 12,50 €"_s), 0, Qt::AlignCenter);
     }
     std::shared_ptr<QStringList> FLog;
-    std::unique_ptr<TFrame_Registra> FHost;
+    std::unique_ptr<QWidget> FFinestra;
+    TFrame_Registra* FHost = nullptr;
     TFrame_Registra* FPanel = nullptr;
     TPannello FController;
 };
 
 TEST_F(ModalViewControllerTest, PanelShownFillsTheParentAndBothViewsAreToldInOrder) {
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     EXPECT_TRUE(FController.IsViewAperta());
     EXPECT_FALSE(FController.IsAnimazioneInCorso());
-    EXPECT_EQ(FPanel->parentWidget(), FHost.get());
+    EXPECT_EQ(FPanel->parentWidget(), FHost);
     EXPECT_TRUE(FPanel->isVisible());
     EXPECT_EQ(FPanel->geometry(), FHost->rect());
     EXPECT_EQ(TKitControlHelper::Allineamento(FPanel), TKitAllineamento::Contents);
@@ -69,11 +75,30 @@ TEST_F(ModalViewControllerTest, PanelShownFillsTheParentAndBothViewsAreToldInOrd
                            u"[ViewCBase] ShowModal ParentPrepareAniOUT.."_s, u"[ViewCBase] ShowModal PrepareAniIN.."_s,
                            u"[ViewCBase] ShowModal ParentAniOUTEND.."_s, u"[ViewCBase] ShowModal AniINEnd.."_s,
                            u"[ViewCBase] ShowModal End."_s}));
-    kit_test::SalvaPng(FHost.get(), u"modal_panel"_s);
+    kit_test::SalvaPng(FHost, u"modal_panel"_s);
+}
+
+// A window is a form, not a frame: a panel over it tells it nothing (the beach window takes a
+// new entry for a new showing, which starts again from today).
+TEST_F(ModalViewControllerTest, AWindowUnderneathIsNotToldOfThePanel) {
+    TFrame_Registra finestra(u"spiaggia"_s, FLog);
+    finestra.resize(360, 240);
+    finestra.show();
+    auto* panel = new TFrame_Registra(u"pagamento"_s, FLog, &finestra);
+    FController.ShowModalInParent(panel, &finestra);
+    EXPECT_EQ(panel->parentWidget(), &finestra);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(FController.Log.contains(u"[ViewCBase] ShowModal ParentPrepareAniOUT.."_s));
+    FController.CloseView(0);
+    ASSERT_TRUE(AttendiFinche([&] { return FController.Chiusure == 1; }));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(*FLog, (QStringList{u"pagamento:PrepIn"_s, u"pagamento:InEnd"_s, u"pagamento:PrepOut"_s,
+                                  u"pagamento:OutEnd"_s}));
+    delete FPanel;
 }
 
 TEST_F(ModalViewControllerTest, CloseHidesThePanelLaterAndEndsOnce) {
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     FLog->clear();
     FController.Log.clear();
     FController.CloseView(0);
@@ -85,7 +110,7 @@ TEST_F(ModalViewControllerTest, CloseHidesThePanelLaterAndEndsOnce) {
     Attendi(30);
     EXPECT_EQ(FController.Chiusure, 1);
     EXPECT_FALSE(FPanel->isVisible());
-    EXPECT_EQ(FPanel->parentWidget(), FHost.get());  // freeing it is the descendant's task
+    EXPECT_EQ(FPanel->parentWidget(), FHost);  // freeing it is the descendant's task
     EXPECT_FALSE(FController.IsViewAperta());
     EXPECT_EQ(FController.ModalView(), nullptr);
     EXPECT_EQ(*FLog, (QStringList{u"pagamento:PrepOut"_s, u"host:PrepIn"_s, u"pagamento:OutEnd"_s, u"host:InEnd"_s}));
@@ -95,7 +120,7 @@ TEST_F(ModalViewControllerTest, CloseHidesThePanelLaterAndEndsOnce) {
 }
 
 TEST_F(ModalViewControllerTest, DelayedCloseWritesTheDelayAndStartsLater) {
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     FController.Orologio.start();
     FController.CloseView(120);
     EXPECT_TRUE(FController.Log.contains(u"[ViewCBase] CloseView (delay: 120 ms).."_s));
@@ -112,22 +137,22 @@ TEST_F(ModalViewControllerTest, IdleControllerHasNothingToClose) {
 }
 
 TEST_F(ModalViewControllerTest, ShowWhileACloseIsPendingIsRefused) {
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     (void)FController.AvviaChiusuraViewConAnimazione();
-    auto* other = new TFrame_Registra(u"altro"_s, FLog, FHost.get());
-    FController.ShowModalInParent(other, FHost.get());
+    auto* other = new TFrame_Registra(u"altro"_s, FLog, FHost);
+    FController.ShowModalInParent(other, FHost);
     EXPECT_EQ(FController.Log.last(), u"[ViewCBase] ShowModal ERROR AniRunning."_s);
     EXPECT_EQ(FController.ModalView(), FPanel);
     ASSERT_TRUE(AttendiFinche([&] { return FController.Chiusure == 1; }));
-    FController.ShowModalInParent(other, FHost.get());  // free again after the close
+    FController.ShowModalInParent(other, FHost);  // free again after the close
     EXPECT_EQ(FController.ModalView(), other);
 }
 
 TEST_F(ModalViewControllerTest, FrameMadeAsAWindowOfItsOwnerGoesIntoTheOwnersWindow) {
-    auto* owned = new TFrame_Registra(u"scheda"_s, FLog, FHost.get());
+    auto* owned = new TFrame_Registra(u"scheda"_s, FLog, FHost);
     owned->setWindowFlags(Qt::Window);
     FController.ShowModal(owned);
-    EXPECT_EQ(owned->parentWidget(), FHost.get());
+    EXPECT_EQ(owned->parentWidget(), FFinestra.get());
     EXPECT_FALSE(owned->isWindow());
     EXPECT_TRUE(owned->isVisible());
     delete FPanel;
@@ -135,7 +160,7 @@ TEST_F(ModalViewControllerTest, FrameMadeAsAWindowOfItsOwnerGoesIntoTheOwnersWin
 
 TEST_F(ModalViewControllerTest, FrameKeepsAnAlignmentOfItsOwn) {
     TKitControlHelper::ImpostaAllineamento(FPanel, TKitAllineamento::Client);
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     EXPECT_EQ(TKitControlHelper::Allineamento(FPanel), TKitAllineamento::Client);
 }
 
@@ -145,14 +170,14 @@ TEST_F(ModalViewControllerTest, NoParentAnywhereShowsNothingAndLeavesTheControll
     EXPECT_EQ(FController.Log.last(), u"[ViewCBase] ShowModal ERROR parent == null."_s);
     EXPECT_FALSE(FController.IsViewAperta());
     EXPECT_FALSE(FController.IsAnimazioneInCorso());
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     EXPECT_TRUE(FController.IsViewAperta());
     FController.ShowModal(nullptr);
     EXPECT_EQ(FController.Log.last(), u"[ViewCBase] ShowModal ERROR view is null."_s);
 }
 
 TEST_F(ModalViewControllerTest, BackKeyGoesToTheOpenView) {
-    FController.ShowModalInParent(FPanel, FHost.get());
+    FController.ShowModalInParent(FPanel, FHost);
     FPanel->RispostaBack = false;
     EXPECT_FALSE(FController.AndroidBack());
 }
