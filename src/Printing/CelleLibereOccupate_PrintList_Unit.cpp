@@ -79,7 +79,9 @@ bool TCelleLibereOccupate_PrintList::Print(const QString& a_title,
     (void)TPrinterHelper::SelectDefaultPrinter(p, ignored);
     p->Copies = 1;
     p->Orientation = TPrinterOrientation::poPortrait;
-    if (!TPrinterLayer::ExecuteDialog(*p)) return fail(u"La stampa è stata annullata."_s);
+    // The job's name in the spooler, and the name a PDF file is offered with.
+    p->Title = a_title.trimmed();
+    if (!TPrinterLayer::ExecuteDialog(*p)) return fail(TPrinterLayer::CancelledText());
     if (!p->ActivePrinter()) return fail(u"Non è possibile stampare perché non è stata trovata una stampante."_s);
     TPrinterHelper::SelectFirstDPIIndex(p);
     try {

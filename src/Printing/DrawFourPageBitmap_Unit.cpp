@@ -237,8 +237,9 @@ bool TDrawFourPageBitmap_Canvas_Print::EndDoc(QString& a_errore) {
     a_errore.clear();
     if (!FPrinter) return false;
     bool ok = false;
+    QString motivo;
     try {
-        ok = FPrinter->EndDoc();
+        ok = FPrinter->EndDoc(&motivo);
         FPrinter->Title.clear();
     } catch (const std::exception& e) {
         FPrinter->Title.clear();
@@ -249,7 +250,7 @@ bool TDrawFourPageBitmap_Canvas_Print::EndDoc(QString& a_errore) {
     }
     FPageNumber = 0;
     // A job that was not sent is no success.
-    if (!ok) a_errore = u"La stampa non è stata completata dalla stampante."_s;
+    if (!ok) a_errore = motivo.isEmpty() ? u"La stampa non è stata completata dalla stampante."_s : motivo;
     QString r;
     (void)RestoreSetPrinter_IfNeeded(r);
     return ok;

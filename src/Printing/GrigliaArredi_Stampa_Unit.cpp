@@ -384,7 +384,7 @@ bool TGrigliaArredi_Stampa::Print(TPrinter* a_printer, TGrigliaArredi_Stampa_Qua
     if (!p->ActivePrinter() || a_cfg.FShowPrintDialog) {
         TPrinterHelper::SetPrinterOrientarion(p, a_cfg.FOrientation);
         if (!TPrinterLayer::ExecuteDialog(*p)) {
-            a_errore = u"La stampa è stata annullata."_s;
+            a_errore = TPrinterLayer::CancelledText();
             return false;
         }
     }
@@ -424,10 +424,10 @@ bool TGrigliaArredi_Stampa::Print(TPrinter* a_printer, TGrigliaArredi_Stampa_Qua
         p->Title.clear();
         return false;
     }
-    const bool finito = p->EndDoc();
+    const bool finito = p->EndDoc(&motivo);
     p->Title.clear();
     if (!finito) {
-        a_errore = u"La stampa non è stata completata."_s;
+        a_errore = motivo.isEmpty() ? u"La stampa non è stata completata."_s : motivo;
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,5 +34,24 @@ bool TPrenotazione_HtmlRiepilogo::Stampa(const QString& a_html, QPagedPaintDevic
     QTextDocument doc;
     doc.setHtml(a_html);
     doc.print(a_device);
+    return true;
+}
+
+bool TPrenotazione_HtmlRiepilogo::StampaSullaStampante(const QString& a_html, QString& a_errore) {
+    const std::unique_ptr<TPrinter> p = TPrinterHelper::CreateAndChoose(u"Riepilogo prenotazione"_s, a_errore);
+    if (!p) return false;
+    QPagedPaintDevice* device = p->BeginDocOnDevice(a_errore);
+    if (!device) {
+        if (a_errore.isEmpty()) a_errore = u"Non è possibile iniziare la stampa."_s;
+        return false;
+    }
+    if (!Stampa(a_html, device, a_errore)) {
+        p->Abort();
+        return false;
+    }
+    if (!p->EndDoc(&a_errore)) {
+        if (a_errore.isEmpty()) a_errore = u"La stampa non è stata completata."_s;
+        return false;
+    }
     return true;
 }

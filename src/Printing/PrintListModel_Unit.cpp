@@ -261,9 +261,10 @@ bool TPrintList_Fmx_Printer::DrawList(TPrinter* APrinter, const TPrintListModel*
         APrinter->Orientation = prima;
         return fail(u"Non è possibile stampare l'elenco: una riga è più alta della pagina."_s);
     }
-    const bool ended = APrinter->EndDoc();
+    QString motivo;
+    const bool ended = APrinter->EndDoc(&motivo);
     APrinter->Orientation = prima;
-    if (!ended) return fail(u"La stampa non è stata completata."_s);
+    if (!ended) return fail(motivo.isEmpty() ? u"La stampa non è stata completata."_s : motivo);
     return true;
 }
 
@@ -276,7 +277,7 @@ public:
     explicit TJob_Device(QPagedPaintDevice* a_device) : FDevice(a_device) {}
     QPagedPaintDevice* Device() override { return FDevice; }
     bool NewPage() override { return FDevice->newPage(); }
-    bool Finish() override { return true; }
+    bool Finish(QString&) override { return true; }
     void Abort() override {}
 
 private:

@@ -137,7 +137,9 @@ bool TPrintList_DifferenzeRisorse::Print(const QString& a_title, const TGrid_Res
     QString ignored;
     (void)TPrinterHelper::SelectDefaultPrinter(p, ignored);
     TPrinterHelper::SetPrinterOrientarion(p, TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait);
-    if (!TPrinterLayer::ExecuteDialog(*p)) return fail(u"La stampa è stata annullata."_s);
+    // The job's name in the spooler, and the name a PDF file is offered with.
+    p->Title = a_title.trimmed();
+    if (!TPrinterLayer::ExecuteDialog(*p)) return fail(TPrinterLayer::CancelledText());
     if (!p->ActivePrinter()) return fail(u"Non è possibile stampare perché non è stata trovata una stampante."_s);
     TPrinterHelper::SelectFirstDPIIndex(p);
     p->Copies = 1;

@@ -210,8 +210,8 @@ bool TRun::Esegui(IPrintReceiptOptionsAndLayouts* a_cfg, bool a_demo, const TTem
         throw;
     }
     if (result) {
-        if (!p->EndDoc()) {
-            AErrorText = u"La stampa non è stata completata."_s;
+        if (QString motivo; !p->EndDoc(&motivo)) {
+            AErrorText = motivo.isEmpty() ? u"La stampa non è stata completata."_s : motivo;
             result = false;
         }
     } else {

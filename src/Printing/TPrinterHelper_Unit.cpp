@@ -1,20 +1,27 @@
 #include "TPrinterHelper_Unit.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QThread>
 #include <cmath>
 #include <mutex>
 #include <numbers>
 
+#include "CSVSaveDialogHelper_Unit.h"
 #include "Exception_Unit.h"
+#include "FileDiagnostica_Unit.h"
 #include "Format_Unit.h"
 #include "StampaRicevuta_Unit.h"
+#include "TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +43,33 @@ QHash<QString, bool>& FakeDPI() {
     static QHash<QString, bool> h;
     return h;
 }
+std::shared_ptr<ISaveFileDialog>& PdfDialog() {
+    static std::shared_ptr<ISaveFileDialog> d;
+    return d;
+}
+// The folder of the last PDF file chosen in this run.
+QString& PdfFolder() {
+    static QString f;
+    return f;
+}
+
+// The title as a file name: the characters no file name may hold become blanks.
+QString PdfFileName(const QString& a_title) {
+    QString n = a_title;
+    for (QChar& c : n)
+        if (c < u' ' || QStringView(u"\\/:*?\"<>|").contains(c)) c = u' ';
+    n = n.simplified();
+    return (n.isEmpty() ? u"Stampa"_s : n) + u".pdf"_s;
+}
+
+void Run_OnMainThread(const std::function<void()>& a_fn) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        a_fn();
+        return;
+    }
+    QMetaObject::invokeMethod(app, a_fn, Qt::BlockingQueuedConnection);
+}
 
 QPageSize::PageSizeId PageId(TPrinterPageSize a_size) {
     switch (a_size) {
@@ -52,11 +86,60 @@ public:
     explicit TJob_Provider(std::unique_ptr<QPagedPaintDevice> a_device) : FDevice(std::move(a_device)) {}
     QPagedPaintDevice* Device() override { return FDevice.get(); }
     bool NewPage() override { return FDevice->newPage(); }
-    bool Finish() override { return true; }
+    bool Finish(QString&) override { return true; }
     void Abort() override {}
 
 private:
     std::unique_ptr<QPagedPaintDevice> FDevice;
+};
+
+// A document written to a PDF file: beside it first, in its place once complete, so that a print
+// that fails leaves the file that was there.
+class TJob_PdfFile final : public IPrintJob {
+public:
+    explicit TJob_PdfFile(const QString& a_path) : FFile(a_path) {}
+    bool Open(const TPrintJobRequest& r, QString& AErrorText) {
+        if (!FFile.open(QIODevice::WriteOnly)) {
+            AErrorText = Format(u"Non è possibile scrivere il file \"%s\": %s."_s, {Nome(), FFile.errorString()});
+            return false;
+        }
+        FWriter = std::make_unique<QPdfWriter>(&FFile);
+        FWriter->setResolution(r.Resolution.X > 0 ? r.Resolution.X : 300);
+        FWriter->setTitle(r.Title);
+        FWriter->setCreator(u"Calvexa"_s);
+        FWriter->setPageLayout(QPageLayout(QPageSize(PageId(r.PaperSize)),
+                                           r.Orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                           : QPageLayout::Portrait,
+                                           QMarginsF()));
+        return true;
+    }
+    ~TJob_PdfFile() override {
+        if (FWriter) Abort();
+    }
+    QPagedPaintDevice* Device() override { return FWriter.get(); }
+    bool NewPage() override { return FWriter && FWriter->newPage(); }
+    bool Finish(QString& AErrorText) override {
+        FWriter.reset();
+        if (FFile.size() <= 0) {
+            FFile.cancelWriting();
+            AErrorText = Format(u"La stampa non ha scritto niente nel file \"%s\"."_s, {Nome()});
+            return false;
+        }
+        if (!FFile.commit()) {
+            AErrorText = Format(u"Non è possibile scrivere il file \"%s\": %s."_s, {Nome(), FFile.errorString()});
+            return false;
+        }
+        return true;
+    }
+    void Abort() override {
+        FWriter.reset();
+        FFile.cancelWriting();
+    }
+
+private:
+    QString Nome() const { return QDir::toNativeSeparators(FFile.fileName()); }
+    QSaveFile FFile;
+    std::unique_ptr<QPdfWriter> FWriter;
 };
 
 // Without a layer, the page provider stands for one default printer.
@@ -108,20 +191,90 @@ std::shared_ptr<IPrintDialog> TPrinterLayer::GetDialog() {
 bool TPrinterLayer::ExecuteDialog(TPrinter& APrinter) {
     const std::shared_ptr<IPrintDialog> d = GetDialog();
     if (!d) return true;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) return d->Execute(APrinter);
     bool ok = false;
-    QMetaObject::invokeMethod(
-        app,
-        [&] {
-            try {
-                ok = d->Execute(APrinter);
-            } catch (const std::exception&) {
-                ok = false;
-            }
-        },
-        Qt::BlockingQueuedConnection);
+    Run_OnMainThread([&] {
+        try {
+            ok = d->Execute(APrinter);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    });
     return ok;
+}
+
+QString TPrinterLayer::CancelledText() { return u"La stampa è stata annullata."_s; }
+
+QString TPrinterLayer::PdfFileDeviceName() { return u"Stampa su file (PDF)"_s; }
+
+TPrinterLayer_Printer TPrinterLayer::PdfFilePrinter(bool AIsDefault) {
+    TPrinterLayer_Printer p;
+    p.Name = PdfFileDeviceName();
+    p.IsDefault = AIsDefault;
+    p.Resolutions = {{300, 300}};
+    p.Description = p.Name;
+    p.PdfFile = true;
+    return p;
+}
+
+void TPrinterLayer::InstallPdfFileDialog(std::shared_ptr<ISaveFileDialog> ADialog) {
+    std::lock_guard l(Lock());
+    PdfDialog() = std::move(ADialog);
+}
+
+QString TPrinterLayer::SuggestedPdfFile(const QString& ATitle) {
+    QString folder;
+    {
+        std::lock_guard l(Lock());
+        folder = PdfFolder();
+    }
+    if (folder.isEmpty()) folder = TCalvexaPathHelper::GetFolder_Documents();
+    return QDir(folder).filePath(PdfFileName(ATitle));
+}
+
+bool TPrinterLayer::AskPdfFile(const QString& ATitle, QString& APath) {
+    APath.clear();
+    std::shared_ptr<ISaveFileDialog> d;
+    {
+        std::lock_guard l(Lock());
+        d = PdfDialog();
+    }
+    if (!d) return false;
+    const QFileInfo proposta(SuggestedPdfFile(ATitle));
+    TSaveFileDialogSettings s;
+    s.Title = PdfFileDeviceName();
+    s.InitialDir = proposta.absolutePath();
+    s.FileName = proposta.fileName();
+    s.DefaultExt = u"pdf"_s;
+    s.Filter = u"File PDF (*.pdf)|*.pdf"_s;
+    QString chosen;
+    bool ok = false;
+    Run_OnMainThread([&] {
+        try {
+            ok = d->Execute(s, chosen);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    });
+    if (!ok || chosen.trimmed().isEmpty()) return false;
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += u".pdf"_s;
+    APath = QFileInfo(chosen).absoluteFilePath();
+    RememberPdfFile(APath);
+    return true;
+}
+
+void TPrinterLayer::RememberPdfFile(const QString& APath) {
+    if (APath.isEmpty()) return;
+    std::lock_guard l(Lock());
+    PdfFolder() = QFileInfo(APath).absolutePath();
+}
+
+QString TPrinterLayer::PdfFile_WhyNotWritable(const QString& APath) {
+    const QFileInfo f(APath);
+    if (f.isDir()) return u"al suo posto c'è una cartella"_s;
+    const QString cartella = Cartella_MotivoNonScrivibile(f.absolutePath());
+    if (!cartella.isEmpty()) return Format(u"la cartella \"%s\": %s"_s, {QDir::toNativeSeparators(f.absolutePath()), cartella});
+    if (f.exists() && !f.isWritable()) return u"il file è di sola lettura"_s;
+    return QString();
 }
 
 // ---- printer object
@@ -166,6 +319,7 @@ void TPrinter::Refresh() {
         d->Title = i.Description;
         d->Driver = i.MakeAndModel;
         d->IsDefault = i.IsDefault;
+        d->PdfFile = i.PdfFile;
         d->DPIList = i.Resolutions;
         FDevices.push_back(std::move(d));
     }
@@ -185,9 +339,26 @@ int32_t TPrinter::PageHeight() const {
     return Orientation == TPrinterOrientation::poLandscape ? s.width() : s.height();
 }
 
-bool TPrinter::BeginDoc(QString& AErrorText) {
+QPagedPaintDevice* TPrinter::OpenJob(QString& AErrorText) {
     AErrorText.clear();
-    if (FJob || !FLayer || !FActive) return false;
+    if (FJob || !FLayer) return nullptr;
+    if (!FActive) {
+        AErrorText = u"Stampante non selezionata."_s;
+        return nullptr;
+    }
+    if (FActive->PdfFile && OutputFileName.isEmpty() && !TPrinterLayer::AskPdfFile(Title, OutputFileName)) {
+        AErrorText = TPrinterLayer::CancelledText();
+        return nullptr;
+    }
+    // A file that cannot be written is told before anything is drawn, with its path.
+    if (!OutputFileName.isEmpty()) {
+        const QString motivo = TPrinterLayer::PdfFile_WhyNotWritable(OutputFileName);
+        if (!motivo.isEmpty()) {
+            AErrorText = Format(u"Non è possibile scrivere il file \"%s\": %s."_s, {QDir::toNativeSeparators(OutputFileName), motivo});
+            OutputFileName.clear();
+            return nullptr;
+        }
+    }
     TPrintJobRequest r;
     r.DeviceName = FActive->Device;
     if (FActive->DPIIndex >= 0 && FActive->DPIIndex < FActive->DPIList.size()) r.Resolution = FActive->DPIList[FActive->DPIIndex];
@@ -196,21 +367,20 @@ bool TPrinter::BeginDoc(QString& AErrorText) {
     r.Copies = Copies;
     r.Title = Title;
     try {
-        FJob = FLayer->OpenJob(r, AErrorText);
+        if (OutputFileName.isEmpty()) {
+            FJob = FLayer->OpenJob(r, AErrorText);
+        } else {
+            auto pdf = std::make_unique<TJob_PdfFile>(OutputFileName);
+            if (pdf->Open(r, AErrorText)) FJob = std::move(pdf);
+        }
     } catch (const std::exception& e) {
         AErrorText = QString::fromUtf8(e.what());
         FJob.reset();
     }
     if (!FJob || !FJob->Device()) {
         FJob.reset();
-        return false;
-    }
-    FPainter = std::make_unique<QPainter>();
-    if (!FPainter->begin(FJob->Device())) {
-        FPainter.reset();
-        FJob->Abort();
-        FJob.reset();
-        return false;
+        OutputFileName.clear();
+        return nullptr;
     }
     // The resolution the device really prints at is the one the layout works with.
     const TPrinterResolution actual{FJob->Device()->logicalDpiX(), FJob->Device()->logicalDpiY()};
@@ -218,17 +388,40 @@ bool TPrinter::BeginDoc(QString& AErrorText) {
         FActive->DPIList.append(actual);
         FActive->DPIIndex = int32_t(FActive->DPIList.size() - 1);
     }
+    return FJob->Device();
+}
+
+bool TPrinter::BeginDoc(QString& AErrorText) {
+    QPagedPaintDevice* device = OpenJob(AErrorText);
+    if (!device) return false;
+    FPainter = std::make_unique<QPainter>();
+    if (!FPainter->begin(device)) {
+        FPainter.reset();
+        FJob->Abort();
+        FJob.reset();
+        AErrorText = OutputFileName.isEmpty()
+                         ? Format(u"Non è possibile iniziare la stampa su \"%s\"."_s, {FActive->Device})
+                         : Format(u"Non è possibile scrivere il file \"%s\"."_s, {QDir::toNativeSeparators(OutputFileName)});
+        OutputFileName.clear();
+        return false;
+    }
     return true;
 }
 
+QPagedPaintDevice* TPrinter::BeginDocOnDevice(QString& AErrorText) { return OpenJob(AErrorText); }
+
 bool TPrinter::NewPage() { return FJob && FJob->NewPage(); }
 
-bool TPrinter::EndDoc() {
+bool TPrinter::EndDoc(QString* AErrorText) {
+    if (AErrorText) AErrorText->clear();
     if (!FJob) return false;
     if (FPainter) FPainter->end();
     FPainter.reset();
-    const bool ok = FJob->Finish();
+    QString motivo;
+    const bool ok = FJob->Finish(motivo);
     FJob.reset();
+    OutputFileName.clear();
+    if (AErrorText) *AErrorText = motivo;
     return ok;
 }
 
@@ -238,6 +431,7 @@ void TPrinter::Abort() {
     FPainter.reset();
     FJob->Abort();
     FJob.reset();
+    OutputFileName.clear();
 }
 
 // ---- helper
@@ -305,6 +499,13 @@ TPrinterDevice* TPrinterHelper::Printers_Find_byDeviceName(const TPrinter* APrin
     if (!APrinter) return nullptr;
     for (int i = 0; i < APrinter->Count(); ++i)
         if (Printers_CompareDevicesName(APrinter->Devices(i)->Device, ADevice)) return APrinter->Devices(i);
+    return nullptr;
+}
+
+TPrinterDevice* TPrinterHelper::Find_PdfFileDevice(const TPrinter* APrinter) {
+    if (!APrinter) return nullptr;
+    for (int i = 0; i < APrinter->Count(); ++i)
+        if (APrinter->Devices(i)->PdfFile) return APrinter->Devices(i);
     return nullptr;
 }
 
@@ -449,6 +650,31 @@ bool TPrinterHelper::GetPrinterMinMargins_CurrentDevice(float& ATop, float& ABot
 }
 
 QString TPrinterHelper::GetDefaultPrinterDeviceName() { throw Exception(u"Not implemented."_s); }
+
+std::unique_ptr<TPrinter> TPrinterHelper::CreateAndChoose(const QString& ATitle, QString& AErrorText) {
+    AErrorText.clear();
+    std::unique_ptr<TPrinter> p = TPrinter::Create();
+    if (!p) {
+        AErrorText = u"Non è possibile stampare perché non è stato installato il Driver di stampa."_s;
+        return nullptr;
+    }
+    p->Title = ATitle;
+    p->Copies = 1;
+    p->Orientation = TPrinterOrientation::poPortrait;
+    p->PaperSize = TPrinterPageSize::pps_A4;
+    QString ignorato;
+    (void)SelectDefaultPrinter(p.get(), ignorato);
+    if (!TPrinterLayer::ExecuteDialog(*p)) {
+        AErrorText = TPrinterLayer::CancelledText();
+        return nullptr;
+    }
+    if (!p->ActivePrinter()) {
+        AErrorText = u"Non è possibile stampare perché non è stata trovata una stampante."_s;
+        return nullptr;
+    }
+    SelectFirstDPIIndex(p.get());
+    return p;
+}
 
 // ---- printer information
 

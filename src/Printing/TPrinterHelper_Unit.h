@@ -5,7 +5,8 @@
 // layer, the active one with its resolutions, orientation, paper size, copies, title and, once
 // the document is begun, the job with its paint device and canvas. Each run owns its own, so
 // two printouts on two threads never share one. TPrinterHelper, TPrinterInfo,
-// TFmxPrinting_Draw_Helper and the A5 routines work on it.
+// TFmxPrinting_Draw_Helper and the A5 routines work on it. Beside the system's printers a layer
+// may list the choice of a PDF file, whose path is asked for each document.
 
 #include <QList>
 #include <QRectF>
@@ -17,6 +18,7 @@
 
 #include "PrintGeometry_Unit.h"
 
+class ISaveFileDialog;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -33,6 +35,8 @@ struct TPrinterLayer_Printer {
     QList<TPrinterResolution> Resolutions;
     QString MakeAndModel;
     QString Description;
+    // Not a printer: the document goes to a PDF file chosen when it is printed.
+    bool PdfFile = false;
 };
 
 // What a job asks of the printer.
@@ -50,8 +54,9 @@ public:
     virtual ~IPrintJob() = default;
     virtual QPagedPaintDevice* Device() = 0;
     virtual bool NewPage() = 0;
-    // Sends the document; false when it could not be completed.
-    virtual bool Finish() = 0;
+    // Sends the document; false with the reason when it could not be completed (a PDF file that
+    // was not written).
+    virtual bool Finish(QString& AErrorText) = 0;
     // Drops the document: nothing is printed.
     virtual void Abort() = 0;
 };
@@ -85,6 +90,24 @@ struct TPrinterLayer {
     // Shows the dialog on the main thread; a worker waits for it there. With no dialog
     // installed there is nothing to ask: true.
     static bool ExecuteDialog(TPrinter& APrinter);
+
+    // What a print says when the operator closed its dialog: "La stampa è stata annullata.".
+    static QString CancelledText();
+    // The choice "Stampa su file (PDF)" that a layer lists beside the system's printers.
+    static QString PdfFileDeviceName();
+    static TPrinterLayer_Printer PdfFilePrinter(bool AIsDefault);
+    // The dialog that asks where a PDF document goes; without one no path can be chosen.
+    static void InstallPdfFileDialog(std::shared_ptr<ISaveFileDialog> ADialog);
+    // The PDF file of a document titled ATitle, asked on the main thread (a worker waits for it);
+    // false when cancelled. ".pdf" is added to a name without extension; the folder is offered
+    // again next time.
+    [[nodiscard]] static bool AskPdfFile(const QString& ATitle, QString& APath);
+    // Where the print dialog proposes a PDF file: the last folder chosen (the documents folder at
+    // first) and the title as the name. RememberPdfFile keeps the folder of a file chosen there.
+    static QString SuggestedPdfFile(const QString& ATitle);
+    static void RememberPdfFile(const QString& APath);
+    // Empty when a PDF file can be written at APath; else why not, with the system's reason.
+    static QString PdfFile_WhyNotWritable(const QString& APath);
 };
 
 class TPrinterDevice {
@@ -94,6 +117,7 @@ public:
     QString Driver;
     QString Port;
     bool IsDefault = false;
+    bool PdfFile = false;  // the choice of a PDF file, not a printer
     QList<TPrinterResolution> DPIList;
     int32_t DPIIndex = -1;
 
@@ -122,6 +146,10 @@ public:
     int32_t Copies = 1;
     QString Title;
     TPrinterPageSize PaperSize = TPrinterPageSize::pps_NotSpecified;
+    // The PDF file of the next document (the print dialog's "print to file"); with the PDF file
+    // choice active and none given, BeginDoc asks for it. The document is written beside it and
+    // takes its place only when complete; the name is cleared when the document ends.
+    QString OutputFileName;
 
     // Page size in printer pixels: the job's device once printing, else the paper at the
     // selected resolution.
@@ -129,8 +157,12 @@ public:
     int32_t PageHeight() const;
 
     [[nodiscard]] bool BeginDoc(QString& AErrorText);
+    // The document begun without the canvas, for a printout that paints the device itself (a
+    // text document); null with the reason.
+    [[nodiscard]] QPagedPaintDevice* BeginDocOnDevice(QString& AErrorText);
     [[nodiscard]] bool NewPage();
-    [[nodiscard]] bool EndDoc();
+    // False when the document was not completed, with the reason in AErrorText when given.
+    [[nodiscard]] bool EndDoc(QString* AErrorText = nullptr);
     void Abort();
     bool Printing() const { return FJob != nullptr; }
     // The canvas of the job; null when not printing.
@@ -138,6 +170,8 @@ public:
     double CanvasScale() const { return 1.0; }
 
 private:
+    QPagedPaintDevice* OpenJob(QString& AErrorText);
+
     std::shared_ptr<IPrinterLayer> FLayer;
     std::vector<std::unique_ptr<TPrinterDevice>> FDevices;
     TPrinterDevice* FActive = nullptr;
@@ -164,6 +198,8 @@ struct TPrinterHelper {
     static bool IsActivePrinter(const TPrinter* APrinter, const QString& ADeviceName);
     static bool Printers_CompareDevicesName(const QString& ANameA, const QString& ANameB);
     static TPrinterDevice* Printers_Find_byDeviceName(const TPrinter* APrinter, const QString& ADevice);
+    // The layer's PDF file choice among the printer object's devices; null when not listed.
+    static TPrinterDevice* Find_PdfFileDevice(const TPrinter* APrinter);
     static TPrinterDevice* Find_PrinterDevice_byDeviceName(const TPrinter* APrinter, const QString& ADeviceName,
                                                            TPrinterDeviceNameSearchMode ASearchMode);
     [[nodiscard]] static bool SetActivePrinter_ByDeviceName(TPrinter* APrinter, const QString& ADeviceName,
@@ -189,6 +225,11 @@ struct TPrinterHelper {
     static bool SetActivePrinter_Pdf_or_XPS() { return false; }
     // Raises "Not implemented.".
     static QString GetDefaultPrinterDeviceName();
+    // The run's printer object of a printout that asks where to print: the default printer (or
+    // the PDF file) proposed in the print dialog, A4 portrait, one copy, titled ATitle. Null with
+    // the reason: no printing installed, the dialog cancelled ("La stampa è stata annullata."),
+    // nothing to print on.
+    static std::unique_ptr<TPrinter> CreateAndChoose(const QString& ATitle, QString& AErrorText);
 };
 
 class TPrinterInfo {

@@ -18,11 +18,12 @@ public:
     }
     QPagedPaintDevice* Device() override { return FWriter.get(); }
     bool NewPage() override { return FWriter->newPage(); }
-    bool Finish() override {
+    bool Finish(QString& AErrorText) override {
         FEnded = true;
         FWriter.reset();
         const bool ok = QFile::exists(FPath);
         FLayer->JobEnded(FIndex, ok);
+        if (!ok) AErrorText = u"Il file \""_s + FPath + u"\" non è stato scritto."_s;
         return ok;
     }
     void Abort() override {

@@ -1,26 +1,21 @@
 #include "StampaElenchiPagamenti_Unit.h"
 
-#include <QPageLayout>
-#include <QPagedPaintDevice>
-
 #include "Payments_ExportHelper_Unit.h"
 #include "Printing/RiepilogoTotaliPerCliente_PrintList_Unit.h"
 #include "PrintListModel_Unit.h"
-#include "StampaRicevuta_Unit.h"
+#include "TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace StampaElenchiPagamenti_Unit_detail {
 
+// On the printer or the PDF file the operator chooses in the print dialog.
 bool StampaSuDispositivo(const QString& a_title, const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter,
                          QString& a_errore) {
-    std::unique_ptr<QPagedPaintDevice> device = TStampa_Dispositivo::Crea(a_title, a_errore);
-    if (!device) {
-        if (a_errore.isEmpty()) a_errore = u"Driver di stampa assente."_s;
-        return false;
-    }
-    device->setPageOrientation(QPageLayout::Portrait);
-    return TPrintList_Printer::Print(a_model, a_adapter, device.get(), a_errore);
+    const std::unique_ptr<TPrinter> printer = TPrinterHelper::CreateAndChoose(a_title, a_errore);
+    if (!printer) return false;
+    TPrintList_Fmx_Printer p;
+    return p.DrawList(printer.get(), a_model, a_adapter, &a_errore);
 }
 
 }  // namespace StampaElenchiPagamenti_Unit_detail

@@ -1,7 +1,7 @@
 #pragma once
-// The column lists of the payments screens on the printer in use (the system's default printer
-// in the application): a booking's account movements ("Elenco pagamenti") and the rows of the
-// totals per customer. Nothing to print answers false with no reason. Callable from a pool task;
+// The column lists of the payments screens on the printer the operator chooses in the print
+// dialog (a printer or a PDF file): a booking's account movements ("Elenco pagamenti") and the
+// rows of the totals per customer. Nothing to print answers false with no reason. Callable from a pool task;
 // the rows must outlive the call.
 
 #include <QList>

@@ -1428,12 +1428,18 @@ void TFrame_ArriviEPartenze::Print() {
     FStampaInCorso = true;
     UpdateCanPrint();
     try {
+        // The dialog proposes the default printer, or the PDF file named after the list.
+        QString e;
+        (void)TPrinterHelper::SelectDefaultPrinter(printer.get(), e);
+        printer->Title = PrintTitle();
         if (TPrinterLayer::ExecuteDialog(*printer)) {
-            QString e;
             if (!printer->ActivePrinter()) (void)TPrinterHelper::SelectDefaultPrinter(printer.get(), e);
             if (printer->ActivePrinter() &&
                 TPrinterHelper::SetActivePrinter_ByDeviceName(printer.get(), printer->ActivePrinter()->Device, e))
                 Print_OnPrinter(printer.get());
+            else
+                TDialogService::Get()->MostraMessaggio(
+                    e.isEmpty() ? u"Non è possibile stampare perché non è stata trovata una stampante."_s : e);
         }
     } catch (...) {
         FStampaInCorso = false;
@@ -1452,9 +1458,8 @@ void TFrame_ArriviEPartenze::Print_OnPrinter(TPrinter* a_printer) {
     TArrivi_Stampa_Elenco_Fmx stampa;
     QString err;
     if (!stampa.Print_UseCfg(titolo, titolo, s.get(), FPerCliente_Riepilogo.get(), FObservedGroup,
-                             TBookingsArrivalState_OrderBy::basob_GuestName, puo, &err, a_printer) &&
-        !err.isEmpty())
-        TDialogService::Get()->MostraMessaggio(err);
+                             TBookingsArrivalState_OrderBy::basob_GuestName, puo, &err, a_printer))
+        TDialogService::Get()->MostraMessaggio(err.isEmpty() ? u"Stampa non riuscita."_s : err);
 }
 
 void TFrame_ArriviEPartenze::SumResources_Refill() {

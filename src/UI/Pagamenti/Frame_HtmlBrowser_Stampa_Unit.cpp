@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -14,7 +13,7 @@
 #include "DialogService_Unit.h"
 #include "HtmlBuilder_Prenotazione_Unit.h"
 #include "Prenotazione_HtmlRiepilogo_Unit.h"
-#include "StampaRicevuta_Unit.h"
+#include "TPrinterHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -72,8 +71,7 @@ void TFrame_HtmlBrowser_Stampa::Stampa() {
         QString errore;
         bool ok = false;
         try {
-            auto device = TStampa_Dispositivo::Crea(u"Riepilogo prenotazione"_s, errore);
-            ok = device && TPrenotazione_HtmlRiepilogo::Stampa(html, device.get(), errore);
+            ok = TPrenotazione_HtmlRiepilogo::StampaSullaStampante(html, errore);
         } catch (const std::exception& e) {
             errore = QString::fromUtf8(e.what());
         }
@@ -83,7 +81,9 @@ void TFrame_HtmlBrowser_Stampa::Stampa() {
                 if (!self) return;
                 self->FStampaInCorso = false;
                 self->FStampa->setEnabled(true);
-                if (!ok) TDialogService::Get()->MostraMessaggio(u"Stampa non riuscita.\n"_s + errore);
+                // A dialog closed by the operator is no failure to tell.
+                if (!ok && errore != TPrinterLayer::CancelledText())
+                    TDialogService::Get()->MostraMessaggio(u"Stampa non riuscita.\n"_s + errore);
             },
             Qt::QueuedConnection);
     });

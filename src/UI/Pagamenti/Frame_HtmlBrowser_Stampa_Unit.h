@@ -1,6 +1,6 @@
 #pragma once
 // The detailed summary of a booking shown as HTML, with a print button (on a pool task, on the
-// system printer) and a close button.
+// printer or the PDF file chosen in the print dialog) and a close button.
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
-// The system printer as the page device of receipts, lists and summaries: the default printer
-// of the system, without a dialog (prints run on pool tasks).
+// The system's default printer as the page provider, without a dialog, for the prints made where
+// no printer layer is installed. The program installs the layer (TPrinterLayer_Qt), whose print
+// dialog and printer lists offer a PDF file beside the printers.
 
 struct TStampaDiSistema {
     TStampaDiSistema() = delete;

@@ -186,7 +186,9 @@ TFrame_PrintBitmap_Settings::TFrame_PrintBitmap_Settings(QWidget* AOwner) : QWid
     vp->addWidget(edtPrintersSearch);
     lvPrinters = new QListWidget(pp);
     lvPrinters->setMinimumHeight(180);
-    lvPrinters->setStyleSheet(u"QListWidget::item{padding:8px;border-bottom:1px solid #EEEEEE;}"_s);
+    // The chosen row keeps dark text: the style's light highlight would take it away.
+    lvPrinters->setStyleSheet(u"QListWidget::item{padding:8px;border-bottom:1px solid #EEEEEE;color:#000000;}"
+                              u"QListWidget::item:selected{background:#CCE4FF;color:#000000;}"_s);
     vp->addWidget(lvPrinters);
     txtPrintersList_SelectedPrinter = new QLabel(pp);
     txtPrintersList_SelectedPrinter->setWordWrap(true);
@@ -520,7 +522,9 @@ void TFrame_PrintBitmap_Settings::AggiornaInfoStampante() {
     auto pr = TPrinter::Create();
     if (pr) pr->Refresh();
     const TPrinterDevice* dev = nome.isEmpty() || !pr ? nullptr : TPrinterHelper::Printers_Find_byDeviceName(pr.get(), nome);
-    if (dev) {
+    if (dev && dev->PdfFile) {
+        txtPrintersList_SelectedPrinter->setText(dev->Device + u"\nIl nome del file PDF viene chiesto a ogni stampa."_s);
+    } else if (dev) {
         QString t = dev->Device + u"\n"_s + Format(u"Qualità di stampa corrente: %d x %d DPI."_s, {300, 300});
         if (dev->DPIList.isEmpty()) t += u" *(da lettura diretta del driver)"_s;
         t += u"\nPer modificare la qualità di stampa, utilizzare direttamente le proprietà della stampante."_s;
@@ -528,6 +532,9 @@ void TFrame_PrintBitmap_Settings::AggiornaInfoStampante() {
     } else {
         txtPrintersList_SelectedPrinter->setText(u"Selezionare una destinazione di stampa"_s);
     }
+    // The card is sized by its pages: the text gets the lines it wraps to.
+    const int larghezza = txtPrintersList_SelectedPrinter->width() > 0 ? txtPrintersList_SelectedPrinter->width() : 420;
+    txtPrintersList_SelectedPrinter->setMinimumHeight(txtPrintersList_SelectedPrinter->heightForWidth(larghezza));
     btnSelectDestination_OK->setEnabled(dev != nullptr);
     const bool pdf = nome.isEmpty() || FPBS_D::H::IsPdfPrinter(nome);
     if (pdf) {

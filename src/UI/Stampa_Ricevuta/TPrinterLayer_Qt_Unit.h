@@ -1,6 +1,7 @@
 #pragma once
 // The printer layer and the print dialog of the system: the printers as the print service lists
-// them, jobs on QPrinter, and QPrintDialog on the main thread.
+// them and, beside them, a PDF file; jobs on QPrinter, and QPrintDialog on the main thread, whose
+// "print to file" sends the document to the file chosen there.
 
 #include <memory>
 

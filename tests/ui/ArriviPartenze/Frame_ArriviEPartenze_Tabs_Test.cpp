@@ -3,7 +3,8 @@
 // booking card opened from the bookings grid against a fake card and a fake repository (save,
 // delete, close) with the shared reading recomputed for its own period (also a real reading drawn
 // for another day than the arrivals day), only the newest of two preparations landing, the
-// calendar's seasons and percentages (one beach, two beaches), and the printed list with its title.
+// calendar's seasons and percentages (one beach, two beaches), and the printed list with its title,
+// also through the system's print dialog to the PDF file typed there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../../support/BookingRepositoryControllerStub.h"
 #include "../Kit/KitUiTestSupport.h"
+#include "../Stampa_Cfg/PrintDialogs_TestSupport.h"
 #include "BeachView_Lettura_Unit.h"
 #include "Calendar_CfgTypes_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -53,6 +55,7 @@
 #include "Topologia/TTopologia_Unit.h"
 #include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -567,6 +570,31 @@ TEST_F(VistaArriviGriglie, TheArrivalsListIsPrintedWithItsTitle) {
     const QString testo = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(testo.contains(u"Arrivo Anna"_s)) << qPrintable(testo);
     EXPECT_TRUE(testo.contains(u"Calvexa"_s)) << qPrintable(testo);
+}
+
+// "Stampa" pressed with the system's printer layer on a machine without printers: the print
+// dialog's "Stampa su file (PDF)" gets the list in the file typed there.
+TEST_F(VistaArriviGriglie, TheListGoesToTheFileTypedInThePrintDialog) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    TPrinterLayer_Qt::Installa();
+    struct TFine {
+        ~TFine() { TPrinterLayer_Qt::Disinstalla(); }
+    } fine;
+    TFrame_ArriviEPartenze& v = Vista();
+    Attendi([&] { return !v.TotalsTaskRunning(); });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"arrivi.pdf"_s);
+    const auto risposta = print_dialogs_test::StampaSuFileIn(pdf);
+    QPushButton* stampa = v.ViewGrid()->sbtnPrint;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stampa->isVisible() && stampa->isEnabled(); }, calvexa_test::kHangMs));
+    QTest::mouseClick(stampa, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return risposta->Seen && QFile::exists(pdf) && stampa->isEnabled(); }, calvexa_test::kHangMs));
+    QProcess p;
+    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(testo.contains(u"Arrivo Anna"_s)) << qPrintable(testo);
+    EXPECT_TRUE(testo.contains(u"in data 10/07/24"_s)) << qPrintable(testo);
 }
 
 }  // namespace Frame_ArriviEPartenze_Tabs_Test_detail
