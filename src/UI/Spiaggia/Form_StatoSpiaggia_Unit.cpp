@@ -559,6 +559,10 @@ void TForm_StatoSpiaggia::Resize_Esegui() {
 }
 
 void TForm_StatoSpiaggia::keyPressEvent(QKeyEvent* a_event) {
+    if (a_event->key() == Qt::Key_Escape && FViste && FViste->Creata() && FViste->TastoEsc()) {
+        a_event->accept();
+        return;
+    }
     if (a_event->modifiers() & Qt::ShiftModifier || a_event->key() == Qt::Key_Shift) FKeyShift_IsPressed = true;
     QWidget::keyPressEvent(a_event);
 }

@@ -1742,8 +1742,9 @@ void TStatoSpiaggia_VisteOspitate::UIMessage_ExecuteCmd_FromUIElement(TStatoSpia
         case E::ssuie_Pulsante_ChiudiViewStatoSpiaggia: TTimerOneShot::Start(30, FFinestra.Finestra(), [this] { FFinestra.CloseView(); }); break;
         case E::ssuie_Pulsante_PopupOpzioni:
             // The options panel over the cover; a tap on the cover closes both.
-            if (!FFinestra.UI_Disabilitata() && !FFinestra.SpiaggiaId().isEmpty() &&
-                V.FMenuADiscesaOpzioni.Mostra(FFinestra.Finestra(), FFinestra.SpiaggiaId(), FFinestra.DisegnoInfo()->FCfg.get())) {
+            if (FFinestra.UI_Disabilitata() || FFinestra.SpiaggiaId().isEmpty()) break;
+            if (!V.FMenuADiscesaOpzioni.IsVisible()) PannelliOpzioni_ChiudiTranne(TPannelloOpzioni::Menu);
+            if (V.FMenuADiscesaOpzioni.Mostra(FFinestra.Finestra(), FFinestra.SpiaggiaId(), FFinestra.DisegnoInfo()->FCfg.get())) {
                 OpaqueScreen_AnimaIngresso();
                 if (QWidget* c = V.FMenuADiscesaOpzioni.Contenitore()) c->raise();
             }
@@ -2009,20 +2010,42 @@ void TStatoSpiaggia_VisteOspitate::Evidenzia_RigaListino(int32_t a_spotEntityKin
 
 void TStatoSpiaggia_VisteOspitate::DrawOptionsPopup_Commuta() {
     auto& c = FV->FPopupController_DrawOptions;
-    if (c.IsVisible()) c.Hide();
-    // Only over a drawing of a beach of the topology.
-    else if (FFinestra.Mappa_HaBitmap() && FFinestra.Spiaggia())
+    if (c.IsVisible()) {
+        c.Hide();
+    } else if (FFinestra.Mappa_HaBitmap() && FFinestra.Spiaggia()) {
+        // Only over a drawing of a beach of the topology, and alone.
+        PannelliOpzioni_ChiudiTranne(TPannelloOpzioni::Disegno);
         (void)c.Show(FFinestra.BarraComandiInferiore() ? FFinestra.BarraComandiInferiore()->sbtnPopupOpzioni : nullptr, FFinestra.Spiaggia(),
-                      FFinestra.DisegnoInfo()->FCfg.get());
+                     FFinestra.DisegnoInfo()->FCfg.get());
+    }
 }
 
 void TStatoSpiaggia_VisteOspitate::FontOptionsPopup_Commuta() {
     auto& c = FV->FPopupController_FontOptions;
-    if (c.IsVisible()) c.Hide();
-    // Only over a drawing of a beach of the topology.
-    else if (FFinestra.Mappa_HaBitmap() && FFinestra.Spiaggia())
+    if (c.IsVisible()) {
+        c.Hide();
+    } else if (FFinestra.Mappa_HaBitmap() && FFinestra.Spiaggia()) {
+        PannelliOpzioni_ChiudiTranne(TPannelloOpzioni::Testo);
         (void)c.Show(FFinestra.BarraComandiInferiore() ? FFinestra.BarraComandiInferiore()->sbtnPopupFont : nullptr, FFinestra.Spiaggia(),
-                      FFinestra.DisegnoInfo()->FCfg.get());
+                     FFinestra.DisegnoInfo()->FCfg.get());
+    }
+}
+
+// The option panels change the same drawing: one at a time, the one asked for closes the others.
+void TStatoSpiaggia_VisteOspitate::PannelliOpzioni_ChiudiTranne(TPannelloOpzioni a_tenuto) {
+    auto& V = *FV;
+    if (a_tenuto != TPannelloOpzioni::Disegno && V.FPopupController_DrawOptions.IsVisible()) V.FPopupController_DrawOptions.Hide();
+    if (a_tenuto != TPannelloOpzioni::Testo && V.FPopupController_FontOptions.IsVisible()) V.FPopupController_FontOptions.Hide();
+    if (a_tenuto != TPannelloOpzioni::Menu && V.FMenuADiscesaOpzioni.Nascondi()) OpaqueScreen_Nascondi(false);
+}
+
+bool TStatoSpiaggia_VisteOspitate::TastoEsc() {
+    auto& V = *FV;
+    const bool galleggia = V.FPopupController_DrawOptions.IsVisible() || V.FPopupController_FontOptions.IsVisible() ||
+                           V.FMenuADiscesaOpzioni.IsVisible() || FFinestra.MenuADiscesa_Visibile() || V.crSelectDateMenu->isVisible();
+    if (!galleggia) return false;
+    rOpaqueScreenClick();
+    return true;
 }
 
 bool TStatoSpiaggia_VisteOspitate::DrawOptionsPopup_Visibile() const { return FV->FPopupController_DrawOptions.IsVisible(); }

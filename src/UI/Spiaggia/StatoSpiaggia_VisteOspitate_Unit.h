@@ -172,9 +172,12 @@ public:
     QStringList Evidenziati() const;
     // The copy view.
     void View_Copia_Mostra();
-    // The option pop-ups (bottom bar codes 53 and 54).
+    // The option pop-ups (bottom bar codes 53 and 54); each shows alone.
     void DrawOptionsPopup_Commuta();
     void FontOptionsPopup_Commuta();
+    // Esc: what floats over the map (an options panel, a menu) closes as a tap on the cover
+    // closes it; false when nothing floats.
+    bool TastoEsc();
     bool DrawOptionsPopup_Visibile() const;
     bool FontOptionsPopup_Visibile() const;
     QWidget* DrawOptionsPopup() const;
@@ -192,6 +195,8 @@ public:
     struct TStato;
 
 private:
+    enum class TPannelloOpzioni { Disegno, Testo, Menu };
+    void PannelliOpzioni_ChiudiTranne(TPannelloOpzioni a_tenuto);
     void ViewAddBooking_CloseCmd();
     void MostraPagina_Prenota_UnaCella_UnGiornoOPorzione(bool a_copia, const QString& a_cellaId, int32_t a_giorni,
                                                          TSingoloGiorno_Porzione_Enum a_porzione, TDateTime a_data);
