@@ -98,7 +98,20 @@ struct TSaved {
     bool Ok = false;
     QString Error;
     bool Validation = false;
+    QString Destinazione;  // where the demo went, as the operator wrote it
 };
+
+// The printer, address or port a configuration prints to.
+QString DestinazioneDi(const TPrinterServer_ServerSide_Cfg& a_cfg) {
+    switch (a_cfg.PrintMode) {
+        case TPrintModes::kSpooler: return a_cfg.LogicalDeviceName;
+        case TPrintModes::kRawTCP:
+            return a_cfg.NetworkPort > 0 ? a_cfg.NetworkAddress + u':' + QString::number(a_cfg.NetworkPort) : a_cfg.NetworkAddress;
+        case TPrintModes::kEPOSPrint: return a_cfg.NetworkAddress;
+        case TPrintModes::kVirtualPort: return a_cfg.VirtualCOMPortName;
+        default: return QString();
+    }
+}
 
 // Writes the screen's fields over the stored configuration, read again here so that what the screen
 // does not show is kept. Runs on the pool task.
@@ -217,6 +230,10 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
         btnStampaDemo = MakeButton(u"Stampa demo"_s, 160, 44, r, t);
         btnStampaDemo->setParent(right);
         rl->addWidget(btnStampaDemo, 0, Qt::AlignLeft);
+        // What became of the last demo print: on its way, sent, or not sent.
+        txtEsitoStampaDemo = Label(QString(), right, 13, true);
+        txtEsitoStampaDemo->setObjectName(u"txtEsitoStampaDemo"_s);
+        rl->addWidget(txtEsitoStampaDemo);
         txtInfoNomeStampante = Label(QString(), right, 12, true);
         txtInfoNomeStampante->setStyleSheet(u"color: red;"_s);
         rl->addWidget(txtInfoNomeStampante);
@@ -234,7 +251,7 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
         pl->addWidget(left, 1);
         pl->addWidget(right, 1);
         FButtonsController = std::make_unique<TRectangleButtonControllers>();
-        FButtonsController->Add(int32_t(TButtonId::bid_SaveAndPrintDemo),
+        FDemoButton = FButtonsController->Add(int32_t(TButtonId::bid_SaveAndPrintDemo),
                                 TColorSetForRectangleButtonFactory::ToColorSet(TColorSetForRectangleButtonId::csfrb_Gray), btnStampaDemo, r, t);
     }
     tc->addWidget(tiSelectPrinter);
@@ -468,6 +485,7 @@ void TFrame_FMX_OPOS_Cfg::Prepare() {
     for (QLineEdit* e : edtSalutiRow) e->clear();
     PopupOPOSPrinters->hide();
     txtInfoNomeStampante->clear();
+    txtEsitoStampaDemo->clear();
     FButtonsController->Reset();
     FDeviceInfoList.reset();
     ++FBusy;
@@ -759,6 +777,9 @@ void TFrame_FMX_OPOS_Cfg::SaveAndPrintDemo() {
         return;
     }
     ++FBusy;
+    // The press is seen at once: the button waits and the text says the demo is on its way.
+    if (FDemoButton) FDemoButton->SetIsEnabled(false);
+    EsitoStampaDemo(u"Invio della stampa demo in corso..."_s, 0xFF555555);
     RunOnPool<TSaved>(
         this,
         [viewCfg] {
@@ -781,11 +802,23 @@ void TFrame_FMX_OPOS_Cfg::SaveAndPrintDemo() {
             QString printErr;
             const bool ok = TTicketPrinter_Invio::StampaModello(demo.get(), cfg.get(), u"Stampa demo"_s, printErr);
             r.Ok = ok;
+            r.Destinazione = DestinazioneDi(*cfg);
             if (!ok) r.Error = u"Errore di stampa.\n\n"_s + printErr;
             return r;
         },
         [this](TSaved r) {
             --FBusy;
+            if (FDemoButton) FDemoButton->SetIsEnabled(true);
+            if (r.Ok)
+                EsitoStampaDemo(r.Destinazione.isEmpty() ? u"Stampa demo inviata."_s : u"Stampa demo inviata a %1."_s.arg(r.Destinazione),
+                                0xFF228B22);
+            else
+                EsitoStampaDemo(u"Stampa demo non inviata."_s, 0xFFFF0000);
             if (!r.Ok && !r.Error.isEmpty()) ShowMessage(r.Error);
         });
+}
+
+void TFrame_FMX_OPOS_Cfg::EsitoStampaDemo(const QString& a_testo, uint32_t a_colore) {
+    txtEsitoStampaDemo->setText(a_testo);
+    txtEsitoStampaDemo->setStyleSheet(u"color: #%1;"_s.arg(a_colore & 0xFFFFFF, 6, 16, QLatin1Char('0')));
 }

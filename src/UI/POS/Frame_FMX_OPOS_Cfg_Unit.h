@@ -29,6 +29,7 @@ class TKitRettangoloArrotondato;
 class TOPOSDeviceInfoList;
 class TPrintTicket_Model;
 class TPrinterServer_ServerSide_Cfg;
+class TRectangleButtonController;
 class TRectangleButtonControllers;
 
 class TFrame_FMX_OPOS_Cfg : public QWidget {
@@ -63,6 +64,8 @@ public:
     QCheckBox* chkCopieSuStampanteDiSistema = nullptr;
     QLineEdit* edtPrintLen = nullptr;
     QLabel* txtInfoNomeStampante = nullptr;
+    // Under "Stampa demo": the demo on its way, sent (and where), or not sent.
+    QLabel* txtEsitoStampaDemo = nullptr;
     QCheckBox* chkUsaEuro = nullptr;
     QComboBox* cbTopLogoK1 = nullptr;
     QComboBox* cbTopLogoK2 = nullptr;
@@ -84,6 +87,7 @@ public:
     QListWidget* lvOPOSPrinters = nullptr;
     QLabel* txtOPOSPrintersListStateText = nullptr;
     TButtons_PaintBoxController* TabButtons() const { return FTabButtonsController.get(); }
+    TRectangleButtonController* DemoButton() const { return FDemoButton; }
 
 private:
     QWidget* MakeButton(const QString& a_text, int a_w, int a_h, TKitRettangoloArrotondato*& a_rect, QLabel*& a_label);
@@ -94,6 +98,7 @@ private:
     void CancelAndClose();
     void SaveAndClose();
     void SaveAndPrintDemo();
+    void EsitoStampaDemo(const QString& a_testo, uint32_t a_colore);
     void Close();
     void ShowMessage(const QString& a_text);
     int32_t SelectedPrintMode() const;
@@ -113,6 +118,7 @@ private:
     QMap<int32_t, int> FDict_TopLogoK2_Value_RowIndex;
     std::unique_ptr<TButtons_PaintBoxController> FTabButtonsController;
     std::unique_ptr<TRectangleButtonControllers> FButtonsController;
+    TRectangleButtonController* FDemoButton = nullptr;  // owned by FButtonsController
     int32_t FTabIndex_Printer = 0;
     int32_t FTabIndex_TopLogo = 1;
     int32_t FTabIndex_LayoutTop = 2;

@@ -28,12 +28,14 @@ using namespace Qt::StringLiterals;
 namespace Frame_FMX_OPOS_Cfg_Test_detail {
 
 // A stand-in for the system print spooler's "lp", first on PATH: it keeps its arguments and the job.
+// Held, it takes the job only once the test lets it go (Go).
 class FakeLp {
 public:
-    FakeLp() {
+    explicit FakeLp(bool a_trattenuto = false) {
         QFile f(FDir.filePath(u"lp"_s));
+        const QByteArray attesa = a_trattenuto ? "while [ ! -e \"$FAKE_LP_OUT/go\" ]; do sleep 0.05; done\n" : "";
         const QByteArray body =
-            "#!/bin/sh\n"
+            "#!/bin/sh\n" + attesa +
             "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$FAKE_LP_OUT/args\"; job=\"$a\"; done\n"
             "cat \"$job\" > \"$FAKE_LP_OUT/job\"\n"
             "exit 0\n";
@@ -47,6 +49,10 @@ public:
     ~FakeLp() {
         qputenv("PATH", FOldPath);
         qunsetenv("FAKE_LP_OUT");
+    }
+    void Go() {
+        QFile g(FOut.filePath(u"go"_s));
+        EXPECT_TRUE(g.open(QIODevice::WriteOnly));
     }
     QByteArray Read(const char* a_name) const {
         QFile f(FOut.filePath(QString::fromLatin1(a_name)));
@@ -230,6 +236,34 @@ TEST_F(OposCfgScreen, AFailedDemoPrintShowsTheReason) {
     Tap(F->btnStampaDemo);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_TRUE(FDialog->Messaggi[0].startsWith(u"Errore di stampa.\n\n"_s)) << FDialog->Messaggi[0].toStdString();
+    EXPECT_EQ(F->txtEsitoStampaDemo->text(), u"Stampa demo non inviata."_s);
+    EXPECT_TRUE(F->DemoButton()->IsEnabled());
+}
+
+// The press shows at once: the button waits and says the demo is on its way until the printer
+// has it, then says where it went and takes presses again.
+TEST_F(OposCfgScreen, StampaDemoSaysItIsOnItsWayThenWhereItWent) {
+    using P = TRectangleButtonController::TPaintedState;
+    FakeLp lp(true);
+    F->edtPrinterName_or_VirtualPort->setText(u"Cassa"_s);
+    const QPoint c = F->btnStampaDemo->rect().center();
+    QTest::mousePress(F->btnStampaDemo, Qt::LeftButton, {}, c);
+    QTest::mouseRelease(F->btnStampaDemo, Qt::LeftButton, {}, c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F->txtEsitoStampaDemo->text() == u"Invio della stampa demo in corso..."_s; },
+                                calvexa_test::kHangMs));
+    EXPECT_EQ(F->DemoButton()->PaintedState(), P::NotEnabled);
+    EXPECT_TRUE(F->txtEsitoStampaDemo->isVisible());
+    Grab(u"Frame_FMX_OPOS_Cfg_StampaDemo_InCorso"_s);
+    lp.Go();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Busy() && !lp.Read("job").isEmpty(); }, calvexa_test::kHangMs));
+    EXPECT_EQ(F->txtEsitoStampaDemo->text(), u"Stampa demo inviata a Cassa."_s);
+    // Its press's flash may still be on: then its normal look.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return F->DemoButton()->PaintedState() == P::Normal; }, calvexa_test::kHangMs));
+    EXPECT_TRUE(FDialog->Messaggi.isEmpty()) << FDialog->Messaggi.join(u'|').toStdString();
+    Grab(u"Frame_FMX_OPOS_Cfg_StampaDemo_Inviata"_s);
+    // Shown again, the screen starts without the last demo's outcome.
+    Show();
+    EXPECT_TRUE(F->txtEsitoStampaDemo->text().isEmpty());
 }
 
 // ---- the drawn buttons
