@@ -139,6 +139,35 @@ TEST_F(SelezionaPostoFrame, MoveModeTitleAndTheMovedBookingsDaysCountAsFree) {
     Grab(F.get(), u"scelta_posto_sposta"_s);
 }
 
+// In a move the number on a spot and the tapped spot's panel count the same free run: the
+// panel proposes the moved spot's two days and offers the rest of the run, the moved booking's
+// own days counting as free on its spot.
+TEST_F(SelezionaPostoFrame, InAMoveThePanelOffersWhatTheMapCountsOnEachSpot) {
+    Apri(TFunzione::supnsf_SpostaPosto, 1, J(15), 0, FMoveId, FLettura);
+    ASSERT_TRUE(MappaPronta());
+    struct TCaso {
+        int Posto;
+        int32_t Liberi;  // on the map, from 15 July
+        const char16_t* Giorni;
+    };
+    const TCaso casi[] = {
+        {12, 78, u"2 giorni\n76 gg disponibili"},  // the moved spot: its own days are free
+        {14, 78, u"2 giorni\n76 gg disponibili"},  // free to the last day read
+        {13, 17, u"2 giorni\n15 gg disponibili"},  // free until its August booking
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Posto);
+        EXPECT_EQ(F->GGLiberi()->value(Posto(c.Posto)), c.Liberi);
+        TapPosto(Posto(c.Posto));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PannelloVisibile() && F->SelectedSpotParams() &&
+                                                 F->SelectedSpotParams()->GetSpotId() == Posto(c.Posto); },
+                                    calvexa_test::kHangMs));
+        EXPECT_EQ(F->Pannello()->txtGG->text(), QString::fromUtf16(c.Giorni));
+        F->Pannello()->btnAnnulla->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !PannelloVisibile() && !F->FoglioVisibile(); }, calvexa_test::kHangMs));
+    }
+}
+
 TEST_F(SelezionaPostoFrame, ATapOpensThePanelAndSaveHandsOneRecord) {
     Apri(TFunzione::supnsf_SelezionaIlPostoDaAggiungere, 0, 0, kOggi, QString(), FLettura);
     ASSERT_TRUE(MappaPronta());
