@@ -1,8 +1,9 @@
 // Printing on a machine without printers: the PDF file, the default choice there, is asked for
 // through the save dialog (on the main thread, also for a print made on a pool task) and every
 // printout kind writes its pages into the file chosen, read back with pdftotext. A file that
-// cannot be written is told with its path and reason, a cancelled choice prints nothing, and a
-// print that fails part-way leaves the file that was there.
+// cannot be written is told with its path and reason, a cancelled choice prints nothing, a
+// document with nothing drawn writes no file and says so, and a print that fails part-way leaves
+// the file that was there.
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ TEST_F(PrintToPdfFile, EveryPrintoutKindWritesTheFileChosen) {
     EXPECT_TRUE(FLayer->Jobs().isEmpty());
 }
 
-TEST_F(PrintToPdfFile, AFileThatCannotBeWrittenIsToldACancelPrintsNothingAndAFailureKeepsTheOldFile) {
+TEST_F(PrintToPdfFile, AFileThatCannotBeWrittenIsToldACancelOrAnEmptyPrintWritesNothingAndAFailureKeepsTheOldFile) {
     // A folder in which nothing can be created: the path and the reason.
     test_support::TReadOnlyFolder chiusa(FOut.filePath(u"chiusa"_s));
     if (chiusa.Writable()) GTEST_SKIP() << "this machine cannot close a folder";
@@ -218,6 +219,17 @@ TEST_F(PrintToPdfFile, AFileThatCannotBeWrittenIsToldACancelPrintsNothingAndAFai
     FSalva->Risposta.clear();
     EXPECT_FALSE(StampaPosti(u"Posti"_s, errore));
     EXPECT_EQ(errore, TPrinterLayer::CancelledText());
+
+    // A document begun and ended with nothing drawn writes no file, and says so.
+    FSalva->Risposta = FOut.filePath(u"vuoto.pdf"_s);
+    {
+        TPrinter vuota(FLayer);
+        ASSERT_TRUE(TPrinterHelper::SelectDefaultPrinter(&vuota, errore));
+        ASSERT_NE(vuota.BeginDocOnDevice(errore), nullptr) << errore.toStdString();
+        EXPECT_FALSE(vuota.EndDoc(&errore));
+        EXPECT_EQ(errore, u"La stampa non ha scritto niente nel file \""_s + FSalva->Risposta + u"\"."_s);
+        EXPECT_FALSE(QFile::exists(FSalva->Risposta));
+    }
 
     // A list with a row taller than the page ends part-way: the file chosen keeps what it held.
     const QString vecchio = FOut.filePath(u"vecchio.pdf"_s);

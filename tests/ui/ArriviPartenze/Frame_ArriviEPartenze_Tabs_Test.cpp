@@ -24,6 +24,7 @@
 #include <atomic>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/Printing/PdfTestSupport.h"
 #include "../../support/BookingRepositoryControllerStub.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "../Stampa_Cfg/PrintDialogs_TestSupport.h"
@@ -589,10 +590,7 @@ TEST_F(VistaArriviGriglie, TheListGoesToTheFileTypedInThePrintDialog) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return stampa->isVisible() && stampa->isEnabled(); }, calvexa_test::kHangMs));
     QTest::mouseClick(stampa, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return risposta->Seen && QFile::exists(pdf) && stampa->isEnabled(); }, calvexa_test::kHangMs));
-    QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    const QString testo = pdf_test::TPdfPrinter::Text(pdf);
     EXPECT_TRUE(testo.contains(u"Arrivo Anna"_s)) << qPrintable(testo);
     EXPECT_TRUE(testo.contains(u"in data 10/07/24"_s)) << qPrintable(testo);
 }
