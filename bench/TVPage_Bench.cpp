@@ -1,18 +1,24 @@
-// The TV page at the entrance: a grid beach of 3,000 spots (60 columns by 50 rows, the umbrella
-// sets in turn) with 20,000 bookings over the 2024 season in the embedded database, served by the
-// embedded web server on loopback. Reports one page build alone (topology file read, the day's
-// reading, the page text), and 50 clients asking at once: requests per second and the 95th
-// percentile of their latency.
+// The TV page at the entrance: a grid beach of 3,000 spots (60 columns by 50 rows) with 20,000
+// bookings, or of 20,000 spots (200 by 100) with 100,000 bookings, over the 2024 season in the
+// embedded database (the umbrella sets in turn), served by the embedded web server on loopback.
+// Reports one page build alone (topology file read, the day's reading, the page text), and 1, 8
+// or 50 clients asking in turn for the page: the time of a request beside its floor, the same
+// bytes served as a static file by a bare server on loopback in the same process, and their
+// ratio, with the requests per second and the 95th percentile of the latency.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFile>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <random>
 #include <thread>
@@ -24,6 +30,11 @@
 #include "DateTimeCore_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
@@ -42,30 +53,32 @@ using namespace Qt::StringLiterals;
 
 namespace TVPage_Bench_detail {
 
-constexpr int kColumns = 60;
-constexpr int kRows = 50;
-constexpr int kBookings = 20000;
 const TDateTime kSeasonStart = DateTimeCore::EncodeDate(2024, 5, 15);
 const TDateTime kToday = DateTimeCore::EncodeDate(2024, 7, 10);
 
+// One beach and its season in a database of its own; Usa() makes them the program's.
 struct TScene {
-    TScene() {
+    explicit TScene(int a_spots) {
         BenchBeach_PreparaAmbiente("tv_page_bench");
         TClock::SetFixedNow(kToday + 0.4);
-        (void)BenchBeach_DatabaseNuovo(Dir);
+        Columns = a_spots >= 20000 ? 200 : 60;
+        Rows = a_spots / Columns;
+        const int bookings = a_spots >= 20000 ? 100000 : 20000;
+        DbFile = BenchBeach_DatabaseNuovo(Dir);
         if (!AggiornaDatabase()) qFatal("database upgrade failed");
-        auto topologia = std::make_unique<TTopologia>();
+        Topologia = std::make_unique<TTopologia>();
         auto s = std::make_unique<TSpiaggia>();
         s->Id = u"{TV}"_s;
         s->Nome = u"Lido"_s;
-        s->VersioneEditor = 2;
+        // A grid editor's beach holds 80 by 80 spots at most: the larger one is the free editor's.
+        s->VersioneEditor = Columns * Rows <= 6400 ? 2 : 1;
         auto st = std::make_unique<TSettore>();
         st->SettoreId = u"{TV-A}"_s;
         st->SettoreCodice = u"A"_s;
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kColumns; ++c) {
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 1; c <= Columns; ++c) {
                 auto cella = std::make_unique<TCellaNelSettore>();
-                const int n = (r - 1) * kColumns + c;
+                const int n = (r - 1) * Columns + c;
                 cella->CellaId = u"{C%1}"_s.arg(n);
                 cella->Codice = QString::number(n);
                 cella->RigaFisica = r;
@@ -79,17 +92,14 @@ struct TScene {
                 st->Add(std::move(cella));
             }
         s->Settori()->Add(std::move(st));
-        (void)topologia->Spiagge()->Add(std::move(s));
-        topologia->Spiagge()->SpiaggiaId_DaSelezionareAllAvvio = u"{TV}"_s;
-        QDir().mkpath(QFileInfo(TCalvexaPathHelper::GetFilePathAndName_Topologia()).path());
-        if (!TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(topologia.get(),
-                                                                  TCalvexaPathHelper::GetFilePathAndName_Topologia()))
-            qFatal("topology not written");
+        (void)Topologia->Spiagge()->Add(std::move(s));
+        Topologia->Spiagge()->SpiaggiaId_DaSelezionareAllAvvio = u"{TV}"_s;
+        ScriviTopologia();
         std::mt19937 rng(20240710);
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         conn->ExecSQL(u"BEGIN"_s);
-        for (int i = 0; i < kBookings; ++i) {
-            const int spot = 1 + int(rng() % (kRows * kColumns));
+        for (int i = 0; i < bookings; ++i) {
+            const int spot = 1 + int(rng() % uint32_t(Rows * Columns));
             const TDateTime from = kSeasonStart + double(rng() % 120);
             const TDateTime to = from + double(rng() % 14);
             auto b = std::make_unique<TPrenotazione>();
@@ -112,27 +122,105 @@ struct TScene {
         conn->ExecSQL(u"COMMIT"_s);
         TRepEmbedded::CloseConnection(conn);
     }
+    void ScriviTopologia() const {
+        QDir().mkpath(QFileInfo(TCalvexaPathHelper::GetFilePathAndName_Topologia()).path());
+        if (!TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(Topologia.get(),
+                                                                  TCalvexaPathHelper::GetFilePathAndName_Topologia()))
+            qFatal("topology not written");
+    }
+    void Usa() {
+        if (TQBX_DbConnectionManager::GetDbConnectionManager().IsPooledConnectionActive() &&
+            TQBX_DbConnectionManager::GetDbConnectionManager().GetDbPathAndName() == DbFile)
+            return;
+        TQBX_DbConnectionManager::DestroyInstance();
+        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+            DbFile, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        ScriviTopologia();
+    }
     QTemporaryDir Dir;
+    QString DbFile;
+    std::unique_ptr<TTopologia> Topologia;
+    int Columns = 0;
+    int Rows = 0;
 };
 
-TScene& Scene() {
-    static TScene s;
-    return s;
+TScene& Scene(int a_spots) {
+    static std::map<int, std::unique_ptr<TScene>> scenes;
+    auto& s = scenes[a_spots];
+    if (!s) s = std::make_unique<TScene>(a_spots);
+    s->Usa();
+    return *s;
 }
 
-int Get(uint16_t a_port) {
+// The floor: a bare server on a thread of its own that reads the file and sends it, once per
+// connection, as the page's server does (the request head read, one reply, the connection closed).
+class TStaticFileServer final : public QObject {
+public:
+    explicit TStaticFileServer(QString a_file) : FFile(std::move(a_file)) {
+        moveToThread(&FThread);
+        FThread.start();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                FServer = new QTcpServer(this);
+                FServer->setMaxPendingConnections(256);
+                (void)FServer->listen(QHostAddress::LocalHost, 0);
+                FPort = FServer->serverPort();
+                QObject::connect(FServer, &QTcpServer::newConnection, this, [this] { Accept(); });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~TStaticFileServer() override {
+        QMetaObject::invokeMethod(this, [this] { delete FServer; }, Qt::BlockingQueuedConnection);
+        FThread.quit();
+        FThread.wait();
+    }
+    uint16_t Port() const { return FPort; }
+
+private:
+    void Accept() {
+        while (QTcpSocket* s = FServer->nextPendingConnection()) {
+            auto* buffer = new QByteArray;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+                *buffer += s->readAll();
+                if (!buffer->contains("\r\n\r\n")) return;
+                buffer->clear();
+                QFile f(FFile);
+                const QByteArray body = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
+                s->write(body);
+                s->disconnectFromHost();
+            });
+            QObject::connect(s, &QTcpSocket::disconnected, s, [s, buffer] {
+                delete buffer;
+                s->deleteLater();
+            });
+        }
+    }
+    QString FFile;
+    QThread FThread;
+    QTcpServer* FServer = nullptr;
+    uint16_t FPort = 0;
+};
+
+QByteArray GetBody(uint16_t a_port) {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, a_port);
-    if (!s.waitForConnected(10000)) return 0;
+    if (!s.waitForConnected(10000)) return {};
     s.write("GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QByteArray raw;
     while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(20000)) raw += s.readAll();
     raw += s.readAll();
-    return raw.startsWith("HTTP/1.1 200") ? 200 : 0;
+    if (!raw.startsWith("HTTP/1.1 200")) return {};
+    const int end = raw.indexOf("\r\n\r\n");
+    return end < 0 ? QByteArray() : raw.mid(end + 4);
 }
 
+int Get(uint16_t a_port) { return GetBody(a_port).isEmpty() ? 0 : 200; }
+
 void BM_TVPage_BuildAlone(benchmark::State& a_state) {
-    Scene();
+    Scene(int(a_state.range(0)));
     TTidora_Cfg cfg;
     cfg.ImpostaDefaults();
     size_t bytes = 0;
@@ -143,11 +231,62 @@ void BM_TVPage_BuildAlone(benchmark::State& a_state) {
         benchmark::DoNotOptimize(page);
     }
     a_state.counters["page_chars"] = double(bytes);
+    // Where a build's time goes, its steps timed once each: the topology file read (once per
+    // change of the file; the builds above take it as read), today's reading, the text.
+    QElapsedTimer t;
+    t.start();
+    std::shared_ptr<const TTopologia> topologia(
+        TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+    a_state.counters["topology_read_ms"] = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+    args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, kToday);
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(kToday, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    const auto risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), &giorno, topologia);
+    a_state.counters["reading_ms"] = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    TSpiaggia_Html_Helper helper;
+    benchmark::DoNotOptimize(helper.CreaSpiaggia(topologia.get(), &cfg, risultato.get(), kToday + 0.4));
+    a_state.counters["html_ms"] = double(t.nsecsElapsed()) / 1e6;
 }
-BENCHMARK(BM_TVPage_BuildAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TVPage_BuildAlone)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_TVPage_50ConcurrentRequests(benchmark::State& a_state) {
-    Scene();
+// a_clients clients at once, each asking a_each times in turn; the seconds taken, the latencies
+// added to a_latencies, the failures counted.
+double Round(uint16_t a_port, int a_clients, int a_each, std::vector<double>& a_latencies, int64_t& a_failed) {
+    std::vector<double> lat(size_t(a_clients * a_each), 0);
+    std::atomic<int> bad{0};
+    QElapsedTimer all;
+    all.start();
+    std::vector<std::thread> clients;
+    for (int i = 0; i < a_clients; ++i)
+        clients.emplace_back([&, i] {
+            for (int k = 0; k < a_each; ++k) {
+                QElapsedTimer t;
+                t.start();
+                if (Get(a_port) != 200) ++bad;
+                lat[size_t(i * a_each + k)] = double(t.nsecsElapsed()) / 1e6;
+            }
+        });
+    for (auto& t : clients) t.join();
+    const double s = double(all.nsecsElapsed()) / 1e9;
+    a_latencies.insert(a_latencies.end(), lat.begin(), lat.end());
+    a_failed += bad.load();
+    return s;
+}
+
+double P95(std::vector<double> a_v) {
+    if (a_v.empty()) return 0;
+    std::sort(a_v.begin(), a_v.end());
+    return a_v[std::min(a_v.size() - 1, a_v.size() * 95 / 100)];
+}
+
+// Args: spots, clients. The page's settings and sources do not change between requests, so
+// after the first build every request is served from the kept page.
+void BM_TVPage_Clients(benchmark::State& a_state) {
+    const int spots = int(a_state.range(0));
+    const int clients = int(a_state.range(1));
+    Scene(spots);
     TEmbeddedHttpServer_Params p;
     p.BindAddress = QHostAddress::LocalHost;
     p.Port = 0;
@@ -159,36 +298,54 @@ void BM_TVPage_50ConcurrentRequests(benchmark::State& a_state) {
         return;
     }
     const uint16_t port = server.ServerPort();
-    std::vector<double> latencies;
-    int64_t answered = 0, failed = 0;
-    double elapsed = 0;
-    for (auto _ : a_state) {
-        std::vector<double> round(50, 0);
-        std::atomic<int> bad{0};
-        QElapsedTimer all;
-        all.start();
-        std::vector<std::thread> clients;
-        for (int i = 0; i < 50; ++i)
-            clients.emplace_back([&, i] {
-                QElapsedTimer t;
-                t.start();
-                if (Get(port) != 200) ++bad;
-                round[size_t(i)] = double(t.nsecsElapsed()) / 1e6;
-            });
-        for (auto& t : clients) t.join();
-        elapsed += double(all.nsecsElapsed()) / 1e9;
-        latencies.insert(latencies.end(), round.begin(), round.end());
-        answered += 50 - bad.load();
-        failed += bad.load();
+    // Files written a moment ago (the database's log is made by the first reading) may change
+    // again within their time's grain: a page is kept once they have settled.
+    (void)GetBody(port);
+    while (!TSpiaggiaHtml_Fonti::Correnti().Stabile) QThread::msleep(100);
+    // The page as served, as the static file of the floor.
+    const QByteArray page = GetBody(port);
+    QTemporaryDir floorDir;
+    const QString file = floorDir.filePath(u"beach.html"_s);
+    {
+        QFile f(file);
+        if (page.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(page) != page.size()) {
+            a_state.SkipWithError("page not served");
+            return;
+        }
     }
-    std::sort(latencies.begin(), latencies.end());
-    const double p95 = latencies.empty() ? 0 : latencies[std::min(latencies.size() - 1, latencies.size() * 95 / 100)];
-    a_state.counters["requests_per_s"] = elapsed > 0 ? double(answered) / elapsed : 0;
-    a_state.counters["p95_latency_ms"] = p95;
+    TStaticFileServer floor(file);
+    const int each = std::max(1, 100 / clients);
+    std::vector<double> latOp, latFloor;
+    int64_t failed = 0, requests = 0;
+    double op = 0, fl = 0;
+    for (auto _ : a_state) {
+        const double s = Round(port, clients, each, latOp, failed);
+        op += s;
+        fl += Round(floor.Port(), clients, each, latFloor, failed);
+        a_state.SetIterationTime(s);
+        requests += int64_t(clients) * each;
+    }
+    a_state.counters["page_bytes"] = double(page.size());
+    a_state.counters["requests_per_s"] = op > 0 ? double(requests) / op : 0;
+    a_state.counters["floor_requests_per_s"] = fl > 0 ? double(requests) / fl : 0;
+    a_state.counters["op_ms_per_request"] = requests > 0 ? op * 1e3 / double(requests) : 0;
+    a_state.counters["floor_ms_per_request"] = requests > 0 ? fl * 1e3 / double(requests) : 0;
+    a_state.counters["ratio"] = fl > 0 ? op / fl : 0;
+    a_state.counters["p95_latency_ms"] = P95(latOp);
+    a_state.counters["floor_p95_latency_ms"] = P95(latFloor);
     a_state.counters["failed"] = double(failed);
     a_state.counters["builds"] = double(server.PageService()->BuildAvviate());
     server.SetActive(false);
 }
-BENCHMARK(BM_TVPage_50ConcurrentRequests)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_TVPage_Clients)
+    ->Args({3000, 1})
+    ->Args({3000, 8})
+    ->Args({3000, 50})
+    ->Args({20000, 1})
+    ->Args({20000, 8})
+    ->Args({20000, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace TVPage_Bench_detail

@@ -402,12 +402,12 @@ private:
             TSpiaggiaHtml_PageService* service = FService;
             FService->Esegui([this, a_id, m, service]() {
                 std::unique_ptr<TTidora_Cfg> cfg = TEmbeddedHttpServer_Handler::ConfigurazioneDellaRichiesta(*m);
-                service->RichiediPagina(std::move(cfg), [this, a_id](bool a_ok, const QString& a_page) {
+                service->RichiediPagina(std::move(cfg), [this, a_id](bool a_ok, const QByteArray& a_page) {
                     TWebServer_Response r;
                     if (a_ok) {
                         r.Status = 200;
                         r.ContentType = "text/html; charset=utf-8";
-                        r.Body = a_page.toUtf8();
+                        r.Body = a_page;
                     } else {
                         r.Status = 503;
                     }

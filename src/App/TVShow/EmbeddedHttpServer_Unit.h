@@ -1,8 +1,9 @@
 #pragma once
 // The small HTTP server through which the TV display app at the entrance shows the live beach:
-// "beach.html" built on every request, the icons it names under "cxicons", an information page
-// at "/". It listens on a thread of its own; page builds and image replies run on pool tasks and
-// answer when they end. While it listens, a beacon text is broadcast from every IPv4 address.
+// "beach.html" (a built page kept until what it shows changes), the icons it names under
+// "cxicons", an information page at "/". It listens on a thread of its own; page builds and
+// image replies run on pool tasks and answer when they end. While it listens, a beacon text is
+// broadcast from every IPv4 address.
 //
 // It faces the LAN: only GET and HEAD are served, the request head is bounded, idle and slow
 // connections are closed, and no reply is read from a path a request names (icon names are

@@ -1,8 +1,15 @@
 #include "SpiaggiaHtml_Unit.h"
 #include "DateTimeCore_Unit.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <cmath>
+#include <initializer_list>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "FormatDateTime_Unit.h"
@@ -12,6 +19,7 @@
 #include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -68,6 +76,60 @@ TWeb_StatoSpiaggia_Cella_Stato StatoDellaCella(const TLetturaStatoSpiaggiaNelPer
 }
 
 int32_t Pixel(float a_margine) { return int32_t(std::lround(double(a_margine))); }
+
+// Appends the file's identity, size and modification time to a_impronta, and keeps the newest
+// modification time (ms since the epoch) in a_ultimaMs. A missing file is written as such.
+void AggiungiFile(const QString& a_path, QByteArray& a_impronta, int64_t& a_ultimaMs) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(a_path).constData(), &st) != 0) {
+        a_impronta += "-|";
+        return;
+    }
+    a_impronta += QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':' +
+                  QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) +
+                  '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + '|';
+    a_ultimaMs = std::max<int64_t>(a_ultimaMs, int64_t(st.st_mtim.tv_sec) * 1000 + int64_t(st.st_mtim.tv_nsec) / 1000000);
+#else
+    const QFileInfo fi(a_path);
+    if (!fi.exists()) {
+        a_impronta += "-|";
+        return;
+    }
+    const int64_t ms = fi.lastModified().toMSecsSinceEpoch();
+    a_impronta += QByteArray::number(fi.birthTime().toMSecsSinceEpoch()) + ':' + QByteArray::number(fi.size()) + ':' +
+                  QByteArray::number(qlonglong(ms)) + '|';
+    a_ultimaMs = std::max(a_ultimaMs, ms);
+#endif
+}
+
+constexpr QByteArrayView kStrisciaDelMare = "<div class=\"shore\">";
+
+// The topology as last read from its file, kept while the file is the same settled one: a
+// large beach's file takes longer to read than the rest of a page.
+std::mutex GTopologiaLock;
+QString GTopologiaFile;
+QByteArray GTopologiaImpronta;
+std::shared_ptr<const TTopologia> GTopologia;
+
+std::shared_ptr<const TTopologia> TopologiaDelFile(const QString& a_file) {
+    QByteArray impronta;
+    int64_t ultima = 0;
+    AggiungiFile(a_file, impronta, ultima);
+    const bool stabile = QDateTime::currentMSecsSinceEpoch() - ultima >= TSpiaggiaHtml_Fonti::kAssestamentoMs;
+    {
+        const std::lock_guard lock(GTopologiaLock);
+        if (stabile && GTopologia && GTopologiaFile == a_file && GTopologiaImpronta == impronta) return GTopologia;
+    }
+    std::shared_ptr<const TTopologia> t(TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(a_file));
+    if (t && stabile) {
+        const std::lock_guard lock(GTopologiaLock);
+        GTopologiaFile = a_file;
+        GTopologiaImpronta = impronta;
+        GTopologia = t;
+    }
+    return t;
+}
 }  // namespace spiaggia_html_detail
 using namespace spiaggia_html_detail;
 
@@ -93,11 +155,14 @@ QString TSpiaggia_Html_Helper::ColoreSfondo(const TTidora_Cfg* a_cfg) {
 }
 
 QString TSpiaggia_Html_Helper::GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
+    const int32_t k = int32_t(a_insieme) * 2 + (a_libero ? 1 : 0);
+    if (const auto noto = FNomePerInsieme.constFind(k); noto != FNomePerInsieme.cend()) return noto.value();
     const auto it = BaseNomiClasse().constFind(a_insieme);
     if (it == BaseNomiClasse().constEnd()) return {};
     QString nome = it.value();
     if (nome.endsWith(u'-')) nome += a_libero ? u"libero"_s : u"occupato"_s;
     RegisterCellStyle(nome, a_insieme, a_libero);
+    FNomePerInsieme.insert(k, nome);
     return nome;
 }
 
@@ -136,8 +201,7 @@ void TSpiaggia_Html_Helper::ScriviCella(const TCellaNelSettore* a_cella, const T
     const bool libero = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, a_cella->CellaId));
     const bool puoCodice = PuoMostrareCodice(a_cella->TipoCella);
     const QString codice = puoCodice && a_cfg->MostraCodicePostoSpiaggia ? CodiceDelPosto(a_cella) : QString();
-    const QString larghezza = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
-    FSB += u"<td style=\"width: "_s + larghezza + u";\">"_s;
+    FSB += u"<td style=\"width: "_s + FLarghezzaCella + u";\">"_s;
     FSB += u"<div class=\"cell "_s + GetCellStyleName(a_cella->TipoCella, libero) + u"\">"_s;
     if (puoCodice) {
         FSB += u"<div class=\"cellContentBottom\">"_s;
@@ -156,6 +220,7 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
     FSB.clear();
     FSB_CellStyles.clear();
     FSL_CellStyleName.clear();
+    FNomePerInsieme.clear();
     FNumeroDiRighe = 0;
     FNumeroDiColonne = 0;
     const TSpiaggia* spiaggia = nullptr;
@@ -169,6 +234,7 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
         (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
         FNumeroDiColonne = colonne;
         FNumeroDiRighe = righe;
+        FLarghezzaCella = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
         // The first visible spot of each grid place.
         QHash<qint64, const TCellaNelSettore*> perPosto;
         for (const TCellaNelSettore* c : spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
@@ -216,16 +282,16 @@ bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString&
     if (!a_cfg) return false;
     try {
         // One topology for the reading and the page: a restore or an import may replace the
-        // program's own meanwhile.
-        std::shared_ptr<const TTopologia> topologia(
-            TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+        // program's own meanwhile. Never changed once read, so one read serves every build while
+        // the file stays the same.
+        const std::shared_ptr<const TTopologia> topologia =
+            TopologiaDelFile(TCalvexaPathHelper::GetFilePathAndName_Topologia());
         if (!topologia) return false;
         const TDateTime ora = TClock::Now();
         const TDateTime oggi = DateTimeCore::DateOf(ora);
-        int y = 0, m = 0, d = 0;
-        DateTimeCore::DecodeDate(oggi, y, m, d);
+        // Only today's state is shown: the bookings of today give it whole, as the season's would.
         auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
-        args->GetPeriodBuilder()->ImpostaPeriodo(DateTimeCore::EncodeDate(y, 4, 1), DateTimeCore::EncodeDate(y, 10, 31));
+        args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, oggi);
         std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
         const TPeriodoDiOsservazione_SingoloGiorno giorno(oggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
         const std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato =
@@ -240,8 +306,32 @@ bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString&
     }
 }
 
-TSpiaggiaHtml_PageService::TSpiaggiaHtml_PageService(TBuilder a_builder) : FBuilder(std::move(a_builder)) {
-    if (!FBuilder) FBuilder = &TSpiaggiaHtml_Client_Helper::CreaSpiagga;
+TSpiaggiaHtml_Fonti TSpiaggiaHtml_Fonti::Correnti() {
+    TSpiaggiaHtml_Fonti f;
+    try {
+        const QString topologia = TCalvexaPathHelper::GetFilePathAndName_Topologia();
+        const QString db = GetDbConnectionManager().GetDbPathAndName();
+        if (topologia.isEmpty() || db.isEmpty()) return f;
+        QByteArray k = QByteArray::number(qlonglong(DateTimeCore::DateOf(TClock::Now()))) + '|' + topologia.toUtf8() +
+                       '|' + db.toUtf8() + '|';
+        int64_t ultima = 0;
+        // The database's changes reach its log first and the file itself at a checkpoint.
+        for (const QString& file : {topologia, db, db + u"-wal"_s, db + u"-journal"_s}) AggiungiFile(file, k, ultima);
+        f.Impronta = std::move(k);
+        // The wall clock, not the program's clock: file times are the system's.
+        f.Stabile = QDateTime::currentMSecsSinceEpoch() - ultima >= kAssestamentoMs;
+    } catch (...) {
+        return {};
+    }
+    return f;
+}
+
+TSpiaggiaHtml_PageService::TSpiaggiaHtml_PageService(TBuilder a_builder, TFontiFn a_fonti)
+    : FBuilder(std::move(a_builder)), FFonti(std::move(a_fonti)) {
+    if (!FBuilder) {
+        FBuilder = &TSpiaggiaHtml_Client_Helper::CreaSpiagga;
+        if (!FFonti) FFonti = &TSpiaggiaHtml_Fonti::Correnti;
+    }
     FPool.setMaxThreadCount(4);
 }
 
@@ -258,27 +348,69 @@ QString TSpiaggiaHtml_PageService::Chiave(const TTidora_Cfg* a_cfg) {
     return w.Obj_to_String(copia.get());
 }
 
+QByteArray TSpiaggiaHtml_PageService::TPaginaTenuta::Corpo() const {
+    if (!ConOra) return Prima;
+    const TDateTime ora = TClock::Now();
+    return Prima + Enc(DateToStr(ora) + u' ' + TimeToStr(ora)).toUtf8() + Dopo;
+}
+
+std::shared_ptr<const TSpiaggiaHtml_PageService::TPaginaTenuta> TSpiaggiaHtml_PageService::Tieni(
+    const QByteArray& a_impronta, const QByteArray& a_page, bool a_conOra) {
+    auto t = std::make_shared<TPaginaTenuta>();
+    t->Impronta = a_impronta;
+    t->Prima = a_page;
+    if (a_conOra) {
+        // The sea strip holds nothing but the time: the page's one "shore" block.
+        const qsizetype inizio = a_page.indexOf(kStrisciaDelMare);
+        const qsizetype fine = inizio < 0 ? -1 : a_page.indexOf("</div>", inizio + kStrisciaDelMare.size());
+        if (fine >= 0) {
+            t->Prima = a_page.left(inizio + kStrisciaDelMare.size());
+            t->Dopo = a_page.mid(fine);
+            t->ConOra = true;
+        }
+    }
+    return t;
+}
+
 void TSpiaggiaHtml_PageService::RichiediPagina(std::unique_ptr<TTidora_Cfg> a_cfg, TOnPage a_onPage) {
     if (!a_cfg) {
-        a_onPage(false, QString());
+        a_onPage(false, QByteArray());
         return;
     }
     const QString chiave = Chiave(a_cfg.get());
+    const TSpiaggiaHtml_Fonti fonti = FFonti ? FFonti() : TSpiaggiaHtml_Fonti{};
+    const bool conOra = a_cfg->MostraPosizioneDelMare && a_cfg->MostraDataOraAggiornamento;
+    // A build joined is one of the same settings from the same sources.
+    const QString inCorso = chiave + u'\n' + QString::fromUtf8(fonti.Impronta);
+    std::shared_ptr<const TPaginaTenuta> tenuta;
     std::shared_ptr<TBuild> build;
     {
         const std::lock_guard lock(FLock);
-        const auto it = FInCorso.find(chiave);
-        if (it != FInCorso.end()) {
-            it->second->Waiters.push_back(std::move(a_onPage));
-            return;
+        if (!fonti.Impronta.isEmpty()) {
+            const auto t = FTenute.find(chiave);
+            if (t != FTenute.end() && t->second->Impronta == fonti.Impronta) tenuta = t->second;
         }
-        build = std::make_shared<TBuild>();
-        build->Waiters.push_back(std::move(a_onPage));
-        FInCorso.emplace(chiave, build);
-        ++FBuildAvviate;
+        if (!tenuta) {
+            const auto it = FInCorso.find(inCorso);
+            if (it != FInCorso.end()) {
+                it->second->Waiters.push_back(std::move(a_onPage));
+                return;
+            }
+            build = std::make_shared<TBuild>();
+            build->Waiters.push_back(std::move(a_onPage));
+            FInCorso.emplace(inCorso, build);
+            ++FBuildAvviate;
+        }
+    }
+    if (tenuta) {
+        try {
+            a_onPage(true, tenuta->Corpo());
+        } catch (...) {
+        }
+        return;
     }
     std::shared_ptr<TTidora_Cfg> cfg(std::move(a_cfg));
-    FPool.start([this, chiave, cfg, build]() {
+    FPool.start([this, chiave, inCorso, fonti, conOra, cfg, build]() {
         QString page;
         bool ok = false;
         try {
@@ -286,16 +418,32 @@ void TSpiaggiaHtml_PageService::RichiediPagina(std::unique_ptr<TTidora_Cfg> a_cf
         } catch (...) {
             ok = false;
         }
-        if (!ok) page.clear();
+        QByteArray bytes;
+        std::shared_ptr<const TPaginaTenuta> nuova;
+        try {
+            if (ok) bytes = page.toUtf8();
+            // Kept only when built from settled sources: a change after they were looked at
+            // gives other sources, so the next request builds again.
+            if (ok && fonti.Stabile && !fonti.Impronta.isEmpty()) nuova = Tieni(fonti.Impronta, bytes, conOra);
+        } catch (...) {
+            ok = false;
+            bytes.clear();
+            nuova.reset();
+        }
         std::vector<TOnPage> waiters;
         {
             const std::lock_guard lock(FLock);
-            FInCorso.erase(chiave);
+            FInCorso.erase(inCorso);
             waiters.swap(build->Waiters);
+            if (nuova) {
+                // One page per settings asked for; a few at most (the "id" of a request).
+                if (FTenute.size() >= 16 && FTenute.find(chiave) == FTenute.end()) FTenute.clear();
+                FTenute[chiave] = nuova;
+            }
         }
         for (const TOnPage& w : waiters) {
             try {
-                w(ok, page);
+                w(ok, bytes);
             } catch (...) {
             }
         }

@@ -1,9 +1,12 @@
 #pragma once
 // The HTML page of one beach's state today for the TV display app: every spot as its icon,
 // free or occupied, optionally with its code, an optional sea strip with the time of the
-// update, on the establishment's background colour. Built on every request; builds asked while
-// one with the same settings runs wait for it and share its page.
+// update, on the establishment's background colour. A built page is kept and served again until
+// its settings, the day, the topology file or the database change; builds asked while one with
+// the same settings and sources runs wait for it and share its page.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -68,26 +71,46 @@ private:
     int32_t FNumeroDiColonne = 0;
     QStringList FSL_CellStyleName;
     QString FSB_CellStyles;
+    // Per build: a cell's width text, and the class name of each icon set and state met so far.
+    QString FLarghezzaCella;
+    QHash<int32_t, QString> FNomePerInsieme;
 };
 
 struct TSpiaggiaHtml_Client_Helper {
     TSpiaggiaHtml_Client_Helper() = delete;
-    // Reads the topology file and today's state on the caller's thread and builds the page on
-    // that one topology. False (a_page empty) when the topology cannot be read, the reading
+    // Reads the topology file (once while the file stays the same) and today's state on the
+    // caller's thread and builds the page on that one topology. False (a_page empty) when the topology cannot be read, the reading
     // fails or anything raises.
     [[nodiscard]] static bool CreaSpiagga(const TTidora_Cfg* a_cfg, QString& a_page);
 };
 
-// Page builds on a pool of their own. A request joins the build under way for the same
-// settings, or starts one; every waiter receives that build's page.
+// What a page is built from besides its settings: the day and the files the build reads (the
+// topology, the database and its log), each by identity, size and modification time.
+struct TSpiaggiaHtml_Fonti {
+    QByteArray Impronta;  // empty: the sources cannot be told, no page is kept
+    // False while a file changed so recently that a further change could leave it with the same
+    // time (file times are coarse): a page built now is served but not kept.
+    bool Stabile = false;
+
+    // The program's own sources, looked at now.
+    static TSpiaggiaHtml_Fonti Correnti();
+    // How long after its last change a file counts as settled.
+    static constexpr int64_t kAssestamentoMs = 2000;
+};
+
+// Page builds on a pool of their own. A request is answered from the kept page when its settings
+// and sources are those the page was built from; otherwise it joins the build under way for the
+// same settings and sources, or starts one. Every waiter receives that build's page.
 class TSpiaggiaHtml_PageService {
 public:
     using TBuilder = std::function<bool(const TTidora_Cfg*, QString&)>;
-    // Called once on a pool thread: success and the page.
-    using TOnPage = std::function<void(bool, const QString&)>;
+    using TFontiFn = std::function<TSpiaggiaHtml_Fonti()>;
+    // Called once, on a pool thread or the caller's: success and the page's UTF-8 bytes.
+    using TOnPage = std::function<void(bool, const QByteArray&)>;
 
-    // No builder: TSpiaggiaHtml_Client_Helper::CreaSpiagga.
-    explicit TSpiaggiaHtml_PageService(TBuilder a_builder = {});
+    // No builder: TSpiaggiaHtml_Client_Helper::CreaSpiagga, with TSpiaggiaHtml_Fonti::Correnti
+    // unless a_fonti is given. A builder of the caller's keeps no page unless a_fonti is given.
+    explicit TSpiaggiaHtml_PageService(TBuilder a_builder = {}, TFontiFn a_fonti = {});
     // Waits for the builds under way.
     ~TSpiaggiaHtml_PageService();
     TSpiaggiaHtml_PageService(const TSpiaggiaHtml_PageService&) = delete;
@@ -97,18 +120,31 @@ public:
     // Runs short work on the same pool (image replies).
     void Esegui(std::function<void()> a_work);
     void AttendiFine();
-    // Builds started so far (joined requests do not count).
+    // Builds started so far (joined requests and kept pages do not count).
     int64_t BuildAvviate() const;
 
 private:
     struct TBuild {
         std::vector<TOnPage> Waiters;
     };
+    // A page as built, cut around the time of the sea strip when it shows one, so that a kept
+    // page still shows the time of the request.
+    struct TPaginaTenuta {
+        QByteArray Impronta;
+        QByteArray Prima;
+        QByteArray Dopo;
+        bool ConOra = false;
+        QByteArray Corpo() const;
+    };
     static QString Chiave(const TTidora_Cfg* a_cfg);
+    static std::shared_ptr<const TPaginaTenuta> Tieni(const QByteArray& a_impronta, const QByteArray& a_page,
+                                                      bool a_conOra);
 
     TBuilder FBuilder;
+    TFontiFn FFonti;
     mutable std::mutex FLock;
     std::map<QString, std::shared_ptr<TBuild>> FInCorso;
+    std::map<QString, std::shared_ptr<const TPaginaTenuta>> FTenute;
     int64_t FBuildAvviate = 0;
     QThreadPool FPool;
 };

@@ -15,7 +15,9 @@
 
 #include "../../Modelli/TopologiaTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
+#include "FormatDateTime_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
 #include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TVShow/EmbeddedHttpServer_Unit.h"
 #include "TVShow/SpiaggiaHtml_Unit.h"
@@ -209,6 +211,84 @@ TEST_F(EmbeddedHttpServerTest, FiftyRequestsAtOnceAreAllAnsweredWithThePage) {
     for (auto& t : clients) t.join();
     EXPECT_EQ(ok.load(), 50);
     EXPECT_GE(server.PageService()->BuildAvviate(), 1);
+}
+
+// Sets the files a page is built from an hour back, as files that settled long ago.
+void Assesta() {
+    const QString db = GetDbConnectionManager().GetDbPathAndName();
+    const QDateTime prima = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& path : {TCalvexaPathHelper::GetFilePathAndName_Topologia(), db, db + u"-wal"_s,
+                                db + u"-journal"_s, TTidora_Cfg_LocalFileHelper::GetFilePathAndName()}) {
+        QFile f(path);
+        if (f.exists()) ASSERT_TRUE(f.open(QIODevice::ReadOnly) && f.setFileTime(prima, QFileDevice::FileModificationTime))
+            << path.toStdString();
+    }
+}
+
+TEST_F(EmbeddedHttpServerTest, ABuiltPageIsKeptUntilItsBookingsItsBeachItsSettingsOrTheDayChange) {
+    TTidora_Cfg cfg;
+    cfg.ImpostaDefaults();
+    cfg.MostraDataOraAggiornamento = true;
+    ASSERT_TRUE(TTidora_Cfg_LocalFileHelper::SaveToFile(&cfg));
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    const auto builds = [&] { return server.PageService()->BuildAvviate(); };
+    // A kept page is what a build at the time of the request gives: the strip's time is the
+    // request's.
+    const auto fresh = [&] {
+        QString page;
+        EXPECT_TRUE(TSpiaggiaHtml_Client_Helper::CreaSpiagga(&cfg, page));
+        return page.toUtf8();
+    };
+    // The first reading opens the database, which makes its log file.
+    ASSERT_TRUE(Get(port, "/beach.html").Body.contains("<span class=\"z2\">A1</span>"));
+    Assesta();
+    ASSERT_TRUE(Get(port, "/beach.html").Body.contains("<span class=\"z2\">A1</span>"));
+    int64_t n = builds();
+    TClock::SetFixedNow(tvshow_test::Giorno() + 0.5);
+    const TReply kept = Get(port, "/beach.html");
+    EXPECT_EQ(builds(), n);
+    EXPECT_EQ(kept.Body, fresh());
+    EXPECT_TRUE(kept.Body.contains(TimeToStr(tvshow_test::Giorno() + 0.5).toUtf8()));
+
+    struct TCaso {
+        const char* What;
+        std::function<void()> Change;
+        QByteArray Shows;
+    };
+    const TCaso cases[] = {
+        {"a booking saved", [&] { Prenota(u"P1"_s, u"{A1}"_s); }, "<span class=\"z3\">A1</span>"},
+        {"the beach changed",
+         [&] {
+             Topologia = tvshow_test::Topologia({TPosto{u"{A1}"_s, u"B7"_s, 1, 1, 11}, TPosto{u"{A2}"_s, u"A2"_s, 1, 2, 11}});
+             ASSERT_TRUE(TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(
+                 Topologia.get(), TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+         },
+         "<span class=\"z3\">B7</span>"},
+        {"the settings changed",
+         [&] {
+             cfg.MostraCodicePostoSpiaggia = false;
+             ASSERT_TRUE(TTidora_Cfg_LocalFileHelper::SaveToFile(&cfg));
+         },
+         "<span class=\"z3\"></span>"},
+        // The booking ends two days on: its spot is free on the third.
+        {"the day changed", [&] { TClock::SetFixedNow(tvshow_test::Giorno() + 3.4); }, "<span class=\"z2\"></span></div></div></td><td"},
+    };
+    for (const TCaso& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Change();
+        const TReply changed = Get(port, "/beach.html");
+        EXPECT_TRUE(changed.Body.contains(c.Shows)) << changed.Body.toStdString();
+        EXPECT_GT(builds(), n);
+        EXPECT_EQ(changed.Body, fresh());
+        // Settled again, the next page is kept.
+        Assesta();
+        EXPECT_TRUE(Get(port, "/beach.html").Body.contains(c.Shows));
+        n = builds();
+        EXPECT_EQ(Get(port, "/beach.html").Body, fresh());
+        EXPECT_EQ(builds(), n);
+    }
 }
 
 TEST_F(EmbeddedHttpServerTest, APageThatCannotBeBuiltIs503AndASlowOneTimesOut) {
