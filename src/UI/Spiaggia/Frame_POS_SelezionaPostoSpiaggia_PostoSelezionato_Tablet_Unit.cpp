@@ -313,7 +313,8 @@ void TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::ImpostaModello(
     const ISelectedSpotParams* params = FModel.Params();
     if (params && params->GetSpotModelRef()) {
         const QString id = params->GetSpotId();
-        lblTitle->setText(FModel.Title(TSpot_PriceListRow_Helper::DeterminaFilePerListino_DaFileESettori(id)));
+        lblTitle->setText(
+            FModel.Title(TSpot_PriceListRow_Helper::DeterminaFilePerListino_DaFileESettori(id), SpotId_FindSettore(id)));
         TIconeArea_Insieme_Enum insieme = 0;
         txtDisegnoSituazionePosto_Title->setText(u"Stato del posto\n"_s + SpotId_ResolveCode(id, insieme));
         // The spot's own icon set; a spot of a project not loaded is found by its model.

@@ -150,6 +150,10 @@ TEST_F(SelezionaPostoRegole, MoveTitleOfTheBookedSpotFromTheReading) {
     EXPECT_EQ(src.DisplayText, u"Ombrellone 11 @3"_s);
     EXPECT_EQ(src.Days, 2);
     EXPECT_EQ(TRegole::Titolo(TFunzione::supnsf_SpostaPosto, src), u"Sposta da Ombrellone 11 @3  (19/07/2024 - 20/07/2024, 2 giorni)"_s);
+    // A sector with a name names its spots in the title.
+    t->Spiagge()->List().front()->Settori()->ToArray().front()->SettoreNome = u"Gruppo rosso"_s;
+    ASSERT_TRUE(TRegole::MoveSource(l.get(), t.get(), u"{MOVE}"_s, 2, src));
+    EXPECT_EQ(TRegole::Titolo(TFunzione::supnsf_SpostaPosto, src), u"Sposta da Gruppo rosso 11 @3  (19/07/2024 - 20/07/2024, 2 giorni)"_s);
     // The first spot: the whole booking.
     ASSERT_TRUE(TRegole::MoveSource(l.get(), t.get(), u"{MOVE}"_s, 1, src));
     EXPECT_EQ(src.Days, 7);
@@ -179,6 +183,22 @@ TEST_F(SelezionaPostoRegole, SpotLabelFromCodeNumberOrSectorNumberAndRow) {
     c.FilaPerListino = 5;
     EXPECT_EQ(TRegole::SpotLabel(&c), u"Ombrellone @5"_s);
     EXPECT_TRUE(TRegole::SpotLabel(nullptr).isEmpty());
+}
+
+// A spot is named after its sector where the sector has a name; without a kind of its own it is
+// of its sector's kind, never "Non specificato".
+TEST_F(SelezionaPostoRegole, SpotLabelNamesTheSectorWhereItHasAName) {
+    TSettore settore;
+    settore.TipoCella = 12;
+    TCellaNelSettore c;
+    c.TipoCella = 0;
+    c.NumeroNelSettore = 13;
+    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Ombrellone 13"_s);
+    settore.SettoreNome = u"Gruppo rosso"_s;
+    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Gruppo rosso 13"_s);
+    c.Codice = u"R13"_s;
+    c.FilaPerListino = 2;
+    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Gruppo rosso R13 @2"_s);
 }
 
 TEST_F(SelezionaPostoRegole, ButtonAndCalendarTexts) {

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include "DateTimeCore_Unit.h"
 #include "Format_Unit.h"
 #include "Cassa/Restaurant_Keyboard_Unit.h"
+#include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -26,6 +28,7 @@
 #include "Radice/Utenti_Unit.h"
 #include "Spiaggia/CmdQueue_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "StradaScheda_TestSupport.h"
 #include "StradaSullaMappa_TestSupport.h"
 #include "TPrinterLayer_Pdf_Unit.h"
 #include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
@@ -86,25 +89,6 @@ protected:
     bool InQuiete(TForm_StatoSpiaggia* a_w) const {
         return FCoda->Count() == 0 && FCoda->ReadState() == 0 && !a_w->Lettura().LetturaInCorso() && Fermo();
     }
-    // The spot tapped on the map: the only one selected.
-    bool TocaPosto(TForm_StatoSpiaggia* a_w, const QString& a_cella) {
-        a_w->CentraSuCella(a_cella);
-        if (!Finche([&] { return InQuiete(a_w); })) return false;
-        QPointF p;
-        if (!a_w->CentroCella(a_cella, p)) return false;
-        Tocca(a_w->ImageViewer()->widget(), p);
-        return Finche([&] { return a_w->CelleSelezionate() == QStringList{a_cella}; });
-    }
-    // "AZIONI" of the rentals tab's row of a spot.
-    static bool AzioniPosto(TFrame_CX_SchedaPrenotazione_Affitti_Elenco* a_l) {
-        const auto& righe = a_l->Righe();
-        for (int i = 0; i < a_l->lv->count() && i < int(righe.size()); ++i) {
-            if (righe[size_t(i)].RowKind != TCX_Affitti_Elenco_RowVmKind_Enum::rvmk_PSS) continue;
-            QWidget* w = a_l->lv->itemWidget(a_l->lv->item(i));
-            if (auto* b = w ? Pulsante(w, u"AZIONI ▽"_s) : nullptr) return Premi(b);
-        }
-        return false;
-    }
     std::unique_ptr<TCmdQueueController> FCoda = std::make_unique<TCmdQueueController>();
     QTemporaryDir FPdf;
 };
@@ -123,7 +107,7 @@ TEST_F(SchedaGiornoOsservato, TheCardsWholeRoadLeavesTheWindowOnTheDayItObserves
     ASSERT_TRUE(Occupato());
 
     // The card from the right box's bookings of the spot.
-    ASSERT_TRUE(TocaPosto(w, FCella));
+    ASSERT_TRUE(ClicSulPosto(w, FCella));
     TFrame_ListView_UnPosto_PiuPO* elenco = nullptr;
     ASSERT_TRUE(Finche([&] { return (elenco = Visibile<TFrame_ListView_UnPosto_PiuPO>(w)) && elenco->ListView()->Count() > 0; }));
     int riga = -1;

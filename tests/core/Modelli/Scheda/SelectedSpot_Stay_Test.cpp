@@ -146,6 +146,18 @@ TEST_F(SelectedSpotStay, TitleNamesTheFunctionTheNumberAndThePriceListRow) {
     EXPECT_TRUE(M.Title(0).endsWith(u" Num. 12"_s));
 }
 
+// The moving spot's target is named as the operator named its sector; a sector without a name
+// lends its kind to a spot without one.
+TEST_F(SelectedSpotStay, TitleNamesTheSectorWhereItHasAName) {
+    M.ImpostaModello(TFunzione::supnsf_SpostaPosto, 0, J(3), Spot({}));
+    TSettore settore;
+    settore.TipoCella = 12;
+    EXPECT_EQ(M.Title(0, &settore), u"Sposta in Ombrellone Num. 12"_s);
+    settore.SettoreNome = u"Gruppo verde"_s;
+    EXPECT_EQ(M.Title(0, &settore), u"Sposta in Gruppo verde Num. 12"_s);
+    EXPECT_EQ(M.Title(3, &settore), u"Sposta in Gruppo verde Num. 12 , fila listino: 3"_s);
+}
+
 TEST(SelectedSpotCalendarTap, ALongPressOrADragIsNoTap) {
     struct TCase {
         double Dx, Dy;
