@@ -568,6 +568,12 @@ bool TFrame_PriceList_Grid_Days::PopupIsOpen(int a_which) const {
     return a_which >= 0 && a_which < pkCount && FPopups[a_which] && FPopups[a_which]->IsOpen();
 }
 
+int TFrame_PriceList_Grid_Days::KeyPopup() const {
+    for (int k : {pkMenuGrid, pkMenuRow, pkMenuColumn, pkRowRange, pkCellEdit})
+        if (PopupIsOpen(k)) return k;
+    return -1;
+}
+
 bool TFrame_PriceList_Grid_Days::AnyPopupOpen() const {
     for (int i = 0; i < pkCount; ++i)
         if (PopupIsOpen(i)) return true;
@@ -843,6 +849,7 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
         switch (a_event->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(a_event);
+                if (!k->isAutoRepeat()) FKeyPopupAtPress.insert(k->key(), KeyPopup());
                 bool swallow = false;
                 (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyDown(k->key()); });
                 // Enter and Delete act on release; their press must not reach the table.
@@ -854,6 +861,11 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(a_event);
                 if (k->isAutoRepeat()) break;
+                // A key that went down before the popup on show opened is not the popup's.
+                const int popup = KeyPopup();
+                const int allaPressione = FKeyPopupAtPress.value(k->key(), -2);
+                FKeyPopupAtPress.remove(k->key());
+                if (popup >= 0 && allaPressione != popup) return true;
                 bool swallow = false;
                 const QString t = k->text();
                 (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s,

@@ -234,6 +234,12 @@ private:
     QHash<int32_t, int> FDict_ColumnIndexB1_Column;
 
     TPopup* FPopups[pkCount] = {};
+    // The popup that takes the table's key releases now (the order sgKeyUp follows); -1 none.
+    int KeyPopup() const;
+    // Per key held down on the table: the popup that took keys when it went down (-1 none). A
+    // release goes to a popup only after a press made while that popup was open: the Enter that
+    // follows a tap at once must not save the cell editor the tap opens meanwhile.
+    QHash<int, int> FKeyPopupAtPress;
     QTableView* FSg = nullptr;
     TPriceList_Grid_Days_TableModel* FModel = nullptr;
     QWidget* lyKeyboardInfo = nullptr;

@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "../../support/StradaBanco_TestSupport.h"
+#include "TTimerOneShot_Unit.h"
 #include "Currency_Unit.h"
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
@@ -269,6 +271,34 @@ TEST_F(PriceListGridDays, ArrowKeysMoveAndEnterOpensTheCellEditorOrTheRowMenu) {
     Key(Qt::Key_Escape);
     QTest::qWait(200);
     EXPECT_FALSE(F->PopupIsOpen(2));
+}
+
+// A day cell tapped and Enter pressed at once: the editor opens 100 ms after the tap, while the
+// key is down, and its release must not save the editor the key was not meant for (an empty cell
+// then got 0). Keys pressed while the editor is open go on as before.
+TEST_F(PriceListGridDays, AnEnterPressedBeforeTheCellEditorOpenedDoesNotSaveIt) {
+    FocusGrid();
+    const QRect cella = F->sg()->visualRect(F->TableModel()->index(0, 6));
+    ASSERT_TRUE(strada_banco_test::Premi(F->sg()->viewport(), cella.center()));
+    QTest::keyPress(F->sg(), Qt::Key_Return);
+    ASSERT_TRUE(strada_banco_test::Finche([&] { return F->PopupIsOpen(0); }));
+    QTest::keyRelease(F->sg(), Qt::Key_Return);
+    ASSERT_TRUE(strada_banco_test::Finche([] {
+        for (const TTimerOneShot::TItemInfo& t : TTimerOneShot::ElencoItem())
+            if (t.Running) return false;
+        return true;
+    }));
+    EXPECT_TRUE(F->PopupIsOpen(0));
+    const TPriceList_Grid_CellViewModel* c = Grid(D.get())->Cells()->Find(1, 6);
+    EXPECT_TRUE(!c || c->ValueIsNull) << "the cell holds " << c->Value.ToString().toStdString();
+    EXPECT_EQ(F->TableModel()->Cell(0, 6), QString());
+    // What is typed once the editor is there is saved.
+    Key(Qt::Key_2);
+    Key(Qt::Key_5);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(strada_banco_test::Finche([&] { return !F->PopupIsOpen(0); }));
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 6), Currency::FromInt64(25));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
 }
 
 TEST_F(PriceListGridDays, DeleteEmptiesAPriceCellWithoutAskingAndInsertDoesNothing) {
