@@ -18,7 +18,6 @@
 #include "TClientConnectionController_Unit.h"
 #include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 #include "UI/POS/TSystemPrinterService_Qt_Unit.h"
-#include "UI/Pagamenti/StampaDiSistema_Unit.h"
 #include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 
 namespace {
@@ -60,9 +59,8 @@ int main(int argc, char** argv) {
     if (!AvviaFondamenta(err)) return 1;
     auto dialog = std::make_shared<TDialogService_Widgets>();
     TDialogService::Install(dialog);
-    // Receipts and lists print on the system's default printer.
-    TStampaDiSistema::Installa();
-    // Paper receipts and column lists choose among the system's printers, with its print dialog.
+    // Every page printout chooses among the system's printers and a PDF file, with its print
+    // dialog; nothing else stands for a printer.
     TPrinterLayer_Qt::Installa();
     // Receipt printers can be chosen among the printers installed in the system.
     TSystemPrinterService_Qt::Install();
@@ -90,7 +88,6 @@ int main(int argc, char** argv) {
     // The beach window's queue thread ends before the application object does.
     TCmdQueueController::Terminate();
     TCSVSaveDialogHelper::Install(nullptr);
-    TStampaDiSistema::Disinstalla();
     TPrinterLayer_Qt::Disinstalla();
     TDialogService::Install(nullptr);
     return rc;

@@ -1,8 +1,8 @@
 #include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 
-#include <QPrinterInfo>
-
 #include "StampaRicevute_Copie_Unit.h"
+#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,8 +14,21 @@ QString TPagamentoStampa_Pulsanti::Stampante() {
     constexpr int kMax = 20;
     // The same choice the print makes: the ticket printer when its settings take these copies.
     if (TStampaRicevute_Copie::SuTicket()) return u"stampante ticket"_s;
-    const QString nome = QPrinterInfo::defaultPrinterName();
-    if (nome.isEmpty()) return u"nessuna stampante"_s;
+    // Else the printer of the receipt's layout, or the default of the printer list, which offers
+    // the PDF file beside the system's printers (its default where the system has none).
+    const std::unique_ptr<TPrinter> printer = TPrinter::Create();
+    if (!printer) return u"nessuna stampante"_s;
+    QString dispositivo;
+    bool esiste = false;
+    // Read quietly: the print itself tells a damaged file.
+    if (const auto cfg = TStampaRicevuta_Cfg_LocalFileHelper::LoadFromFile(esiste))
+        if (const TCfgPrint_PageLayout* l = cfg->FindLayout(cfg->GetPrintAs())) dispositivo = l->FDeviceName;
+    QString ignorato;
+    if (dispositivo.isEmpty() || !TPrinterHelper::SetActivePrinter_ByDeviceName(printer.get(), dispositivo, ignorato))
+        (void)TPrinterHelper::SelectDefaultPrinter(printer.get(), ignorato);
+    const TPrinterDevice* attiva = printer->ActivePrinter();
+    if (!attiva) return u"nessuna stampante"_s;
+    const QString nome = attiva->Device;
     return nome.size() > kMax ? nome.left(kMax - 1) + u"\u2026"_s : nome;
 }
 

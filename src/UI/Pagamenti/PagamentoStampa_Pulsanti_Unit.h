@@ -9,7 +9,9 @@ struct TPagamentoStampa_Pulsanti {
     // "Ricevuta n." or "Ricevuta", then " + totali"; then a line with the printer.
     static QString Testo(bool a_numerata, bool a_totali);
     static QString Documento(bool a_numerata, bool a_totali);
-    // "stampante ticket" when the ticket printer takes these receipts; else the system's default
-    // printer, its name cut to fit a button, or "nessuna stampante" when the system has none.
+    // "stampante ticket" when the ticket printer takes these receipts; else the printer the page
+    // receipt goes to (its layout's, else the printer list's default: "Stampa su file (PDF)"
+    // where the system has no printer), its name cut to fit a button, or "nessuna stampante"
+    // when nothing can print.
     static QString Stampante();
 };

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -21,6 +24,10 @@
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 #include "../../core/Printing/PdfTestSupport.h"
+#include "../../support/StradaBanco_TestSupport.h"
+#include "../Stampa_Cfg/PrintDialogs_TestSupport.h"
+#include "TPrinterHelper_Unit.h"
+#include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "AcquistiTestSupport.h"
 #include "BookingRepositoryController_Unit.h"
@@ -250,6 +257,47 @@ TEST_F(PagamentiFrames, ThePaymentPanelTypesFromTheKeyboardAndItsPrintButtonsSay
         EXPECT_TRUE(barra->rect().contains(c.Pulsante->geometry())) << c.Pulsante->geometry().right() << " > " << barra->width();
     }
     Grab(panel, u"aggiungi_pagamento_pulsanti_stampa"_s);
+}
+
+// On a machine without printers the receipt buttons name the PDF file that the printer list
+// offers (not "nessuna stampante"), and the receipt goes to the file typed in the print dialog.
+TEST_F(PagamentiFrames, WithoutPrintersThePaymentReceiptGoesToThePdfFileChosen) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
+    if (!pdf_test::TPdfPrinter::HaveTool()) GTEST_SKIP() << "pdftotext missing (Debian poppler-utils)";
+    TPrinterLayer_Qt::Installa();
+    struct TDisinstalla {
+        ~TDisinstalla() { TPrinterLayer_Qt::Disinstalla(); }
+    } disinstalla;
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    auto booking = Stored();
+    TTestHost host(booking.get());
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    host.Frame->AnimazioneDiAperturaTerminata();
+    ASSERT_TRUE(strada_banco_test::Premi(host.Frame->sbtnPagamenti_Aggiungi));
+    TFrame_POS_Pagamenti_Aggiungi_Phone* panel = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        return host.Frame->AggiungiPagamentoController() && (panel = host.Frame->AggiungiPagamentoController()->View()) &&
+               panel->KeypadVisible() && strada_banco_test::Fermo();
+    }));
+    for (TPulsanteEnum k : {TPulsanteEnum::pos_key_Num4, TPulsanteEnum::pos_key_Num0})
+        ASSERT_TRUE(strada_banco_test::Premi(panel->KeypadView()->Tasto(k)));
+    ASSERT_TRUE(strada_banco_test::Premi(panel->KeypadView()->rOK));
+    ASSERT_TRUE(WaitFor([&] { return !panel->KeypadVisible() && strada_banco_test::Fermo(); }));
+    EXPECT_EQ(panel->sbtn_Save_PrintNum_Close->text(), u"Ricevuta n.\n"_s + TPrinterLayer::PdfFileDeviceName());
+
+    const QString path = cartella.filePath(u"ricevuta.pdf"_s);
+    const auto risposta = print_dialogs_test::StampaSuFileIn(path);
+    ASSERT_TRUE(strada_banco_test::Premi(panel->sbtn_Save_PrintNum_Close));
+    ASSERT_TRUE(WaitFor([&] { return host.Registrazioni == 1 && (QFile::exists(path) || !FDialog->Messaggi.isEmpty()); }))
+        << FDialog->Messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(risposta->Seen);
+    const QString text = pdf_test::TPdfPrinter::Text(path);
+    EXPECT_TRUE(text.contains(u"Ricevuto pagamento num. 1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"40,00"_s)) << text.toStdString();
+    EXPECT_TRUE(FDialog->Messaggi.isEmpty()) << FDialog->Messaggi.join(u'|').toStdString();
 }
 
 TEST_F(PagamentiFrames, TheKeypadRefusesAnAmountBeyondAMillionAndKeepsThePreviousOne) {
