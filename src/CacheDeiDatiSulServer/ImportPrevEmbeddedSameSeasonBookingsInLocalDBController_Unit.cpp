@@ -22,6 +22,7 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -214,44 +215,100 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::NewFallbackCod
     for (;;) {
         ++FSerialNumberForNewBookingCode;
         const QString code = Format(u"%dI_%d"_s, {FCurrentSeasonYear, FSerialNumberForNewBookingCode});
+        // The copies of the batch under way are not in the database yet.
+        if (FCodesOfTheRun.contains(code)) continue;
         QString error;
         if (!FCurrentEmbeddedRepository->Select_Codice(code, error)) return code;
     }
 }
 
+struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TDaInserire {
+    QString Id;  // the earlier booking's
+    std::unique_ptr<TPrenotazione> Copy;
+};
+
+namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
+// Bookings inserted under one commit: a commit per booking would wait for the disk each time,
+// one for the whole run would keep the desk's own saves waiting until its end.
+constexpr size_t kBookingsPerCommit = 500;
+const QString kNotSavedText = u"Errore: Impossibile salvare la prenotazione nel database locale."_s;
+}  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
+
 void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(const TElencoDi_Prenotazione& a_list) {
     FInsertSucceded.clear();
     FInsertFailed.clear();
+    FCodesOfTheRun.clear();
     FSerialNumberForNewBookingCode = 0;
+    std::vector<TDaInserire> batch;
     for (const auto& b : a_list.List()) {
         if (!b || !FCanImportBookingsIDs.value(b->Id, false)) continue;
-        std::unique_ptr<TPrenotazione> copy = b->DeepClone();
-        QString newCode;
-        if (copy->Codice.isEmpty()) {
-            if (FCurrentBookingCodeEmbeddedRepository) newCode = FCurrentBookingCodeEmbeddedRepository->BookingCode_CreateNew();
-            if (newCode.isEmpty()) newCode = NewFallbackCode();
-        }
-        const int32_t group = copy->GetHistoryMaxGroup() + 1;
-        copy->AddHistoryEvent_Imported(group);
-        if (!newCode.isEmpty()) copy->BookingCode_Change_AddHistoryEvent(newCode, group);
         try {
-            // Looked at again right before the insertion: a booking inserted earlier in this run
-            // may hold the spot now.
-            const QString held = SpotHeldMessage(*copy);
-            if (!held.isEmpty()) {
-                FInsertFailed.insert(b->Id, held);
-                continue;
+            // Prepared outside the batch's transaction: a new code may be written by its own
+            // repository, which must not wait for that transaction.
+            std::unique_ptr<TPrenotazione> copy = b->DeepClone();
+            QString newCode;
+            if (copy->Codice.isEmpty()) {
+                if (FCurrentBookingCodeEmbeddedRepository) newCode = FCurrentBookingCodeEmbeddedRepository->BookingCode_CreateNew();
+                if (newCode.isEmpty()) newCode = NewFallbackCode();
             }
-            QString error;
-            if (FCurrentEmbeddedRepository->Insert(copy.get(), 1, nullptr, &error)) {
-                FInsertSucceded.insert(b->Id, copy->Codice);
-                FSpotsHeld->Add(*copy);
-            } else
-                FInsertFailed.insert(b->Id, u"Errore: Impossibile salvare la prenotazione nel database locale."_s);
+            const int32_t group = copy->GetHistoryMaxGroup() + 1;
+            copy->AddHistoryEvent_Imported(group);
+            if (!newCode.isEmpty()) copy->BookingCode_Change_AddHistoryEvent(newCode, group);
+            FCodesOfTheRun.insert(copy->Codice);
+            batch.push_back({b->Id, std::move(copy)});
         } catch (const std::exception& e) {
             FInsertFailed.insert(b->Id, ExceptionMessageText(e));
         }
+        if (batch.size() >= ISSB_D::kBookingsPerCommit) InsertBatch(batch, a_list);
     }
+    InsertBatch(batch, a_list);
+}
+
+void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::vector<TDaInserire>& a_batch,
+                                                                             const TElencoDi_Prenotazione& a_list) {
+    if (a_batch.empty()) return;
+    std::vector<std::pair<QString, QString>> inserted;  // the earlier id, the code inserted
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    if (!conn) {
+        for (const TDaInserire& d : a_batch) FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
+        a_batch.clear();
+        return;
+    }
+    try {
+        TSQLiteTransaction t(*conn);
+        for (TDaInserire& d : a_batch) {
+            // Looked at again right before the insertion: a booking inserted earlier in this run
+            // may hold the spot now.
+            const QString held = SpotHeldMessage(*d.Copy);
+            if (!held.isEmpty()) {
+                FInsertFailed.insert(d.Id, held);
+                continue;
+            }
+            QString error;
+            if (TBooking_RepositoryEmbedded::Insert_SullaConnessione(*conn, d.Copy.get(), &error)) {
+                inserted.emplace_back(d.Id, d.Copy->Codice);
+                FSpotsHeld->Add(*d.Copy);
+            } else {
+                FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
+                // A failure that ended the transaction (a full disk, a broken file) fails the batch.
+                if (!conn->InTransaction()) throw Exception(ISSB_D::kNotSavedText);
+            }
+        }
+        t.Commit();
+    } catch (const std::exception& e) {
+        // Nothing of the batch was kept: each of its bookings is not inserted (those refused
+        // already keep their reason), and the spots held are those of the database again.
+        const QString message = ExceptionMessageText(e);
+        for (const TDaInserire& d : a_batch)
+            if (!FInsertFailed.contains(d.Id)) FInsertFailed.insert(d.Id, message);
+        inserted.clear();
+        try {
+            LoadSpotsHeld(a_list);
+        } catch (...) {
+        }
+    }
+    for (const auto& [id, code] : inserted) FInsertSucceded.insert(id, code);
+    a_batch.clear();
 }
 
 bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonBookingsInCurrentEmbeddedDB() {

@@ -2,13 +2,17 @@
 // Bookings for this season that an earlier season's installation on this device already holds,
 // copied into the current embedded database: each is checked, given a new code when it had none,
 // marked with an import event and inserted. A booking that would hold a spot already held here on
-// one of its days is not imported. The report ends with a CSV table of every earlier booking.
+// one of its days is not imported. The insertions are committed a batch at a time; a batch whose
+// commit fails counts each of its bookings as not inserted. The report ends with a CSV table of
+// every earlier booking.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Pagamenti/CSV_Base_Unit.h"
 
@@ -75,6 +79,8 @@ private:
     QString SpotHeldMessage(const TPrenotazione& a_booking);
     QString NewFallbackCode();
     void ImportBookings(const TElencoDi_Prenotazione& a_list);
+    struct TDaInserire;
+    void InsertBatch(std::vector<TDaInserire>& a_batch, const TElencoDi_Prenotazione& a_list);
 
     int32_t FPrevSeasonYear;
     int32_t FCurrentSeasonYear;
@@ -92,5 +98,6 @@ private:
     QHash<QString, QString> FInsertSucceded;
     QHash<QString, QString> FInsertFailed;
     int32_t FSerialNumberForNewBookingCode = 0;
+    QSet<QString> FCodesOfTheRun;  // the codes of the copies of this run, inserted or about to be
     std::unique_ptr<TSpotsHeld> FSpotsHeld;
 };

@@ -146,6 +146,13 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
         AppendError(a_errorText, u"Database non disponibile."_s);
         return false;
     }
+    return Insert_SullaConnessione(*conn, a_booking, a_errorText);
+}
+
+bool TBooking_RepositoryEmbedded::Insert_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking,
+                                                          QString* a_errorText) {
+    if (!a_booking) return false;
+    if (TQBX_GUIDHelper::IsGUIDEmpty(a_booking->Id)) a_booking->Id = TQBX_GUIDHelper::NewGUID_AsString();
     // The document is written with the values the row gets, so both say the same.
     const TDateTime creazione = a_booking->DataOraDiCreazione;
     const TDateTime ultima = a_booking->DataOraUltimaModifica;
@@ -168,7 +175,7 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
     bool ok = false;
     try {
         std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*a_booking);
-        ok = TRepository_PO::Insert(*conn, *rec);
+        ok = TRepository_PO::Insert(a_conn, *rec);
         if (ok) {
             a_booking->Id = TQBX_GUIDHelper::GUIDToString(rec->POId);
             a_booking->DataOraDiCreazione = rec->DataOraCreazione;

@@ -46,6 +46,8 @@ public:
     std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t a_lastModTime) override;
     bool Insert(TPrenotazione* a_booking, int32_t a_attempt, TSaveBookingCollision* a_collisions,
                 QString* a_errorText) override;
+    // The insertion on a connection the caller holds (inside its own transaction, when it has one).
+    static bool Insert_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking, QString* a_errorText);
     bool Update(TPrenotazione* a_booking, int32_t a_attempt, TSaveBookingCollision* a_collisions,
                 QString* a_errorText) override;
     // The update on a connection the caller holds (inside its own transaction, when it has one).

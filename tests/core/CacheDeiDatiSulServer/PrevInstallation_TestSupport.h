@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "../Data/BookingDbTestSupport.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -35,6 +36,20 @@ public:
         std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(a_booking);
         rec->DataOraCreazione = a_booking.DataOraDiCreazione;
         if (!TRepository_PO::Insert_Plain(c, *rec)) throw std::runtime_error("insert failed");
+        c.Close();
+    }
+    // Stores every booking under one commit.
+    void AddAll(const std::vector<std::unique_ptr<TPrenotazione>>& a_bookings) const {
+        TSQLiteConnection c({QStringLiteral("Database=") + FDb});
+        c.Open();
+        TSQLiteTransaction t(c);
+        for (const auto& b : a_bookings) {
+            if (b->Id.isEmpty()) b->Id = TQBX_GUIDHelper::NewGUID_AsString();
+            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
+            rec->DataOraCreazione = b->DataOraDiCreazione;
+            if (!TRepository_PO::Insert_Plain(c, *rec)) throw std::runtime_error("insert failed");
+        }
+        t.Commit();
         c.Close();
     }
     // The rows' document text of one booking replaced (a damaged row).

@@ -156,6 +156,40 @@ TEST_F(ImportSameSeason, OneSpotIsNeverBookedTwiceAndAFailedRunSaysSo) {
     EXPECT_TRUE(ctl->GetProcedureDescription().contains(u"Esiste già una prenotazione con lo stesso identificatore"_s));
 }
 
+TEST_F(ImportSameSeason, ABatchWhoseCommitFailsCountsEachOfItsBookingsAsNotInserted) {
+    // 501 earlier bookings on spots of their own: the first 500 go in under one commit, the last
+    // under the next. This database refuses the row of E3: the statement alone, or the whole
+    // transaction with it.
+    const struct {
+        const char* Refusal;
+        int Inserted;
+        int Failed;
+    } cases[] = {{"ABORT", 500, 1}, {"ROLLBACK", 1, 500}};
+    std::vector<std::unique_ptr<TPrenotazione>> earlier;
+    for (int i = 1; i <= 501; ++i)
+        earlier.push_back(Earlier(u"E%1"_s.arg(i), D23(9, 1), D(6, 1), D(6, 2), u"{S%1}"_s.arg(i)));
+    FPrev->AddAll(earlier);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal);
+        {
+            TSQLiteConnection here({u"Database="_s + GetDbConnectionManager().GetDbPathAndName()});
+            here.Open();
+            here.ExecSQL(u"DELETE FROM PO; DROP TRIGGER IF EXISTS refuse; CREATE TRIGGER refuse BEFORE INSERT ON PO "
+                         u"WHEN NEW.Codice = 'E3' BEGIN SELECT RAISE(%1, 'refused'); END"_s.arg(QString::fromLatin1(c.Refusal)));
+            here.Close();
+        }
+        auto ctl = Controller();
+        EXPECT_FALSE(ctl->ImportSameSeasonBookingsInCurrentEmbeddedDB());
+        const QString report = ctl->GetProcedureDescription();
+        EXPECT_TRUE(report.contains(u"  numero di prenotazioni importate: %1;"_s.arg(c.Inserted))) << report.left(3000).toStdString();
+        EXPECT_TRUE(report.contains(u"  numero di prenotazioni non importate a causa di errori: %1;"_s.arg(c.Failed)));
+        EXPECT_EQ(TBooking_RepositoryEmbedded().Count(), c.Inserted);
+        EXPECT_FALSE(Here(earlier[2]->Id));
+        EXPECT_TRUE(Here(earlier[500]->Id));
+        EXPECT_EQ(bool(Here(earlier[0]->Id)), c.Inserted == 500);
+    }
+}
+
 TEST_F(ImportSameSeason, EarlyFailuresEndTheRunWithTheirSections) {
     QFile::remove(FPrev->DbFile());
     auto ctl = Controller();

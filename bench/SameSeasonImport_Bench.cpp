@@ -1,0 +1,137 @@
+// The import of the bookings of this season that an earlier season's installation on this device
+// holds (one spot each, none held twice) into this season's empty embedded database, beside its
+// floor: the same bookings made rows and inserted under one transaction into an empty database,
+// in the same process. Reported per import and per booking, at 20,000 and 100,000 bookings.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "BenchBeach_Support.h"
+#include "BenchBesideFloor_Support.h"
+#include "DateTimeCore_Unit.h"
+#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "ImportPrevVersionStatus_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TBookingCode_Repository_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
+#include "TQBX_GUIDHelper_Unit.h"
+#include "TRepository_PO_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SameSeasonImport_Bench_detail {
+
+constexpr int kSpots = 20000;
+
+std::unique_ptr<TPrenotazione> Booking(int i) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = TQBX_GUIDHelper::NewGUID_AsString();
+    b->Codice = u"P%1"_s.arg(i);
+    // Five stays a spot, ten days apart: no spot is held twice on a day.
+    const TDateTime da = DateTimeCore::EncodeDate(2024, 5, 1) + (i / kSpots) * 10 + i % 3;
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->ImpostaPermanenza(da, true, da + i % 7, true);
+    b->OspiteNome = u"Ospite %1"_s.arg(i);
+    b->DataOraDiCreazione = DateTimeCore::EncodeDate(2023, 9, 1);
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = u"{CELL-%1}"_s.arg(i % kSpots);
+    p->DataDa = da;
+    p->DataA = da + i % 7;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    return b;
+}
+
+// The earlier installation "Calvexa2023" where the import looks for it, with its bookings, also
+// kept in memory for the floor.
+struct TEarlier {
+    explicit TEarlier(int a_bookings) {
+        TImportPrevEmbeddedSameSeasonBookingsInLocalDBController c(2023);
+        Db = c.GetPrevEmbeddedDBPathHelper().GetPrevDBFilePathAndName();
+        QDir().mkpath(QFileInfo(Db).absolutePath());
+        QFile::remove(Db);
+        TQBX_DbLocalController::CreaDatabaseDaSchema(Db);
+        TSQLiteConnection conn({u"Database="_s + Db});
+        conn.Open();
+        TSQLiteTransaction t(conn);
+        for (int i = 0; i < a_bookings; ++i) {
+            Bookings.push_back(Booking(i));
+            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*Bookings.back());
+            rec->DataOraCreazione = Bookings.back()->DataOraDiCreazione;
+            if (!TRepository_PO::Insert_Plain(conn, *rec)) qFatal("earlier booking not stored");
+        }
+        t.Commit();
+        conn.Close();
+    }
+    QString Db;
+    std::vector<std::unique_ptr<TPrenotazione>> Bookings;
+};
+
+// An empty database of this season, the program's own from now on.
+QString NewCurrentDb(const QTemporaryDir& a_dir, int a_n) {
+    const QString file = a_dir.filePath(u"cx2_%1.sdb"_s.arg(a_n));
+    TQBX_DbConnectionManager::DestroyInstance();
+    TQBX_DbLocalController::CreaDatabaseDaSchema(file);
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        file, true, TQBX_DbLocalController::ParametriDiConnessione()));
+    return file;
+}
+
+void BM_SameSeasonImport(benchmark::State& a_state) {
+    const int n = int(a_state.range(0));
+    BenchBeach_PreparaAmbiente("same_season_import_bench");
+    TEarlier earlier(n);
+    QTemporaryDir dir;
+    int files = 0;
+    double op = 0, floor = 0;
+    int64_t iterations = 0;
+    bool ok = true;
+    for (auto _ : a_state) {
+        (void)NewCurrentDb(dir, ++files);
+        TImportPrevEmbeddedSameSeasonBookingsInLocalDBController c(2023);
+        c.SetCurrentSeasonYear(2024);
+        c.SetBookingCodeRepositorySource([] { return std::shared_ptr<IBookingCode_Repository>(); });
+        const auto t0 = TBenchClock::now();
+        ok = c.ImportSameSeasonBookingsInCurrentEmbeddedDB() && ok;
+        const auto t1 = TBenchClock::now();
+        ok = ok && TBooking_RepositoryEmbedded().Count() == n;
+
+        const QString file = NewCurrentDb(dir, ++files);
+        TQBX_DbConnectionManager::DestroyInstance();
+        const auto t2 = TBenchClock::now();
+        {
+            TSQLiteConnection conn({u"Database="_s + file});
+            conn.Open();
+            TSQLiteTransaction t(conn);
+            for (const auto& b : earlier.Bookings) {
+                std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
+                ok = TRepository_PO::Insert(conn, *rec) && ok;
+            }
+            t.Commit();
+            conn.Close();
+        }
+        const auto t3 = TBenchClock::now();
+        a_state.SetIterationTime(BenchSeconds(t0, t1));
+        op += BenchSeconds(t0, t1);
+        floor += BenchSeconds(t2, t3);
+        ++iterations;
+    }
+    if (!ok) a_state.SkipWithError("import incomplete");
+    if (iterations == 0) return;
+    a_state.counters["import_ms"] = op / double(iterations) * 1e3;
+    a_state.counters["floor_ms"] = floor / double(iterations) * 1e3;
+    a_state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    a_state.counters["per_booking_us"] = op / double(iterations) * 1e6 / n;
+}
+BENCHMARK(BM_SameSeasonImport)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace SameSeasonImport_Bench_detail
