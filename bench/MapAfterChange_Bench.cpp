@@ -1,11 +1,12 @@
 // The map frame right after one booking was saved and put into the state on show in place, as
 // the beach window draws it: 3,000 spots with 20,000 bookings and 20,000 spots with 60,000, the
-// season read, one day or the whole season observed. Each iteration one of two saved bookings
-// (one moved to another spot, one renamed and paid) goes through the in-place road untimed, then
-// the frame after it on the window's own bitmap (the bands the changed spots reach drawn again)
-// is the op, and the same state drawn again whole on the same bitmap (its caches made) the floor,
-// in the same process; the ratio is op / floor. Beside them, for reference, the frame after a
-// change the drawing is not told of.
+// season read, one day or the whole season observed. Each iteration a saved booking (in turn one
+// moved to another spot and one renamed and paid; or the moved one alone; or one cancelled) goes
+// through the in-place road untimed, then the frame after it on the window's own bitmap (the
+// bands the changed spots reach drawn again) is the op, and the same state drawn again whole on
+// the same bitmap (its caches made) the floor, in the same process; the ratio is op / floor.
+// Beside them the time of that in-place road, and for reference the frame after a change the
+// drawing is not told of.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -55,7 +56,7 @@ struct TScenaDopoUnCambio {
     QStringList Celle;
     std::unique_ptr<TElencoDi_Prenotazione> Bookings;
     QStringList Cambiate;
-    std::vector<std::unique_ptr<TPrenotazione>> Originali;  // the two as they were before the save
+    std::vector<std::unique_ptr<TPrenotazione>> Originali;  // the three as they were before the save
 
     TScenaDopoUnCambio(int a_posti, int a_bookings) {
         (void)BenchBeach_DatabaseNuovo(Dir);
@@ -79,9 +80,10 @@ struct TScenaDopoUnCambio {
             b->TotaleResiduo = Currency(10 * int(rng() % 9));
             Bookings->Add(std::move(b));
         }
-        // Two bookings on show on the observed day, one moved to another spot, one renamed and paid.
+        // Three bookings on show on the observed day, one moved to another spot, one renamed and
+        // paid, one cancelled.
         auto ctrl = AppServices().CreateBookingRepositoryController();
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 3; ++k) {
             auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QStringLiteral("c%1").arg(k)).toString(QUuid::WithBraces).toUpper(),
                                              EncodeDate(2024, 7, 8), EncodeDate(2024, 7, 12), Celle[11 + k], Spiaggia->Id);
             b->Codice = QStringLiteral("C%1").arg(k);
@@ -90,6 +92,7 @@ struct TScenaDopoUnCambio {
             b->TotaleResiduo = Currency(40);
             auto cambiata = b->DeepClone();
             if (k == 0) cambiata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[Celle.size() / 2];
+            else if (k == 2) cambiata->AnnullaPrenotazione();
             else {
                 cambiata->OspiteNome = u"Rossi"_s;
                 cambiata->Pagato = true;
@@ -139,6 +142,9 @@ TScenaDopoUnCambio& Scena(int a_posti) {
 void BM_MapAfterChange_Frame(benchmark::State& state) {
     const int posti = int(state.range(0));
     const bool stagione = state.range(1) != 0;
+    const int64_t quale = state.range(2);
+    // The saved booking of iteration i: the moved and the renamed in turn, the moved, the cancelled.
+    const auto cambiata = [quale](int64_t i) { return size_t(quale == 0 ? i % 2 : quale == 1 ? 0 : 2); };
     TScenaDopoUnCambio& s = Scena(posti);
     std::unique_ptr<TPeriodoDiOsservazione> osservato;
     if (stagione) osservato = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
@@ -171,15 +177,17 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     const int inPostoPrima = drawer->CacheMappe_InPosto();
     const int parzialiPrima = drawer->DisegniParziali();
     double bande = 0;
-    double op = 0, floor = 0;
+    double op = 0, floor = 0, aggiorna = 0;
     int64_t n = 0;
     for (auto _ : state) {
         // Untimed: the booking back on show as it was before its save, and drawn so; then the
         // saved one read back and put in its place, as after the card's save.
-        ss->Booking_Replace(s.Originali[size_t(n % 2)].get());
+        ss->Booking_Replace(s.Originali[cambiata(n)].get());
         ok = frame(true) && ok;
-        ok = ss->SostituisciPO_o_Aggiorna(u"Bench Save"_s, osservato.get(), s.Cambiate[int(n % 2)], false) && ok;
+        const auto tu = TOrologio::now();
+        ok = ss->SostituisciPO_o_Aggiorna(u"Bench Save"_s, osservato.get(), s.Cambiate[int(cambiata(n))], false) && ok;
         const auto t0 = TOrologio::now();
+        aggiorna += Secondi(tu, t0);
         ok = frame(true) && ok;
         const auto t1 = TOrologio::now();
         bande += drawer->BandeDelUltimoDisegno();
@@ -210,6 +218,10 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     state.counters["op_ms"] = op / double(n) * 1e3;
     state.counters["floor_ms"] = floor / double(n) * 1e3;
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    // The state on show put right after the save (the booking read back, its spots counted again),
+    // before the frame: from the save to the map right takes both.
+    state.counters["update_ms"] = aggiorna / double(n) * 1e3;
+    state.counters["update_and_frame_ms"] = (aggiorna + op) / double(n) * 1e3;
     // Frames whose map caches took the change alone (one a frame when one day is observed).
     state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
     // Frames that drew only the bands of the changed spots, and the bands they drew.
@@ -223,13 +235,17 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
 
 using namespace MapAfterChange_Bench_detail;
 
-// {spots, 0: one day observed / 1: the season}
+// {spots, 0: one day observed / 1: the season, 0: a move and a rename in turn / 1: a move / 2: a cancel}
 BENCHMARK(BM_MapAfterChange_Frame)
-    ->Args({3000, 0})
-    ->Args({3000, 1})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->ArgNames({"spots", "season"})
+    ->Args({3000, 0, 0})
+    ->Args({3000, 1, 0})
+    ->Args({3000, 0, 1})
+    ->Args({3000, 0, 2})
+    ->Args({20000, 0, 0})
+    ->Args({20000, 1, 0})
+    ->Args({20000, 0, 1})
+    ->Args({20000, 0, 2})
+    ->ArgNames({"spots", "season", "change"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);

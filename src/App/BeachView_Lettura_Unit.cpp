@@ -1,15 +1,18 @@
 #include "App/BeachView_Lettura_Unit.h"
 #include "DateTimeCore_Unit.h"
 
+#include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 #include "Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "BookingEventsParser_Unit.h"
 #include "BookingRepositoryController_Unit.h"
 #include "Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Exception_Unit.h"
 #include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
@@ -211,6 +214,19 @@ void TBeachView_ReadResult_Lettura::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
 
 namespace {
 
+// The ids of a merge's copies, each once.
+QStringList IdsDelle(const std::vector<std::unique_ptr<TPrenotazione>>& a_copie) {
+    QStringList ids;
+    QSet<QString> visti;
+    ids.reserve(qsizetype(a_copie.size()));
+    for (const auto& b : a_copie)
+        if (b && !b->Id.isEmpty() && !visti.contains(b->Id)) {
+            visti.insert(b->Id);
+            ids.append(b->Id);
+        }
+    return ids;
+}
+
 // Null stands for the period drawn.
 bool StessoPeriodo(const TPeriodoDiOsservazione* a_periodo, const TPeriodoDiOsservazione* a_disegno) {
     if (!a_periodo) return true;
@@ -237,12 +253,17 @@ int32_t TBeachView_ReadResult_Lettura::ApplicaModificate(IParseBookingEventsResu
         // days of its old and new spots made again; another period is recomputed whole, once.
         const bool inPosto = StessoPeriodo(a_periodo, FLettura->PeriodoDiOsservazioneDisegno());
         int64_t modTimeMax = 0;
-        for (std::unique_ptr<TPrenotazione>& b : modificate->TakeAll()) {
+        std::vector<std::unique_ptr<TPrenotazione>> copie = modificate->TakeAll();
+        // The drawing is told which bookings made the list's new version, as after a save.
+        const TCambioPrenotazioneInPosto cambio(FLettura->POList(), IdsDelle(copie));
+        for (std::unique_ptr<TPrenotazione>& b : copie) {
+            if (!b) continue;
             modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
             if (inPosto) (void)FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
             else (void)FLettura->Replace_TakeOwnership(std::move(b), false);
             ++unite;
         }
+        cambio.Registra(FLettura->POList());
         Internal_Marcatori(a_parsed, modTimeMax);
         if (!inPosto) Ricalcola(a_periodo);
     } catch (...) {
@@ -295,6 +316,7 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
     for (const auto& b : copie)
         if (b) modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
     const int32_t unite = int32_t(std::count_if(copie.begin(), copie.end(), [](const auto& b) { return bool(b); }));
+    const QStringList ids = IdsDelle(copie);
     std::unique_ptr<TPreparata> preparata;
     {
         // Changes wait; readers, the drawing among them, go on.
@@ -308,6 +330,8 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
         std::lock_guard modifiche(FModifiche);
         FLettura->Lock();
         try {
+            // The drawing is told which bookings made the list's new version, as after a save.
+            const TCambioPrenotazioneInPosto cambio(FLettura->POList(), ids);
             if (preparata->Pronta) {
                 // In one short step when the result is as it was prepared, else the long way.
                 (void)FLettura->SostituisciPreparate(*preparata);
@@ -316,6 +340,7 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
                 for (std::unique_ptr<TPrenotazione>& b : preparata->Copie)
                     if (b) (void)FLettura->AggiungiPO_e_AggiornaStatoOccupazione(std::move(b));
             }
+            cambio.Registra(FLettura->POList());
             Internal_Marcatori(a_parsed, modTimeMax);
         } catch (...) {
             FLettura->UnLock();

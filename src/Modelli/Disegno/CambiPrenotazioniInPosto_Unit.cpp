@@ -1,5 +1,6 @@
 #include "Disegno/CambiPrenotazioniInPosto_Unit.h"
 
+#include <QSet>
 #include <deque>
 
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -9,7 +10,7 @@ namespace {
 struct TCambio {
     const TElencoDi_Prenotazione* Lista = nullptr;
     uint64_t Da = 0, A = 0;
-    QString Id;
+    QStringList Ids;
 };
 // A few screens' worth of saves between two frames; older ones make a frame build whole.
 constexpr size_t kMassimo = 256;
@@ -25,9 +26,15 @@ TCambiPrenotazioniInPosto& TCambiPrenotazioniInPosto::Instance() {
 
 void TCambiPrenotazioniInPosto::Registra(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA,
                                          const QString& ABookingId) {
-    if (!AList || ADa == AA || ABookingId.isEmpty()) return;
+    if (ABookingId.isEmpty()) return;
+    Registra(AList, ADa, AA, QStringList{ABookingId});
+}
+
+void TCambiPrenotazioniInPosto::Registra(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA,
+                                         const QStringList& ABookingIds) {
+    if (!AList || ADa == AA || ABookingIds.isEmpty()) return;
     std::lock_guard lock(g_lock);
-    g_cambi.push_back({AList, ADa, AA, ABookingId});
+    g_cambi.push_back({AList, ADa, AA, ABookingIds});
     while (g_cambi.size() > kMassimo) g_cambi.pop_front();
 }
 
@@ -39,6 +46,7 @@ bool TCambiPrenotazioniInPosto::Cambiate(const TElencoDi_Prenotazione* AList, ui
     // Versions are never reused, so each step has one way on; two changes told from one version
     // overlapped (one read its copy while the other changed the list), and neither tells it all.
     uint64_t v = ADa;
+    QSet<QString> visti;
     for (size_t passi = 0; v != AA; ++passi) {
         if (passi > g_cambi.size()) return false;
         const TCambio* passo = nullptr;
@@ -48,7 +56,11 @@ bool TCambiPrenotazioniInPosto::Cambiate(const TElencoDi_Prenotazione* AList, ui
                 passo = &c;
             }
         if (!passo) return false;
-        if (!AIds.contains(passo->Id)) AIds.append(passo->Id);
+        for (const QString& id : passo->Ids)
+            if (!id.isEmpty() && !visti.contains(id)) {
+                visti.insert(id);
+                AIds.append(id);
+            }
         v = passo->A;
     }
     return !AIds.isEmpty();
@@ -60,8 +72,13 @@ void TCambiPrenotazioniInPosto::Clear() {
 }
 
 TCambioPrenotazioneInPosto::TCambioPrenotazioneInPosto(const TElencoDi_Prenotazione* AList, const QString& ABookingId)
-    : FList(AList), FPrima(AList ? AList->Versione() : 0), FId(ABookingId) {}
+    : FList(AList), FPrima(AList ? AList->Versione() : 0) {
+    if (!ABookingId.isEmpty()) FIds.append(ABookingId);
+}
+
+TCambioPrenotazioneInPosto::TCambioPrenotazioneInPosto(const TElencoDi_Prenotazione* AList, QStringList ABookingIds)
+    : FList(AList), FPrima(AList ? AList->Versione() : 0), FIds(std::move(ABookingIds)) {}
 
 void TCambioPrenotazioneInPosto::Registra(const TElencoDi_Prenotazione* AListDopo) const {
-    if (FList && AListDopo == FList) TCambiPrenotazioniInPosto::Instance().Registra(FList, FPrima, FList->Versione(), FId);
+    if (FList && AListDopo == FList) TCambiPrenotazioniInPosto::Instance().Registra(FList, FPrima, FList->Versione(), FIds);
 }

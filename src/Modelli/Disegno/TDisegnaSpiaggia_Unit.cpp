@@ -1687,8 +1687,11 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
     stessa.Versione = a_chiave.Versione;
     if (!(stessa == a_chiave) || !a_chiave.Lista) return false;
     QStringList ids;
+    // A peer's merge hands many at once: taking them one by one walks the list once, as a build
+    // does, but sorts and groups none of the others.
+    const qsizetype massimo = std::max<qsizetype>(kMassimoCambiInPosto, a_chiave.Lista->Count() / kParteCambiInPosto);
     if (!TCambiPrenotazioniInPosto::Instance().Cambiate(a_chiave.Lista, FChiaveCacheMappe.Versione, a_chiave.Versione, ids) ||
-        ids.size() > kMassimoCambiInPosto)
+        ids.size() > massimo)
         return false;
     TCache& cache = TCache::Instance();
     QStringList celle;
@@ -1761,7 +1764,8 @@ uint64_t TDisegnaSpiaggia::ImprontaDelPosto(const TCellaNelSettore* c) const {
                                 i.a_sdraioCount, i.a_cella_spostamentiCount})
             numero(v);
     }
-    if (FStatoPO_Weak) {
+    // The free days are drawn only in the bar (a change of the option draws every band).
+    if (FUsa_StatoPO) {
         int32_t liberi = 0, occupati = 0;
         FStatoPO_Weak->GetNumeroDiGGLiberi_PerLaCella(c->CellaId, liberi, occupati);
         numero(liberi);

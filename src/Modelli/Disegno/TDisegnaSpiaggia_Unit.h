@@ -266,8 +266,10 @@ private:
     // The map caches of the last key take the bookings changed in place since (a_chiave: the new
     // key, completed); false when they must be built again.
     bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio);
-    // More changed bookings than this between two frames are built again whole.
+    // More changed bookings between two frames than this and than the list's count over
+    // kParteCambiInPosto are built again whole.
     static constexpr qsizetype kMassimoCambiInPosto = 64;
+    static constexpr qsizetype kParteCambiInPosto = 8;
     int FCacheMappe_InPosto = 0;
     QHash<quint64, QImage> FTappeti;
     std::unique_ptr<TPosti> FPosti;

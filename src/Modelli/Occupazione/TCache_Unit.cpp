@@ -1,6 +1,7 @@
 #include "Occupazione/TCache_Unit.h"
 #include "DateTimeCore_Unit.h"
 
+#include <QHash>
 #include <QSet>
 #include <utility>
 #include <vector>
@@ -252,6 +253,29 @@ void TCache_Date_BookingCount::Conta(TDateTime ADate, bool AArrivo, int a_delta)
     if (item->Arrivi <= 0 && item->Partenze <= 0) FDict.Remove(DayKey(ADate));
 }
 
+namespace {
+// A few addresses among many: a bit per hash of the address answers most asks without the set.
+class TPuntatori {
+public:
+    void Metti(const void* a_p) {
+        FBit[Bit(a_p) / 64] |= uint64_t(1) << (Bit(a_p) % 64);
+        FInsieme.insert(a_p);
+    }
+    bool Contiene(const void* a_p) const {
+        return (FBit[Bit(a_p) / 64] >> (Bit(a_p) % 64) & 1) != 0 && FInsieme.contains(a_p);
+    }
+
+private:
+    static constexpr size_t kBit = size_t(1) << 16;
+    static size_t Bit(const void* a_p) {
+        const auto v = reinterpret_cast<uintptr_t>(a_p) >> 4;
+        return size_t((v ^ (v >> 16) ^ (v >> 32)) % kBit);
+    }
+    std::vector<uint64_t> FBit = std::vector<uint64_t>(kBit / 64, 0);
+    QSet<const void*> FInsieme;
+};
+}  // namespace
+
 // What the booking caches were built from: the list (its bookings in its own order), the day and,
 // by spot and by booking id, the bookings each spot holds and what each booking was counted as.
 struct TCache::TIndice {
@@ -375,35 +399,34 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         !FCache_SpotId_Booking || !FCache_Date_BookingCount)
         return false;
     TIndice& I = *FIndice;
-    // The bookings as they were and as they are now, the changed ones left out, must be the same
-    // ones in the same order: anything else changed the list too.
     QSet<QString> ids;
-    QSet<const TPrenotazione*> vecchie, nuove;
-    QList<TPrenotazione*> messe;
+    TPuntatori vecchie;
     for (const QString& id : AIds) {
         if (id.isEmpty() || ids.contains(id)) continue;
         ids.insert(id);
-        if (const auto it = I.PerId.constFind(id); it != I.PerId.constEnd()) vecchie.insert(it->Booking);
-        if (TPrenotazione* b = AList.Find(id)) {
-            nuove.insert(b);
-            messe.append(b);
-        }
+        if (const auto it = I.PerId.constFind(id); it != I.PerId.constEnd()) vecchie.Metti(it->Booking);
     }
+    // The bookings as they were and as they are now, the changed ones left out, must be the same
+    // ones in the same order: anything else changed the list too. Walked by address, the ids read
+    // only where the two differ: each such booking is a changed one, its id told once (Find's
+    // booking: the first of its id).
     const auto& lista = AList.List();
-    size_t i = 0, j = 0;
-    for (;;) {
-        while (i < I.Ordine.size() && vecchie.contains(I.Ordine[i])) ++i;
-        while (j < lista.size() && nuove.contains(lista[j].get())) ++j;
-        if (i == I.Ordine.size() || j == lista.size()) break;
-        if (I.Ordine[i] != lista[j].get()) return false;
-        ++i;
-        ++j;
+    QList<TPrenotazione*> messe;
+    QSet<QString> messi;
+    size_t i = 0;
+    for (const auto& p : lista) {
+        TPrenotazione* b = p.get();
+        while (i < I.Ordine.size() && vecchie.Contiene(I.Ordine[i])) ++i;
+        if (i < I.Ordine.size() && I.Ordine[i] == b) {
+            ++i;
+            continue;
+        }
+        if (!b || !ids.contains(b->Id) || messi.contains(b->Id)) return false;
+        messi.insert(b->Id);
+        messe.append(b);
     }
-    if (i != I.Ordine.size() || j != lista.size()) return false;
-    int conteggio = 0;
-    for (const auto& b : lista)
-        if (nuove.contains(b.get())) ++conteggio;
-    if (conteggio != int(nuove.size())) return false;  // one id twice
+    while (i < I.Ordine.size() && vecchie.Contiene(I.Ordine[i])) ++i;
+    if (i != I.Ordine.size()) return false;
 
     QSet<QString> toccate;
     for (const QString& id : std::as_const(ids)) {

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "../../App/BeachViewTestSupport.h"
 #include "BeachView_Lettura_Unit.h"
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
@@ -212,7 +213,7 @@ protected:
         return lettura;
     }
 
-    QImage Disegna(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura) {
+    QImage Disegna(TDisegnaSpiaggia& a_renderer, const TBeachView_ReadResult& a_lettura) {
         auto info = disegno_test::Info();
         info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
         disegno_test::OgniSegno(*info->FCfg);
@@ -577,6 +578,84 @@ TEST_F(MappaDopoUnCambioInPosto, AHalfDayBookingSharingItsSpotIsDrawnAsAWholeRed
         EXPECT_EQ(PixelDiversiDopoUnCambio(dopo, Disegna(nuovo, *lettura)), 0);
         EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
     }
+}
+
+// A peer's changes merged into the state on show, a dozen bookings at once: the drawing is told of
+// them as of a save, its map caches take those bookings alone, and its picture equals a new
+// renderer's of the same state. Merged beside the state and swapped in, or each put in place.
+TEST_F(MappaDopoUnCambioInPosto, APeersChangesMergedOnShowAreTakenAloneAndDrawAsAWholeRedraw) {
+    for (const bool accanto : {true, false})
+        for (const TOsservatoDopoUnCambio& o : OsservatiDopoUnCambio()) {
+            SCOPED_TRACE(std::string(o.Nome) + (accanto ? ", merged beside" : ", merged in place"));
+            TCache::Instance().Clear();
+            const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
+            TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
+            auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &stagione,
+                                                                                 PrenotazioniDopoUnCambio(), nullptr);
+            r->SetTopologia(FTopologia);
+            r->GeneraStatoOccupazione(osservato.get(), 24);
+            r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(osservato.get());
+            const auto lettura = std::make_shared<TBeachView_ReadResult_Lettura>(r, 24);
+            TBeachView_SharedState::Instance()->DataFromRep_Set(lettura, false);
+            TDisegnaSpiaggia caldo;
+            const QImage prima = Disegna(caldo, *lettura);
+            // The peer moved the changed booking to the free spot, renamed and paid ten, cancelled one.
+            std::vector<std::unique_ptr<TPrenotazione>> cambiate;
+            cambiate.push_back(lettura->Bookings()->Find(kCambiata)->DeepClone());
+            for (TPosizioneSullaSpiaggia* p : cambiate.back()->PosizioniSullaSpiaggia()->ToArray()) p->CellaId = IdPosto(kLibero);
+            for (int i = 0; i < 10; ++i) {
+                cambiate.push_back(lettura->Bookings()->Find(u"{DCB%1}"_s.arg(i))->DeepClone());
+                cambiate.back()->OspiteNome = u"Pari %1"_s.arg(i);
+                cambiate.back()->Pagato = true;
+                cambiate.back()->TotaleResiduo = Currency();
+            }
+            cambiate.push_back(lettura->Bookings()->Find(u"{DCB20}"_s)->DeepClone());
+            cambiate.back()->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+            const std::shared_ptr<IParseBookingEventsResult> risposta = beach_view_test::RispostaEventi(cambiate, 77);
+            const uint64_t versione = lettura->Bookings()->Versione();
+            const int inPosto = caldo.CacheMappe_InPosto();
+            const int32_t unite = accanto ? lettura->UnisciModificate(*risposta, osservato.get(), nullptr)
+                                          : lettura->ApplicaModificate(*risposta, osservato.get());
+            EXPECT_EQ(unite, int32_t(cambiate.size()));
+            QStringList ids;
+            EXPECT_TRUE(TCambiPrenotazioniInPosto::Instance().Cambiate(lettura->Bookings(), versione,
+                                                                       lettura->Bookings()->Versione(), ids));
+            EXPECT_EQ(ids.size(), qsizetype(cambiate.size()));
+            const QImage dopo = Disegna(caldo, *lettura);
+            // One day observed, the map caches took the merged bookings; the season has none.
+            EXPECT_EQ(caldo.CacheMappe_InPosto(), inPosto + (o.UnGiorno ? 1 : 0));
+            TDisegnaSpiaggia nuovo;
+            EXPECT_EQ(PixelDiversiDopoUnCambio(dopo, Disegna(nuovo, *lettura)), 0);
+            EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
+            TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
+        }
+}
+
+// Many bookings changed at once (added at the end, changed where they stand, gone) are taken as a
+// build from every booking makes them; one more changed and not told makes the caches refuse.
+TEST_F(CacheMappeCambiInPosto, ManyBookingsChangedAtOnceAreTakenAsABuildFromEveryBookingMakesIt) {
+    QStringList ids;
+    for (int i = 0; i < 12; ++i) {
+        const QString id = u"{DCB%1}"_s.arg(i);
+        ids << id;
+        if (i % 3 == 0) Sostituisci(id, [i](TPrenotazione& b) { b.OspiteNome = u"Pari %1"_s.arg(i); });
+        else if (i % 3 == 1) FLista->Find(id)->Pagato = !FLista->Find(id)->Pagato;
+        else ASSERT_TRUE(FLista->Delete(id));
+    }
+    Sostituisci(kCambiata, [](TPrenotazione& b) {
+        for (TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) p->CellaId = IdPosto(kLibero);
+    });
+    ids << kCambiata;
+    QStringList celle;
+    ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ids, celle));
+    EXPECT_TRUE(celle.contains(IdPosto(kLibero)));
+    ComeDaCapo();
+    // The same bookings changed again and one more, not told.
+    Sostituisci(u"{DCB12}"_s, [](TPrenotazione& b) { b.OspiteNome = u"Nessuno lo dice"_s; });
+    Sostituisci(kCambiata, [](TPrenotazione& b) { b.OspiteNome = u"Rossi"_s; });
+    const uint64_t generazione = TCache::Instance().BookingGeneration();
+    EXPECT_FALSE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ids, celle));
+    EXPECT_EQ(TCache::Instance().BookingGeneration(), generazione);
 }
 
 // A result keeping its own list: a booking changed in it moves the list on, so that what is drawn

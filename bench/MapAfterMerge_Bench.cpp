@@ -1,0 +1,238 @@
+// The main thread's next map frame after a peer's 1,000 changed bookings were merged into the
+// state on show, one day observed: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000.
+// Each iteration, untimed, the server's answer (the same 1,000 bookings, each moved to another
+// spot, the spots alternating between iterations) is parsed and merged as the queue thread does;
+// the frame after it on the window's own bitmap is the op, and the next frame of the same state
+// (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
+// floor. Beside them, for reference, the same state drawn whole. The changed bookings are spread
+// over the season (0) or all on the observed day (1).
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <vector>
+
+#include "App/BeachView_Lettura_Unit.h"
+#include "BenchBeach_Support.h"
+#include "BenchBesideFloor_Support.h"
+#include "BookingEventsParser_Unit.h"
+#include "DateTimeCore_Unit.h"
+#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
+#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TBookingEvents_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "Topologia/TSettore_Unit.h"
+#include "Topologia/TSpiaggia_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+using namespace DateTimeCore;
+
+namespace MapAfterMerge_Bench_detail {
+
+constexpr int kCambiate = 1000;
+const TDateTime kGiorno = EncodeDate(2024, 7, 10);
+
+struct TScenaDopoUnaFusione {
+    QTemporaryDir Dir;
+    std::shared_ptr<const TTopologia> Topologia;
+    const TSpiaggia* Spiaggia = nullptr;
+    QStringList Celle;
+    std::unique_ptr<TElencoDi_Prenotazione> Bookings;
+    // The places in Bookings of the bookings the peer changed: spread over the season, or all on
+    // the observed day.
+    std::vector<size_t> Sparse, DelGiorno;
+
+    TScenaDopoUnaFusione(int a_posti, int a_bookings) {
+        (void)BenchBeach_DatabaseNuovo(Dir);
+        auto s = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(s.get(), a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
+        auto topologia = std::make_unique<TTopologia>();
+        (void)topologia->Spiagge()->Add(std::move(s));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+        Spiaggia = Topologia->Spiagge()->List().front().get();
+        std::mt19937 rng(23);
+        const TDateTime inizio = EncodeDate(2024, 6, 1);
+        Bookings = std::make_unique<TElencoDi_Prenotazione>();
+        std::vector<size_t> delGiorno;
+        for (int i = 0; i < a_bookings; ++i) {
+            const TDateTime da = inizio + int(rng() % 110);
+            const TDateTime a = da + int(rng() % 14);
+            auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithBraces).toUpper(),
+                                             da, a, Celle[int(rng() % Celle.size())], Spiaggia->Id);
+            b->Codice = QStringLiteral("F%1").arg(i);
+            b->OspiteNome = QStringLiteral("Ospite %1").arg(i);
+            b->TotaleAdulti = 2;
+            b->TotaleResiduo = Currency(10 * int(rng() % 9));
+            if (da <= kGiorno && a >= kGiorno) delGiorno.push_back(size_t(i));
+            Bookings->Add(std::move(b));
+        }
+        std::vector<size_t> tutte(static_cast<size_t>(a_bookings));
+        for (size_t i = 0; i < tutte.size(); ++i) tutte[i] = i;
+        std::shuffle(tutte.begin(), tutte.end(), rng);
+        Sparse.assign(tutte.begin(), tutte.begin() + kCambiate);
+        std::shuffle(delGiorno.begin(), delGiorno.end(), rng);
+        DelGiorno.assign(delGiorno.begin(), delGiorno.begin() + std::min<size_t>(kCambiate, delGiorno.size()));
+    }
+    ~TScenaDopoUnaFusione() { TQBX_DbConnectionManager::DestroyInstance(); }
+
+    void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
+        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, Bookings->DeepClone(), nullptr);
+        lettura->SetTopologia(Topologia);
+        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
+        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(
+            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+    }
+
+    // What the server answers after the peer moved each of those bookings to another spot.
+    QString Risposta(const std::vector<size_t>& a_quali, int a_giro) const {
+        TBookingEvents_List eventi;
+        eventi.LastModifiedBookingEventsId = 1000 + a_giro;
+        for (size_t k = 0; k < a_quali.size(); ++k) {
+            auto b = Bookings->List()[a_quali[k]]->DeepClone();
+            b->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[int((k * 7 + 11 + size_t(a_giro) * 3) % size_t(Celle.size()))];
+            const auto e = TBookingEvents_Factory::FromModel(b.get());
+            for (auto* x : e->GetSortedArray()) eventi.Add(x->DeepClone());
+        }
+        return TBookingEvents_Factory::Events_to_String(&eventi);
+    }
+};
+
+TScenaDopoUnaFusione& Scena(int a_posti) {
+    static std::unique_ptr<TScenaDopoUnaFusione> s;
+    static int posti = 0;
+    if (!s || posti != a_posti) {
+        BenchBeach_PreparaAmbiente("map_after_merge_bench");
+        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
+        s.reset();
+        s = std::make_unique<TScenaDopoUnaFusione>(a_posti, a_posti == 3000 ? 20000 : 100000);
+        posti = a_posti;
+    }
+    return *s;
+}
+
+void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
+    const int posti = int(state.range(0));
+    const bool delGiorno = state.range(1) != 0;
+    // The observed day is today: the peer's bookings are current ones, sent with their spots.
+    TClock::SetFixedNow(kGiorno + 10.5 / 24);
+    TScenaDopoUnaFusione& s = Scena(posti);
+    const TPeriodoDiOsservazione_SingoloGiorno osservato(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    s.Pubblica(osservato);
+    const std::vector<size_t>& quali = delGiorno ? s.DelGiorno : s.Sparse;
+    const QString risposte[2] = {s.Risposta(quali, 0), s.Risposta(quali, 1)};
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FPulisciBitmap = true;
+    TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
+    cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
+    cfg.FDisegnaFlag_Arrivo = true;
+    cfg.FMostraSimboloDaPagare = true;
+    cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
+    cfg.FCella_MostraBarraGiorniLiberi = false;  // as the window shows one day
+    info->FBitmapSoloDelRenderer = true;
+    QImage bmp;
+    TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    std::recursive_mutex lockFinestra;
+    // As the window draws (under its reading lock), the bands of what changed; else the whole bitmap.
+    auto frame = [&](bool a_parziale) {
+        TBeachView_SharedState_Uso uso(ss, u"Bench Frame"_s);
+        std::lock_guard lk(lockFinestra);
+        TBeachView_ReadResult* res = uso.Result();
+        std::lock_guard lock(res->BookingsLock());
+        if (!a_parziale) drawer->RidisegnaTutto();
+        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia,
+                                       &bmp, res->GiorniLiberi());
+    };
+    bool ok = frame(false) && frame(true);
+    const int inPostoPrima = drawer->CacheMappe_InPosto();
+    double op = 0, floor = 0, intero = 0, bande = 0;
+    int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
+    int32_t unite = 0;
+    // The rows of two pictures of the bitmap that differ.
+    const auto righeDiverseTra = [](const QImage& a, const QImage& b) {
+        int64_t d = 0;
+        for (int y = 0; y < a.height(); ++y)
+            if (memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) != 0) ++d;
+        return d;
+    };
+    QImage prima;
+    for (auto _ : state) {
+        prima = bmp.copy();
+        // Untimed: the peer's answer parsed and merged, as the queue thread does.
+        {
+            auto parsed = BookingEventsParserJSON_Crea(risposte[n % 2]);
+            TBeachView_SharedState_Uso uso(ss, u"Bench Merge"_s);
+            auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+            unite = rl ? rl->UnisciModificate(*parsed, &osservato, &lockFinestra) : 0;
+        }
+        const auto t0 = TBenchClock::now();
+        ok = frame(true) && ok;
+        const auto t1 = TBenchClock::now();
+        bande += drawer->BandeDelUltimoDisegno();
+        ok = frame(true) && ok;
+        const auto t2 = TBenchClock::now();
+        const QImage dopo = bmp.copy();
+        const auto t2b = TBenchClock::now();
+        ok = frame(false) && ok;
+        const auto t3 = TBenchClock::now();
+        // Untimed: what the merge changed on the map, and that the frame after it drew what a whole
+        // frame draws.
+        righeCambiate += righeDiverseTra(prima, dopo);
+        righeDiverse += righeDiverseTra(dopo, bmp);
+        state.SetIterationTime(BenchSeconds(t0, t1));
+        op += BenchSeconds(t0, t1);
+        floor += BenchSeconds(t1, t2);
+        intero += BenchSeconds(t2b, t3);
+        ++n;
+    }
+    TClock::SetFixedNow(0);
+    if (!ok) state.SkipWithError("a frame failed");
+    if (unite != int32_t(quali.size())) state.SkipWithError("the changed bookings were not all merged");
+    if (n == 0) return;
+    state.counters["op_ms"] = op / double(n) * 1e3;
+    state.counters["floor_ms"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    state.counters["whole_frame_ms"] = intero / double(n) * 1e3;
+    // Frames whose map caches took the merged bookings alone, rather than every booking again.
+    state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
+    state.counters["bands_drawn"] = bande / double(n);
+    state.counters["changed"] = double(unite);
+    state.counters["rows_changed"] = double(righeCambiate) / double(n);
+    // Rows where the frame after the merge differs from the whole frame of the same state: none.
+    state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
+}
+
+}  // namespace MapAfterMerge_Bench_detail
+
+using namespace MapAfterMerge_Bench_detail;
+
+// {spots, 0: the changes spread over the season / 1: all on the observed day}
+BENCHMARK(BM_MapAfterMerge_NextFrame)
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->ArgNames({"spots", "day"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
