@@ -59,6 +59,7 @@
 #include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "TLiberaInDisparte_Unit.h"
 #include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 #include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "Prezzi/TListino_List_Unit.h"
@@ -474,6 +475,16 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
                     StatusKb("VmRSS:") / 1024, heap / (1024 * 1024), heap / std::max(1, bookings));
         // Walked after the figures above were taken.
         if (result->POList()) std::printf(" %s", BytesOfTheBookings(*result->POList()).constData());
+        // The season read again three times, each reading taking the place of the one before (as
+        // the beach window swaps in a new one), what the one before freed given back meanwhile.
+        for (int i = 0; i < 3; ++i) {
+            auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), day.get(), topology);
+            result = std::move(again);
+        }
+        TLiberaInDisparte::Attendi();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::printf(" alone_rss_after_3_rereads_MB=%.1f alone_heap_after_3_rereads_MB=%.1f", StatusKb("VmRSS:") / 1024,
+                    (HeapBytes() - heapPrima) / (1024 * 1024));
         std::printf("\n");
         std::fflush(stdout);
     }
@@ -670,9 +681,9 @@ void BM_LargeBeach_RebuildAfterSave(benchmark::State& state) {
         saves.push_back(MakeBooking(rng, 900000 + i, b.Spots));
         saves.back()->Id = u"{SAVED}"_s;
     }
-    // The first save right after the reading also waits for what the reading still lays out on a
-    // thread of its own (who is counted where, needed only when a booking is taken out): at the
-    // desk a save comes seconds later. It is reported apart and kept out of the timed saves.
+    // The first save right after the reading: the reading made the indexes a save uses (the list
+    // by id, who is counted where) before it was handed over. It is reported apart and kept out
+    // of the timed saves.
     auto first = MakeBooking(rng, 899999, b.Spots);
     const auto f0 = TClock::now();
     benchmark::DoNotOptimize(result->AggiungiPO_e_AggiornaStatoOccupazione(std::move(first)));

@@ -20,6 +20,7 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Occupazione/TGiorniLiberiPerCella_Unit.h"
 #include "TLiberaInDisparte_Unit.h"
+#include "RestituisciMemoria_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TPostiDellaLettura_Unit.h"
@@ -183,7 +184,14 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::~TLetturaStatoSpiaggiaNelPeriodo_Risu
     parti->CelleCaricate.swap(FCelleCaricate);
     parti->PerCella = std::move(FPerCella);
     parti->PostiLetti = std::move(FPostiLetti);
-    TLiberaInDisparte::Affida(std::move(parti));
+    // A season's blocks, freed in the arena of the freeing thread, go back to the system: else a
+    // reading read again over it leaves the process holding both.
+    constexpr int kPrenotazioniDiUnaLetturaLunga = 10000;
+    const bool lunga = parti->Lista && parti->Lista->Count() >= kPrenotazioniDiUnaLetturaLunga;
+    TLiberaInDisparte::Affida_Funzione([p = std::shared_ptr<TParti>(std::move(parti)), lunga]() mutable {
+        p.reset();
+        if (lunga) RestituisciMemoriaLiberata();
+    });
 }
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggiaNelPeriodo_Risultato::CreaFallita(
@@ -476,6 +484,34 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenota
         std::stable_sort(v->begin(), v->end(),
                          [&](const TPrenotazione* a, const TPrenotazione* b) { return posto.value(a) < posto.value(b); });
     }
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::PreparaIndiciPerISalvataggi() {
+    if (!FLetturaOK) return;
+    // The occupancies beside the list's index: each writes its own members only.
+    std::exception_ptr errore;
+    std::thread occupazioni;
+    const auto prepara = [this] {
+        for (TStatoOccupazioneCelle_Abstract* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()})
+            if (occ) occ->PreparaPerLeRimozioni();
+    };
+    try {
+        occupazioni = std::thread([&] {
+            try {
+                prepara();
+            } catch (...) {
+                errore = std::current_exception();
+            }
+        });
+    } catch (...) {
+        // no thread: one after the other
+    }
+    (void)Internal_IndiceLista();
+    if (occupazioni.joinable())
+        occupazioni.join();
+    else
+        prepara();
+    if (errore) std::rethrow_exception(errore);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModificato() {

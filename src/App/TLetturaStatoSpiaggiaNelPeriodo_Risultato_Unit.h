@@ -74,6 +74,10 @@ public:
     void GeneraStatoOccupazioneEGiorniLiberi(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
                                              int32_t a_numeroTotaleDiCelle);
     void EseguiCalcoliDopoCheElencoPOModificato();
+    // What the first save after the reading would otherwise make on the thread that saves (the
+    // list's index by id, and in each occupancy the counts applied and the spots of each booking),
+    // made now: for the reading's own thread, before the result is handed over. Answers stay the same.
+    void PreparaIndiciPerISalvataggi();
     void GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking);
     bool Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(const TPrenotazione* a_po);
 

@@ -129,6 +129,8 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
         if (a_topologia) result->SetTopologia(a_topologia);
         Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
+        // Here, off the thread that saves: a season's first save would make them otherwise.
+        result->PreparaIndiciPerISalvataggi();
         RestituisciMemoriaDellaLettura(*result);
         return result;
     } catch (const Exception& e) {

@@ -1,8 +1,12 @@
 #include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringView>
 #include <algorithm>
+#include <exception>
 #include <system_error>
+#include <thread>
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "RestituisciMemoria_Unit.h"
@@ -213,7 +217,11 @@ void TStatoOccupazioneCelle_Abstract::Internal_AccodaNote(std::shared_ptr<const 
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const {
-    auto& v = FContate[a_cellaId];
+    Internal_Registra(a_cellaId, FContate[a_cellaId], a_contata);
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId, std::vector<TContata>& v,
+                                                        const TContata& a_contata) const {
     // A booking counted on one spot for several days or positions is listed once.
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
@@ -239,7 +247,8 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
     try {
         const bool stagione = Internal_NumeroDiNote() >= 8 * kNotePerParte;
         FApplicazione = std::async(std::launch::async, [this, stagione] {
-            Internal_ApplicaNote_Ora();
+            // The first removal (the first save after the reading) finds its spots made.
+            Internal_ApplicaNote_Ora(true);
             // A season's notes, freed in the arenas of the threads that took them, go back to the
             // system; the day on show, read again and again, frees too little to be worth it.
             if (stagione) RestituisciMemoriaLiberata();
@@ -254,25 +263,174 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote() const {
     Internal_ApplicaNote_Ora();
 }
 
-void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora() const {
-    if (FNote.empty()) return;
+void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora(bool a_conCellePerId) const {
+    if (FNote.empty()) {
+        if (a_conCellePerId) Internal_FaiCellePerId();
+        return;
+    }
     const qsizetype note = qsizetype(Internal_NumeroDiNote());
-    if (FContate.isEmpty()) FContate.reserve(std::min(FCelleRiservate, note));
+    const bool primaVolta = FContate.isEmpty();
+    if (primaVolta) FContate.reserve(std::min(FCelleRiservate, note));
+    // The spots of each booking id taken from the notes on a thread of their own while the counts
+    // are applied, when nothing was counted before them (then they are what a walk of the counts
+    // gives); the notes stay until both are done.
+    std::thread perId;
+    bool perIdFatto = false;
+    if (a_conCellePerId && primaVolta && !FCellePerId_Fatto) {
+        try {
+            perId = std::thread([this, &perIdFatto]() noexcept {
+                try {
+                    FCellePerId.reserve(qsizetype(Internal_NumeroDiNote()));
+                    const auto metti = [this](const QString& a_cella, const QString& a_id) {
+                        auto& celle = FCellePerId[uint32_t(qHash(a_id))];
+                        if (celle.empty() ||
+                            (celle.back() != a_cella && std::find(celle.begin(), celle.end(), a_cella) == celle.end()))
+                            celle.push_back(a_cella);
+                    };
+                    for (const TBloccoDiNote& blocco : FNote) {
+                        for (const TNota& n : blocco.Note) metti(n.CellaId, n.Contata.Id);
+                        if (blocco.Celle)
+                            for (const TNotaInElenco& n : blocco.InElenco) metti((*blocco.Celle)[size_t(n.Cella)], n.Id);
+                    }
+                    perIdFatto = true;
+                } catch (...) {
+                    FCellePerId.clear();  // made by the walk when first asked
+                }
+            });
+        } catch (const std::system_error&) {
+            // no thread: the walk below
+        }
+    }
+    // Joined whatever happens below: what it made stands only when the counts were all applied.
+    struct TAttendi {
+        std::thread& T;
+        ~TAttendi() {
+            if (T.joinable()) T.join();
+        }
+    } attendi{perId};
+    const bool perElenchi = primaVolta && Internal_ApplicaNote_PerElenchi();
+    std::vector<std::vector<TContata>*> diCella;
     for (TBloccoDiNote& parte : FNote) {
+        if (perElenchi) break;
         for (const TNota& n : parte.Note) Internal_Registra(n.CellaId, n.Contata);
         if (parte.Celle) {
             const std::vector<QString>& celle = *parte.Celle;
+            // Each spot of the block looked up once: its list first made, then found, with no
+            // spot added in between.
+            diCella.assign(celle.size(), nullptr);
+            for (const TNotaInElenco& n : parte.InElenco) {
+                const auto k = size_t(n.Cella);
+                if (!diCella[k]) diCella[k] = &FContate[celle[k]];
+            }
+            for (size_t k = 0; k < diCella.size(); ++k)
+                if (diCella[k]) diCella[k] = &FContate.find(celle[k]).value();
             for (const TNotaInElenco& n : parte.InElenco)
-                Internal_Registra(celle[size_t(n.Cella)], TContata{n.Id, n.Po, false});
+                Internal_Registra(celle[size_t(n.Cella)], *diCella[size_t(n.Cella)], TContata{n.Id, n.Po, false});
         }
-        parte = TBloccoDiNote();
+        if (!perId.joinable()) parte = TBloccoDiNote();
+    }
+    if (perId.joinable()) {
+        perId.join();
+        FCellePerId_Fatto = perIdFatto;
     }
     FNote.clear();
+    if (a_conCellePerId) Internal_FaiCellePerId();
     // A season's lists grew by doubling: a third of their room would stay empty for as long as
     // the reading is on show. A few notes added later are not worth a walk of every spot.
     if (size_t(note) >= kNotePerParte)
         for (auto it = FContate.begin(); it != FContate.end(); ++it)
             if (it->capacity() > it->size() + it->size() / 8) it->shrink_to_fit();
+}
+
+void TStatoOccupazioneCelle_Abstract::Internal_FaiCellePerId() const {
+    if (FCellePerId_Fatto) return;
+    // One walk of the counts for the first removal; later ones look at their own spots.
+    FCellePerId.reserve(FContate.size());
+    for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
+        for (const TContata& c : it.value()) {
+            auto& celle = FCellePerId[c.IdHash];
+            if (celle.empty() ||
+                (celle.back() != it.key() && std::find(celle.begin(), celle.end(), it.key()) == celle.end()))
+                celle.push_back(it.key());
+        }
+    FCellePerId_Fatto = true;
+}
+
+void TStatoOccupazioneCelle_Abstract::PreparaPerLeRimozioni() {
+    Internal_ApplicaNote();
+    Internal_FaiCellePerId();
+}
+
+bool TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_PerElenchi() const {
+    // Only notes over lists of spot texts, each list's spots its own (a count in parts gives one
+    // list per part, no spot in two): each list's notes go to its spots on a thread of their own,
+    // every spot's list made first so that none is added while they run.
+    std::vector<const std::vector<QString>*> elenchi;
+    for (const TBloccoDiNote& parte : FNote) {
+        if (!parte.Note.empty() || !parte.Celle) return false;
+        if (std::find(elenchi.begin(), elenchi.end(), parte.Celle.get()) == elenchi.end())
+            elenchi.push_back(parte.Celle.get());
+    }
+    if (elenchi.size() < 2) return false;
+    const auto elenco = [&](const TBloccoDiNote& a_parte) {
+        return size_t(std::find(elenchi.begin(), elenchi.end(), a_parte.Celle.get()) - elenchi.begin());
+    };
+    // The spots the notes name, by list: no text may be named by two lists.
+    std::vector<std::vector<char>> usate(elenchi.size());
+    for (size_t i = 0; i < elenchi.size(); ++i) usate[i].assign(elenchi[i]->size(), 0);
+    for (const TBloccoDiNote& parte : FNote) {
+        std::vector<char>& u = usate[elenco(parte)];
+        for (const TNotaInElenco& n : parte.InElenco) {
+            if (n.Cella < 0 || size_t(n.Cella) >= u.size()) return false;
+            u[size_t(n.Cella)] = 1;
+        }
+    }
+    {
+        QSet<QStringView> viste;
+        for (size_t i = 0; i < elenchi.size(); ++i)
+            for (size_t k = 0; k < usate[i].size(); ++k) {
+                if (!usate[i][k]) continue;
+                const qsizetype prima = viste.size();
+                viste.insert(QStringView((*elenchi[i])[k]));
+                if (viste.size() == prima) return false;  // a spot in two lists
+            }
+    }
+    std::vector<std::vector<std::vector<TContata>*>> diCella(elenchi.size());
+    for (size_t i = 0; i < elenchi.size(); ++i) {
+        diCella[i].assign(elenchi[i]->size(), nullptr);
+        for (size_t k = 0; k < usate[i].size(); ++k)
+            if (usate[i][k]) (void)FContate[(*elenchi[i])[k]];
+    }
+    for (size_t i = 0; i < elenchi.size(); ++i)
+        for (size_t k = 0; k < usate[i].size(); ++k)
+            if (usate[i][k]) diCella[i][k] = &FContate.find((*elenchi[i])[k]).value();
+    std::vector<std::exception_ptr> errori(elenchi.size());
+    const auto applica = [&](size_t a_i) {
+        try {
+            for (const TBloccoDiNote& parte : FNote) {
+                if (parte.Celle.get() != elenchi[a_i]) continue;
+                for (const TNotaInElenco& n : parte.InElenco)
+                    Internal_Registra((*elenchi[a_i])[size_t(n.Cella)], *diCella[a_i][size_t(n.Cella)],
+                                      TContata{n.Id, n.Po, false});
+            }
+        } catch (...) {
+            errori[a_i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<size_t> qui{0};
+    for (size_t i = 1; i < elenchi.size(); ++i) {
+        try {
+            threads.emplace_back(applica, i);
+        } catch (const std::system_error&) {
+            qui.push_back(i);
+        }
+    }
+    for (size_t i : qui) applica(i);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : errori)
+        if (e) std::rethrow_exception(e);
+    return true;
 }
 
 size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
@@ -283,18 +441,7 @@ size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
 
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
     Internal_ApplicaNote();
-    if (!FCellePerId_Fatto) {
-        // One walk of the counts for the first removal; later ones look at their own spots.
-        FCellePerId.reserve(FContate.size());
-        for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
-            for (const TContata& c : it.value()) {
-                auto& celle = FCellePerId[c.IdHash];
-                if (celle.empty() || (celle.back() != it.key() &&
-                                      std::find(celle.begin(), celle.end(), it.key()) == celle.end()))
-                    celle.push_back(it.key());
-            }
-        FCellePerId_Fatto = true;
-    }
+    Internal_FaiCellePerId();
     // Every spot that counts it, and those emptied since it was counted there.
     std::vector<QString> celle;
     const uint32_t hash = uint32_t(qHash(a_poId));

@@ -142,6 +142,10 @@ public:
     // The end of a build counted booking by booking (ContaPrenotazione of each booking of a list
     // in its order, into one made with no list): what the build from the list does last.
     void ConcludiConta() { Internal_ApplicaNote_InDisparte(); }
+    // What the first removal of a booking needs made at once (the counts applied and the spots
+    // of each booking id), so that it costs what later ones cost: for a reading to do before
+    // it is handed over. The answers stay the same.
+    void PreparaPerLeRimozioni();
 
     // The state of a spot from its item.
     static TStatoOccupazioneCella_Enum Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item);
@@ -224,10 +228,18 @@ private:
     // The notes in the order taken, applied to the two lists below.
     void Internal_ApplicaNote() const;
     // The same without waiting for the applying thread (run by it).
-    void Internal_ApplicaNote_Ora() const;
+    // The notes of a first application, when they are all over lists of spot texts that share no
+    // spot, applied list by list at once; false (nothing applied) otherwise.
+    bool Internal_ApplicaNote_PerElenchi() const;
+    // a_conCellePerId: FCellePerId made too.
+    void Internal_ApplicaNote_Ora(bool a_conCellePerId = false) const;
     void Internal_Registra(const QString& a_cellaId, const TContata& a_contata) const;
+    // Into a_contate, the spot's own list.
+    void Internal_Registra(const QString& a_cellaId, std::vector<TContata>& a_contate, const TContata& a_contata) const;
 
     void Internal_AttendiApplicazione() const;
+    // FCellePerId made from the counts, once (the notes applied).
+    void Internal_FaiCellePerId() const;
 
     // In parts of a fixed size: each part is freed as soon as it is applied, and a long build
     // never copies the notes to grow.

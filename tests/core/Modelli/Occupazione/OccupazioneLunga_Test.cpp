@@ -1,5 +1,5 @@
 // An occupancy built from a long list (who was counted where is then put in order on a thread of
-// its own) answers as a build from the list does after bookings are taken out and counted again,
+// its own, part by part when counted in parts) answers as a build from the list does after bookings are taken out and counted again,
 // with distinct booking ids and with an id that repeats, over several days and over one day.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,22 @@ void ExpectSameSpots(const TStatoOccupazioneCelle_Abstract& a_got, const TStatoO
     }
 }
 
-class OccupazioneLunga : public PrenotazioneTest, public testing::WithParamInterface<bool> {
+// The threshold of the count in parts, put back at the end.
+struct SogliaInParti {
+    explicit SogliaInParti(size_t a_value) : Old(TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti()) {
+        TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti(a_value);
+    }
+    ~SogliaInParti() { TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti(Old); }
+    size_t Old;
+};
+
+// A repeated id; the list counted in parts (its spots' counts then applied part by part at once).
+struct TCaso {
+    bool OneIdTwice;
+    bool InParts;
+};
+
+class OccupazioneLunga : public PrenotazioneTest, public testing::WithParamInterface<TCaso> {
 protected:
     void TearDown() override {
         GetBookingCacheInRAM().Clear();
@@ -101,7 +116,8 @@ protected:
 };
 
 TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingLast) {
-    const auto list = Generate(GetParam());
+    const SogliaInParti soglia(GetParam().InParts ? 0 : TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti());
+    const auto list = Generate(GetParam().OneIdTwice);
     const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
     const TPeriodoDiOsservazione_SingoloGiorno dieci(D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     TStatoOccupazioneCelle_PiuGiorni piu(&luglio, list.get(), kSpots, QString());
@@ -143,9 +159,11 @@ TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingL
     EXPECT_TRUE(piu.Compare(&wantTwice, text)) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, OccupazioneLunga, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& a_info) {
-                             return a_info.param ? std::string("OneIdTwice") : std::string("Distinct");
+INSTANTIATE_TEST_SUITE_P(Ids, OccupazioneLunga,
+                         testing::Values(TCaso{false, false}, TCaso{true, false}, TCaso{false, true}),
+                         [](const testing::TestParamInfo<TCaso>& a_info) {
+                             return std::string(a_info.param.OneIdTwice ? "OneIdTwice" : "Distinct") +
+                                    (a_info.param.InParts ? "InParts" : "");
                          });
 
 }  // namespace OccupazioneLunga_Test_detail
