@@ -617,6 +617,9 @@ TCallout_SezioneCella TCallout_SezioneCella::Calcola(const TSpiaggia* a_spiaggia
                        : QStringLiteral("%1 %2").arg(a_settore->SettoreCodice).arg(a_cella->NumeroNelSettore);
         c.Dettagli1 = a_cella->Riga_e_Colonna_ToString(a_spiaggia, a_settore, false);
     }
+    // The operator knows the spot by its sector's name too, where the sector has one.
+    const QString nomeSettore = a_settore ? a_settore->SettoreNome.trimmed() : QString();
+    if (!nomeSettore.isEmpty()) c.Dettagli1 = c.Dettagli1.isEmpty() ? nomeSettore : c.Dettagli1 + u'\n' + nomeSettore;
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include "DateTimeCore_Unit.h"
 
 #include <QFileInfo>
+#include <QSizeF>
 #include <exception>
 
 #include "DosUtils_Unit.h"
@@ -20,44 +21,77 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TSettoreDemo {
-    const char16_t* nome;
-    const char16_t* codice;
-    uint32_t colore;
+// The demo beach is laid out as the grid editor saves a beach: one grid sector (kind 3) holding
+// every spot, on cells 2 m square, 3 m apart in a row and 4 m apart between rows, the shore on
+// grid row 0. A red and a green block of 16 rows by 10 umbrellas with a walkway column between
+// them; each spot carries its own kind, its code and number as the numbering gives them ("R1",
+// "V1"), its price-list row (the row counted from the sea) and its place in the row, so every
+// screen that works on grid beaches sees it as the editor would save it.
+constexpr int32_t kGrigliaColonne = 28;
+constexpr int32_t kGrigliaRighe = 20;
+constexpr int32_t kPrimaColonna = 1;
+constexpr int32_t kPrimaRiga = 1;
+constexpr int32_t kRighe = 16;
+constexpr int32_t kColonneBlocco = 10;
+constexpr int32_t kColonneUsate = 2 * kColonneBlocco;
+constexpr float kCella = 2.0f;
+constexpr float kPassoColonne = 3.0f;
+constexpr float kPassoRighe = 4.0f;
+
+struct TBloccoDemo {
+    const char16_t* prefisso;
     TIconeArea_Insieme_Enum tipoCella;
-    float posX;
-    float posY;
-    float layoutAltezza;
-    int32_t righe;
-    float cellaAltezza;
+    int32_t primaColonna;  // the block's first column, counted from the grid's first used one
 };
 
-// The red and the green block of 16 rows by 10 columns of umbrellas.
-constexpr TSettoreDemo kSettoriDemo[] = {
-    {u"Gruppo rosso", u"R", 0xFFFF0000u, 12, 2, 1, 28, 16, 2},
-    {u"Gruppo verde", u"V", 0xFF008000u, 11, 45, 1, 28, 16, 2},
+// The red umbrellas (set 12) and, after the walkway column, the green ones (set 11).
+constexpr TBloccoDemo kBlocchiDemo[] = {
+    {u"R", 12, 1},
+    {u"V", 11, kColonneBlocco + 2},
 };
 
-std::unique_ptr<TSettore> CreaSettoreDemo(const TSettoreDemo& a_def) {
+std::unique_ptr<TSettore> CreaSettoreDemo() {
     auto settore = std::make_unique<TSettore>();
     settore->SettoreId = TQBX_GUIDHelper::NewGUID_AsString();
-    settore->SettoreNome = QString::fromUtf16(a_def.nome);
-    settore->SettoreCodice = QString::fromUtf16(a_def.codice);
-    settore->SettoreColore = a_def.colore;
-    settore->TipoCella = a_def.tipoCella;
+    settore->SettoreColore = 0;
+    settore->TipoCella = 3;
     settore->PosizioneTestoNellaCella = 4;
-    settore->PosizioneX = a_def.posX;
-    settore->PosizioneY = a_def.posY;
+    // The regular layout the editor writes for the used area of the grid.
     TSettore_LayoutRegolare* layout = settore->LayoutRegolare();
-    layout->Larghezza = 25;
-    layout->Altezza = a_def.layoutAltezza;
-    layout->Colonne = 10;
-    layout->Righe = a_def.righe;
-    layout->Cella_Larghezza = layout->Larghezza / float(layout->Colonne);
-    layout->Cella_Altezza = a_def.cellaAltezza;
-    layout->DistanzaTraLeColonne = 1;
-    layout->DistanzaTraLeRighe = layout->Altezza / float(layout->Righe);
-    (void)settore->GeneraCelle();
+    layout->Clear();
+    layout->CalcolaAutomaticamente = false;
+    layout->Colonne = kColonneUsate;
+    layout->Righe = kRighe;
+    layout->DimensioniDellaCellaFissate = true;
+    layout->Cella_Larghezza = kCella;
+    layout->Cella_Altezza = kCella;
+    layout->DistanzaTraLeRighe = kPassoRighe - kCella;
+    layout->DistanzaTraLeColonne = kPassoColonne - kCella;
+    layout->Larghezza = float(kColonneUsate) * kCella + float(kColonneUsate - 1) * layout->DistanzaTraLeColonne;
+    layout->Altezza = float(kRighe) * kCella + float(kRighe - 1) * layout->DistanzaTraLeRighe;
+    // The spots in the order the editor writes them: row by row, from the left.
+    for (int32_t r = 1; r <= kRighe; ++r) {
+        for (const TBloccoDemo& blocco : kBlocchiDemo) {
+            for (int32_t c = 0; c < kColonneBlocco; ++c) {
+                auto cella = std::make_unique<TCellaNelSettore>();
+                cella->CellaId = TQBX_GUIDHelper::NewGUID_AsString();
+                cella->NumeroNelSettore = (r - 1) * kColonneBlocco + c + 1;
+                cella->Codice = QString::fromUtf16(blocco.prefisso) + QString::number(cella->NumeroNelSettore);
+                cella->TipoCella = blocco.tipoCella;
+                cella->FilaPerListino = r;
+                cella->RigaFisica = r;
+                cella->Colonna = blocco.primaColonna + c;
+                // The place in the row counts over both blocks, the walkway left out.
+                cella->PostoNellaFila = (blocco.primaColonna == 1 ? 0 : kColonneBlocco) + c + 1;
+                cella->Visibile = true;
+                cella->Layout_PosX = kCella + kPassoColonne * float(cella->Colonna - 1);
+                cella->Layout_PosY = kCella + kPassoRighe * float(r - 1);
+                cella->Layout_Larghezza = kCella;
+                cella->Layout_Altezza = kCella;
+                settore->Celle()->Add(std::move(cella));
+            }
+        }
+    }
     return settore;
 }
 
@@ -67,9 +101,20 @@ std::unique_ptr<TTopologia> CreaTopologiaDEMO_Costruita() {
     spiaggia->Nome = u"Spiaggia"_s;
     spiaggia->Codice = u"A"_s;
     spiaggia->Colore = 0;
-    spiaggia->Larghezza = 180;
-    spiaggia->Altezza = 100;
-    for (const TSettoreDemo& def : kSettoriDemo) spiaggia->Settori()->Add(CreaSettoreDemo(def));
+    spiaggia->VersioneEditor = 2;
+    spiaggia->Rows = kRighe;
+    spiaggia->Columns = kColonneUsate;
+    spiaggia->GridFirstRow = kPrimaRiga;
+    spiaggia->GridFirstColumn = kPrimaColonna;
+    spiaggia->GridRows = kGrigliaRighe;
+    spiaggia->GridColumns = kGrigliaColonne;
+    spiaggia->Settori()->Add(CreaSettoreDemo());
+    // The size the editor gives a beach it saves: the smallest that holds its spots.
+    spiaggia->Larghezza = 0;
+    spiaggia->Altezza = 0;
+    const QSizeF size = spiaggia->CalcolaDimensioneSpiaggiaMinima();
+    spiaggia->Larghezza = float(size.width());
+    spiaggia->Altezza = float(size.height());
 
     auto topologia = std::make_unique<TTopologia>();
     topologia->ProgettoUID = TDatiDemo_Topologia::ProgettoUID_DEMO();

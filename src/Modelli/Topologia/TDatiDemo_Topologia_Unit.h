@@ -1,6 +1,7 @@
 #pragma once
 // The topology a new project starts with: the factory topology of the bundle's initial data,
-// or, when that cannot be read, one beach "Spiaggia" with a red and a green block of umbrellas.
+// or, when that cannot be read, one beach "Spiaggia" with a red and a green block of umbrellas,
+// laid out and numbered as the grid editor saves a beach.
 
 #include <QString>
 #include <memory>

@@ -19,6 +19,7 @@
 #include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
 #include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Traduci_Unit.h"
@@ -76,6 +77,9 @@ TFrame_GridEditor_Form::TFrame_GridEditor_Form(QWidget* AOwner) : QWidget(AOwner
     lblTitle->setStyleSheet(u"font-weight:bold; font-size:16px;"_s);
     th->addWidget(lblTitle, 0, 0, 1, 3);
     th->addWidget(sbtnToolbarSave, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The title spans the whole bar: it must never take the close button's clicks.
+    lblTitle->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    sbtnToolbarSave->raise();
     lv->addWidget(rToolbar);
     auto* linea = new QWidget(tiList);
     linea->setFixedHeight(1);
@@ -89,6 +93,9 @@ TFrame_GridEditor_Form::TFrame_GridEditor_Form(QWidget* AOwner) : QWidget(AOwner
     auto* g = new QGridLayout(rListBack);
     g->setContentsMargins(0, 0, 0, 0);
     lyElencoVuoto = new QWidget(rListBack);
+    lyElencoVuoto->setObjectName(u"lyElencoVuoto"_s);
+    // In front of the empty list, but only a notice: the list's buttons under it take the clicks.
+    lyElencoVuoto->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     auto* ev = new QVBoxLayout(lyElencoVuoto);
     txtEmpty = new QLabel(lyElencoVuoto);
     txtEmpty->setAlignment(Qt::AlignCenter);
@@ -231,6 +238,17 @@ void TFrame_GridEditor_Form::AggiornaElenco() {
     if (!FTopologiaNonLeggibile.isEmpty()) {
         txtEmpty->setText(FTopologiaNonLeggibile);
         txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
+    } else if (const QStringList precedenti = TSpiaggeEditorPrecedente::Nomi(FTopologia.get()); !precedenti.isEmpty()) {
+        // Beaches of the earlier editor do not open here: said, with what to do.
+        txtEmpty->setText(
+            Format(precedenti.size() == 1 ? u"La spiaggia \"%s\" è stata disegnata con l'editor precedente e non si apre in "
+                                            u"questo editor.\nPer modificarla, ridisegnala qui con il pulsante +."_s
+                                          : u"Le spiagge \"%s\" sono state disegnate con l'editor precedente e non si aprono in "
+                                            u"questo editor.\nPer modificarle, ridisegnale qui con il pulsante +."_s,
+                   {precedenti.join(u"\", \""_s)}));
+        txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
+    } else {
+        Testi();
     }
     const bool vuoto = FView_ElencoSpiagge->GetNumeroDiSpiaggeVisualizzate() == 0;
     lyElencoVuoto->setVisible(vuoto);

@@ -35,6 +35,7 @@
 #include "TQRCode_Encoder_Controller_Unit.h"
 #include "Topologia/TIconeAreaHelper_Unit.h"
 #include "Topologia/TSettore_Unit.h"
+#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -406,11 +407,18 @@ void TFrame_QRCode_Draw_PostiSpiaggia_MAIN::Prepare() {
     if (const TTopologia* t = Topologia(); t && t->Spiagge())
         for (const auto& s : t->Spiagge()->List())
             if (s && s->VersioneEditor > 1 && quante++ == 0) prima = s->Id;
+    // The beaches of the earlier editor are left out: said, with where to draw them again.
+    const QString precedenti = TSpiaggeEditorPrecedente::Avviso(Topologia(), u"la generazione dei QR-Code"_s);
+    if (!precedenti.isEmpty()) {
+        txtInstructions_NessunaSpiaggia->setText(precedenti);
+        txtInstructions_NessunaSpiaggia->setVisible(true);
+    }
     if (quante <= 1) {
         rSelectBeach->setVisible(false);
         if (quante == 0) {
-            txtInstructions_NessunaSpiaggia->setText(
-                u"Non è possibile generare i QR-Code per i posti spiaggia perché il progetto non contiene una Spiaggia.\n"_s);
+            if (precedenti.isEmpty())
+                txtInstructions_NessunaSpiaggia->setText(
+                    u"Non è possibile generare i QR-Code per i posti spiaggia perché il progetto non contiene una Spiaggia.\n"_s);
             txtInstructions_NessunaSpiaggia->setVisible(true);
         } else {
             FSpiaggiaId = prima;

@@ -20,10 +20,10 @@
 #include "Base/Copia_Unit.h"
 #include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -37,9 +37,7 @@ using namespace Qt::StringLiterals;
 
 QString Callout_AvvisoSenzaFilaListino() {
     // The grid editor's command sets each spot's price-list row.
-    constexpr int32_t kCmd_ModificaSpiaggia = 32;
-    const auto voce = TMenuLaterale_Comandi::TrovaVoce(kCmd_ModificaSpiaggia);
-    return u"MANCA FILA LISTINO!\nUsa "_s + TTraduci::Id(2683) + u" > "_s + (voce ? voce->Testo : u"Modifica spiaggia"_s);
+    return u"MANCA FILA LISTINO!\nUsa "_s + TSpiaggeEditorPrecedente::ComandoEditor();
 }
 
 namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail {
@@ -696,7 +694,10 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
         FCellaCallout_CellaId = cella->CellaId();
         TSettore* settore = nullptr;
         TCellaNelSettore* c = nullptr;
-        if (cella->GetTopologia(settore, c) && c && c->FilaPerListino <= 0)
+        // The row the price list prices the spot by: a spot of a kind other than the umbrella
+        // is priced by row 1 without a row of its own.
+        int32_t fila = 0;
+        if (cella->GetTopologia(settore, c) && c && !c->FilaPerListino_Risolvi(fila, settore))
             FSubView_SezioneCella->ImpostaAvviso(Callout_AvvisoSenzaFilaListino());
         FSubView_SezioneCella->Internal_AggiornaInformazioniCella(cella, cella->NumeroDiPO() > 0);
         // Column two: copies of the spot's bookings, never pointers into the reading.

@@ -18,6 +18,7 @@
 #include "DialogService_Unit.h"
 #include "Printing/Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
+#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 
@@ -43,6 +44,8 @@ QWidget* Barra(QWidget* a_parent, const QString& a_titolo, QPushButton* a_sinist
     else l->addSpacing(a_sinistra->sizeHint().width());
     return bar;
 }
+
+const QString kInformazione = u"Utilizza questa procedura per personalizzare i titoli delle colonne della Griglia occupanti nelle stampe"_s;
 
 QLabel* Informazione(QWidget* a_parent, const QString& a_testo, const char* a_colore, int a_size) {
     auto* l = new QLabel(a_testo, a_parent);
@@ -171,8 +174,7 @@ TFrame_Spiaggia_StampaGriglia_Cfg::TFrame_Spiaggia_StampaGriglia_Cfg(QWidget* AO
     ll->setContentsMargins(0, 0, 0, 0);
     sbtnToolbarCancel = new QPushButton(u"Annulla"_s, tiList);
     ll->addWidget(SGC_D::Barra(tiList, u"Personalizzazione"_s, sbtnToolbarCancel, nullptr));
-    txtInformation = SGC_D::Informazione(
-        tiList, u"Utilizza questa procedura per personalizzare i titoli delle colonne della Griglia occupanti nelle stampe"_s, "#588C04", 15);
+    txtInformation = SGC_D::Informazione(tiList, SGC_D::kInformazione, "#588C04", 15);
     ll->addWidget(txtInformation);
     lv = new QListWidget(tiList);
     lv->setStyleSheet(u"QListWidget{background:#FFFFFF;font-size:15px;}QListWidget::item{padding:10px;border-bottom:1px solid #EEEEEE;}"_s);
@@ -221,6 +223,10 @@ void TFrame_Spiaggia_StampaGriglia_Cfg::AnimazioneDiAperturaTerminata() {
         }
     }
     lv->setUpdatesEnabled(true);
+    // With no beach to list, the beaches of the earlier editor left out are named, with what to do.
+    const QString precedenti =
+        lv->count() == 0 ? TSpiaggeEditorPrecedente::Avviso(t, u"la personalizzazione dei titoli"_s) : QString();
+    txtInformation->setText(precedenti.isEmpty() ? SGC_D::kInformazione : SGC_D::kInformazione + u"\n\n"_s + precedenti);
 }
 
 QString TFrame_Spiaggia_StampaGriglia_Cfg::GetUniqueViewId() {

@@ -153,10 +153,25 @@ TEST_F(GridPrintCfgScreen, NoGridEditorBeachMeansNoTrialPrint) {
         s->VersioneEditor = 1;
     TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
     Apri(f);
-    EXPECT_EQ(f.TestoAnteprima(), u"Non è stata identificata una spiaggia compatibile."_s);
+    // The beaches left out are named, with where to draw them so that the grid takes them.
+    const QString motivo = u"con l'editor precedente, e la griglia arredi vale solo per le spiagge disegnate con la griglia. "_s;
+    EXPECT_TRUE(f.TestoAnteprima().startsWith(u"Non è stata identificata una spiaggia compatibile.\nLe spiagge \""_s))
+        << f.TestoAnteprima().toStdString();
+    EXPECT_TRUE(f.TestoAnteprima().contains(motivo)) << f.TestoAnteprima().toStdString();
     f.sbtnProvaStampaClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialogo->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
-    EXPECT_EQ(FDialogo->Messaggi.last(), u"Nessuna spiaggia compatibile."_s);
+    EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Nessuna spiaggia compatibile.\n"_s)) << FDialogo->Messaggi.last().toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.last().contains(motivo));
+}
+
+// Without a beach of the earlier editor the screen says only that none is compatible.
+TEST_F(GridPrintCfgScreen, WithoutAnyBeachOnlyNoneCompatibleIsSaid) {
+    while (TCalvexa::Instance().GetTopologia()->Spiagge()->Count() > 0)
+        (void)TCalvexa::Instance().GetTopologia()->Spiagge()->Delete(
+            TCalvexa::Instance().GetTopologia()->Spiagge()->List().front()->Id);
+    TFrame_GrigliaArredi_Stampa_Cfg f(nullptr);
+    Apri(f);
+    EXPECT_EQ(f.TestoAnteprima(), u"Non è stata identificata una spiaggia compatibile."_s);
 }
 
 // A write that fails says so and keeps the screen open; the next "Salva" that writes closes it.

@@ -19,6 +19,7 @@
 #include "QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
 #include "QRCode_PostoSpiaggia_Unit.h"
 #include "TQRCode_Decoder_Unit.h"
+#include "Topologia/TDatiDemo_Topologia_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
@@ -124,6 +125,43 @@ TEST_F(SpotQRScreens, ANoBeachProjectShowsTheNote) {
     Grab(&main, u"spotqr_nessunaspiaggia.png"_s);
     EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->isVisible());
     EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->text().startsWith(u"Non è possibile generare i QR-Code"_s));
+    EXPECT_TRUE(main.SpiaggiaCorrente().isEmpty());
+}
+
+// The demo beach of a fresh install gets its codes: "Genera uno" lists its 320 umbrellas.
+TEST_F(SpotQRScreens, TheDemoBeachListsEverySpot) {
+    const auto demo = TDatiDemo_Topologia::CreaTopologiaDEMO();
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, demo.get());
+    main.resize(720, 640);
+    main.show();
+    main.Prepare();
+    EXPECT_FALSE(main.txtInstructions_NessunaSpiaggia->isVisible()) << main.txtInstructions_NessunaSpiaggia->text().toStdString();
+    EXPECT_EQ(main.SpiaggiaCorrente(), TDatiDemo_Topologia::SpiaggiaId_DEMO());
+    main.tabs->setCurrentIndex(2);
+    TFrame_QRCode_Draw_PostiSpiaggia_ElencoPosti* list = main.FView_SpotList;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lvPostiLiberi->count() == 320; }, calvexa_test::kHangMs))
+        << list->lvPostiLiberi->count();
+    list->SelezionaRiga(0);
+    EXPECT_TRUE(list->txtSelectedCell->text().endsWith(u"\nCodice: R1, Numero: 1"_s)) << list->txtSelectedCell->text().toStdString();
+}
+
+// A beach of the earlier editor gets no codes: the note names it and says where to draw it.
+TEST_F(SpotQRScreens, ABeachOfTheEarlierEditorIsToldWithWhatToDo) {
+    TTopologia vecchia;
+    auto s = std::make_unique<TSpiaggia>();
+    s->Id = u"{OLD}"_s;
+    s->Codice = u"A"_s;
+    s->Nome = u"Spiaggia"_s;
+    ASSERT_TRUE(vecchia.Spiagge()->Add(std::move(s)));
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, &vecchia);
+    main.show();
+    main.Prepare();
+    Grab(&main, u"spotqr_editorprecedente.png"_s);
+    EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->isVisible());
+    EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->text().startsWith(
+        u"La spiaggia \"A | Spiaggia\" è stata disegnata con l'editor precedente, e la generazione dei QR-Code vale solo"_s))
+        << main.txtInstructions_NessunaSpiaggia->text().toStdString();
+    EXPECT_TRUE(main.txtInstructions_NessunaSpiaggia->text().contains(u"Modifica spiaggia con il pulsante +."_s));
     EXPECT_TRUE(main.SpiaggiaCorrente().isEmpty());
 }
 

@@ -539,6 +539,27 @@ TEST(MapViewerController, ThePingRestartsOnlyForANewRectangleAndAHiddenCalloutCo
     EXPECT_TRUE(QTest::qWaitFor([&] { return !c.TouchCircle()->Visibile(); }, calvexa_test::kHangMs));  // 250 ms later
 }
 
+// A spot of the demo beach carries its price-list row: its callout gives its code and row, its
+// kind and, once its sector has a name, that name; no warning.
+TEST_F(MapTouchTest, TheCalloutOfADemoSpotGivesItsRowAndSectorWithoutAWarning) {
+    FTopologia->Spiagge()->List().front()->Settori()->ToArray().front()->SettoreNome = u"Fronte mare"_s;
+    Apri();
+    struct TCaso {
+        int Indice;
+        QString Numero, Dettagli;
+    };
+    // The 21st spot is R11, the first of the second row; the 11th is V1, after the walkway.
+    for (const TCaso& caso : {TCaso{20, u"R11 @2"_s, u"Ombrellone\nFronte mare"_s},
+                              TCaso{10, u"V1 @1"_s, u"Ombrellone\nFronte mare"_s}}) {
+        TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[caso.Indice]);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->SezioneCella()->TestoNumero(), caso.Numero);
+        EXPECT_EQ(c->SezioneCella()->TestoDettagli(), caso.Dettagli);
+        EXPECT_TRUE(c->SezioneCella()->Avviso().isEmpty()) << c->SezioneCella()->Avviso().toStdString();
+        Grab(c, u"callout_demo_"_s + caso.Numero.section(u' ', 0, 0));
+    }
+}
+
 // A spot without a price-list row sends the operator to a tile that the main window shows, on the
 // tab that the warning names.
 TEST(CalloutWarning, ASpotWithoutAPriceListRowNamesATileOfTheMainWindow) {

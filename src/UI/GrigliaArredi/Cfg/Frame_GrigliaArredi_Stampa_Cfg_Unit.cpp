@@ -18,6 +18,7 @@
 #include "Printing/GrigliaArredi_Model_Unit.h"
 #include "TPrinterHelper_Unit.h"
 #include "TTimerOneShot_Unit.h"
+#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Topologia/TTopologia_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
@@ -443,7 +444,10 @@ void TFrame_GrigliaArredi_Stampa_Cfg::AggiornaAnteprima() {
     const TTopologia* t = TCalvexa::Instance().GetTopologia();
     const TSpiaggia* s = FCBC_Beach->LeggiSelezionato_SoloId(id) && t && t->Spiagge() ? t->Spiagge()->Find(id) : nullptr;
     if (!s) {
-        txtAnteprima->setText(u"Non è stata identificata una spiaggia compatibile."_s);
+        // A beach of the earlier editor is not one this grid can print: said, with what to do.
+        const QString precedenti = TSpiaggeEditorPrecedente::Avviso(t, u"la griglia arredi"_s);
+        txtAnteprima->setText(precedenti.isEmpty() ? u"Non è stata identificata una spiaggia compatibile."_s
+                                                   : u"Non è stata identificata una spiaggia compatibile.\n"_s + precedenti);
         return;
     }
     if (!FCfg_PerStampaDemo) FCfg_PerStampaDemo = std::make_unique<TGrigliaArredi_Stampa_Cfg>(FCfg);
@@ -530,7 +534,10 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnProvaStampaClick() {
         }
         const TSpiaggia* s = TGrigliaArredi_Stampa_DemoHelper::GetSpiaggiaPerStampaDemo();
         if (!s) {
-            TDialogService::Get()->MostraMessaggio(u"Nessuna spiaggia compatibile."_s);
+            const QString precedenti =
+                TSpiaggeEditorPrecedente::Avviso(TCalvexa::Instance().GetTopologia(), u"la griglia arredi"_s);
+            TDialogService::Get()->MostraMessaggio(precedenti.isEmpty() ? u"Nessuna spiaggia compatibile."_s
+                                                                        : u"Nessuna spiaggia compatibile.\n"_s + precedenti);
             return;
         }
         FStampaDemo_Model.reset();

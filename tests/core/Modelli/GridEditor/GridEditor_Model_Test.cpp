@@ -4,6 +4,8 @@
 
 #include "GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditorFixture.h"
+#include "../TopologiaTestSupport.h"
+#include "Topologia/TDatiDemo_Topologia_Unit.h"
 #include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 
@@ -144,6 +146,30 @@ TEST(GridEditorSave, LoadAndSaveWithoutChangesGivesTheSameTopology) {
             ASSERT_EQ(a == nullptr, b == nullptr) << c << "," << r;
             if (a) EXPECT_EQ(a->FCellClone->CellaId, b->FCellClone->CellaId);
         }
+}
+
+// The demo beach of a fresh install is what the editor itself saves: it opens with its 320 spots
+// where they stand on the map, and saving it unchanged writes the same file.
+TEST(GridEditorSave, TheDemoBeachOpensWithEverySpotAndSavesUnchanged) {
+    topologia_test::TCartellaDocumenti docs;
+    ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"DatiIniziali"_s, docs.Bundle()));
+    const auto t = TDatiDemo_Topologia::CreaTopologiaDEMO();
+    const QString before = Json(t.get());
+    TGridEditor_Model m;
+    const TGridEditor_AperturaEsito esito = m.ImpostaSpiaggiaId(t.get(), TDatiDemo_Topologia::SpiaggiaId_DEMO());
+    ASSERT_TRUE(esito.ComandiAbilitati()) << esito.Messaggio.toStdString();
+    EXPECT_EQ(esito.NonMostrati, 0);
+    EXPECT_EQ(m.GridController().GetCount(), 320);
+    // R1 at the first column and row after the shore, V1 after the walkway column.
+    ASSERT_NE(m.CellVM_At(1, 1), nullptr);
+    EXPECT_EQ(m.CellVM_At(1, 1)->FDisplayText, u"R1"_s);
+    EXPECT_EQ(m.CellVM_At(11, 1), nullptr);
+    ASSERT_NE(m.CellVM_At(12, 2), nullptr);
+    EXPECT_EQ(m.CellVM_At(12, 2)->FDisplayText, u"V11"_s);
+    EXPECT_EQ(m.CellVM_At(12, 2)->FFilaListino, 2);
+    QString id = TDatiDemo_Topologia::SpiaggiaId_DEMO();
+    ASSERT_TRUE(m.SalvaGrigliaNellaTopologia(t.get(), id));
+    EXPECT_EQ(Json(t.get()), before);
 }
 
 TEST(GridEditorSave, RemovingOneSpotOfSectorTwoAndAddingOneChangesExactlyThat) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "DateTimeCore_Unit.h"
+#include "Format_Unit.h"
 #include "QBX_JSONValue_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "Base/TCalvexa_Date_Helper_Unit.h"
@@ -27,7 +28,9 @@ public:
     ~TFixedClock() { TClock::SetFixedNow(0); }
 };
 
-// The demo beach as the initial data describe it, whichever way it was made.
+// The demo beach as the initial data describe it, whichever way it was made: a beach of the grid
+// editor, its one grid sector holding a red and a green block of 16 rows by 10 umbrellas, each
+// spot with its own kind, code, price-list row and place in the row, on the editor's cells.
 void ExpectDemoShape(const TTopologia& a_t) {
     EXPECT_EQ(a_t.ProgettoUID, u"{6A38B165-EE3D-4B2C-B756-E6B455B1BB58}"_s);
     EXPECT_EQ(a_t.NumeroDiModifiche, 0);
@@ -37,48 +40,51 @@ void ExpectDemoShape(const TTopologia& a_t) {
     EXPECT_EQ(b->Nome, u"Spiaggia"_s);
     EXPECT_EQ(b->Codice, u"A"_s);
     EXPECT_EQ(b->Colore, 0u);
-    EXPECT_FLOAT_EQ(b->Larghezza, 180);
-    EXPECT_FLOAT_EQ(b->Altezza, 100);
-    ASSERT_EQ(b->Settori()->Count(), 2);
+    EXPECT_EQ(b->VersioneEditor, 2);
+    EXPECT_EQ(b->GridFirstColumn, 1);
+    EXPECT_EQ(b->GridFirstRow, 1);
+    EXPECT_EQ(b->Columns, 20);
+    EXPECT_EQ(b->Rows, 16);
+    EXPECT_EQ(b->GridColumns, 28);
+    EXPECT_EQ(b->GridRows, 20);
+    // The smallest size that holds the spots: the last one ends at 2 + 3 * 20 + 2 and 2 + 4 * 15 + 2.
+    EXPECT_FLOAT_EQ(b->Larghezza, 64 + 2);
+    EXPECT_FLOAT_EQ(b->Altezza, 64 + 2);
+    ASSERT_EQ(b->Settori()->Count(), 1);
+    const TSettore* s = b->Settori()->ReadOnlyList().front().get();
+    EXPECT_EQ(s->TipoCella, 3);  // the grid sector
+    EXPECT_TRUE(s->SettoreNome.isEmpty());
+    const TSettore_LayoutRegolare* l = s->LayoutRegolare();
+    EXPECT_EQ(l->Colonne, 20);
+    EXPECT_EQ(l->Righe, 16);
+    EXPECT_FLOAT_EQ(l->Larghezza, 59);
+    EXPECT_FLOAT_EQ(l->Altezza, 62);
+    ASSERT_EQ(s->Celle()->Count(), 320);
     struct Expected {
-        const char16_t* nome;
+        int indice;
         const char16_t* codice;
-        uint32_t colore;
-        int tipo;
-        float x, y;
+        int tipo, numero, fila, colonna, posto;
     };
-    const Expected expected[] = {{u"Gruppo rosso", u"R", 0xFFFF0000u, 12, 2, 1},
-                                 {u"Gruppo verde", u"V", 0xFF008000u, 11, 45, 1}};
-    for (int i = 0; i < 2; ++i) {
-        const TSettore* s = b->Settori()->ReadOnlyList()[size_t(i)].get();
-        const Expected& e = expected[i];
-        EXPECT_EQ(s->SettoreNome, QString::fromUtf16(e.nome));
-        EXPECT_EQ(s->SettoreCodice, QString::fromUtf16(e.codice));
-        EXPECT_EQ(s->SettoreColore, e.colore);
-        EXPECT_EQ(s->TipoCella, e.tipo);
-        EXPECT_EQ(s->PosizioneTestoNellaCella, 4);
-        EXPECT_FLOAT_EQ(s->PosizioneX, e.x);
-        EXPECT_FLOAT_EQ(s->PosizioneY, e.y);
-        const TSettore_LayoutRegolare* l = s->LayoutRegolare();
-        EXPECT_EQ(l->Righe, 16);
-        EXPECT_EQ(l->Colonne, 10);
-        EXPECT_FLOAT_EQ(l->Larghezza, 25);
-        EXPECT_FLOAT_EQ(l->Altezza, 28);
-        EXPECT_FLOAT_EQ(l->Cella_Larghezza, 2.5f);
-        EXPECT_FLOAT_EQ(l->Cella_Altezza, 2);
-        EXPECT_FLOAT_EQ(l->DistanzaTraLeColonne, 1);
-        EXPECT_FLOAT_EQ(l->DistanzaTraLeRighe, 1.75f);
-        ASSERT_EQ(s->Celle()->Count(), 160);
-        const TCellaNelSettore* first = s->Celle()->List().front().get();
-        EXPECT_FLOAT_EQ(first->Layout_PosX, e.x + 1.25f);
-        EXPECT_FLOAT_EQ(first->Layout_PosY, e.y + 1);
-        const TCellaNelSettore* last = s->Celle()->List().back().get();
-        EXPECT_EQ(last->RigaFisica, 16);
-        EXPECT_EQ(last->Colonna, 10);
-        EXPECT_EQ(last->NumeroNelSettore, 160);
-        EXPECT_FLOAT_EQ(last->Layout_PosX, e.x + 1.25f + 9 * 3.5f);
-        EXPECT_FLOAT_EQ(last->Layout_PosY, e.y + 1 + 15 * 3.75f);
-        EXPECT_TRUE(last->Visibile);
+    // Row by row from the left: R1..R10, V1..V10, then the second row.
+    const Expected expected[] = {{0, u"R1", 12, 1, 1, 1, 1},       {9, u"R10", 12, 10, 1, 10, 10},
+                                 {10, u"V1", 11, 1, 1, 12, 11},    {20, u"R11", 12, 11, 2, 1, 1},
+                                 {319, u"V160", 11, 160, 16, 21, 20}};
+    for (const Expected& e : expected) {
+        const TCellaNelSettore* c = s->Celle()->List()[size_t(e.indice)].get();
+        EXPECT_EQ(c->Codice, QString::fromUtf16(e.codice)) << e.indice;
+        EXPECT_EQ(c->TipoCella, e.tipo) << e.indice;
+        EXPECT_EQ(c->NumeroNelSettore, e.numero) << e.indice;
+        EXPECT_EQ(c->FilaPerListino, e.fila) << e.indice;
+        EXPECT_EQ(c->RigaFisica, e.fila) << e.indice;
+        EXPECT_EQ(c->Colonna, e.colonna) << e.indice;
+        EXPECT_EQ(c->PostoNellaFila, e.posto) << e.indice;
+        EXPECT_TRUE(c->Visibile);
+        EXPECT_FLOAT_EQ(c->Layout_PosX, 2 + 3 * float(e.colonna - 1)) << e.indice;
+        EXPECT_FLOAT_EQ(c->Layout_PosY, 2 + 4 * float(e.fila - 1)) << e.indice;
+        EXPECT_FLOAT_EQ(c->Layout_Larghezza, 2);
+        EXPECT_FLOAT_EQ(c->Layout_Altezza, 2);
+        // "R11" is "Fila 2, Posto 1", not "Fila 1" as "R1" is.
+        EXPECT_EQ(c->Riga_e_Colonna_ToString(b, s, true), Format(u"Fila %d, Posto %d"_s, {e.fila, e.posto})) << e.indice;
     }
     EXPECT_EQ(a_t.ToCellaIdArray(QString())->Count(), 320);  // all spot ids distinct
 }
@@ -110,6 +116,29 @@ TEST(TDatiDemo_Topologia, TheShippedInitialTopologyIsTheDemoBeach) {
     const auto demo = TDatiDemo_Topologia::CreaTopologiaDEMO();
     EXPECT_EQ(TCalvexa_Topologia_JsonWriter::ScriviTopologia(demo.get()),
               TCalvexa_Topologia_JsonWriter::ScriviTopologia(fromFile.get()));
+}
+
+// Seasons made from the earlier initial data keep their bookings: each spot keeps the id it had
+// there (bookings refer to spots by id), and so does the beach.
+TEST(TDatiDemo_Topologia, TheShippedSpotsKeepTheIdsOfTheEarlierInitialData) {
+    topologia_test::TCartellaDocumenti docs;
+    ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"DatiIniziali"_s, docs.Bundle()));
+    const auto t = TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(docs.Bundle() + u"/DatiIniziali/topologia.json"_s);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->Spiagge()->Find(kDemoBeachId), nullptr);
+    const struct {
+        const char16_t* codice;
+        const char16_t* id;
+    } casi[] = {
+        {u"R1", u"{64457592-0AC2-423A-8137-3DFDD29786CF}"},  {u"R11", u"{A73D81A5-F48D-4CE0-9C88-C85220FF5C67}"},
+        {u"R160", u"{2D7FEC1B-7FFF-452D-BC5A-3EF468BD91F9}"}, {u"V1", u"{7248B87D-C0BC-4F04-9C87-77D462864598}"},
+        {u"V11", u"{E9E500B4-0BDC-4EE5-97C2-436999C63943}"},  {u"V160", u"{D2245260-E655-4B6E-9907-18F1D2B65D64}"},
+    };
+    for (const auto& c : casi) {
+        const TCellaNelSettore* cella = t->TrovaCella_SoloCella(QString::fromUtf16(c.id));
+        ASSERT_NE(cella, nullptr) << QString::fromUtf16(c.codice).toStdString();
+        EXPECT_EQ(cella->Codice, QString::fromUtf16(c.codice));
+    }
 }
 
 TEST(TDatiDemo_Topologia, ADamagedInitialTopologyLeadsToTheBuiltOne) {
