@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -286,16 +287,24 @@ struct TCache::TIndice {
     struct TVoce {
         const TPrenotazione* Booking = nullptr;  // compared, never read: it may be gone
         QStringList Posti;
+        // The spots whose places reach the day (a day either side): a spot's item is made from
+        // the bookings in progress there on the day alone, so another booking's change leaves it.
+        QStringList PostiDelGiorno;
         bool Contata = false;
         TDateTime Arrivo = 0, Partenza = 0;
     };
     QHash<QString, TVoce> PerId;
     std::vector<const TPrenotazione*> Ordine;  // the list's bookings as they stood
 
-    static TVoce Voce(TPrenotazione* b) {
+    static TVoce Voce(TPrenotazione* b, TDateTime a_giorno) {
         TVoce v;
         v.Booking = b;
         v.Posti = PostiDi(b);
+        const double giorno = std::floor(a_giorno);
+        for (const auto& p : b->PosizioniSullaSpiaggia()->List())
+            if (p && std::floor(p->DataDa) - 1 <= giorno && giorno <= std::floor(p->DataA) + 1 &&
+                !v.PostiDelGiorno.contains(p->CellaId))
+                v.PostiDelGiorno.append(p->CellaId);
         v.Contata = !SenzaArrivoEPartenza(b);
         v.Arrivo = b->DataOraDa();
         v.Partenza = b->DataOraA();
@@ -375,7 +384,7 @@ void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenota
     for (TPrenotazione* b : ABookingArray) {
         if (!b) continue;
         if (indice->PerId.contains(b->Id)) idUnici = false;
-        indice->Metti(b, TIndice::Voce(b));
+        indice->Metti(b, TIndice::Voce(b, indice->Giorno));
     }
     auto perPosto = std::make_unique<TCache_SpotId_BookingInfo>();
     for (const QString& spot : FSpotIdList) {
@@ -433,8 +442,8 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         const auto it = I.PerId.find(id);
         if (it == I.PerId.end()) continue;
         const TIndice::TVoce v = *it;
+        for (const QString& s : v.PostiDelGiorno) toccate.insert(s);
         for (const QString& s : v.Posti) {
-            toccate.insert(s);
             auto p = I.PerPosto.find(s);
             if (p == I.PerPosto.end()) continue;
             p->removeIf([&](const TPrenotazione* b) { return b == v.Booking; });
@@ -447,9 +456,9 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         I.PerId.erase(it);
     }
     for (TPrenotazione* b : std::as_const(messe)) {
-        const TIndice::TVoce v = TIndice::Voce(b);
+        const TIndice::TVoce v = TIndice::Voce(b, I.Giorno);
         I.Metti(b, v);
-        for (const QString& s : v.Posti) toccate.insert(s);
+        for (const QString& s : v.PostiDelGiorno) toccate.insert(s);
         if (v.Contata) {
             FCache_Date_BookingCount->Conta(v.Arrivo, true, 1);
             FCache_Date_BookingCount->Conta(v.Partenza, false, 1);

@@ -169,7 +169,8 @@ public:
                                        const TElencoDi_Prenotazione* AListaOrigine = nullptr);
     // Puts the change of these bookings (ids of AList as it stands now: changed, added or gone)
     // into the booking caches last built from AList for ADate, without walking the other
-    // bookings; the spots whose items were made again go into ACelle (old and new spots of each).
+    // bookings; the spots whose items were made again go into ACelle (those each booking's places
+    // reach on that day, before and after: no other spot's item depends on it).
     // False, with nothing changed, when the caches were not built from that list for that day,
     // or the list changed in more than those bookings: then they must be built again.
     [[nodiscard]] bool UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazione& AList, const QStringList& AIds,
