@@ -99,12 +99,17 @@ bool TThreadLetturaStatoSpiaggia::AvviaLetturaDelloStatoSpiaggaNelPeriodo(
 }
 
 namespace {
+constexpr int kPrenotazioniDiUnaLetturaLunga = 10000;
+
+bool LetturaLunga(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
+    return a_result.POList() && a_result.POList()->Count() >= kPrenotazioniDiUnaLetturaLunga;
+}
+
 // A season's reading frees the parse buffers and batches of its threads, and glibc keeps them in
 // those threads' arenas: hand them back, so that the desk holds what the result holds. A short
 // reading (the day on show, read again every few seconds) frees too little to be worth the walk.
 void RestituisciMemoriaDellaLettura(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
-    constexpr int kPrenotazioniDiUnaLetturaLunga = 10000;
-    if (a_result.POList() && a_result.POList()->Count() >= kPrenotazioniDiUnaLetturaLunga) RestituisciMemoriaLiberata();
+    if (LetturaLunga(a_result)) RestituisciMemoriaLiberata();
 }
 }  // namespace
 
@@ -129,8 +134,10 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
         if (a_topologia) result->SetTopologia(a_topologia);
         Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
-        // Here, off the thread that saves: a season's first save would make them otherwise.
-        result->PreparaIndiciPerISalvataggi();
+        // A season's, here, off the thread that saves, which would make them otherwise; a short
+        // reading (the day on show, read again every few seconds) is not held up for what its
+        // first save makes in a few milliseconds.
+        if (LetturaLunga(*result)) result->PreparaIndiciPerISalvataggi();
         RestituisciMemoriaDellaLettura(*result);
         return result;
     } catch (const Exception& e) {
