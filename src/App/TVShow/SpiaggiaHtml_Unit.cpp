@@ -103,6 +103,9 @@ void AggiungiFile(const QString& a_path, QByteArray& a_impronta, int64_t& a_ulti
 #endif
 }
 
+// The shortest text the document's replacements look for ("[CELL_STYLES]").
+constexpr qsizetype kPiuCortoSostituito = 13;
+
 constexpr QByteArrayView kStrisciaDelMare = "<div class=\"shore\">";
 
 // The topology as last read from its file, kept while the file is the same settled one: a
@@ -196,21 +199,32 @@ void TSpiaggia_Html_Helper::ScriviTesta(const TTidora_Cfg* a_cfg) {
     FSB += u"<body style=\"margin:0; padding: "_s + padding + u";\" >"_s;
 }
 
-void TSpiaggia_Html_Helper::ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg,
-                                        const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato) {
-    const bool libero = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, a_cella->CellaId));
+void TSpiaggia_Html_Helper::ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg, bool a_libero,
+                                        const QString& a_classe) {
     const bool puoCodice = PuoMostrareCodice(a_cella->TipoCella);
     const QString codice = puoCodice && a_cfg->MostraCodicePostoSpiaggia ? CodiceDelPosto(a_cella) : QString();
     FSB += u"<td style=\"width: "_s + FLarghezzaCella + u";\">"_s;
-    FSB += u"<div class=\"cell "_s + GetCellStyleName(a_cella->TipoCella, libero) + u"\">"_s;
+    FSB += u"<div class=\"cell "_s + a_classe + u"\">"_s;
     if (puoCodice) {
-        FSB += u"<div class=\"cellContentBottom\">"_s;
-        FSB += libero ? u"<span class=\"cellCode_available\">"_s : u"<span class=\"cellCode_notAvailable\">"_s;
-        FSB += Enc(codice);
+        FSB += u"<div class=\"z1\">"_s;
+        FSB += a_libero ? u"<span class=\"z2\">"_s : u"<span class=\"z3\">"_s;
+        // A code as long as a replaced name may hold one.
+        QString testo = Enc(codice);
+        FSB += testo.size() >= kPiuCortoSostituito ? Sostituisci(std::move(testo)) : testo;
         FSB += u"</span></div>"_s;
     }
     FSB += u"</div>"_s;
     FSB += u"</td>"_s;
+}
+
+QString TSpiaggia_Html_Helper::Sostituisci(QString a_testo) const {
+    a_testo.replace(u"[CELL_STYLES]"_s, FSB_CellStyles);
+    a_testo.replace(u"cellContentBottom"_s, u"z1"_s);
+    a_testo.replace(u"cellCode_available"_s, u"z2"_s);
+    a_testo.replace(u"cellCode_notAvailable"_s, u"z3"_s);
+    int n = 4;
+    for (const QString& nome : FSL_CellStyleName) a_testo.replace(nome, u"z%1"_s.arg(n++));
+    return a_testo;
 }
 
 QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg,
@@ -228,7 +242,17 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
         if (!a_cfg->SpiaggiaId.isEmpty()) spiaggia = a_topologia->Spiagge()->Find(a_cfg->SpiaggiaId);
         if (!spiaggia) spiaggia = a_topologia->GetSpiaggiaDaSelezionareAllAvvio();
     }
-    ScriviTesta(a_cfg);
+    // The document is written as a whole and then shortened by plain replacements over all of
+    // it; the table is written here already shortened: first the state and the class of every
+    // spot, in the grid's order (the order the classes are numbered in), then the head with the
+    // replacements made on it, then the table. Only a spot's code or the time may hold a text
+    // to replace (the rest of the table holds none, and no replaced text reaches across a tag).
+    struct TCella {
+        const TCellaNelSettore* C = nullptr;
+        bool Libero = true;
+        QString Classe;
+    };
+    std::vector<TCella> griglia;
     if (spiaggia) {
         int32_t colonne = 0, righe = 0;
         (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
@@ -241,6 +265,26 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
             const qint64 k = (qint64(c->RigaFisica) << 32) | quint32(c->Colonna);
             if (!perPosto.contains(k)) perPosto.insert(k, c);
         }
+        griglia.resize(size_t(std::max(0, FNumeroDiRighe)) * size_t(std::max(0, FNumeroDiColonne)));
+        size_t i = 0;
+        for (int32_t r = 1; r <= FNumeroDiRighe; ++r)
+            for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
+                TCella& g = griglia[i];
+                g.C = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
+                if (!g.C) continue;
+                g.Libero = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, g.C->CellaId));
+                g.Classe = GetCellStyleName(g.C->TipoCella, g.Libero);
+            }
+        // Each class as the replacements leave it (a name may hold an earlier one).
+        QHash<QString, QString> finale;
+        for (const QString& nome : FSL_CellStyleName) finale.insert(nome, Sostituisci(nome));
+        for (TCella& g : griglia)
+            if (g.C) g.Classe = finale.value(g.Classe, g.Classe);
+    }
+    ScriviTesta(a_cfg);
+    FSB = Sostituisci(std::move(FSB));
+    if (spiaggia) {
+        FSB.reserve(FSB.size() + qsizetype(griglia.size()) * 112 + 512);
         FSB += u"<table style=\"width: 100%; height: 100%; position: absolute; top: 0; left: 0; right: 0; bottom: 0; "
                u"background-color: "_s +
                ColoreSfondo(a_cfg) + u"; \">"_s;
@@ -248,17 +292,19 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
             FSB += u"<tr style=\"height: 29px;\" >"_s;
             FSB += u"<td colspan=\"%1\">"_s.arg(FNumeroDiColonne);
             FSB += u"<div class=\"shore\">"_s;
-            FSB += a_cfg->MostraDataOraAggiornamento ? Enc(DateToStr(a_ora) + u' ' + TimeToStr(a_ora)) : u"&nbsp;"_s;
+            FSB += a_cfg->MostraDataOraAggiornamento ? Sostituisci(Enc(DateToStr(a_ora) + u' ' + TimeToStr(a_ora)))
+                                                     : u"&nbsp;"_s;
             FSB += u"</div>"_s;
             FSB += u"</td>"_s;
             FSB += u"</tr>"_s;
         }
+        size_t i = 0;
         for (int32_t r = 1; r <= FNumeroDiRighe; ++r) {
             FSB += u"<tr>"_s;
-            for (int32_t c = 1; c <= FNumeroDiColonne; ++c) {
-                const TCellaNelSettore* cella = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
-                if (cella)
-                    ScriviCella(cella, a_cfg, a_risultato);
+            for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
+                const TCella& g = griglia[i];
+                if (g.C)
+                    ScriviCella(g.C, a_cfg, g.Libero, g.Classe);
                 else
                     FSB += u"<td></td>"_s;
             }
@@ -268,12 +314,6 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
     }
     FSB += u"</body>"_s;
     FSB += u"</html>"_s;
-    FSB.replace(u"[CELL_STYLES]"_s, FSB_CellStyles);
-    FSB.replace(u"cellContentBottom"_s, u"z1"_s);
-    FSB.replace(u"cellCode_available"_s, u"z2"_s);
-    FSB.replace(u"cellCode_notAvailable"_s, u"z3"_s);
-    int n = 4;
-    for (const QString& nome : FSL_CellStyleName) FSB.replace(nome, u"z%1"_s.arg(n++));
     return FSB;
 }
 

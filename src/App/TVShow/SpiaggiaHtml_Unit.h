@@ -61,8 +61,11 @@ public:
 
 private:
     void ScriviTesta(const TTidora_Cfg* a_cfg);
-    void ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg,
-                     const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato);
+    // a_classe: the icon class name as the page ends up with it.
+    void ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg, bool a_libero, const QString& a_classe);
+    // The document's replacements ("[CELL_STYLES]", the fixed and the icon class names made short),
+    // in their order, on one piece of it.
+    QString Sostituisci(QString a_testo) const;
     QString GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero);
     void RegisterCellStyle(const QString& a_nome, TIconeArea_Insieme_Enum a_insieme, bool a_libero);
 

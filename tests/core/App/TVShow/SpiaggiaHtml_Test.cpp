@@ -81,6 +81,19 @@ TEST(BeachStatePage, WalkwaysGamesAndPoolsHaveNoCodeBlockAndCodesOffLeaveItEmpty
     EXPECT_TRUE(page.contains(u"<div class=\"cell z4\"></div>"_s)) << page;
 }
 
+TEST(BeachStatePage, EachReplacementRunsOverTheWholePageInItsOrder) {
+    // The shorter walkway name is met first and the longer one holds it: the longer ends as z4
+    // and the rest of its name. A code holding a replaced name is shortened as the page is.
+    const auto t = tvshow_test::Topologia({TPosto{u"{W1}"_s, u"W1"_s, 1, 1, 651}, TPosto{u"{W2}"_s, u"W2"_s, 1, 2, 652},
+                                           TPosto{u"{U}"_s, u"un cellContentBottom"_s, 1, 3, 11}});
+    auto cfg = Defaults();
+    const QString page = Pagina(t, cfg.get());
+    EXPECT_TRUE(page.contains(u"<div class=\"cell z4\"></div>"_s)) << page;
+    EXPECT_TRUE(page.contains(u"<div class=\"cell z4-impronte\"></div>"_s)) << page;
+    EXPECT_TRUE(page.contains(u"div.z4-impronte {background-image: url(\"cxicons/Passerella_O_Impronte.png\");}\n"_s)) << page;
+    EXPECT_TRUE(page.contains(u"<div class=\"cell z6\"><div class=\"z1\"><span class=\"z2\">un z1</span>"_s)) << page;
+}
+
 TEST(BeachStatePage, MarginsColourAndCodeFallbacks) {
     const auto t = tvshow_test::Topologia({TPosto{u"{X}"_s, QString(), 3, 7, 11},
                                            TPosto{u"{Y}"_s, QString(), 1, 1, 11, 12},
