@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -102,6 +103,10 @@ TEST_F(GrigliaSpiaggiaDemo, ThePrintSettingsFindTheDemoBeach) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Caricata(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(f.TestoAnteprima().isEmpty());
     EXPECT_FALSE(f.TestoAnteprima().startsWith(u"Non è stata identificata"_s)) << f.TestoAnteprima().toStdString();
+    if (const QByteArray dir = qgetenv("CALVEXA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // as it will be painted
+        f.grab().save(QString::fromLocal8Bit(dir) + u"/grid_print_cfg_demo.png"_s);
+    }
 }
 
 TEST_F(GrigliaSpiaggiaDemo, TheOccupantsGridOptionsListTheDemoBeachAndOpenIt) {
