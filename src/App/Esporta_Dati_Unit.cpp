@@ -193,6 +193,19 @@ QString TEsporta_Dati::NomeFile(TEsporta_QualeFile_Enum a_quale) {
     return QString();
 }
 
+QString TEsporta_Dati::Estensione(TEsportaCosa_Enum a_cosa) {
+    return a_cosa == TEsportaCosa_Enum::ecProgetto ? u"cxp"_s : u"zip"_s;
+}
+
+QString TEsporta_Dati::ConEstensione(const QString& a_destinazione, TEsportaCosa_Enum a_cosa) {
+    const QString ext = Estensione(a_cosa);
+    // A folder is no file name: its export fails later by name.
+    if (a_destinazione.isEmpty() || a_destinazione.endsWith(u'/') || a_destinazione.endsWith(u'\\'))
+        return a_destinazione;
+    if (a_destinazione.endsWith(u'.' + ext, Qt::CaseInsensitive)) return a_destinazione;
+    return a_destinazione + (a_destinazione.endsWith(u'.') ? ext : u'.' + ext);
+}
+
 QString TEsporta_Dati::CreaDescrizione(const TPO_SelectCountResult& a_conteggi, int a_totale, bool a_daServer, double a_adesso) {
     QString s;
     s += u"Calvexa\n"_s;

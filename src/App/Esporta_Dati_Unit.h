@@ -67,6 +67,11 @@ struct TEsporta_Dati {
     TEsporta_Dati() = delete;
 
     static QString NomeDescrizione() { return QStringLiteral("DESCRIZIONE.txt"); }
+    // The archive's extension: "zip" for the data, "cxp" for the project.
+    static QString Estensione(TEsportaCosa_Enum a_cosa);
+    // The destination as the operator gave it, with the archive's extension added when it does not
+    // end with it already (in any case): "dati" becomes "dati.zip", "dati.ZIP" stays.
+    static QString ConEstensione(const QString& a_destinazione, TEsportaCosa_Enum a_cosa);
     static QString NomeFile(TEsporta_QualeFile_Enum a_quale);
 
     // The texts of the archive from bookings already in date order (nulls skipped); a_dati are

@@ -18,6 +18,8 @@
 #include <QList>
 #include <QComboBox>
 #include <QGraphicsEffect>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QListView>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 #include <QString>
 #include <QTest>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -142,30 +145,64 @@ inline std::string PercheNonFermo() {
              " waits; ";
     return r.empty() ? std::string("still") : r;
 }
-// The control can take a press now: on show, enabled, the screen still, and, for a button, not
-// let through to what lies under it (a bar lets its buttons through while it moves).
-inline bool Premibile(const QWidget* a_w) {
+// The point of a_w that a press reaches: its centre, or a point of its own.
+inline QPoint PuntoDelPremere(const QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
+    return a_at == QPoint(-1, -1) ? a_w->rect().center() : a_at;
+}
+// The widget the mouse meets at that point of a_w: the topmost one on screen there.
+inline QWidget* InCimaAl(const QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
+    return QApplication::widgetAt(a_w->mapToGlobal(PuntoDelPremere(a_w, a_at)));
+}
+// The widget that takes a_w's presses: a_w, or, for one that lets the mouse through (a tile
+// whose list takes the press), its first ancestor that does not.
+inline const QWidget* PrendeIlMouse(const QWidget* a_w) {
+    const QWidget* w = a_w;
+    while (w && !w->isWindow() && w->testAttribute(Qt::WA_TransparentForMouseEvents)) w = w->parentWidget();
+    return w;
+}
+// Whether the mouse meets a_w itself there (or one of its children, or what takes its presses),
+// nothing drawn over it.
+inline bool InCima(const QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
+    const QWidget* t = InCimaAl(a_w, a_at);
+    return t && (t == a_w || a_w->isAncestorOf(t) || t == PrendeIlMouse(a_w));
+}
+// A widget named for a failure's message: its class, its object name or text, and its window.
+inline std::string NomeDelWidget(const QWidget* a_w) {
+    if (!a_w) return "nothing";
+    std::string r = a_w->metaObject()->className();
+    const QString nome = !a_w->objectName().isEmpty() ? a_w->objectName() : a_w->property("text").toString();
+    if (!nome.isEmpty()) r += " '" + nome.toStdString() + "'";
+    if (const QWidget* f = a_w->window(); f && f != a_w)
+        r += std::string(" in ") + f->metaObject()->className() + " '" + f->objectName().toStdString() + "'";
+    return r;
+}
+// The control can take a press now: on show, enabled, the screen still, for a button not let
+// through to what lies under it (a bar lets its buttons through while it moves), and on top at
+// the point pressed, so that the mouse meets it and not what is drawn over it.
+inline bool Premibile(const QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
     if (!a_w || !a_w->isVisible() || !a_w->isEnabled()) return false;
     if (qobject_cast<const QAbstractButton*>(a_w) && a_w->testAttribute(Qt::WA_TransparentForMouseEvents)) return false;
-    return Fermo();
+    return Fermo() && InCima(a_w, a_at);
 }
 // A left click as the operator gives it, once the control can take it (at its centre or at a
-// point of its own); false, with the reason, when it never could.
+// point of its own); false, with the reason (what covers it, when something does), when it never
+// could.
 inline bool Premi(QWidget* a_w, QPoint a_at = QPoint(-1, -1)) {
     if (!a_w) {
         ADD_FAILURE() << "no control to press";
         return false;
     }
     QPointer<QWidget> w(a_w);
-    const bool pronto = Finche([&] { return Premibile(w); });
+    const bool pronto = Finche([&] { return Premibile(w, a_at); });
     EXPECT_TRUE(pronto) << (w ? (w->objectName() + u' ' + w->property("text").toString()).toStdString()
                               : std::string("a freed control"))
                         << " never became pressable: "
                         << (!w                ? std::string()
                             : !w->isVisible() ? std::string("hidden")
                             : !w->isEnabled() ? std::string("disabled")
-                            : Fermo()         ? std::string("a button letting presses through")
-                                              : PercheNonFermo());
+                            : !Fermo()        ? PercheNonFermo()
+                            : !InCima(w, a_at) ? "covered by " + NomeDelWidget(InCimaAl(w, a_at))
+                                              : std::string("a button letting presses through"));
     if (!pronto) return false;
     Clic(w, a_at);
     return true;
@@ -187,12 +224,31 @@ inline void FineTour(TForm_StatoSpiaggia* a_w) {
 }
 
 // A press and a release sent straight to the widget (for widgets that take touches through an
-// event filter, where QTest's own click would also synthesize a double click).
-inline void Tocca(QWidget* a_w, QPointF a_p) {
-    QMouseEvent press(QEvent::MouseButtonPress, a_p, a_w->mapToGlobal(a_p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(a_w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, a_p, a_w->mapToGlobal(a_p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(a_w, &release);
+// event filter, where QTest's own click would also synthesize a double click), once the widget
+// can take them at that point; false, with the reason, when it never could.
+inline bool Tocca(QWidget* a_w, QPointF a_p) {
+    if (!a_w) {
+        ADD_FAILURE() << "no control to touch";
+        return false;
+    }
+    QPointer<QWidget> w(a_w);
+    const QPoint at = a_p.toPoint();
+    if (!Finche([&] { return Premibile(w, at); })) {
+        ADD_FAILURE() << (w ? NomeDelWidget(w) : std::string("a freed control")) << " never took a touch at " << at.x()
+                      << "," << at.y() << ": "
+                      << (!w                 ? std::string()
+                          : !w->isVisible()  ? std::string("hidden")
+                          : !w->isEnabled()  ? std::string("disabled")
+                          : !Fermo()         ? PercheNonFermo()
+                                             : "covered by " + NomeDelWidget(InCimaAl(w, at)));
+        return false;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, a_p, w->mapToGlobal(a_p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!w) return true;
+    QMouseEvent release(QEvent::MouseButtonRelease, a_p, w->mapToGlobal(a_p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    return true;
 }
 
 // The first visible child of type T of a_root that a_ok accepts (by its C++ type: many frames
@@ -212,19 +268,60 @@ inline QAbstractButton* Pulsante(QWidget* a_root, const QString& a_testo) {
     });
 }
 
-// A click on row a_riga of a list view: at a_x from its left, in the middle for -1, at -a_x from
-// its right for other negative values.
-inline void ClicRiga(QListView* a_lv, int a_riga, int a_x = -1) {
+// A click on row a_riga of a list view (at a_x from its left, in the middle for -1, at -a_x from
+// its right for other negative values), pressed as Premi presses.
+inline bool ClicRiga(QListView* a_lv, int a_riga, int a_x = -1) {
     const QRect r = a_lv->visualRect(a_lv->model()->index(a_riga, 0));
     const int x = a_x == -1 ? r.center().x() : a_x < 0 ? r.right() + a_x : r.left() + a_x;
-    Clic(a_lv->viewport(), QPoint(x, r.center().y()));
+    return Premi(a_lv->viewport(), QPoint(x, r.center().y()));
 }
 
-// A click on the tab of that page of a tab widget.
-inline void ClicScheda(QTabWidget* a_tabs, QWidget* a_pagina) {
+// A click on the tab of that page of a tab widget, pressed as Premi presses.
+inline bool ClicScheda(QTabWidget* a_tabs, QWidget* a_pagina) {
     const int i = a_tabs->indexOf(a_pagina);
-    if (i < 0) return;
-    Clic(a_tabs->tabBar(), a_tabs->tabBar()->tabRect(i).center());
+    if (i < 0 || !a_tabs->isTabVisible(i)) {
+        ADD_FAILURE() << "no tab on show for that page of " << NomeDelWidget(a_tabs);
+        return false;
+    }
+    return Premi(a_tabs->tabBar(), a_tabs->tabBar()->tabRect(i).center());
+}
+
+// The row of a list view brought whole into its viewport with the mouse wheel, as the operator
+// scrolls to it; false when the wheel never brings it.
+inline bool ScorriFinoA(QAbstractItemView* a_v, const QModelIndex& a_i) {
+    QWidget* vp = a_v->viewport();
+    for (int n = 0; n < 400; ++n) {
+        const QRect r = a_v->visualRect(a_i);
+        if (r.isValid() && vp->rect().contains(r)) return true;
+        const QPoint c = vp->rect().center();
+        const int verso = r.isValid() && r.top() < 0 ? 120 : -120;
+        QWheelEvent w(c, vp->mapToGlobal(c), QPoint(), QPoint(0, verso), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(vp, &w);
+    }
+    return false;
+}
+
+// A control inside a scroll area brought into the area's viewport with the mouse wheel, as the
+// operator scrolls to it (whole, or its centre when it is taller than the viewport); true at once
+// for a control no scroll area holds, false when the wheel never brings it.
+inline bool ScorriFinoAlControllo(QWidget* a_w) {
+    if (!a_w) return false;
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* p = a_w->parentWidget(); p && !area; p = p->parentWidget())
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(p); a && a->viewport()->isAncestorOf(a_w)) area = a;
+    if (!area) return true;
+    QWidget* vp = area->viewport();
+    for (int n = 0; n < 400; ++n) {
+        const QRect r(a_w->mapTo(vp, QPoint(0, 0)), a_w->size());
+        if (vp->rect().contains(r) || (r.height() > vp->height() && vp->rect().contains(r.center()))) return true;
+        const QPoint c = vp->rect().center();
+        const int verso = r.center().y() < c.y() ? 120 : -120;
+        QWheelEvent w(c, vp->mapToGlobal(c), QPoint(), QPoint(0, verso), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(vp, &w);
+    }
+    return false;
 }
 
 // The combo box's item chosen with the arrow keys, as the keyboard does it.

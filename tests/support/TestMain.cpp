@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ char* g_argv[] = {g_arg0, nullptr};
 std::unique_ptr<TestApplication> g_app;
 std::unique_ptr<QTemporaryDir> g_docs;
 std::unique_ptr<QTemporaryDir> g_runtime;
+std::unique_ptr<QTemporaryDir> g_screen;
 }  // namespace
 
 namespace calvexa_test {
@@ -51,6 +53,18 @@ QString TestDataDir() {
 }
 }  // namespace calvexa_test
 
+#ifdef CALVEXA_TEST_WIDGETS
+// The offscreen platform's screen is 800 x 600 unless told otherwise; a walk presses only what lies
+// on a screen, as an operator does, so the screen is a desk's, big enough for the walks' windows.
+bool ScreenDaScrivania(const QTemporaryDir& a_dir) {
+    QFile f(a_dir.filePath(QStringLiteral("screen.json")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray json = R"({"screens":[{"name":"calvexa","x":0,"y":0,"width":1920,"height":1200,)"
+                            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    return f.write(json) == json.size() && f.flush();
+}
+#endif
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Europe/Rome");
@@ -62,6 +76,11 @@ int main(int argc, char** argv) {
         g_runtime = std::make_unique<QTemporaryDir>();
         if (g_runtime->isValid()) qputenv("XDG_RUNTIME_DIR", g_runtime->path().toUtf8());
     }
+#ifdef CALVEXA_TEST_WIDGETS
+    g_screen = std::make_unique<QTemporaryDir>();
+    if (g_screen->isValid() && ScreenDaScrivania(*g_screen))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + g_screen->filePath(QStringLiteral("screen.json")).toUtf8());
+#endif
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     g_docs = std::make_unique<QTemporaryDir>();
     qputenv("CALVEXA_DOCUMENTS_DIR", g_docs->path().toUtf8());
@@ -70,5 +89,6 @@ int main(int argc, char** argv) {
     g_app.reset();
     g_docs.reset();
     g_runtime.reset();
+    g_screen.reset();
     return rc;
 }

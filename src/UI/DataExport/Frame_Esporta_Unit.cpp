@@ -217,7 +217,7 @@ void TFrameEsporta::sbtnPasso_CosaEsportare_AvantiClick() {
 }
 
 void TFrameEsporta::SpeedButton1Click() {
-    const QString file = ScegliFile()(this, FEsportaCosa == TEsportaCosa_Enum::ecDati ? u"zip"_s : u"cxp"_s);
+    const QString file = ScegliFile()(this, TEsporta_Dati::Estensione(FEsportaCosa));
     if (!file.isEmpty()) edtFile->setText(file);
 }
 
@@ -233,7 +233,9 @@ void TFrameEsporta::sbtnPassoDirezione_AvantiClick() {
         TDialogService::Get()->MostraMessaggio(u"Il nome del file di destinazione non è valido."_s);
         return;
     }
-    FDestinazione_FilePathAndName = testo;
+    // The archive is named as what it is; the operator sees the name it gets.
+    FDestinazione_FilePathAndName = TEsporta_Dati::ConEstensione(testo, FEsportaCosa);
+    edtFile->setText(FDestinazione_FilePathAndName);
     VaiAlPasso(2);
 }
 
@@ -276,10 +278,15 @@ void TFrameEsporta::Esporta_Terminato_Sync(const TEsporta_Risultato& a_r) {
     sbtnPassoOpzioni_Indietro->setEnabled(true);
     AniIndicator1->setVisible(false);
     FEsportazioneInCorso = false;
-    if (a_r.Ok)
+    if (a_r.Ok) {
+        TDialogService::Get()->MostraMessaggio(TestoEsportazioneCompletata(FDestinazione_FilePathAndName));
         DoOnClose_FromUI(true);
-    else
+    } else
         TDialogService::Get()->MostraMessaggio(u"Esportazione non riuscita\n\n"_s + a_r.Testo);
+}
+
+QString TFrameEsporta::TestoEsportazioneCompletata(const QString& a_file) {
+    return u"Esportazione completata.\n\nIl file \""_s + QDir::toNativeSeparators(a_file) + u"\" è stato salvato."_s;
 }
 
 void TFrameEsporta::DoOnClose_FromUI(bool a_value) {

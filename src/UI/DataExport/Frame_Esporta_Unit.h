@@ -1,7 +1,8 @@
 #pragma once
 // The administrator's export as a three-step wizard: what to export (the booking data or the
 // project), the destination file, then the start. The export runs on a pool task behind a busy
-// indicator; the screen only checks the steps, shows and forwards.
+// indicator; the screen only checks the steps, shows and forwards. The destination gets the
+// archive's extension when it lacks it, and a written archive is told with its file.
 
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,9 @@ public:
     void sbtnPassoOpzioni_IndietroClick();
     void sbtnAvviaEsportazioneClick();
     void DoOnClose_FromUI(bool a_value);
+
+    // What the operator is told when the archive is written.
+    static QString TestoEsportazioneCompletata(const QString& a_file);
 
     bool EsportazioneInCorso() const { return FEsportazioneInCorso; }
     TEsportaCosa_Enum EsportaCosa() const { return FEsportaCosa; }

@@ -50,6 +50,10 @@ namespace Frame_PriceList_Main_Unit_detail {
 
 using K = TPriceList_GridVM_ModelKind;
 
+// The main commands the menu opens once the editor has closed.
+constexpr int32_t kCmd_EsportaListino = 43;
+constexpr int32_t kCmd_Preventivo = 44;
+
 QString ExMessage(const std::exception& a_e) {
     if (auto* e = dynamic_cast<const Exception*>(&a_e)) return e->Message();
     return QString::fromLocal8Bit(a_e.what());
@@ -260,6 +264,8 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     sbtnMenuADiscesa_NascondiIstruzioni = menuButton(u"Nascondi istruzioni"_s);
     sbtnMenuADiscesa_NascondiPacchettiEStagioni = menuButton(u"Nascondi pacchetti e stagioni"_s);
     sbtnMenuADiscesa_NascondiPacchettiEStagioni->hide();
+    sbtnMenuADiscesa_EsportaListino = menuButton(u"Esporta listino"_s);
+    sbtnMenuADiscesa_Preventivo = menuButton(u"Preventivo"_s);
     sbtnMenuADiscesa_CloseMenu = menuButton(u"Chiudi questo menu"_s);
     ml->addStretch(1);
     HideMenu();
@@ -272,6 +278,9 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     connect(sbtnMenuADiscesa_NascondiIstruzioni, &QPushButton::clicked, this,
             [this] { sbtnMenuADiscesa_NascondiIstruzioniClick(); });
     connect(sbtnMenuADiscesa_CloseMenu, &QPushButton::clicked, this, [this] { sbtnMenuADiscesa_CloseMenuClick(); });
+    connect(sbtnMenuADiscesa_EsportaListino, &QPushButton::clicked, this,
+            [this] { sbtnMenuADiscesa_ComandoClick(PLM_D::kCmd_EsportaListino); });
+    connect(sbtnMenuADiscesa_Preventivo, &QPushButton::clicked, this, [this] { sbtnMenuADiscesa_ComandoClick(PLM_D::kCmd_Preventivo); });
 
     QPointer<TFrame_PriceList_Main> self(this);
     FOpaqueSubscription = TMessageManager::DefaultManager().SubscribeToMessage<TOpaqueScreenMessage>(
@@ -313,7 +322,10 @@ void TFrame_PriceList_Main::AnimazioneDiUscitaTerminata() {
         orientations.Imposta_All();
 }
 
-void TFrame_PriceList_Main::CloseView() { DoOnClose_Timer(); }
+void TFrame_PriceList_Main::CloseView() {
+    FComandoDopoLaChiusura = 0;
+    DoOnClose_Timer();
+}
 
 void TFrame_PriceList_Main::PrimaDiChiamareFree() {
     if (crMenuADiscesa && crMenuADiscesa->parentWidget() != this) crMenuADiscesa->setParent(this);
@@ -1153,7 +1165,7 @@ void TFrame_PriceList_Main::ShowMenu() {
     QWidget* form = window();
     if (crMenuADiscesa->parentWidget() != form) crMenuADiscesa->setParent(form);
     const QPoint at = mapTo(form, QPoint(width() - 295, 50));
-    crMenuADiscesa->setGeometry(at.x(), at.y(), 225, 190);
+    crMenuADiscesa->setGeometry(at.x(), at.y(), 225, 278);
     TKitControlHelper::ImpostaOpacita(crMenuADiscesa, 1);
     crMenuADiscesa->raise();
     crMenuADiscesa->show();
@@ -1238,6 +1250,21 @@ void TFrame_PriceList_Main::sbtnMenuADiscesa_CloseMenuClick() {
     });
 }
 
+void TFrame_PriceList_Main::sbtnMenuADiscesa_ComandoClick(int32_t a_comando) {
+    if (FPopupMenu_ButtonClick_Executing) return;
+    FPopupMenu_ButtonClick_Executing = true;
+    TTimerOneShot::Start(80, this, [this, a_comando] {
+        TUIExceptionGuard::Esegui(u"PriceList_Main.MenuCommand"_s, [&] {
+            HideMenu();
+            ShowOverlay(false);
+            // The export and the quote read the saved prices: the grid on show is saved as at "Chiudi".
+            FComandoDopoLaChiusura = a_comando;
+            Repository_SaveCurrentGrid(TActionId::aid_Close);
+        });
+        FPopupMenu_ButtonClick_Executing = false;
+    });
+}
+
 void TFrame_PriceList_Main::sbtnToolbar_PassoPrezzo_InstructionsClick() {
     TTimerOneShot::Start(80, this, [this] {
         ShowError(u"1) Seleziona un pacchetto o una risorsa nel primo elenco.\n"
@@ -1255,7 +1282,10 @@ void TFrame_PriceList_Main::sbtnToolbar_PassoPrezzo_InstructionsClick() {
 
 // --- closing ---
 
-void TFrame_PriceList_Main::sbtnToolbarTop_CloseClick() { Repository_SaveCurrentGrid(TActionId::aid_Close); }
+void TFrame_PriceList_Main::sbtnToolbarTop_CloseClick() {
+    FComandoDopoLaChiusura = 0;
+    Repository_SaveCurrentGrid(TActionId::aid_Close);
+}
 
 void TFrame_PriceList_Main::DoOnClose_Timer() {
     if (FOnCloseTimerExecuting) return;

@@ -81,6 +81,11 @@ public:
     void sbtnMenuADiscesa_NascondiPacchettiClick();
     void sbtnMenuADiscesa_NascondiIstruzioniClick();
     void sbtnMenuADiscesa_CloseMenuClick();
+    // "Esporta listino" and "Preventivo" of the menu: the editor closes as "Chiudi" closes it (the
+    // grid on show saved first) and its host then opens that main command, on the prices saved.
+    void sbtnMenuADiscesa_ComandoClick(int32_t a_comando);
+    // The main command to open once the editor has closed; 0 for none.
+    int32_t ComandoDopoLaChiusura() const { return FComandoDopoLaChiusura; }
     void SetSelectedPacket(int32_t AVMId);
     void SetSelectedSeason(int32_t AVMId);
     void CopySeasons_Confirm(int32_t AFromYear, int32_t AToYear);
@@ -106,6 +111,10 @@ public:
     QWidget* MenuADiscesa() const { return crMenuADiscesa.data(); }
     QPushButton* MenuButton_NascondiPacchetti() const { return sbtnMenuADiscesa_NascondiPacchetti; }
     QPushButton* MenuButton_NascondiIstruzioni() const { return sbtnMenuADiscesa_NascondiIstruzioni; }
+    QPushButton* MenuButton_EsportaListino() const { return sbtnMenuADiscesa_EsportaListino; }
+    QPushButton* MenuButton_Preventivo() const { return sbtnMenuADiscesa_Preventivo; }
+    QPushButton* MenuButton_Chiudi() const { return sbtnMenuADiscesa_CloseMenu; }
+    QPushButton* PulsanteMenu() const { return sbtnToolbarTop_PopupMenu; }
     bool SectionPacketsVisible() const { return FSectionPackets_IsVisible; }
     bool SectionInstructionsVisible() const { return FSectionInstructions_IsVisible; }
     TFocusedSection FocusedSection() const { return FFocusedSection; }
@@ -244,6 +253,9 @@ private:
     QPushButton* sbtnMenuADiscesa_NascondiPacchetti = nullptr;
     QPushButton* sbtnMenuADiscesa_NascondiIstruzioni = nullptr;
     QPushButton* sbtnMenuADiscesa_NascondiPacchettiEStagioni = nullptr;
+    QPushButton* sbtnMenuADiscesa_EsportaListino = nullptr;
+    QPushButton* sbtnMenuADiscesa_Preventivo = nullptr;
     QPushButton* sbtnMenuADiscesa_CloseMenu = nullptr;
+    int32_t FComandoDopoLaChiusura = 0;
     int64_t FOpaqueSubscription = 0;
 };

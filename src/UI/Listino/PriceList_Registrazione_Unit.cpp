@@ -36,7 +36,15 @@ void Apri(TStato* s) {
         s->Vista->hide();
         s->Vista->SetOnClose([s](int32_t, bool) {
             TTimerOneShot::Start(30, s, [s] {
-                if (s->Main && s->Vista) s->Main->VisteOspitate()->Mantenuta_Nascondi(s->Vista);
+                if (!s->Main || !s->Vista) return;
+                s->Main->VisteOspitate()->Mantenuta_Nascondi(s->Vista);
+                // The prices saved reach the project read again; a command asked from the editor's
+                // menu opens on them.
+                const int32_t dopo = s->Vista->ComandoDopoLaChiusura();
+                QPointer<TForm1> main = s->Main;
+                s->Main->RicaricaProgetto([main, dopo] {
+                    if (main && dopo > 0) main->Internal_EseguiComandoDaMenu(dopo);
+                });
             });
         });
     }

@@ -24,6 +24,7 @@
 #include "DialogService_Unit.h"
 #include "Format_Unit.h"
 #include "Kit/KitControlHelper_Unit.h"
+#include "Kit/KitImageLibrary_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
 #include "Kit/KitStyle_Unit.h"
 #include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
@@ -31,6 +32,7 @@
 #include "Kit/TQBX_ViewHelper_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
+#include "Main/Main_MenuLaterale_Unit.h"
 #include "Main/Main_VisteOspitate_Unit.h"
 #include "Main_AvvioUtilita_Unit.h"
 #include "Main_Avvio_Unit.h"
@@ -43,6 +45,7 @@
 #include "StatoSpiaggia_Log_Unit.h"
 #include "TStopWatch_LogHelper_Unit.h"
 #include "Base/TFormResizedMessage_Unit.h"
+#include "Disegno/TFrame_IMMAGINI_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "TCfgRepository_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
@@ -83,6 +86,25 @@ QIcon IconaUtente() {
     p.setBrush(QColor(0x30, 0x30, 0x30));
     p.drawEllipse(QRectF(18, 6, 20, 20));
     p.drawChord(QRectF(8, 30, 40, 40), 0, 180 * 16);
+    return QIcon(pm);
+}
+
+// The side menu button's picture: the image library's blue menu sign at half opacity, as the
+// tool bar's icons, or three lines drawn when the library has none.
+QIcon IconaMenuLaterale() {
+    QImage img;
+    QPixmap pm(56, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.5);
+    if (TKitImageLibrary::LoadImage(int32_t(TImmagineId::iid_MenuLaterale_blue), img) && !img.isNull()) {
+        p.drawImage(QRectF(4, 4, 48, 48), img);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1E, 0x90, 0xFF));
+        for (int y : {14, 26, 38}) p.drawRoundedRect(QRectF(10, y, 36, 5), 2, 2);
+    }
     return QIcon(pm);
 }
 
@@ -147,6 +169,17 @@ void TForm1::FormCreate() {
     ToolBar1->setStyleSheet(u"#ToolBar1 { background: #F7F7F7; border-bottom: 1px solid #E0E0E0; }"_s);
     auto* tl = new QHBoxLayout(ToolBar1);
     tl->setContentsMargins(4, 0, 8, 0);
+    lyBtnMenuLaterale = new QWidget(ToolBar1);
+    lyBtnMenuLaterale->setFixedWidth(65);
+    auto* ml = new QHBoxLayout(lyBtnMenuLaterale);
+    ml->setContentsMargins(0, 0, 0, 0);
+    sbtnMenuLaterale = PulsanteBarra(lyBtnMenuLaterale, QString(), 0xFF505050);
+    sbtnMenuLaterale->setObjectName(u"sbtnMenuLaterale"_s);
+    sbtnMenuLaterale->setFixedSize(44, 46);
+    sbtnMenuLaterale->setIcon(IconaMenuLaterale());
+    sbtnMenuLaterale->setIconSize(QSize(28, 28));
+    ml->addWidget(sbtnMenuLaterale);
+    ml->addStretch(1);
     sbtnControllaAggiornamenti = PulsanteBarra(ToolBar1, u"Aggiornamenti"_s, 0xFF1E90FF);
     sbtnControllaAggiornamenti->setFixedWidth(129);
     lblTitolo = new QLabel(u"Calvexa"_s, ToolBar1);
@@ -156,9 +189,11 @@ void TForm1::FormCreate() {
     sbtnUtente->setFixedSize(44, 46);
     sbtnUtente->setIcon(IconaUtente());
     sbtnUtente->setIconSize(QSize(28, 28));
+    tl->addWidget(lyBtnMenuLaterale);
     tl->addWidget(sbtnControllaAggiornamenti);
     tl->addWidget(lblTitolo, 1);
-    tl->addSpacing(129 - 44);
+    // The title stays in the middle of the bar.
+    tl->addSpacing(65 + 129 - 44 - 4);
     tl->addWidget(sbtnUtente);
     lay->addWidget(ToolBar1);
 
@@ -176,7 +211,8 @@ void TForm1::FormCreate() {
     cl->addWidget(rContenutoProprio_Back, 1);
     lay->addWidget(lyContenutoProprio, 1);
 
-    rInferiore = new TKitRettangolo(central, 0xFFC8D4DE);
+    // The bottom bar belongs to the main view's content: it goes with it when a view covers the window.
+    rInferiore = new TKitRettangolo(lyContenutoProprio, 0xFFC8D4DE);
     rInferiore->setFixedHeight(50);
     auto* il = new QHBoxLayout(rInferiore);
     il->setContentsMargins(12, 2, 4, 2);
@@ -205,7 +241,7 @@ void TForm1::FormCreate() {
     il->addWidget(sbtnOnlineManual);
     il->addWidget(sbtnTwitter);
     il->addWidget(sbtnFacebook);
-    lay->addWidget(rInferiore);
+    cl->addWidget(rInferiore);
 
     FControlMover = std::make_unique<TControlMover_iOS>();
     FControlMover->AssociaForm(this);
@@ -269,7 +305,15 @@ void TForm1::FormCreate() {
     va.MainView_Mostra = [this]() { MainView_Mostra(); };
     va.MainView_Nascondi = [this]() { MainView_Nascondi(); };
     FVisteOspitate = new TMain_VisteOspitate(this, std::move(va));
+
+    TMain_MenuLaterale_Ambiente ma;
+    ma.Disponibile = [this](int32_t a_id) { return FDispatcher->AzioneDisponibile(a_id); };
+    FMenuLaterale = new TMain_MenuLaterale(this, ToolBar1, std::move(ma));
+    connect(sbtnMenuLaterale, &QPushButton::clicked, this, [this]() {
+        TUIExceptionGuard::Esegui(u"MAIN.MenuLaterale"_s, [this]() { FMenuLaterale->Inverti(); });
+    });
 }
+
 
 void TForm1::AggiornaTitoloFinestra() {
     QString t = TestoStagione();
@@ -287,6 +331,7 @@ void TForm1::Traduci() {
     sbtnInviaEMailSupporto->setText(TTraduci::Id(2353));
     sbtnSincronizza->setText(TTraduci::Id(2354));
     sbtnControllaAggiornamenti->setText(TTraduci::Id(2608));
+    sbtnMenuLaterale->setToolTip(u"Mostra o nascondi il menu laterale."_s);
     sbtnUtente->setToolTip(u"Seleziona l'utente."_s);
     sbtnFacebook->setToolTip(u"Vai alla pagina Facebook dedicata a Calvexa."_s);
     sbtnTwitter->setToolTip(u"Vai alla pagina Twitter dedicata a Calvexa."_s);
@@ -445,6 +490,7 @@ void TForm1::MainView_Mostra() {
 }
 
 void TForm1::MainView_Nascondi() {
+    if (FMenuLaterale) FMenuLaterale->Nascondi();
     ToolBar1->setVisible(false);
     sbtnControllaAggiornamenti->setEnabled(false);
     sbtnUtente->setEnabled(false);
@@ -553,17 +599,19 @@ void TForm1::ImpostaAiuto(std::function<void()> a_apri) {
     sbtnInviaEMailSupporto->setEnabled(static_cast<bool>(FAiuto_Apri));
 }
 
-void TForm1::RicaricaProgetto() {
+void TForm1::RicaricaProgetto(std::function<void()> a_dopo) {
     PulsanteSincronizza_Aggiorna();
     QPointer<TForm1> self(this);
     auto* avvio = FAvvio.get();
-    QThreadPool::globalInstance()->start([avvio, self]() {
+    QThreadPool::globalInstance()->start([avvio, self, dopo = std::move(a_dopo)]() {
         (void)avvio->LoadProjectFromLocalCache();
         const QString err = avvio->LoadErrorMessage();
         QMetaObject::invokeMethod(
             avvio,
-            [self, err]() {
-                if (self && !err.isEmpty()) self->MostraMessaggio(err);
+            [self, err, dopo]() {
+                if (!self) return;
+                if (!err.isEmpty()) self->MostraMessaggio(err);
+                if (dopo) TUIExceptionGuard::Esegui(u"MAIN.RicaricaProgetto"_s, dopo);
             },
             Qt::QueuedConnection);
     });
@@ -674,7 +722,8 @@ void TForm1::resizeEvent(QResizeEvent* a_event) {
     if (FFormActivate_InizializzazioneEseguita && !FDistrutto) TFormResizedMessage::Send(TFormId::fid_Main);
 }
 
-void TForm1::EmbeddedWebServer_AggiornaDaCfg() {
+void TForm1::EmbeddedWebServer_AggiornaDaCfg(bool a_chiesto) {
+    TEmbeddedHttpServer_Params params = FEmbeddedHttpServer_Params ? *FEmbeddedHttpServer_Params : TEmbeddedHttpServer_Params();
     try {
         QString avviso;
         const bool attivo = FConnessioneStato && TEmbeddedHttpServer_Avvio::DaAttivare(
@@ -684,11 +733,29 @@ void TForm1::EmbeddedWebServer_AggiornaDaCfg() {
             EmbeddedWebServer_Ferma();
             return;
         }
-        if (!FEmbeddedHttpServer) FEmbeddedHttpServer = std::make_unique<TEmbeddedHttpServer_Indy>();
+        if (!FEmbeddedHttpServer) FEmbeddedHttpServer = std::make_unique<TEmbeddedHttpServer_Indy>(params);
         FEmbeddedHttpServer->SetActive(true);
+        if (FEmbeddedHttpServer->GetActive()) return;
+        EmbeddedWebServer_Ferma();
     } catch (...) {
         EmbeddedWebServer_Ferma();
     }
+    // The show is on and nothing listens: the TVs at the entrance would wait for nothing.
+    const QString testo = Format(u"La pagina della spiaggia per la TV non può essere avviata: la porta %d di questo "
+                                 u"dispositivo non è disponibile (forse è usata da un altro programma)."_s,
+                                 {int32_t(params.Port)});
+    if (a_chiesto)
+        MostraMessaggio(testo);
+    else
+        TDialogService_AnyThread::MostraUnaVolta(u"tidoraCfg"_s, testo);
+}
+
+void TForm1::EmbeddedWebServer_ImpostaParametri(const TEmbeddedHttpServer_Params& a_params) {
+    FEmbeddedHttpServer_Params = std::make_unique<TEmbeddedHttpServer_Params>(a_params);
+}
+
+uint16_t TForm1::EmbeddedWebServer_Porta() const {
+    return FEmbeddedHttpServer && FEmbeddedHttpServer->GetActive() ? FEmbeddedHttpServer->ServerPort() : 0;
 }
 
 void TForm1::EmbeddedWebServer_Ferma() {

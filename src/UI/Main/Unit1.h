@@ -30,6 +30,8 @@ class TMain_ConnessioneStato;
 class TKitRettangolo;
 class TMain_VisteOspitate;
 class TControlMover_iOS;
+class TMain_MenuLaterale;
+struct TEmbeddedHttpServer_Params;
 
 class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
     Q_OBJECT
@@ -59,10 +61,16 @@ public:
     // What the bottom bar's help button opens; the button is enabled while one is set.
     void ImpostaAiuto(std::function<void()> a_apri);
     QPushButton* PulsanteAiuto() const { return sbtnInviaEMailSupporto; }
-    // After the TV-show settings close: the embedded web server follows the stored settings.
-    void EmbeddedWebServer_Rivaluta() { EmbeddedWebServer_AggiornaDaCfg(); }
-    // Reloads the project after an editor closed, off the main thread; a failure is shown.
-    void RicaricaProgetto();
+    // After the TV-show settings close: the embedded web server follows the stored settings; a TV
+    // page that should serve and cannot is told.
+    void EmbeddedWebServer_Rivaluta() { EmbeddedWebServer_AggiornaDaCfg(true); }
+    // Where the TV page listens from its next start (tests give port 0 and a beacon of their own).
+    void EmbeddedWebServer_ImpostaParametri(const TEmbeddedHttpServer_Params& a_params);
+    // The port the TV page listens on; 0 when it does not.
+    uint16_t EmbeddedWebServer_Porta() const;
+    // Reloads the project after an editor closed, off the main thread; a failure is shown. a_dopo
+    // runs on the main thread once the project is read again (may be empty).
+    void RicaricaProgetto(std::function<void()> a_dopo = {});
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
     void sbtnSincronizzaClick();
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
@@ -70,6 +78,9 @@ public:
     TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
     // Sheets, centred views and kept pages of the commands' views.
     TMain_VisteOspitate* VisteOspitate() const { return FVisteOspitate; }
+    // The side menu and the tool bar's button that opens and closes it.
+    TMain_MenuLaterale* MenuLaterale() const { return FMenuLaterale; }
+    QPushButton* PulsanteMenuLaterale() const { return sbtnMenuLaterale; }
     TControlMover_iOS* ControlMover() const { return FControlMover.get(); }
 
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { MainView_Mostra(); }
@@ -121,9 +132,11 @@ private:
     void ServerCache_Terminato();
     // The TV display's embedded web server: on only while the data live on this device and the
     // stored TV-show settings are enabled.
-    void EmbeddedWebServer_AggiornaDaCfg();
+    // a_chiesto: the operator has just saved the settings, so a page that cannot start is told.
+    void EmbeddedWebServer_AggiornaDaCfg(bool a_chiesto = false);
     void EmbeddedWebServer_Ferma();
     std::unique_ptr<TEmbeddedHttpServer_Indy> FEmbeddedHttpServer;
+    std::unique_ptr<TEmbeddedHttpServer_Params> FEmbeddedHttpServer_Params;
     std::function<void()> FAiuto_Apri;
 
     bool FFormActivate_InizializzazioneEseguita = false;
@@ -147,6 +160,9 @@ private:
     std::unique_ptr<TMainComandi_Dispatcher> FDispatcher;
 
     QWidget* ToolBar1;
+    QWidget* lyBtnMenuLaterale;
+    QPushButton* sbtnMenuLaterale;
+    TMain_MenuLaterale* FMenuLaterale = nullptr;  // a child of the window
     QLabel* lblTitolo;
     QPushButton* sbtnControllaAggiornamenti;
     QPushButton* sbtnUtente;

@@ -403,6 +403,27 @@ TEST(DataExportRows, ASpotFoundInTheTopologyIsDescribedWithItsBeachKindAndIdenti
     EXPECT_FALSE(missing[14].isEmpty());
 }
 
+TEST(DataExportDestination, TheArchiveGetsItsExtensionOnlyWhenItsNameLacksIt) {
+    struct TCaso {
+        TEsportaCosa_Enum Cosa;
+        QString Dato, Atteso;
+    };
+    const TCaso casi[] = {
+        {TEsportaCosa_Enum::ecDati, u"/tmp/dati"_s, u"/tmp/dati.zip"_s},
+        {TEsportaCosa_Enum::ecDati, u"/tmp/dati.zip"_s, u"/tmp/dati.zip"_s},
+        {TEsportaCosa_Enum::ecDati, u"/tmp/dati.ZIP"_s, u"/tmp/dati.ZIP"_s},
+        {TEsportaCosa_Enum::ecDati, u"/tmp/dati."_s, u"/tmp/dati.zip"_s},
+        {TEsportaCosa_Enum::ecDati, u"/tmp/luglio.2024"_s, u"/tmp/luglio.2024.zip"_s},
+        {TEsportaCosa_Enum::ecDati, u"/tmp/progetto.cxp"_s, u"/tmp/progetto.cxp.zip"_s},
+        {TEsportaCosa_Enum::ecProgetto, u"/tmp/progetto"_s, u"/tmp/progetto.cxp"_s},
+        {TEsportaCosa_Enum::ecProgetto, u"/tmp/progetto.cxp"_s, u"/tmp/progetto.cxp"_s},
+        // A folder stays as given: the export then fails naming it.
+        {TEsportaCosa_Enum::ecDati, u"/tmp/"_s, u"/tmp/"_s},
+    };
+    for (const TCaso& c : casi)
+        EXPECT_EQ(TEsporta_Dati::ConEstensione(c.Dato, c.Cosa), c.Atteso) << c.Dato.toStdString();
+}
+
 TEST(DataExportRows, CSVQuotingAndUtf16Bytes) {
     EXPECT_EQ(TEsporta_CSV::Quota(u"a\"b"_s), u"\"a\"\"b\""_s);
     EXPECT_EQ(TEsporta_CSV::Quota(QString()), u"\"\""_s);

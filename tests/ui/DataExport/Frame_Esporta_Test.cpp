@@ -141,6 +141,21 @@ TEST_F(ExportWizard, TwoQuickStartsRunOneExportAndSuccessCloses) {
     EXPECT_EQ(FChiusure, 1);
 }
 
+// A destination typed without the archive's extension gets it, shown on the step; the written
+// archive is told with its name before the wizard closes.
+TEST_F(ExportWizard, TheArchiveIsNamedZipAndItsEndIsToldWithTheFile) {
+    FFrame->sbtnPasso_CosaEsportare_AvantiClick();
+    FFrame->edtFile->setText(u"/tmp/stagione"_s);
+    FFrame->sbtnPassoDirezione_AvantiClick();
+    EXPECT_EQ(FFrame->tc->currentIndex(), 2);
+    EXPECT_EQ(FFrame->Destinazione(), u"/tmp/stagione.zip"_s);
+    EXPECT_EQ(FFrame->edtFile->text(), u"/tmp/stagione.zip"_s);
+    FFrame->sbtnAvviaEsportazioneClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FChiusure == 1; }, calvexa_test::kHangMs));
+    EXPECT_EQ(FDest, u"/tmp/stagione.zip"_s);
+    EXPECT_EQ(FDialog->Messaggi, QStringList{u"Esportazione completata.\n\nIl file \"/tmp/stagione.zip\" è stato salvato."_s});
+}
+
 TEST_F(ExportWizard, AFailureIsShownAndTheWizardStaysOnTheLastStep) {
     FRisposta = {false, u"Impossibile leggere \"Db/cx2.sdb\""_s};
     FFrame->sbtnPasso_CosaEsportare_AvantiClick();

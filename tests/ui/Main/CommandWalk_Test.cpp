@@ -1,10 +1,12 @@
 // Every command of the main window, walked as the operator walks it: for the administrator and for
-// a level-A collaborator, each command of the dispatcher's table is pressed (its tile on its page,
-// the big beach button, or the menu message for a command reached from inside another screen), its
-// screen must show (its class on show, no message of failure), and it must close through its own
-// button. The table below has one row a command: a command added to the dispatcher without a row
-// fails the walk. Each row is a test of its own (its name says the operator and the command), the
-// rows share one session. Grabs of each screen when CALVEXA_SCREENSHOT_DIR is set.
+// a level-A collaborator, each command of the dispatcher's table is pressed on its door (its tile
+// on its page, the big beach button, or its row of the side menu opened by the tool bar's button),
+// its screen must show whole (its class on show, no message of failure, nothing of the main view
+// left over it), and it must close through its own button; a command the operator may not open,
+// or that opens nothing, has no door at all. The table below has one row a command: a command
+// added to the dispatcher without a row fails the walk. Each row is a test of its own (its name
+// says the operator and the command), the rows share one session. Grabs of each screen when
+// CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,18 +17,23 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CommandWalk_TestSupport.h"
 #include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "Kit/TQBX_ListView_Unit.h"
+#include "Help/Frame_Main_Aiuto_Unit.h"
+#include "Listino/Frame_PriceList_Main_Unit.h"
+#include "Listino/PriceList_Registrazione_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "Kit/Frame_Main_MenuLaterale_Unit.h"
+#include "Main/Main_MenuLaterale_Unit.h"
 #include "Main/Main_VisteRete_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_Comandi_Unit.h"
 #include "StradaBanco_TestSupport.h"
-#include "TMessageFromMainMenu_Unit.h"
 #include "TestSupport.h"
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
@@ -103,6 +110,11 @@ const TRiga kComandi[] = {
     {653321, "", "", false, "the import from a zip or project file runs nothing by design"},
 };
 
+// The price list and the two commands its menu opens.
+constexpr int32_t kCmd_ListinoPrezzi = 76;
+constexpr int32_t kCmd_EsportaListino = 43;
+constexpr int32_t kCmd_Preventivo = 44;
+
 const TRiga* RigaDi(int32_t a_id) {
     for (const TRiga& r : kComandi)
         if (r.Id == a_id) return &r;
@@ -115,6 +127,50 @@ class CommandWalkScreens : public TCommandWalkSessione {
 protected:
     const char* Sessione() const override { return "principale"; }
     bool SullaSpiaggia() const override { return false; }
+
+    // The command's screen, once pressed on its door: on show, whole (nothing of the main view
+    // left over it, no message of failure), grabbed, then closed through its own button with the
+    // main view back at rest.
+    void MostraEChiudi(const TRiga& r, const QSet<QWidget*>& prima, const QString& a_foto) {
+        const QString classe = QString::fromUtf8(r.Schermo);
+        QWidget* schermo = nullptr;
+        ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }))
+            << classe.toStdString() << " did not show";
+        QPointer<QWidget> vivo(schermo);
+        ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));  // the entry slide ends, its work done
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        EXPECT_FALSE(FForm->MenuLaterale()->Visibile()) << "the side menu stays open over " << classe.toStdString();
+        // A screen that hides the main view takes its bottom bar with it.
+        if (!FForm->MainView()->isVisible())
+            EXPECT_FALSE(FForm->PulsanteAiuto()->isVisible()) << "the main window's bottom bar shows over " << classe.toStdString();
+        Foto(schermo->isWindow() ? schermo : schermo->window(), a_foto);
+
+        // Closed through its own button.
+        const QString testoChiudi = QString::fromUtf8(r.Chiudi);
+        QAbstractButton* chiudi = nullptr;
+        QLabel* etichetta = nullptr;
+        // A close button by its text or name, or a rectangle drawn as a button with its caption as a
+        // label.
+        EXPECT_TRUE(Finche([&] {
+            if (!vivo) return false;
+            if ((chiudi = PulsanteChiudi(vivo, testoChiudi)) != nullptr) return true;
+            for (QLabel* l : vivo->findChildren<QLabel*>())
+                if (l->isVisible() && l->text().trimmed() == testoChiudi && l->parentWidget()) etichetta = l;
+            return etichetta != nullptr;
+        })) << "no close button '"
+            << testoChiudi.toStdString() << "' in " << classe.toStdString() << ": "
+            << (vivo ? Pulsanti(vivo).toStdString() : std::string());
+        if (chiudi)
+            ASSERT_TRUE(Premi(chiudi));
+        else if (etichetta)
+            ASSERT_TRUE(Premi(etichetta->parentWidget(), etichetta->geometry().center()));
+        else
+            return;
+        EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << classe.toStdString() << " did not close";
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        // The next command starts from the main view.
+        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+    }
 };
 
 std::vector<TPasso> PassiComandi() {
@@ -123,87 +179,149 @@ std::vector<TPasso> PassiComandi() {
     return PerEntrambi(r);
 }
 
-// One command: pressed where the operator presses it, its screen on show and closed through its
-// own button, the main view back for the next one; or, without a screen, the rights message or
-// nothing at all.
-TEST_P(CommandWalkScreens, TheCommandOpensItsScreenAndItsCloseBringsTheMainViewBack) {
+// Where the operator finds a command: its tile, the big beach button, or (a command of no tile)
+// its row of the side menu.
+enum class TPorta { Tile, Spiaggia, MenuLaterale };
+
+// One command: pressed on its door, its screen on show, whole (nothing of the main view left
+// over it) and closed through its own button, the main view back for the next one. A command the
+// operator may not open is refused from its door with the rights message; one that opens nothing
+// has no door the operator can press.
+TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainViewBack) {
     const bool livelloA = GetParam().LivelloA;
     const TRiga& r = kComandi[GetParam().Riga];
     ASSERT_TRUE(TMainComandi::Esiste(r.Id)) << "row " << r.Id << " is no command";
     const QString classe = QString::fromUtf8(r.Schermo);
     const bool apre = !classe.isEmpty() && (!livelloA || r.LivelloA);
-    const bool negato = livelloA && !r.LivelloA;
+    const bool negato = !classe.isEmpty() && !apre;
     const QSet<QWidget*> prima = InVista();
 
-    // Pressed where the operator presses it: its tile, the big beach button, or (a command reached
-    // from inside another screen) the main menu's message.
     TFrame_WrapList_Progetto_Item* tile = Tile(r.Id);
-    if (tile) {
-        // A tile is enabled exactly when its command has a screen.
-        EXPECT_EQ(tile->Abilitato(), !classe.isEmpty()) << "tile of " << r.Id;
-        if (tile->Abilitato())
+    const TPorta porta = tile ? TPorta::Tile : r.Id == kCmd_Spiaggia ? TPorta::Spiaggia : TPorta::MenuLaterale;
+    if (classe.isEmpty()) {
+        // No door: a tile drawn disabled at most, no row of the side menu.
+        EXPECT_FALSE(tile && tile->Abilitato()) << "command " << r.Id << " has a tile to press";
+        ASSERT_TRUE(ApriMenuLaterale());
+        EXPECT_EQ(FForm->MenuLaterale()->RigaDelComando(r.Id), -1) << "command " << r.Id << " has a row of the side menu";
+        ASSERT_TRUE(ChiudiMenuLaterale());
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+        return;
+    }
+
+    switch (porta) {
+        case TPorta::Tile:
+            ASSERT_TRUE(tile->Abilitato()) << "tile of " << r.Id;
             ASSERT_TRUE(Premi(tile));
-        else
-            FForm->Internal_EseguiComandoDaMenu(r.Id);
-    } else if (r.Id == kCmd_Spiaggia) {
-        ASSERT_TRUE(Premi(FForm->MainView()->PulsanteSpiaggia()));
-    } else {
-        FForm->Internal_EseguiComandoDaMenu(r.Id);
+            break;
+        case TPorta::Spiaggia:
+            ASSERT_TRUE(Premi(FForm->MainView()->PulsanteSpiaggia()));
+            break;
+        case TPorta::MenuLaterale:
+            ASSERT_TRUE(PremiNelMenuLaterale(r.Id));
+            break;
     }
 
-    if (!apre) {
-        if (negato) {
-            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); }));
-            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
-                << FDialogo->Messaggi.last().toStdString();
-        } else {
-            // Nothing comes, once the command has been handled.
-            ASSERT_TRUE(Finche([] { return Fermo(); }));
-            QTest::qWait(400);
-            EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-        }
-        if (!classe.isEmpty()) EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
-        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << "view " << int(FForm->ViewAperta()) << " open";
+    if (negato) {
+        // The door is there; the rights gate answers, and nothing opens.
+        ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
+        EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
+            << FDialogo->Messaggi.last().toStdString();
+        FDialogo->Messaggi.clear();
+        EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
+        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
         return;
     }
 
-    QWidget* schermo = nullptr;
-    ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }))
-        << classe.toStdString() << " did not show";
-    QPointer<QWidget> vivo(schermo);
-    ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));  // the entry slide ends, its work done
-    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    QWidget* foto = schermo->isWindow() ? schermo : schermo->window();
-    Foto(foto, u"walk_%1_%2"_s.arg(livelloA ? u"A"_s : u"admin"_s).arg(r.Id));
-
-    // Closed through its own button.
-    const QString testoChiudi = QString::fromUtf8(r.Chiudi);
-    QAbstractButton* chiudi = nullptr;
-    QLabel* etichetta = nullptr;
-    // A close button by its text or name, or a rectangle drawn as a button with its caption as a
-    // label.
-    EXPECT_TRUE(Finche([&] {
-        if (!vivo) return false;
-        if ((chiudi = PulsanteChiudi(vivo, testoChiudi)) != nullptr) return true;
-        for (QLabel* l : vivo->findChildren<QLabel*>())
-            if (l->isVisible() && l->text().trimmed() == testoChiudi && l->parentWidget()) etichetta = l;
-        return etichetta != nullptr;
-    })) << "no close button '"
-        << testoChiudi.toStdString() << "' in " << classe.toStdString() << ": "
-        << (vivo ? Pulsanti(vivo).toStdString() : std::string());
-    if (chiudi)
-        ASSERT_TRUE(Premi(chiudi));
-    else if (etichetta)
-        ASSERT_TRUE(Premi(etichetta->parentWidget(), etichetta->geometry().center()));
-    else
-        return;
-    EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << classe.toStdString() << " did not close";
-    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    // The next command starts from the main view.
-    EXPECT_TRUE(Finche([&] { return ARiposo(); })) << "view " << int(FForm->ViewAperta()) << " still open";
+    ASSERT_NO_FATAL_FAILURE(MostraEChiudi(r, prima, u"walk_%1_%2"_s.arg(livelloA ? u"A"_s : u"admin"_s).arg(r.Id)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkScreens, testing::ValuesIn(PassiComandi()), NomeDelPasso);
+
+class CommandWalkPriceListMenu : public CommandWalkScreens {};
+
+// "Esporta listino" and "Preventivo" also open from the price list's menu: the editor closes
+// (its grid saved as at "Chiudi") and the command's screen shows in its place.
+TEST_P(CommandWalkPriceListMenu, TheCommandOpensFromThePriceListMenu) {
+    const TRiga* r = RigaDi(GetParam().Riga);
+    ASSERT_TRUE(r);
+    const QSet<QWidget*> prima = InVista();
+    TFrame_WrapList_Progetto_Item* tile = Tile(kCmd_ListinoPrezzi);
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(Premi(tile));
+    TFrame_PriceList_Main* listino = nullptr;
+    ASSERT_TRUE(Finche([&] {
+        listino = PriceList_Vista(FForm.get());
+        return listino && listino->isVisible() && listino->Loaded() && listino->Idle() && Fermo();
+    })) << "the price list did not open";
+    ASSERT_TRUE(Premi(listino->PulsanteMenu()));
+    ASSERT_TRUE(Finche([&] { return listino->MenuADiscesa() && listino->MenuADiscesa()->isVisible() && Fermo(); }));
+    Foto(FForm.get(), u"walk_admin_listino_menu"_s);
+    ASSERT_TRUE(Premi(r->Id == kCmd_EsportaListino ? listino->MenuButton_EsportaListino() : listino->MenuButton_Preventivo()));
+    EXPECT_TRUE(Finche([&] { return !listino->isVisible(); })) << "the price list stays open";
+    ASSERT_NO_FATAL_FAILURE(MostraEChiudi(*r, prima, u"walk_admin_listino_%1"_s.arg(r->Id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkPriceListMenu,
+                         testing::Values(TPasso{false, 0, kCmd_EsportaListino, "admin_43"},
+                                         TPasso{false, 0, kCmd_Preventivo, "admin_44"}),
+                         NomeDelPasso);
+
+class CommandWalkSideMenu : public CommandWalkScreens {};
+
+// The side menu, opened by its button, offers every command that has a screen, and nothing else
+// (the rights answer when a row is chosen, as for the tiles); Esc closes it.
+TEST_P(CommandWalkSideMenu, OffersEveryCommandWithAScreenAndNothingElse) {
+    const bool livelloA = GetParam().LivelloA;
+    QList<int32_t> attesi;
+    for (const TRiga& r : kComandi)
+        if (*r.Schermo) attesi << r.Id;
+    ASSERT_TRUE(ApriMenuLaterale());
+    QList<int32_t> offerti = ComandiDelMenuLaterale();
+    Foto(FForm.get(), u"walk_%1_menu_laterale"_s.arg(livelloA ? u"A"_s : u"admin"_s));
+    std::sort(attesi.begin(), attesi.end());
+    std::sort(offerti.begin(), offerti.end());
+    EXPECT_EQ(offerti, attesi);
+    QTest::keyClick(FForm->MenuLaterale()->Menu()->ListView(), Qt::Key_Escape);
+    EXPECT_TRUE(Finche([&] { return !FForm->MenuLaterale()->Visibile(); }));
+    EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkSideMenu, testing::ValuesIn(PerEntrambi({{false, 0, 0, "menu"}})),
+                         NomeDelPasso);
+
+class CommandWalkHelp : public CommandWalkScreens {};
+
+// "Aiuto" of the bottom bar opens the help page whole, the bar gone with the main view; on a
+// window shorter than its list, the list's last row comes up with the wheel and nothing covers
+// it; "Chiudi" brings the main view back.
+TEST_P(CommandWalkHelp, OpensFromTheBottomBarAndItsListScrollsToItsLastRow) {
+    const QSize dimensione = FForm->size();
+    FForm->resize(1000, 520);
+    ASSERT_TRUE(Premi(FForm->PulsanteAiuto()));
+    QWidget* w = nullptr;
+    ASSERT_TRUE(Finche([&] {
+        w = FForm->findChild<QWidget*>(u"Frame_Main_Aiuto"_s);
+        return w && w->isVisible() && Fermo();
+    })) << "the help page did not show";
+    auto* aiuto = static_cast<TFrame_Main_Aiuto*>(w);
+    EXPECT_FALSE(FForm->PulsanteAiuto()->isVisible()) << "the main window's bottom bar shows over the help page";
+    TQBX_ListView* lv = aiuto->lvInfo();
+    ASSERT_GT(lv->model()->rowCount(), 0);
+    const QModelIndex ultima = lv->model()->index(lv->model()->rowCount() - 1, 0);
+    EXPECT_FALSE(lv->viewport()->rect().contains(lv->visualRect(ultima))) << "the list fits the window: nothing to scroll";
+    ASSERT_TRUE(ScorriFinoA(lv, ultima)) << "the wheel never brings the list's last row";
+    const QPoint centro = lv->visualRect(ultima).center();
+    EXPECT_TRUE(InCima(lv->viewport(), centro)) << "the list's last row is covered by "
+                                                << NomeDelWidget(InCimaAl(lv->viewport(), centro));
+    Foto(FForm.get(), u"walk_%1_aiuto"_s.arg(GetParam().LivelloA ? u"A"_s : u"admin"_s));
+    ASSERT_TRUE(Premi(aiuto->sbtnToolbarBack()));
+    EXPECT_TRUE(Finche([&] { return !FForm->findChild<QWidget*>(u"Frame_Main_Aiuto"_s); })) << "the help page did not close";
+    FForm->resize(dimensione);
+    EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkHelp, testing::ValuesIn(PerEntrambi({{false, 0, 0, "aiuto"}})), NomeDelPasso);
 
 TEST_F(CommandWalk, EveryCommandOfTheTableIsInTheDispatcherAndTheOtherWayRound) {
     for (const TMainComando& c : TMainComandi::Elenco())

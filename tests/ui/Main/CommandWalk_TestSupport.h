@@ -2,9 +2,10 @@
 // What the command walks share: the main window's start in a private documents folder with every
 // view registered as the program does, scripted dialogs, the operator's login (the administrator
 // or a level-A collaborator), the beach window opened from the main window with its first tour
-// walked to its end, and the look-ups of the screens on show. A walk presses a control only once
-// it can take the press (strada_banco_test::Premi: on show, enabled, taking the mouse, nothing on
-// screen moving), as an operator waits for a screen to stand still. A walk's steps are tests of their own that share
+// walked to its end, the doors of the main window (its tiles, its side menu) and the look-ups of
+// the screens on show. A walk presses a control only once it can take the press
+// (strada_banco_test::Premi: on show, enabled, taking the mouse, on top where it is pressed,
+// nothing on screen moving), as an operator waits for a screen to stand still. A walk's steps are tests of their own that share
 // one session a suite (TCommandWalkSessione), so that each step is short, names itself when it
 // fails, and a failed step leaves a fresh session to the next one.
 
@@ -17,6 +18,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@
 #include "Disegno/BeachView_SharedState_Unit.h"
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
+#include "Main/Main_MenuLaterale_Unit.h"
+#include "Kit/Frame_Main_MenuLaterale_Unit.h"
+#include "Kit/TQBX_ListView_Unit.h"
 #include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Unit1.h"
 #include "Main_Avvio_Unit.h"
@@ -321,26 +326,70 @@ protected:
     }
 
     // The tile of a main-window command on its page (shown first by its tab), or null for a
-    // command with no tile.
+    // command of no page.
     TFrame_WrapList_Progetto_Item* Tile(int32_t a_id) {
         using namespace strada_banco_test;
         TFrame_MainView_Phone_PulsantiGrandi* mv = FForm->MainView();
-        for (int p = 0; p < 4; ++p) {
-            const int i = TFrame_MainView_Phone_PulsantiGrandi::ComandiDellaPagina(p).indexOf(a_id);
-            if (i < 0) continue;
-            if (mv->Tabs()->currentIndex() != p) ClicScheda(mv->Tabs(), mv->Tabs()->widget(p));
-            const QString caption = TMainComandi::Trova(a_id).Caption;
-            TFrame_WrapList_Progetto_Item* tile = nullptr;
-            // Every command of a page has its tile there.
-            EXPECT_TRUE(Finche([&] {
+        for (int p = 0; p < mv->Tabs()->count(); ++p) {
+            if (!TFrame_MainView_Phone_PulsantiGrandi::ComandiDellaPagina(p).contains(a_id)) continue;
+            if (mv->Tabs()->currentIndex() != p && !ClicScheda(mv->Tabs(), mv->Tabs()->widget(p))) return nullptr;
+            // The page on show holds its tiles once it has been filled (a page on show is never empty).
+            const auto tiles = [&] {
+                QList<TFrame_WrapList_Progetto_Item*> r;
                 for (auto* t : mv->Lista(p)->TileVisibili())
-                    if (t->Caption() == caption && t->isVisible()) tile = t;
-                return tile != nullptr;
-            })) << "no tile for command "
-                << a_id << " on page " << p;
-            return tile;
+                    if (t->isVisible()) r << t;
+                return r;
+            };
+            EXPECT_TRUE(Finche([&] { return mv->Tabs()->currentIndex() == p && !tiles().isEmpty() && Fermo(); }))
+                << "page " << p << " shows no tiles";
+            const QString caption = TMainComandi::Trova(a_id).Caption;
+            for (auto* t : tiles())
+                if (t->Caption() == caption) return t;
+            ADD_FAILURE() << "no tile for command " << a_id << " on page " << p;
+            return nullptr;
         }
         return nullptr;
+    }
+
+    // The side menu opened by its button in the tool bar, standing still.
+    bool ApriMenuLaterale() {
+        using namespace strada_banco_test;
+        TMain_MenuLaterale* m = FForm->MenuLaterale();
+        if (!m->Visibile() && !Premi(FForm->PulsanteMenuLaterale())) return false;
+        return Finche([&] { return m->Visibile() && Fermo(); });
+    }
+    // Closed again by the same button.
+    bool ChiudiMenuLaterale() {
+        using namespace strada_banco_test;
+        TMain_MenuLaterale* m = FForm->MenuLaterale();
+        if (m->Visibile() && !Premi(FForm->PulsanteMenuLaterale())) return false;
+        return Finche([&] { return !m->Visibile() && Fermo(); });
+    }
+    // The command ids the open side menu offers, in order.
+    QList<int32_t> ComandiDelMenuLaterale() const {
+        QList<int32_t> r;
+        const TQBX_ListView* lv = FForm->MenuLaterale()->Menu()->ListView();
+        for (int i = 0; i < lv->Count(); ++i)
+            if (!lv->Item(i)->IsHeaderOrFooter()) r << int32_t(lv->Item(i)->Tag());
+        return r;
+    }
+    // The command's row of the side menu pressed, the menu opened first and scrolled to the row by
+    // the wheel; false, with the reason, when the menu has no such row or it cannot be pressed.
+    bool PremiNelMenuLaterale(int32_t a_id) {
+        using namespace strada_banco_test;
+        if (!ApriMenuLaterale()) return false;
+        TMain_MenuLaterale* m = FForm->MenuLaterale();
+        const int riga = m->RigaDelComando(a_id);
+        if (riga < 0) {
+            ADD_FAILURE() << "the side menu has no row for command " << a_id;
+            return false;
+        }
+        TQBX_ListView* lv = m->Menu()->ListView();
+        if (!ScorriFinoA(lv, lv->model()->index(riga, 0))) {
+            ADD_FAILURE() << "the wheel never brings the side menu's row of command " << a_id;
+            return false;
+        }
+        return ClicRiga(lv, riga);
     }
 
     std::unique_ptr<TTempDocumentsFolder>& FDocs;
@@ -406,10 +455,12 @@ protected:
     virtual bool ARiposo() const { return PercheNonARiposo().empty(); }
     // What keeps the walk from its rest (empty at rest), for a failure's message.
     std::string PercheNonARiposo() const {
-        if (!SullaSpiaggia())
+        if (!SullaSpiaggia()) {
+            if (FForm && FForm->MenuLaterale() && FForm->MenuLaterale()->Visibile()) return "the side menu is open";
             return SullaVistaPrincipale()
                        ? std::string()
                        : "the main view is not on show, idle and still: " + strada_banco_test::PercheNonFermo();
+        }
         TForm_StatoSpiaggia* w = Spiaggia();
         if (!w || !w->isVisible()) return "no beach window";
         std::string r;

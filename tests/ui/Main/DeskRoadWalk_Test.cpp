@@ -51,6 +51,7 @@
 #include "Spiaggia/CmdQueue_Unit.h"
 #include "ServicesRegistrationHelper_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "StradaScheda_TestSupport.h"
 #include "Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "TCalvexaPathHelper_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
@@ -240,15 +241,6 @@ protected:
         return (!q || (q->Count() == 0 && q->ReadState() == 0)) && !a_w->Lettura().LetturaInCorso() &&
                !a_w->Attesa_Visibile() && Fermo();
     }
-    // A click on the spot on the map; true once it is the one selected.
-    bool ClicSulPosto(TForm_StatoSpiaggia* a_w, const QString& a_cella) {
-        a_w->CentraSuCella(a_cella);
-        if (!Finche([&] { return !a_w->Viste().Viewport_Animazione_InCorso() && Fermo(); })) return false;
-        QPointF p;
-        if (!a_w->CentroCella(a_cella, p)) return false;
-        Tocca(a_w->ImageViewer()->widget(), p);
-        return Finche([&] { return a_w->CelleSelezionate() == QStringList{a_cella}; });
-    }
     // The wizard on show over the beach window, once it has settled.
     TFrame_Prenotazione_Aggiungi_Phone* Wizard(TForm_StatoSpiaggia* a_w) {
         TFrame_Prenotazione_Aggiungi_Phone* wz = nullptr;
@@ -294,7 +286,8 @@ protected:
                 });
                 return t != nullptr;
             });
-        return t && Premi(t);
+        // A tile below the list's end is brought up by the wheel first.
+        return t && ScorriFinoAlControllo(t) && Premi(t);
     }
     // The spot row's package, chosen on its tile.
     const TAcquisti_RowModel* Pacchetto(TFrame_Prenotazione_Aggiungi_Phone* a_wz, TAcquisti_RowModel* a_posto) {
@@ -324,16 +317,6 @@ protected:
                    c->ModelloInEditazione() && !c->Occupato() && Fermo();
         })) << FDialogo->Messaggi.join(u'|').toStdString();
         return c;
-    }
-    // The "AZIONI" button of the rentals row of a spot, clicked.
-    static bool AzioniPosto(TFrame_CX_SchedaPrenotazione_Affitti_Elenco* a_l) {
-        const auto& righe = a_l->Righe();
-        for (int i = 0; i < a_l->lv->count() && i < int(righe.size()); ++i) {
-            if (righe[size_t(i)].RowKind != TCX_Affitti_Elenco_RowVmKind_Enum::rvmk_PSS) continue;
-            QWidget* w = a_l->lv->itemWidget(a_l->lv->item(i));
-            if (auto* b = w ? Pulsante(w, u"AZIONI ▽"_s) : nullptr) return Premi(b);
-        }
-        return false;
     }
 
     std::unique_ptr<TTempDocumentsFolder> FDocs;

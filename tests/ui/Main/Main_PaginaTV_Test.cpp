@@ -4,11 +4,15 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include "../Kit/KitUiTestSupport.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
+#include "Format_Unit.h"
 #include "MainWindowTestSupport.h"
+#include "TVShow/EmbeddedHttpServer_Unit.h"
 #include "Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +51,50 @@ TEST_F(MainPaginaTV, DamagedSettingsAreToldAtStartAndKept) {
         << m.toStdString();
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(path), danno);
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(path + u".bak"_s), danno);
+    Chiudi(f);
+}
+
+// The TV page switched on in its settings listens once they are saved; when its port is taken by
+// another program, the operator is told which port, instead of a page that never answers.
+TEST_F(MainPaginaTV, SavedSettingsStartThePageOrTellWhyItCannotListen) {
+    QTcpServer altro;
+    ASSERT_TRUE(altro.listen(QHostAddress::LocalHost, 0));
+    auto cfg = std::make_unique<TTidora_Cfg>();
+    cfg->ImpostaDefaults();
+    cfg->Calvexa_TVShow_IsEnabled = true;
+    ASSERT_TRUE(TTidora_Cfg_LocalFileHelper::SaveToFile(cfg.get()));
+    auto f = Avvia();
+    TEmbeddedHttpServer_Params tv;
+    tv.BindAddress = QHostAddress::LocalHost;
+    tv.Port = altro.serverPort();
+    tv.BeaconTarget = QHostAddress::LocalHost;
+    tv.BeaconIntervalMs = 3600000;
+    f->EmbeddedWebServer_ImpostaParametri(tv);
+    const QString occupata = Format(u"La pagina della spiaggia per la TV non può essere avviata: la porta %d di questo "
+                                    u"dispositivo non è disponibile (forse è usata da un altro programma)."_s,
+                                    {int32_t(altro.serverPort())});
+    ASSERT_TRUE(AttendiFinche([&] { return f->ViewPassword() && f->ViewPassword()->isVisible(); }));
+    f->ViewPassword()->Accedi_DaUI();
+    // Told at start, once the data are on this device...
+    ASSERT_TRUE(AttendiFinche([&] { return FDialogo->Messaggi.contains(occupata); }))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_EQ(f->EmbeddedWebServer_Porta(), 0);
+    // ...and again when the settings are saved.
+    FDialogo->Messaggi.clear();
+    f->EmbeddedWebServer_Rivaluta();
+    EXPECT_EQ(f->EmbeddedWebServer_Porta(), 0);
+    EXPECT_EQ(FDialogo->Messaggi, QStringList{occupata});
+    // A free port: the page listens and answers.
+    tv.Port = 0;
+    f->EmbeddedWebServer_ImpostaParametri(tv);
+    FDialogo->Messaggi.clear();
+    f->EmbeddedWebServer_Rivaluta();
+    const uint16_t porta = f->EmbeddedWebServer_Porta();
+    ASSERT_NE(porta, 0);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    QTcpSocket s;
+    s.connectToHost(QHostAddress::LocalHost, porta);
+    ASSERT_TRUE(s.waitForConnected(calvexa_test::kHangMs));
     Chiudi(f);
 }
 

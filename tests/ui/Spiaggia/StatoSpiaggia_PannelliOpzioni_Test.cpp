@@ -29,10 +29,21 @@ protected:
         QWidget* f = QApplication::focusWidget();
         QTest::keyClick(f && f->window() == a_w ? f : a_w, Qt::Key_Escape);
     }
+    // A control pressed while a panel's cover lies over it: the tap meets the cover first, which
+    // closes the panel on show, then the control, as the operator's next tap does.
+    static bool PremiSottoLaCopertura(TForm_StatoSpiaggia* a_w, QWidget* a_b) {
+        if (!a_b || !Finche([] { return Fermo(); })) return false;
+        QWidget* sopra = InCimaAl(a_b);
+        if (sopra && sopra != a_b && !a_b->isAncestorOf(sopra) && sopra->objectName() == u"rOpaqueScreen"_s) {
+            if (!Premi(sopra, sopra->mapFromGlobal(a_b->mapToGlobal(a_b->rect().center())))) return false;
+            if (!CoperturaNascosta(a_w)) return false;
+        }
+        return Premi(a_b);
+    }
     // "Opzioni" of the top bar's drop-down menu.
     static bool ApriOpzioni(TForm_StatoSpiaggia* a_w) {
         QLabel* icona = Visibile<QLabel>(a_w, [](QLabel* l) { return l->objectName() == u"imgMenuADiscesa"_s; });
-        if (!icona || !Premi(icona->parentWidget())) return false;
+        if (!icona || !PremiSottoLaCopertura(a_w, icona->parentWidget())) return false;
         if (!Finche([&] { return a_w->Sovrapposizioni().MenuADiscesa_Visibile(); })) return false;
         if (!Premi(a_w->Sovrapposizioni().MenuADiscesa_Pulsante(8))) return false;
         return Finche([&] { return a_w->Viste().OpzioniMenu_Visibile() && Fermo(); });
@@ -52,10 +63,11 @@ TEST_F(PannelliOpzioni, OnePanelAtATimeAndEscClosesIt) {
     QToolButton* disegno = w->BarraInferiore().Barra()->sbtnPopupOpzioni;
     QToolButton* testo = w->BarraInferiore().Barra()->sbtnPopupFont;
 
-    // The drawing options, then the text options from the bar beside them: one panel on show.
+    // The drawing options, then the text options from the bar beside them (the tap meets the
+    // drawing options' cover first): one panel on show.
     ASSERT_TRUE(Premi(disegno));
     ASSERT_TRUE(Finche([&] { return v.DrawOptionsPopup_Visibile() && Fermo(); }));
-    ASSERT_TRUE(Premi(testo));
+    ASSERT_TRUE(PremiSottoLaCopertura(w, testo));
     ASSERT_TRUE(Finche([&] { return v.FontOptionsPopup_Visibile() && Fermo(); }));
     EXPECT_FALSE(v.DrawOptionsPopup_Visibile());
     EXPECT_EQ(v.OpaqueScreen_Stato(), 1);
