@@ -58,8 +58,8 @@ const TVoceMenu kMenuADiscesa[] = {
     {3, "Tableau", TEsito::Vista, VA::va_Tableau, "TFrame_Tableau_Browser", "Chiudi"},
     {4, "Elenchi", TEsito::Vista, VA::va_ElencoClienti_HtmlBrowser, "TFrame_ElencoClienti_HtmlBrowser", "sbtnToolbarCancel"},
     {5, "Tour istruzioni", TEsito::Tour, VA::va_Nessuna, "TCalloutRettangolo", "sbtnIstruzioniIniziali_Data_NonMostrarePiu"},
-    // The demo beach has no furniture sector: the grid is not made, and the print says so.
-    {6, "Stampa griglia arredi", TEsito::Stampa, VA::va_Nessuna, "", "Errore: Generazione griglia arredi non riusciuta."},
+    // The demo beach's furnishings grid is made; the walk installs no printer, and the print says so.
+    {6, "Stampa griglia arredi", TEsito::Stampa, VA::va_Nessuna, "", "non è stato installato il Driver di stampa."},
     {7, "Stampa disegno spiaggia", TEsito::Vista, VA::va_Nessuna, "TFrame_PrintBitmap_Settings", "Annulla"},
     {8, "Opzioni", TEsito::Opzioni, VA::va_Nessuna, "TFrame_StatoSpiaggia_Opzioni", "rOpaqueScreen"},
 };
