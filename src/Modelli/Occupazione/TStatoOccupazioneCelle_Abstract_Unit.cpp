@@ -365,6 +365,9 @@ bool TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_PerElenchi() const {
     // Only notes over lists of spot texts, each list's spots its own (a count in parts gives one
     // list per part, no spot in two): each list's notes go to its spots on a thread of their own,
     // every spot's list made first so that none is added while they run.
+    // The spots of each booking id, once made, are kept beside every count: the threads would
+    // all write them.
+    if (FCellePerId_Fatto) return false;
     std::vector<const std::vector<QString>*> elenchi;
     for (const TBloccoDiNote& parte : FNote) {
         if (!parte.Note.empty() || !parte.Celle) return false;
