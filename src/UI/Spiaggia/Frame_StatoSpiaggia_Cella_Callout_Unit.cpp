@@ -35,9 +35,12 @@
 
 using namespace Qt::StringLiterals;
 
-QString Callout_AvvisoSenzaFilaListino() {
-    // The grid editor's command sets each spot's price-list row.
-    return u"MANCA FILA LISTINO!\nUsa "_s + TSpiaggeEditorPrecedente::ComandoEditor();
+QString Callout_AvvisoSenzaFilaListino(const TSpiaggia* a_spiaggia) {
+    // The grid editor's command sets each spot's price-list row; a beach of the earlier editor
+    // does not open there, so it has to be drawn there again.
+    const bool precedente = a_spiaggia && a_spiaggia->VersioneEditor < 2;
+    return (precedente ? u"MANCA FILA LISTINO!\nRidisegna la spiaggia in "_s : u"MANCA FILA LISTINO!\nUsa "_s) +
+           TSpiaggeEditorPrecedente::ComandoEditor();
 }
 
 namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail {
@@ -698,7 +701,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
         // is priced by row 1 without a row of its own.
         int32_t fila = 0;
         if (cella->GetTopologia(settore, c) && c && !c->FilaPerListino_Risolvi(fila, settore))
-            FSubView_SezioneCella->ImpostaAvviso(Callout_AvvisoSenzaFilaListino());
+            FSubView_SezioneCella->ImpostaAvviso(Callout_AvvisoSenzaFilaListino(cella->Spiaggia()));
         FSubView_SezioneCella->Internal_AggiornaInformazioniCella(cella, cella->NumeroDiPO() > 0);
         // Column two: copies of the spot's bookings, never pointers into the reading.
         FBookingList.reset();

@@ -23,13 +23,15 @@ class QToolButton;
 class TElencoDi_Prenotazione;
 class TInformazioniTopologia_PiuCelle;
 class TStatoPO_UnaCella_PiuGiorni;
+class TSpiaggia;
 
 using TCellaCallout_OnAzione_Proc = std::function<void(TCellaCalloutAzioneEnum a_azione)>;
 
 // The header band: touching its left half hides the callout, its right half opens page 2.
 // The warning of a spot without a price-list row: it names the main window's tab and tile where
-// the spots' rows are set ("Progetto" > "Modifica spiaggia").
-QString Callout_AvvisoSenzaFilaListino();
+// the spots' rows are set ("Progetto" > "Modifica spiaggia"), and for a beach of the earlier
+// editor (a_spiaggia's editor version below 2) that the beach is to be drawn there again.
+QString Callout_AvvisoSenzaFilaListino(const TSpiaggia* a_spiaggia = nullptr);
 
 class TFrame_StatoSpiaggia_Cella_Callout_SezioneCella : public QWidget {
 public:

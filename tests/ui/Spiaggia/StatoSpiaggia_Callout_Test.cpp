@@ -584,4 +584,17 @@ TEST(CalloutWarning, ASpotWithoutAPriceListRowNamesATileOfTheMainWindow) {
     EXPECT_TRUE(tiles.contains(via[1])) << tiles.join(u'|').toStdString();
 }
 
+// A beach of the earlier editor does not open in the grid editor: its spot is told to draw the
+// beach there again, at the same tile; a grid beach's spot is told to use it.
+TEST(CalloutWarning, ASpotOfABeachOfTheEarlierEditorIsToldToDrawTheBeachAgain) {
+    calvexa_test::EnsureApp();
+    const QString via = Callout_AvvisoSenzaFilaListino().split(u'\n').value(1).mid(4);
+    TSpiaggia spiaggia;
+    for (const auto& [versione, atteso] : {std::pair{1, u"MANCA FILA LISTINO!\nRidisegna la spiaggia in "_s + via},
+                                           std::pair{2, u"MANCA FILA LISTINO!\nUsa "_s + via}}) {
+        spiaggia.VersioneEditor = versione;
+        EXPECT_EQ(Callout_AvvisoSenzaFilaListino(&spiaggia), atteso) << versione;
+    }
+}
+
 }  // namespace StatoSpiaggia_Callout_Test_detail
