@@ -1,4 +1,5 @@
 #include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include <QCollator>
 #include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -13,6 +14,11 @@
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Base/TCalvexa_Dati_Unit.h"
+#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Prenotazione/TBookingEvents_Resources_Unit.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 #include "Disegno/TSummary_All_Unit.h"
@@ -24,6 +30,13 @@ namespace BusySlot_Resources_Customer_Unit {
 
 using F = TBusySlot_Resources_Customer_FieldId;
 using P = TElencoDelGiorno_Pagina;
+
+// The rules by which the day's summary counts a booked spot on a day.
+struct TRegoleDelRiepilogo : TSummary_Base {
+    using TSummary_Base::InCorso;
+    using TSummary_Base::Soggiorno;
+    using TSummary_Base::TSoggiorno;
+};
 
 bool IsCellaEsclusa(TIconeArea_Insieme_Enum a_insieme) {
     switch (a_insieme) {
@@ -38,12 +51,12 @@ bool IsCellaEsclusa(TIconeArea_Insieme_Enum a_insieme) {
 std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPrenotazione* a_po,
                                                          const TPosizioneSullaSpiaggia* a_pss,
                                                          const TCellaNelSettore* a_cella, TDateTime a_dataDa,
-                                                         TDateTime a_dataA) {
+                                                         TDateTime a_dataA, TDateTime oggi,
+                                                         TElencoDelGiorno_DateBrevi& a_data) {
     auto r = std::make_unique<TRowTexts_forPostiOccupatiGrid>();
     const TDateTime inizio = DateTimeCore::DateOf(a_dataDa);
     const TDateTime fine = a_dataA == 0 ? inizio : DateTimeCore::DateOf(a_dataA);
     TDateTime riferimento = inizio;
-    const TDateTime oggi = TClock::Today();
     if (fine > inizio && oggi >= inizio && oggi <= fine) riferimento = oggi;
     r->NumeroProgressivo = a_n;
     r->NumeroProgressivo_Text = QString::number(a_n);
@@ -53,8 +66,8 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
         if (da == 0) da = DateTimeCore::DateOf(a_po->DataOraDa());
         TDateTime a = DateTimeCore::DateOf(a_pss->DataA);
         if (a == 0) a = DateTimeCore::DateOf(a_po->DataOraA());
-        r->SlotDateStart_Text = P::DataBreve(da);
-        r->SlotDateEnd_Text = P::DataBreve(a);
+        r->SlotDateStart_Text = a_data(da);
+        r->SlotDateEnd_Text = a_data(a);
         r->SlotDays_Text = QString::number(P::GiorniDelPeriodo(da, a));
         TPrenotazione::PSS_Resources_GetShortText(riferimento, a_pss, r->SlotResourcePacket_Text, true);
         const QList<TPrenotazione_Risorsa*> risorse = a_po->SelectResources(a_cella->CellaId, riferimento, riferimento, true);
@@ -65,8 +78,8 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
     r->Ospite_Email = a_po->OspiteEmail();
     r->Prenotazione_Codice = a_po->Codice;
     r->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(a_po->Stato());
-    r->Prenotazione_DataDa_Text = P::DataBreve(a_po->GetFirstBusyDay());
-    r->Prenotazione_DataA_Text = P::DataBreve(a_po->GetLastBusyDay());
+    r->Prenotazione_DataDa_Text = a_data(a_po->GetFirstBusyDay());
+    r->Prenotazione_DataA_Text = a_data(a_po->GetLastBusyDay());
     r->Prenotazione_GG_Text = QString::number(a_po->DeterminaNumeroDiGiorniPrenotati());
     r->Pagato_Text = TTraduci::Id(a_po->Pagato ? 2581 : 2582);
     return r;
@@ -153,25 +166,53 @@ TDeterminaRisorsePerIlPostoNelGiorno_Helper::~TDeterminaRisorsePerIlPostoNelGior
 QString TDeterminaRisorsePerIlPostoNelGiorno_Helper::GetRisorse(TDateTime AObservedDate, const QString& ASpotId,
                                                                 const TPrenotazione* ABooking,
                                                                 QString& ASpotDisplayText) {
+    bool usato = false;
+    QString testo = Risorse(AObservedDate, ASpotId, ABooking, usato);
     ASpotDisplayText.clear();
+    if (usato) {
+        TIconeArea_Insieme_Enum insieme = 0;
+        ASpotDisplayText = SpotId_ToLabelWithKind(ASpotId, insieme);
+    }
+    return testo;
+}
+
+QString TDeterminaRisorsePerIlPostoNelGiorno_Helper::GetRisorse(TDateTime AObservedDate, const QString& ASpotId,
+                                                                const TPrenotazione* ABooking) {
+    bool usato = false;
+    return Risorse(AObservedDate, ASpotId, ABooking, usato);
+}
+
+QString TDeterminaRisorsePerIlPostoNelGiorno_Helper::Risorse(TDateTime AObservedDate, const QString& ASpotId,
+                                                             const TPrenotazione* ABooking, bool& a_usato) {
+    a_usato = false;
     if (!FResourcesDict) {
         const TRisorse* risorse = Prenotazione_DatiDelProgetto::Risorse();
         FResourcesDict = std::make_unique<TDict_ResourceId_Resource>(risorse ? risorse->GetDict()
                                                                              : TDict_ResourceId_Resource());
     }
-    if (!ABooking) return {};
-    TSummary_All summary;
-    summary.CreaRiepilogoDifferenze(AObservedDate, {ABooking});
-    const TRiepilogoDifferenze_Item* info = summary.GetSpotInfo(ASpotId);
-    if (!info) return {};
-    TIconeArea_Insieme_Enum insieme = 0;
-    ASpotDisplayText = SpotId_ToLabelWithKind(ASpotId, insieme);
-    for (const TRiepilogoDifferenze_Item_Date_Booking* e : info->FIn_List.ToArray()) {
-        if (!e || e->Date != summary.FObservationDate || e->SpotId != ASpotId) continue;
-        const QList<TRiepilogoDifferenze_Item_Date_Booking*> delGiorno = info->FIn_List.Select_byDate(e->Date);
-        if (!delGiorno.isEmpty() && delGiorno.first())
-            return delGiorno.first()->GetResources_SmallText(FResourcesDict.get(),
-                                                             TDict_ResourceId_Count_TextSize::drcts_Normal);
+    if (!ABooking || ASpotId.isEmpty()) return {};
+    // The entry the day's summary records for this booking and spot (its first booked spot there
+    // in use that day), found without building the summary of three days for every row. The
+    // summary records whole days, so an observed time of day matches none.
+    using R = BusySlot_Resources_Customer_Unit::TRegoleDelRiepilogo;
+    const TDateTime giorno = DateTimeCore::DateOf(AObservedDate);
+    if (giorno != AObservedDate || !R::InCorso(ABooking, giorno)) return {};
+    const TCalvexa_TieniDati tieni;  // one project for the packages and their resources
+    for (const auto& posto : ABooking->PosizioniSullaSpiaggia()->List()) {
+        const TPosizioneSullaSpiaggia* pss = posto.get();
+        if (!pss || pss->CellaId != ASpotId) continue;
+        R::TSoggiorno s;
+        if (!R::Soggiorno(ABooking, pss, s)) continue;
+        if (giorno < s.DateStart || giorno > s.DateEnd || ABooking->NoShow_Exists_CellaId_Date(pss->CellaId, giorno))
+            continue;
+        if (!FPacchetti) FPacchetti = TLL_Packets::CreatePacketsResourcesCount();
+        const auto conta =
+            TBookingEvents_Resources_List_Factory::ContaRisorseDataPosto(ABooking, pss->CellaId, giorno, FPacchetti.get());
+        TRiepilogoDifferenze_Item_Date_Booking voce;
+        voce.FRisorseNelPacchetto.DeepCopy(conta ? conta->RisorseNelPacchetto() : nullptr);
+        voce.FRisorseAggiuntive.DeepCopy(conta ? conta->RisorseAddizionali() : nullptr);
+        a_usato = true;
+        return voce.GetResources_SmallText(FResourcesDict.get(), TDict_ResourceId_Count_TextSize::drcts_Normal);
     }
     return {};
 }
@@ -184,21 +225,30 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
     const bool unGiorno = inizio == fine;
     const QList<TPrenotazione*> prenotazioni =
         a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
-                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa, a_dataA)
+                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO, a_dataDa, a_dataA)
                   : QList<TPrenotazione*>();
+    // Each spot's bookings in the order of the names, sorted spot by spot: the order of sorting the
+    // period's bookings first, at the cost of the spots booked twice or more.
     const TPrenotazioniPerPosto perPosto(prenotazioni);
+    const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
+    TElencoDelGiorno_DateBrevi date;
     TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+    // One clock reading for the whole list: each reading looks up the time zone again.
+    const TDateTime adesso = TClock::Now();
+    const TDateTime oggi = DateTimeCore::DateOf(adesso);
     int32_t n = 0;
     if (a_spiaggia)
         for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
             if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
-            for (const TPrenotazione* po : perPosto.Della(cella->CellaId)) {
+            QList<const TPrenotazione*> delPosto = perPosto.Della(cella->CellaId);
+            TElencoDi_Prenotazione::Sort_Nome_Pochi(delPosto, collator);
+            for (const TPrenotazione* po : std::as_const(delPosto)) {
                 QString risorse;
                 if (unGiorno) {
-                    QString etichetta;
-                    risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po, etichetta);
+                    risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po);
                 }
-                const QList<TPosizioneSullaSpiaggia*> posti = po->SelectSlots_byDateRange(cella->CellaId, a_dataDa, a_dataA, true);
+                const QList<TPosizioneSullaSpiaggia*> posti =
+                    TPrenotazione_PostiDelPeriodo(*po, cella->CellaId, a_dataDa, a_dataA, true, adesso);
                 int32_t giorni = 0;
                 bool m = false, p = false;
                 if (unGiorno) {
@@ -214,7 +264,7 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
                         mostrata = pss;
                         break;
                     }
-                auto riga = CreaRiga(++n, po, mostrata, cella, a_dataDa, a_dataA);
+                auto riga = CreaRiga(++n, po, mostrata, cella, a_dataDa, a_dataA, oggi, date);
                 riga->SlotResourceAll_Text = risorse;
                 lista->Add(std::move(riga));
             }

@@ -17,6 +17,7 @@
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
 class TElencoDi_Prenotazione;
+class TPacchetto_Risorsa_Count_List;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
 class TSpiaggia;
@@ -114,9 +115,15 @@ public:
     // Both empty when the booking does not use the spot that day.
     QString GetRisorse(TDateTime AObservedDate, const QString& ASpotId, const TPrenotazione* ABooking,
                        QString& ASpotDisplayText);
+    // The same text alone, for a list that shows no label.
+    QString GetRisorse(TDateTime AObservedDate, const QString& ASpotId, const TPrenotazione* ABooking);
 
 private:
+    // The text, and whether the booking uses the spot that day.
+    QString Risorse(TDateTime AObservedDate, const QString& ASpotId, const TPrenotazione* ABooking, bool& a_usato);
+
     std::unique_ptr<TDict_ResourceId_Resource> FResourcesDict;
+    std::unique_ptr<TPacchetto_Risorsa_Count_List> FPacchetti;  // the packages' counts, made once per list
 };
 
 struct TBusySlot_Resources_Customer_Factory {

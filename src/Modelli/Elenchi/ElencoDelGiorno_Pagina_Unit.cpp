@@ -142,6 +142,12 @@ QString TElencoDelGiorno_Pagina::DataLunga(TDateTime a_data) { return FormatDate
 
 QString TElencoDelGiorno_Pagina::DataBreve(TDateTime a_data) { return DateToStr(a_data); }
 
+QString TElencoDelGiorno_DateBrevi::operator()(TDateTime a_data) {
+    auto it = FTesti.find(a_data);
+    if (it == FTesti.end()) it = FTesti.insert(a_data, TElencoDelGiorno_Pagina::DataBreve(a_data));
+    return it.value();
+}
+
 QString TElencoDelGiorno_Pagina::PeriodoLungo(TDateTime a_da, TDateTime a_a) {
     return Format(u"%s - %s  (%d %s)"_s,
                   {DataLunga(a_da), DataLunga(a_a), int(GiorniDelPeriodo(a_da, a_a)), TTraduci::Id(1470)});

@@ -4,6 +4,7 @@
 // data texts, the period texts, the CSV field escaping with the locale's list separator, and the
 // writing of the finished text to a file (the old file replaced only by a complete new one).
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -59,4 +60,14 @@ struct TElencoDelGiorno_Pagina {
     // The same as UTF-16 little-endian with its byte-order mark.
     [[nodiscard]] static bool ScriviUtf16LE(const QString& a_filePathAndName, const QString& a_text,
                                             QString* a_errore = nullptr);
+};
+
+// DataBreve of the dates of one list, each formatted once: a list shows the same few days on
+// thousands of rows, and formatting a date costs more than the rest of a row.
+class TElencoDelGiorno_DateBrevi {
+public:
+    QString operator()(TDateTime a_data);
+
+private:
+    QHash<TDateTime, QString> FTesti;
 };

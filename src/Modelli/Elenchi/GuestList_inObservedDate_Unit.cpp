@@ -10,6 +10,7 @@
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Base/TPOTipo_Unit.h"
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -84,10 +85,13 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
                         a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, inizio, fine)
                   : QList<TPrenotazione*>();
     TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+    // One clock reading for the whole list: each reading looks up the time zone again.
+    const TDateTime adesso = TClock::Now();
+    TElencoDelGiorno_DateBrevi date;
     int32_t n = 0;
     for (const TPrenotazione* po : prenotazioni) {
         QList<TPosizioneSullaSpiaggia*> posti;
-        for (TPosizioneSullaSpiaggia* pss : po->SelectSlots_byDateRange(QString(), inizio, fine, true))
+        for (TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), inizio, fine, true, adesso))
             if (pss && !pss->IsDeleted()) posti << pss;
         if (posti.isEmpty()) continue;
         ++n;
@@ -100,8 +104,8 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
         b->Ospite_Email = po->OspiteEmail();
         b->Prenotazione_Codice = po->Codice;
         b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
-        b->Prenotazione_DataDa_Text = P::DataBreve(DateTimeCore::DateOf(po->DataOraDa()));
-        b->Prenotazione_DataA_Text = P::DataBreve(DateTimeCore::DateOf(po->DataOraA()));
+        b->Prenotazione_DataDa_Text = date(DateTimeCore::DateOf(po->DataOraDa()));
+        b->Prenotazione_DataA_Text = date(DateTimeCore::DateOf(po->DataOraA()));
         b->Prenotazione_GG_Text = QString::number(po->DeterminaNumeroDiGiorniPrenotati());
         b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
         b->Prenotazione_NumPosti_Text = QString::number(posti.size());
@@ -115,19 +119,18 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
             auto s = std::make_unique<TRowTexts>();
             s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
             s->NumeroProgressivo = n;
-            s->NumeroProgressivo_Text = Format(u"%d.%d"_s, {int(n), int(m)});
-            s->BookingSpot_CountBooking_dot_Slot_AsText = Format(u"%d_%d"_s, {int(n), int(m)});
+            s->NumeroProgressivo_Text = QString::number(n) + u'.' + QString::number(m);
+            s->BookingSpot_CountBooking_dot_Slot_AsText = QString::number(n) + u'_' + QString::number(m);
             s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
             if (FObservedDate != 0) {
-                QString etichetta;
-                s->BookingSpot_Resources_AsText = helper.GetRisorse(FObservedDate, pss->CellaId, po, etichetta);
+                s->BookingSpot_Resources_AsText = helper.GetRisorse(FObservedDate, pss->CellaId, po);
             }
             TDateTime da = DateTimeCore::DateOf(pss->DataDa);
             if (da == 0) da = DateTimeCore::DateOf(po->GetFirstBusyDay());
             TDateTime a = DateTimeCore::DateOf(pss->DataA);
             if (a == 0) a = DateTimeCore::DateOf(po->GetLastBusyDay());
-            s->BookingSpot_DateStart_AsText = P::DataBreve(da);
-            s->BookingSpot_DateEnd_AsText = P::DataBreve(a);
+            s->BookingSpot_DateStart_AsText = date(da);
+            s->BookingSpot_DateEnd_AsText = date(a);
             s->BookingSpot_Days_AsText = QString::number(P::GiorniDelPeriodo(da, a));
             lista->AddRow(std::move(s));
         }

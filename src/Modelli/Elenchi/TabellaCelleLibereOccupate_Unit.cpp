@@ -1,4 +1,5 @@
 #include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include <QCollator>
 #include "DateTimeCore_Unit.h"
 
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -87,11 +88,14 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
     model->FOsservazione_GG = P::GiorniDelPeriodo(a_dataDa, a_dataA);
     model->FTitle = TTraduci::Id(2834);
     model->FTitle_Date = RigaData(a_dataDa, a_dataA);
+    // The bookings of each spot in the order of the names, sorted spot by spot: the same order as
+    // sorting the whole period's bookings first, at the cost of the spots booked twice or more.
     FPO_Array = a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
-                                a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa,
+                                a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO, a_dataDa,
                                 a_dataA)
                           : QList<TPrenotazione*>();
     FPerPosto = std::make_unique<TPrenotazioniPerPosto>(FPO_Array);
+    FCollator = std::make_unique<QCollator>(TElencoDi_Prenotazione::CollatorNomi());
     for (const TSettore* settore : a_spiaggia->Settori()->ToArray()) {
         if (!settore) continue;
         for (const TCellaNelSettore* cella :
@@ -114,6 +118,7 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
     }
     FPO_Array.clear();
     FPerPosto.reset();
+    FCollator.reset();
     return model;
 }
 
@@ -122,7 +127,9 @@ void TTabellaCelleLibereOccupate_Model_Factory::OccupataDa(TTabellaCelleLibereOc
     const TDateTime da = DateTimeCore::DateOf(a_dataDa), a = DateTimeCore::DateOf(a_dataA);
     const bool unGiorno = da == a;
     if (!FPerPosto) return;
-    for (const TPrenotazione* po : FPerPosto->Della(a_item->CellaId)) {
+    QList<const TPrenotazione*> delPosto = FPerPosto->Della(a_item->CellaId);
+    if (FCollator) TElencoDi_Prenotazione::Sort_Nome_Pochi(delPosto, *FCollator);
+    for (const TPrenotazione* po : std::as_const(delPosto)) {
         bool conta = false;
         for (const auto& holder : po->PosizioniSullaSpiaggia()->List()) {
             const TPosizioneSullaSpiaggia* pss = holder.get();

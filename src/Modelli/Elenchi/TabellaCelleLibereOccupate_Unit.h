@@ -7,6 +7,7 @@
 //
 // A finished model is only read: the lists browser, its page task and a print may share it.
 
+#include <QCollator>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -97,6 +98,7 @@ private:
 
     QList<TPrenotazione*> FPO_Array;  // the caller's bookings of the period, while a model is made
     std::unique_ptr<TPrenotazioniPerPosto> FPerPosto;  // those bookings by spot, while a model is made
+    std::unique_ptr<QCollator> FCollator;  // the names' order within a spot, while a model is made
 };
 
 class TabellaCelleLibereOccupate_HtmlFactory {

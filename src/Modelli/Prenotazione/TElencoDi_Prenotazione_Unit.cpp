@@ -20,21 +20,7 @@ uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazion
 
 int64_t TElencoDi_Prenotazione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
-QCollator CollatorNomi() {
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    return collator;
-}
-
 int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
-
-int ConfrontaPerNome(const QCollator& a_collator, const TPrenotazione* a, const TPrenotazione* b) {
-    if (int c = Segno(a_collator.compare(a->OspiteNome, b->OspiteNome))) return c;
-    if (int c = DateTimeCore::CompareDateTime(a->DataOraDa(), b->DataOraDa())) return c;
-    if (int c = DateTimeCore::CompareDateTime(a->DataOraA(), b->DataOraA())) return c;
-    if (a->Stato() != b->Stato()) return a->Stato() < b->Stato() ? -1 : 1;
-    return 0;
-}
 
 }  // namespace
 
@@ -197,10 +183,72 @@ void TElencoDi_Prenotazione::Ordina(QList<TPrenotazione*>& a_po_array, TPrenotaz
     if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo) {
         Sort_Data(a_po_array);
     } else if (a_orderBy == TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente) {
-        const QCollator collator = CollatorNomi();
-        std::stable_sort(a_po_array.begin(), a_po_array.end(),
-                         [&collator](const auto* a, const auto* b) { return ConfrontaPerNome(collator, a, b) < 0; });
+        Sort_Nome(a_po_array);
     }
+}
+
+void TElencoDi_Prenotazione::Sort_Nome(QList<TPrenotazione*>& a_po_array) {
+    // By the guest's name in the collation order, then arrival, departure and state; each
+    // distinct name's place in that order is found once: the sort then compares numbers, where
+    // the collator would compare two texts afresh at every step (most of a day's lists' time).
+    const QCollator collator = CollatorNomi();
+    QHash<QString, int32_t> nomi;
+    QList<TPrenotazione*> distinti;
+    for (TPrenotazione* b : a_po_array)
+        if (!nomi.contains(b->OspiteNome)) {
+            nomi.insert(b->OspiteNome, int32_t(distinti.size()));
+            distinti.append(b);
+        }
+    std::vector<QCollatorSortKey> chiavi;
+    chiavi.reserve(size_t(distinti.size()));
+    for (const TPrenotazione* b : distinti) chiavi.push_back(collator.sortKey(b->OspiteNome));
+    // An empty name comes first, as the collator's comparison puts it.
+    auto confronta = [&](int32_t a, int32_t b) {
+        const bool va = distinti[a]->OspiteNome.isEmpty(), vb = distinti[b]->OspiteNome.isEmpty();
+        if (va || vb) return va == vb ? 0 : (va ? -1 : 1);
+        return Segno(chiavi[size_t(a)].compare(chiavi[size_t(b)]));
+    };
+    std::vector<int32_t> ordine(size_t(distinti.size()));
+    for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = int32_t(i);
+    std::sort(ordine.begin(), ordine.end(), [&](int32_t a, int32_t b) { return confronta(a, b) < 0; });
+    std::vector<int32_t> rango(ordine.size());
+    int32_t r = 0;
+    for (size_t i = 0; i < ordine.size(); ++i) {
+        if (i > 0 && confronta(ordine[i - 1], ordine[i]) != 0) ++r;
+        rango[size_t(ordine[i])] = r;
+    }
+    struct TVoce {
+        TPrenotazione* Po;
+        int32_t Rango;
+    };
+    std::vector<TVoce> voci;
+    voci.reserve(size_t(a_po_array.size()));
+    for (TPrenotazione* b : a_po_array) voci.push_back({b, rango[size_t(nomi.value(b->OspiteNome))]});
+    std::stable_sort(voci.begin(), voci.end(), [](const TVoce& a, const TVoce& b) {
+        if (a.Rango != b.Rango) return a.Rango < b.Rango;
+        const TPrenotazione* x = a.Po;
+        const TPrenotazione* y = b.Po;
+        if (int c = DateTimeCore::CompareDateTime(x->DataOraDa(), y->DataOraDa())) return c < 0;
+        if (int c = DateTimeCore::CompareDateTime(x->DataOraA(), y->DataOraA())) return c < 0;
+        return x->Stato() < y->Stato();
+    });
+    for (qsizetype i = 0; i < a_po_array.size(); ++i) a_po_array[i] = voci[size_t(i)].Po;
+}
+
+QCollator TElencoDi_Prenotazione::CollatorNomi() {
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    return collator;
+}
+
+void TElencoDi_Prenotazione::Sort_Nome_Pochi(QList<const TPrenotazione*>& a_po_array, const QCollator& a_collator) {
+    if (a_po_array.size() < 2) return;
+    std::stable_sort(a_po_array.begin(), a_po_array.end(), [&a_collator](const TPrenotazione* x, const TPrenotazione* y) {
+        if (int c = Segno(a_collator.compare(x->OspiteNome, y->OspiteNome))) return c < 0;
+        if (int c = DateTimeCore::CompareDateTime(x->DataOraDa(), y->DataOraDa())) return c < 0;
+        if (int c = DateTimeCore::CompareDateTime(x->DataOraA(), y->DataOraA())) return c < 0;
+        return x->Stato() < y->Stato();
+    });
 }
 
 void TElencoDi_Prenotazione::Sort_Data(QList<TPrenotazione*>& a_po_array) {

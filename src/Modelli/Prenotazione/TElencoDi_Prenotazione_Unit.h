@@ -15,6 +15,7 @@
 
 #include "TDateTime_Unit.h"
 
+class QCollator;
 class TPrenotazione;
 
 // Ordinals are stored: never reorder.
@@ -95,6 +96,12 @@ public:
     QList<TPrenotazione*> ToArray(TPrenotazioneList_OrderBy_Enum a_orderBy) const;
     // By arrival, then state, then booked days, then customer name; stable.
     static void Sort_Data(QList<TPrenotazione*>& a_po_array);
+    // By customer name, then arrival, then departure, then state; stable.
+    static void Sort_Nome(QList<TPrenotazione*>& a_po_array);
+    // The same order for a few bookings (those of one spot), with a collator of CollatorNomi made
+    // once by the caller.
+    static void Sort_Nome_Pochi(QList<const TPrenotazione*>& a_po_array, const QCollator& a_collator);
+    static QCollator CollatorNomi();
     // The bookings of a period that are neither cancelled nor ended and whose spots cover it.
     static QList<TPrenotazione*> Estrai_Aprile2016(const TElencoDi_Prenotazione* a_po_list,
                                                    TPrenotazioneList_OrderBy_Enum a_orderBy, TDateTime a_dataDa,

@@ -17,6 +17,8 @@
 #include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Disegno/TSummary_All_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -230,6 +232,58 @@ TEST_F(ElenchiDelGiorno, NoBeachGivesNoTable) {
     ASSERT_TRUE(m);
     EXPECT_TRUE(Item(m.get(), u"{A1}"_s)->IsFree);
     EXPECT_EQ(Item(m.get(), u"{A1}"_s)->OccupataDa_Ospite, u"Bianchi Anna"_s);
+}
+
+TEST_F(ElenchiDelGiorno, ASpotsBookingsComeInTheOrderOfTheGuestsNames) {
+    // Added out of order, on one spot and day of their own; the unnamed one counts but shows no name.
+    for (const auto& [codice, nome] : {std::pair{u"C-1"_s, u"zeta"_s}, std::pair{u"C-2"_s, u"alfa"_s},
+                                       std::pair{u"C-3"_s, QString()}, std::pair{u"C-4"_s, u"\u00C0lba"_s}})
+        FList.Add(ElenchiDelGiorno_Fixture::Booking(codice, nome, D(7, 20), D(7, 20), {u"{B2}"_s}));
+    const auto m = Tabella(D(7, 20), D(7, 20));
+    EXPECT_EQ(Item(m.get(), u"{B2}"_s)->OccupataDa_NumeroDiPO, 4);
+    EXPECT_EQ(Item(m.get(), u"{B2}"_s)->OccupataDa_Ospite, u"\u00C0lba, alfa, zeta"_s);
+    const auto occupati = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+        D(7, 20), D(7, 20), &FList, nullptr, Spiaggia(), nullptr, nullptr, nullptr);
+    QStringList codici;
+    for (const auto* r : occupati->GetSortedRows()) codici << r->Prenotazione_Codice;
+    EXPECT_EQ(codici, (QStringList{u"C-3"_s, u"C-4"_s, u"C-2"_s, u"C-1"_s}));
+}
+
+// The equipment text a list row shows is the one the day's summary records for that booking and
+// spot: on every day around the stays, on a spot the booking does not use, on a no-show day and
+// at a time of day (the summary records whole days).
+TEST_F(ElenchiDelGiorno, EquipmentTextOfARowIsTheDaysSummaryOne) {
+    TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+    const TRisorse* risorse = Prenotazione_DatiDelProgetto::Risorse();
+    const TDict_ResourceId_Resource dict = risorse ? risorse->GetDict() : TDict_ResourceId_Resource();
+    int conTesto = 0, usati = 0;
+    for (const auto& po : FList.List()) {
+        QStringList posti{u"{B9}"_s};
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) posti << p->CellaId;
+        for (TDateTime giorno = D(7, 7); giorno <= D(7, 16); giorno += 1)
+            for (const TDateTime d : {giorno, giorno + 0.5})
+                for (const QString& posto : posti) {
+                    TSummary_All summary;
+                    summary.CreaRiepilogoDifferenze(d, {po.get()});
+                    QString atteso;
+                    bool usato = false;
+                    if (const TRiepilogoDifferenze_Item* info = summary.GetSpotInfo(posto))
+                        for (const auto* e : info->FIn_List.Select_byDate(d)) {
+                            atteso = e->GetResources_SmallText(&dict, TDict_ResourceId_Count_TextSize::drcts_Normal);
+                            usato = true;
+                            break;
+                        }
+                    QString etichetta;
+                    const QString testo = helper.GetRisorse(d, posto, po.get(), etichetta);
+                    EXPECT_EQ(testo, atteso) << po->Codice.toStdString() << " " << posto.toStdString() << " " << d;
+                    EXPECT_EQ(helper.GetRisorse(d, posto, po.get()), atteso);
+                    EXPECT_EQ(!etichetta.isEmpty(), usato) << po->Codice.toStdString() << " " << posto.toStdString() << " " << d;
+                    conTesto += testo.isEmpty() ? 0 : 1;
+                    usati += usato ? 1 : 0;
+                }
+    }
+    EXPECT_GT(conTesto, 0);
+    EXPECT_GT(usati, conTesto);
 }
 
 TEST_F(ElenchiDelGiorno, OccupiedSpotsRowsComeInBeachOrderWithTodaysEquipment) {

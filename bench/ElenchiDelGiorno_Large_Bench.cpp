@@ -1,0 +1,205 @@
+// The day's lists of today on the real clock and the system's time zone, at 3,000 spots with
+// 20,000 bookings and at 20,000 spots with 100,000 (a 120-day season around today, stays of 1
+// to 14 days, one booking in ten on two spots, a few no-shows), the bookings also stored in the
+// embedded database. The free and occupied spots table, the occupied spots list and the guest
+// list of one day, beside a floor measured here: the SQL count of the same day's bookings in the
+// database, through its date index.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "AggiornaDatabase_Unit.h"
+#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "BenchBeach_Support.h"
+#include "BenchBesideFloor_Support.h"
+#include "DateTimeCore_Unit.h"
+#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Radice/TCalvexa_Unit.h"
+#include "SQLiteDb_Unit.h"
+#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "TQBX_DbConnectionManager_Unit.h"
+#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "TQBX_DbLocalController_Unit.h"
+#include "TRepository_PO_Unit.h"
+#include "Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ElenchiDelGiorno_Large_Bench_detail {
+
+constexpr int kDays = 120;
+
+struct TStagioneGrande {
+    explicit TStagioneGrande(int a_posti) : Posti(a_posti), Prenotazioni(a_posti == 3000 ? 20000 : a_posti * 5) {
+        BenchBeach_PreparaAmbiente("ElenchiDelGiorno_Large_Bench");
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        TClock::SetFixedNow(0);
+        Giorno = TClock::Today();
+        const TDateTime inizio = Giorno - 40;
+        File = Dir.filePath(u"cx2.sdb"_s);
+        TQBX_DbLocalController::CreaDatabaseDaSchema(File);
+        Attiva();
+        if (!AggiornaDatabase()) qFatal("database upgrade failed");
+        std::mt19937 rng(uint32_t(54 + a_posti));
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        conn->ExecSQL(u"BEGIN"_s);
+        for (int n = 0; n < Prenotazioni; ++n) {
+            auto b = std::make_unique<TPrenotazione>();
+            b->Id = u"{00000000-0000-4000-8000-%1}"_s.arg(n, 12, 10, QLatin1Char(u'0'));
+            b->Codice = u"24.%1"_s.arg(n);
+            b->OspiteNome = u"Ospite %1 & Figli"_s.arg(n * 7919 % Prenotazioni);
+            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
+            const TDateTime da = inizio + int(rng() % kDays);
+            const TDateTime a = da + int(rng() % 14);
+            b->ImpostaPermanenza(da, true, a, true);
+            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+            const int posti = n % 10 == 0 ? 2 : 1;
+            for (int k = 0; k < posti; ++k) {
+                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+                p->CellaId = u"{C%1}"_s.arg(int(rng() % uint32_t(a_posti)));
+                p->SpiaggiaId = u"{BENCH}"_s;
+                p->DataDa = da;
+                p->DataA = a;
+                if (n % 50 == 0) {
+                    b->NoShowList_CreaSeNecessario();
+                    auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
+                    ns->CellaId = p->CellaId;
+                    ns->DataDa = da;
+                    ns->DataA = da;
+                    b->NowShowList()->Add(std::move(ns));
+                }
+                b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            }
+            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
+            if (!TRepository_PO::Insert(*conn, *rec)) ++Scartate;
+            Lista.Add(std::move(b));
+        }
+        conn->ExecSQL(u"COMMIT"_s);
+        TRepEmbedded::CloseConnection(conn);
+    }
+    // The connection manager serves this season's database and the project holds its beach.
+    void Attiva() {
+        static const TStagioneGrande* attiva = nullptr;
+        if (attiva == this) return;
+        TQBX_DbConnectionManager::DestroyInstance();
+        TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+            File, true, TQBX_DbLocalController::ParametriDiConnessione()));
+        auto topologia = std::make_unique<TTopologia>();
+        auto spiaggia = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(spiaggia.get(), Posti, 6, [](TCellaNelSettore& c, int n) {
+            c.RigaFisica = (n % 100) / 10 + 1;
+            c.Colonna = n % 10 + 1;
+            c.FilaPerListino = c.RigaFisica;
+        });
+        (void)topologia->Spiagge()->Add(std::move(spiaggia));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        Spiaggia = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{BENCH}"_s);
+        attiva = this;
+    }
+
+    int Posti;
+    int Prenotazioni;
+    int Scartate = 0;
+    TDateTime Giorno = 0;
+    QTemporaryDir Dir;
+    QString File;
+    TElencoDi_Prenotazione Lista;
+    const TSpiaggia* Spiaggia = nullptr;
+};
+
+TStagioneGrande& Stagione(int a_posti) {
+    static std::map<int, std::unique_ptr<TStagioneGrande>> stagioni;
+    auto& s = stagioni[a_posti];
+    if (!s) s = std::make_unique<TStagioneGrande>(a_posti);
+    s->Attiva();
+    TClock::SetFixedNow(0);
+    return *s;
+}
+
+// The bookings of the day counted by the database: the statement its reading prepares, on the
+// same index, counting in place of reading.
+int64_t ContaSQL(TDateTime a_giorno) {
+    const TPeriodoDiOsservazione_Risolvi_Result r =
+        TPeriodoDiOsservazione_SingoloGiorno(a_giorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno).Risolvi();
+    TDBRec_PO_SelectArgs sel;
+    sel.FDataOraDa = r.DataOraDa;
+    sel.FDataOraA = r.DataOraA;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
+    QString sql = TRepository_PO::SQLSelectAll(*conn, &sel);
+    sql.replace(u"SELECT * FROM"_s, u"SELECT COUNT(*) FROM"_s).replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
+    const QByteArray sqlUtf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int64_t n = -1;
+    if (sqlite3_prepare_v2(conn->Handle(), sqlUtf8.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray a = SQLiteValues::DateTimeToText(r.DataOraA).toUtf8();
+        const QByteArray da = SQLiteValues::DateTimeToText(r.DataOraDa).toUtf8();
+        sqlite3_bind_text(stmt, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, da.constData(), int(da.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    TRepEmbedded::CloseConnection(conn);
+    return n;
+}
+
+}  // namespace ElenchiDelGiorno_Large_Bench_detail
+
+using namespace ElenchiDelGiorno_Large_Bench_detail;
+
+static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
+    TStagioneGrande& s = Stagione(int(state.range(0)));
+    if (s.Scartate > 0) {
+        state.SkipWithError("bookings not stored");
+        return;
+    }
+    const TDateTime giorno = s.Giorno;
+    const TPeriodoDiOsservazione_PiuGiorni periodo(giorno, true, giorno, true);
+    const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &s.Lista, s.Posti, QString());
+    double tabella = 0, occupati = 0, ospiti = 0;
+    int64_t righeOccupati = 0, righeOspiti = 0, contate = 0;
+    BenchBesideFloor(
+        state,
+        [&] {
+            const auto t0 = TBenchClock::now();
+            TTabellaCelleLibereOccupate_Model_Factory f;
+            auto m = f.CreateModel(giorno, giorno, &s.Lista, s.Spiaggia, &stato);
+            const auto t1 = TBenchClock::now();
+            auto o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+                giorno, giorno, &s.Lista, nullptr, s.Spiaggia, nullptr, nullptr, nullptr);
+            const auto t2 = TBenchClock::now();
+            TGuestList_inObservedDate_Factory gf;
+            auto g = gf.Genera(giorno, giorno, &s.Lista, nullptr, nullptr, nullptr, nullptr, nullptr);
+            const auto t3 = TBenchClock::now();
+            tabella = BenchSeconds(t0, t1) * 1e3;
+            occupati = BenchSeconds(t1, t2) * 1e3;
+            ospiti = BenchSeconds(t2, t3) * 1e3;
+            righeOccupati = o->GetRowCount();
+            righeOspiti = g->GetSortedRows().size();
+            benchmark::DoNotOptimize(m->Count());
+        },
+        [&] { contate = ContaSQL(giorno); });
+    state.counters["table_ms"] = tabella;
+    state.counters["busy_ms"] = occupati;
+    state.counters["guests_ms"] = ospiti;
+    state.counters["busy_rows"] = double(righeOccupati);
+    state.counters["guest_lines"] = double(righeOspiti);
+    state.counters["sql_count"] = double(contate);
+    if (contate <= 0 || righeOccupati == 0) state.SkipWithError("no bookings on the day");
+}
+BENCHMARK(BM_ElenchiDelGiorno_OggiOrologioVero)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
