@@ -86,6 +86,13 @@ TFrame_GridEditor_Form::TFrame_GridEditor_Form(QWidget* AOwner) : QWidget(AOwner
     linea->setAttribute(Qt::WA_StyledBackground);
     linea->setStyleSheet(u"background:#C0C0C0;"_s);
     lv->addWidget(linea);
+    txtPrecedenti = new QLabel(tiList);
+    txtPrecedenti->setObjectName(u"txtPrecedenti"_s);
+    txtPrecedenti->setAlignment(Qt::AlignCenter);
+    txtPrecedenti->setWordWrap(true);
+    txtPrecedenti->setStyleSheet(u"background:#FFF4E5; color:#B00020; font-size:12pt; padding:8px;"_s);
+    txtPrecedenti->hide();
+    lv->addWidget(txtPrecedenti);
     rListBack = new QWidget(tiList);
     rListBack->setObjectName(u"rListBack"_s);
     rListBack->setAttribute(Qt::WA_StyledBackground);
@@ -238,19 +245,28 @@ void TFrame_GridEditor_Form::AggiornaElenco() {
     if (!FTopologiaNonLeggibile.isEmpty()) {
         txtEmpty->setText(FTopologiaNonLeggibile);
         txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
-    } else if (const QStringList precedenti = TSpiaggeEditorPrecedente::Nomi(FTopologia.get()); !precedenti.isEmpty()) {
-        // Beaches of the earlier editor do not open here: said, with what to do.
-        txtEmpty->setText(
-            Format(precedenti.size() == 1 ? u"La spiaggia \"%s\" è stata disegnata con l'editor precedente e non si apre in "
-                                            u"questo editor.\nPer modificarla, ridisegnala qui con il pulsante +."_s
-                                          : u"Le spiagge \"%s\" sono state disegnate con l'editor precedente e non si aprono in "
-                                            u"questo editor.\nPer modificarle, ridisegnale qui con il pulsante +."_s,
-                   {precedenti.join(u"\", \""_s)}));
-        txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
-    } else {
-        Testi();
     }
+    // Beaches of the earlier editor do not open here: said, with what to do, in place of the
+    // invitation when no beach is listed, above the list otherwise.
+    const QStringList precedenti = FTopologiaNonLeggibile.isEmpty() ? TSpiaggeEditorPrecedente::Nomi(FTopologia.get()) : QStringList();
+    const QString avviso =
+        precedenti.isEmpty() ? QString()
+        : Format(precedenti.size() == 1 ? u"La spiaggia \"%s\" è stata disegnata con l'editor precedente e non si apre in "
+                                          u"questo editor.\nPer modificarla, ridisegnala qui con il pulsante +."_s
+                                        : u"Le spiagge \"%s\" sono state disegnate con l'editor precedente e non si aprono in "
+                                          u"questo editor.\nPer modificarle, ridisegnale qui con il pulsante +."_s,
+                 {precedenti.join(u"\", \""_s)});
     const bool vuoto = FView_ElencoSpiagge->GetNumeroDiSpiaggeVisualizzate() == 0;
+    if (FTopologiaNonLeggibile.isEmpty()) {
+        if (vuoto && !avviso.isEmpty()) {
+            txtEmpty->setText(avviso);
+            txtEmpty->setStyleSheet(u"color:#B00020; font-size:13pt;"_s);
+        } else {
+            Testi();
+        }
+    }
+    txtPrecedenti->setText(avviso);
+    txtPrecedenti->setVisible(!vuoto && !avviso.isEmpty());
     lyElencoVuoto->setVisible(vuoto);
     if (vuoto)
         lyElencoVuoto->raise();

@@ -39,6 +39,8 @@ public:
     QStackedWidget* Pagine() const { return tc; }
     QWidget* ElencoVuoto() const { return lyElencoVuoto; }
     QLabel* TestoVuoto() const { return txtEmpty; }
+    // Above a list that shows beaches: the beaches of the earlier editor it leaves out.
+    QLabel* TestoSpiaggePrecedenti() const { return txtPrecedenti; }
     QLabel* Titolo() const { return lblTitle; }
     QPushButton* PulsanteChiudi() const { return sbtnToolbarSave; }
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
@@ -74,4 +76,5 @@ private:
     QPushButton* sbtnToolbarSave = nullptr;
     QWidget* lyElencoVuoto = nullptr;
     QLabel* txtEmpty = nullptr;
+    QLabel* txtPrecedenti = nullptr;
 };

@@ -155,6 +155,7 @@ TEST_F(GridEditorConIlMouse, TheDemoBeachIsListedAndOpensWithEverySpot) {
     Apri();
     ASSERT_EQ(form->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate(), 1);
     EXPECT_FALSE(form->ElencoVuoto()->isVisible());
+    EXPECT_FALSE(form->TestoSpiaggePrecedenti()->isVisible());
     TQBX_ListView* lista = form->ElencoSpiagge()->ListView();
     ASSERT_EQ(lista->Count(), 1);
     EXPECT_EQ(lista->Item(0)->Text(), u"A  |  Spiaggia"_s);
@@ -244,6 +245,11 @@ TEST_F(GridEditorConIlMouse, ABeachIsDrawnNumberedAndSavedWithTheMouseBesideAnOl
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() == 1; },
                                 calvexa_test::kHangMs));
     EXPECT_FALSE(form->ElencoVuoto()->isVisible());
+    // The old beach, left out of the list, is still named above it.
+    EXPECT_TRUE(form->TestoSpiaggePrecedenti()->isVisible());
+    EXPECT_TRUE(form->TestoSpiaggePrecedenti()->text().startsWith(
+        u"La spiaggia \"A | Spiaggia\" è stata disegnata con l'editor precedente"_s))
+        << form->TestoSpiaggePrecedenti()->text().toStdString();
     const auto letta = TTopologia_FileLocale_Helper::CaricaDaFileLocale();
     ASSERT_NE(letta, nullptr);
     ASSERT_EQ(letta->Spiagge()->Count(), 2);
