@@ -268,7 +268,9 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     Customer_Email = a_po->OspiteEmail();
     Customer_Guests = a_po->NumeroDiOspitiToString();
     RichiesteNecessita.clear();
-    if (const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO(); c && !c->Richieste.isEmpty())
+    // Read without making the booking's customer record: a summary of the season would give every
+    // booking one it does not have.
+    if (const TCliente_NellaPrenotazione* c = a_po->ClienteNellaPO_SeCreato(); c && !c->Richieste.isEmpty())
         RichiesteNecessita = u"Richieste: "_s + c->Richieste;
 
     Chiuso = a_po->Pagato;
