@@ -4,6 +4,8 @@
 #include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 TPrenotazioniPerPosto::TPrenotazioniPerPosto(const QList<TPrenotazione*>& a_prenotazioni) {
+    // About one spot per booking: made at its size once, not grown step by step.
+    FPerPosto.reserve(a_prenotazioni.size());
     for (const TPrenotazione* po : a_prenotazioni) {
         if (!po) continue;
         for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
