@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringView>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -246,9 +247,11 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
     }
     try {
         const bool stagione = Internal_NumeroDiNote() >= 8 * kNotePerParte;
-        FApplicazione = std::async(std::launch::async, [this, stagione] {
-            // The first removal (the first save after the reading) finds its spots made.
-            Internal_ApplicaNote_Ora(true);
+        // A season's first removal (the first save after its reading) finds its spots made; a
+        // shorter build makes them when first asked, in a few milliseconds.
+        const bool conCellePerId = Internal_NumeroDiNote() >= SogliaPerLeCelleDiOgniId();
+        FApplicazione = std::async(std::launch::async, [this, stagione, conCellePerId] {
+            Internal_ApplicaNote_Ora(conCellePerId);
             // A season's notes, freed in the arenas of the threads that took them, go back to the
             // system; the day on show, read again and again, frees too little to be worth it.
             if (stagione) RestituisciMemoriaLiberata();
@@ -355,6 +358,16 @@ void TStatoOccupazioneCelle_Abstract::Internal_FaiCellePerId() const {
         }
     FCellePerId_Fatto = true;
 }
+
+namespace {
+std::atomic<size_t>& SogliaCellePerId() {
+    static std::atomic<size_t> soglia{65536};
+    return soglia;
+}
+}  // namespace
+
+void TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId(size_t a_note) { SogliaCellePerId().store(a_note); }
+size_t TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId() { return SogliaCellePerId().load(); }
 
 void TStatoOccupazioneCelle_Abstract::PreparaPerLeRimozioni() {
     Internal_ApplicaNote();

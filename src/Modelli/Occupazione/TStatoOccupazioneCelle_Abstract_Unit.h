@@ -146,6 +146,10 @@ public:
     // of each booking id), so that it costs what later ones cost: for a reading to do before
     // it is handed over. The answers stay the same.
     void PreparaPerLeRimozioni();
+    // Builds of at least this many notes make the spots of each booking id beside the counts they
+    // apply on their own thread (for tests: any build so).
+    static void SogliaPerLeCelleDiOgniId(size_t a_note);
+    static size_t SogliaPerLeCelleDiOgniId();
 
     // The state of a spot from its item.
     static TStatoOccupazioneCella_Enum Internal_GetStatoPOCella(const TCellaStatoPO_Item* a_item);

@@ -101,7 +101,17 @@ struct SogliaInParti {
     size_t Old;
 };
 
-// A repeated id; the list counted in parts (its spots' counts then applied part by part at once).
+// The notes from which a build makes who is counted where beside its counts, put back at the end.
+struct SogliaCellePerId {
+    explicit SogliaCellePerId(size_t a_value) : Old(TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId()) {
+        TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId(a_value);
+    }
+    ~SogliaCellePerId() { TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId(Old); }
+    size_t Old;
+};
+
+// A repeated id; the list counted in parts (its spots' counts then applied part by part at once,
+// who is counted where made beside them).
 struct TCaso {
     bool OneIdTwice;
     bool InParts;
@@ -117,6 +127,7 @@ protected:
 
 TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingLast) {
     const SogliaInParti soglia(GetParam().InParts ? 0 : TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti());
+    const SogliaCellePerId perId(GetParam().InParts ? 0 : TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId());
     const auto list = Generate(GetParam().OneIdTwice);
     const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
     const TPeriodoDiOsservazione_SingoloGiorno dieci(D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
