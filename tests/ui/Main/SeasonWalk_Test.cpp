@@ -463,7 +463,8 @@ protected:
     static bool InQuiete(TForm_StatoSpiaggia* a_w) {
         const TCmdQueueController* q = TCmdQueueController::Instance();
         return (!q || (q->Count() == 0 && q->ReadState() == 0)) && !a_w->Lettura().LetturaInCorso() &&
-               !a_w->Attesa_Visibile() && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna && Fermo();
+               !a_w->Attesa_Visibile() && a_w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna &&
+               a_w->Viste().OpaqueScreen_Stato() == 0 && !a_w->MenuLateraleSinistro().MenuLaterale_Visibile() && Fermo();
     }
     // "‹ Chiudi" of the window's top bar: the main view back.
     bool ChiudiSpiaggia(TForm_StatoSpiaggia* a_w) {
@@ -885,11 +886,13 @@ TEST_F(SeasonWalk, Step08_ACourseWithASessionIsAdded) {
     QTest::keyClicks(sessione->EditSessionName, kSessione);
     ASSERT_TRUE(Premi(sessione->sbtnStartTime_SetTime_A));
     ASSERT_TRUE(Premi(sessione->sbtnEndTime_SetDuration_B));
-    Foto(Form(), u"season_13_session"_s);
+    Foto(corsi->window(), u"season_13_session"_s);
     ASSERT_TRUE(Premi(sessione->sbtnToolbarTop_Save));
     ASSERT_TRUE(Finche([&] { return !corso->SessionPageShown() && sessioni->lv->topLevelItemCount() == 1 && Fermo(); })) << Messaggi();
     ASSERT_TRUE(Premi(corso->sbtnToolbarTop_Save));
-    ASSERT_TRUE(Finche([&] { return !corsi->DetailPageShown() && Fermo(); })) << Messaggi();
+    // The list slid back in (a slide just started may not run yet when the screen looks still).
+    ASSERT_TRUE(Finche([&] { return !corsi->DetailPageShown() && corsi->tiAnimation_List->pos() == QPoint(0, 0) && Fermo(); }))
+        << Messaggi();
     ASSERT_EQ(corsi->CoursesModel()->Count(), prima + 1);
     const TCorso* nuovo = nullptr;
     for (int i = 0; i < corsi->CoursesModel()->Count(); ++i)
@@ -898,7 +901,7 @@ TEST_F(SeasonWalk, Step08_ACourseWithASessionIsAdded) {
     ASSERT_EQ(nuovo->Sessions()->Count(), 1);
     EXPECT_TRUE(corsi->View_Courses()->Row(nuovo->CourseId)) << "the list shows no row of the new course";
     EXPECT_TRUE(Dialogo().Messaggi.isEmpty()) << Messaggi();
-    Foto(Form(), u"season_14_courses"_s);
+    Foto(corsi->window(), u"season_14_courses"_s);
     ASSERT_TRUE(ChiudiCon(corsi, Pulsante(corsi, u"Annulla"_s)));
 }
 
