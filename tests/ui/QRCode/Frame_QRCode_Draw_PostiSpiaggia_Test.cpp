@@ -145,6 +145,36 @@ TEST_F(SpotQRScreens, TheDemoBeachListsEverySpot) {
     EXPECT_TRUE(list->txtSelectedCell->text().endsWith(u"\nCodice: R1, Numero: 1"_s)) << list->txtSelectedCell->text().toStdString();
 }
 
+// "Genera e salva.." writes the demo beach's codes, one picture per spot, into the chosen file
+// (its first row only on show, so that the pictures are made within the hang limit of a
+// sanitized run).
+TEST_F(SpotQRScreens, TheDemoBeachsCodesAreAllWrittenIntoTheFile) {
+    const auto demo = TDatiDemo_Topologia::CreaTopologiaDEMO();
+    for (const auto& c : demo->Spiagge()->List().front()->Settori()->ToArray().front()->Celle()->List())
+        c->Visibile = c->FilaPerListino == 1;
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN main(nullptr, demo.get());
+    main.resize(720, 640);
+    main.show();
+    main.Prepare();
+    main.tabs->setCurrentIndex(1);
+    const QString zip = FOut.filePath(u"demo.zip"_s);
+    TFrame_QRCode_Draw_PostiSpiaggia_MAIN::ScegliFile() = [&](QWidget*, const QString&) { return zip; };
+    main.sbtn_All_StartClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FDialog->Messaggi.isEmpty(); }, calvexa_test::kHangMs));
+    EXPECT_EQ(FDialog->Messaggi.first(), u"Le immagini sono state generate.\n\nIl file è stato registrato qui:\n"_s + zip);
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    // The archive's closing record counts its entries (two bytes at offset 10 of it).
+    const qsizetype fine = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(fine, 0);
+    ASSERT_GE(bytes.size(), fine + 22);
+    // The 20 pictures of the first row, with the archive's information and list of names.
+    EXPECT_EQ(uint8_t(bytes[fine + 10]) | (uint8_t(bytes[fine + 11]) << 8), 22);
+    EXPECT_TRUE(bytes.contains("QRCode/Ombrellone_R1_1.png"));
+    EXPECT_TRUE(bytes.contains("QRCode/Ombrellone_V10_10.png"));
+}
+
 // A beach of the earlier editor gets no codes: the note names it and says where to draw it.
 TEST_F(SpotQRScreens, ABeachOfTheEarlierEditorIsToldWithWhatToDo) {
     TTopologia vecchia;
