@@ -970,6 +970,14 @@ TEST_F(SeasonWalk, Step10_TheDataAreExportedToAZip) {
     QFile f(zip);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(4), QByteArray("PK\x03\x04", 4));
+    // Closed by its "×", the main view back.
+    QPointer<TFrameEsporta> vivo(e);
+    if (vivo && vivo->isVisible()) {
+        QToolButton* chiudi = nullptr;
+        for (QToolButton* b : {e->sbtnAnnulla1, e->sbtnAnnulla2, e->sbtnAnnulla3})
+            if (b && b->isVisible()) chiudi = b;
+        ASSERT_TRUE(ChiudiCon(e, chiudi));
+    }
 }
 
 }  // namespace
