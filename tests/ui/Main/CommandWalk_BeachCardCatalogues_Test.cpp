@@ -240,6 +240,14 @@ INSTANTIATE_TEST_SUITE_P(Voci, CommandWalkBeachMenu, testing::ValuesIn(PassiMenu
 class CommandWalkBeachBars : public TCommandWalkSessione {
 protected:
     const char* Sessione() const override { return "spiaggia"; }
+    // The demo beach opens whole, at the lowest zoom, where "-" rests: the map is set at 1:1 on
+    // the bar first, so that both zoom buttons act.
+    void SessioneAperta() override {
+        QAbstractButton* b = PulsantiDelleBarre(Spiaggia()).value(u"imgZoom100"_s);
+        ASSERT_TRUE(b) << "no 1:1 button on the bar";
+        ASSERT_TRUE(strada_banco_test::Premi(b));
+        ASSERT_TRUE(strada_banco_test::Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+    }
 };
 
 // The table's own check first, then each button that acts.
