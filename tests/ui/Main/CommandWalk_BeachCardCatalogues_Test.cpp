@@ -239,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Voci, CommandWalkBeachMenu, testing::ValuesIn(PassiMenu
 
 class CommandWalkBeachBars : public TCommandWalkSessione {
 protected:
-    const char* Sessione() const override { return "spiaggia"; }
+    // A session of its own, whose map the menu's walk has not zoomed.
+    const char* Sessione() const override { return "spiaggia_barre"; }
     // The demo beach opens whole, at the lowest zoom, where "-" rests: the map is set at 1:1 on
     // the bar first, so that both zoom buttons act.
     void SessioneAperta() override {
