@@ -43,6 +43,19 @@ void FissaLarghezzeColonne(QTextDocument* a_doc) {
     }
 }
 
+// The page parsed into a document for the browser, on any thread, and handed to the main thread.
+// The browser lays it out when it takes it (a new page size always lays a document out anew).
+std::shared_ptr<std::unique_ptr<QTextDocument>> DocumentoDellaPagina(const QString& a_page, const QFont& a_font, const QTextOption& a_option) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(a_font);
+    doc->setDefaultTextOption(a_option);
+    doc->setUndoRedoEnabled(false);
+    doc->setHtml(a_page);
+    FissaLarghezzeColonne(doc.get());
+    doc->moveToThread(qApp->thread());
+    return std::make_shared<std::unique_ptr<QTextDocument>>(std::move(doc));
+}
+
 }  // namespace Frame_Tableau_Browser_Unit_detail
 
 TFrame_Tableau_Browser::TFrame_Tableau_Browser(QWidget* a_parent, TBuilder a_builder)
@@ -133,33 +146,44 @@ void TFrame_Tableau_Browser::Prepara(const QString& ABeachId) {
     const uint64_t generation = ++FGeneration;
     QPointer<TFrame_Tableau_Browser> self(this);
     TBuilder builder = FBuilder;
-    (void)QtConcurrent::run([self, generation, builder, ABeachId] {
+    // The page of a large beach is hundreds of thousands of cells: parsing it takes far longer than
+    // a frame, so the document is made on the task and only handed over here.
+    const QFont font = FWB->document()->defaultFont();
+    const QTextOption option = FWB->document()->defaultTextOption();
+    (void)QtConcurrent::run([self, generation, builder, ABeachId, font, option] {
         std::shared_ptr<TTableau_Costruito> built;
+        std::shared_ptr<std::unique_ptr<QTextDocument>> doc;
         try {
             built = builder(ABeachId);
+            if (built && built->Error.isEmpty() && !built->Page.isEmpty())
+                doc = Frame_Tableau_Browser_Unit_detail::DocumentoDellaPagina(built->Page, font, option);
         } catch (...) {
             built.reset();
+            doc.reset();
         }
         QMetaObject::invokeMethod(
             qApp,
-            [self, generation, built] {
+            [self, generation, built, doc] {
                 if (!self || self->FGeneration != generation) return;  // a newer Prepara owns the frame
-                self->Mostra(built);
+                self->Mostra(built, doc);
             },
             Qt::QueuedConnection);
     });
 }
 
-void TFrame_Tableau_Browser::Mostra(const std::shared_ptr<TTableau_Costruito>& a_built) {
-    if (!a_built || !a_built->Error.isEmpty() || a_built->Page.isEmpty()) {
+void TFrame_Tableau_Browser::Mostra(const std::shared_ptr<TTableau_Costruito>& a_built,
+                                    const std::shared_ptr<std::unique_ptr<QTextDocument>>& a_doc) {
+    if (!a_built || !a_built->Error.isEmpty() || a_built->Page.isEmpty() || !a_doc || !*a_doc) {
         txtToolbarTop_Title->setText(u"Tableau - Errore"_s);
         MostraMessaggio(u"Errore"_s, a_built && !a_built->Error.isEmpty() ? a_built->Error
                                                                           : u"Errore: Impossibile generare il modello."_s);
         return;
     }
     FShown = a_built;
-    FWB->setHtml(a_built->Page);
-    Frame_Tableau_Browser_Unit_detail::FissaLarghezzeColonne(FWB->document());
+    // The browser owns the document from now on (its child), and drops the previous page's.
+    QTextDocument* doc = a_doc->release();
+    doc->setParent(FWB);
+    FWB->setDocument(doc);
     txtToolbarTop_Title->setText(a_built->Title);
     FView_NotSelected->hide();
     FWB->show();

@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+class QTextDocument;
 class QTimer;
 class QUrl;
 struct TTableau_Costruito;
@@ -53,7 +54,8 @@ public:
     std::function<void(const QString& a_beachId, std::function<void(const QString& a_spotId)> a_done)> FOnFindSpot;
 
 private:
-    void Mostra(const std::shared_ptr<TTableau_Costruito>& a_built);
+    // a_doc: the page's document, parsed on the build's task.
+    void Mostra(const std::shared_ptr<TTableau_Costruito>& a_built, const std::shared_ptr<std::unique_ptr<QTextDocument>>& a_doc);
     void MostraMessaggio(const QString& a_title, const QString& a_subtitle);
     void Chiudi();
 
