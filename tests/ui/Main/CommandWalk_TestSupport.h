@@ -35,6 +35,7 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "ButtonClick_AndFmxUtils_Unit.h"
+#include "MainWindowWalk_TestSupport.h"
 #include "DateTimeCore_Unit.h"
 #include "DialogService_Unit.h"
 #include "Kit/KitRettangoloArrotondato_Unit.h"
@@ -216,36 +217,15 @@ protected:
     static void Apri() {
         Chiudi();
         TAmbienteWalk& a = AmbienteWalk();
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        TClock::SetFixedNow(DateTimeCore::EncodeDate(2024, 7, 10) + 10.5 / 24);
-        a.Docs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(a.Docs->IsValid());
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        a.Dialogo = std::make_shared<kit_test::TDialogoScriptato>();
-        a.Dialogo->Risposta = true;
-        TDialogService::Install(a.Dialogo);
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        ASSERT_NO_FATAL_FAILURE(
+            main_walk_test::PreparaStagione(DateTimeCore::EncodeDate(2024, 7, 10) + 10.5 / 24, a.Docs, a.Dialogo));
         a.Animazioni = std::make_unique<strada_banco_test::TAnimazioniInCorso>();
     }
     // Everything the walk opened closed and its folder gone; nothing when nothing is open.
     static void Chiudi() {
         TAmbienteWalk& a = AmbienteWalk();
         if (!a.Docs && !a.Form) return;
-        // The beach window's drawing options are read once for the process: a walk's zoom or last
-        // beach would reach the next session's fresh folder, so each beach's go back to the defaults.
-        if (const TTopologia* t = a.Form ? TCalvexa::Instance().GetTopologia() : nullptr) {
-            for (const auto& b : t->Spiagge()->List()) {
-                auto d = TStatoSpiaggiaCfg_Factory::CreateDefaultItem();
-                d->FUserId.clear();
-                d->FBeachId = b->Id;
-                TBeachView_SharedState::Instance()->DrawOptions_Save(d.get(), false);
-            }
-            TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
-        }
+        if (a.Form) main_walk_test::OpzioniDisegnoAlleOrigini();
         if (a.Form) {
             if (a.Dialogo) a.Dialogo->Risposta = true;
             for (QWidget* t : QApplication::topLevelWidgets())
@@ -253,13 +233,8 @@ protected:
             (void)a.Form->close();
             a.Form.reset();
         }
-        // A window freed while one of its commands ran (a step that failed half-way) leaves the
-        // process-wide queue busy: given back, so the next window's commands run.
-        if (TCmdQueueController* q = TCmdQueueController::Instance()) q->CloseState(q->ReadState());
-        SetApplicationTerminating(false);
-        TPOS_SharedViewController::ViewDispose();
+        main_walk_test::LiberaStatoDelProgramma();
         (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TDialogService::Install(nullptr);
         Main_AnnullaRegistrazioniGlobali();
         a.Animazioni.reset();
@@ -312,16 +287,8 @@ protected:
 
     // The beach window opened by its big button, read and drawn, its first tour walked to its end.
     TForm_StatoSpiaggia* ApriSpiaggia() {
-        using namespace strada_banco_test;
-        if (!Premi(FForm->MainView()->PulsanteSpiaggia())) return nullptr;
-        TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
-        if (!w) return nullptr;
-        EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > 0 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
-        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
-            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }));
-        strada_banco_test::FineTour(w);
-        AmbienteWalk().Spiaggia = w;
+        TForm_StatoSpiaggia* w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get());
+        if (w) AmbienteWalk().Spiaggia = w;
         return w;
     }
 
@@ -352,12 +319,7 @@ protected:
     }
 
     // The side menu opened by its button in the tool bar, standing still.
-    bool ApriMenuLaterale() {
-        using namespace strada_banco_test;
-        TMain_MenuLaterale* m = FForm->MenuLaterale();
-        if (!m->Visibile() && !Premi(FForm->PulsanteMenuLaterale())) return false;
-        return Finche([&] { return m->Visibile() && Fermo(); });
-    }
+    bool ApriMenuLaterale() { return main_walk_test::ApriMenuLaterale(FForm.get()); }
     // Closed again by the same button.
     bool ChiudiMenuLaterale() {
         using namespace strada_banco_test;
@@ -374,23 +336,8 @@ protected:
         return r;
     }
     // The command's row of the side menu pressed, the menu opened first and scrolled to the row by
-    // the wheel; false, with the reason, when the menu has no such row or it cannot be pressed.
-    bool PremiNelMenuLaterale(int32_t a_id) {
-        using namespace strada_banco_test;
-        if (!ApriMenuLaterale()) return false;
-        TMain_MenuLaterale* m = FForm->MenuLaterale();
-        const int riga = m->RigaDelComando(a_id);
-        if (riga < 0) {
-            ADD_FAILURE() << "the side menu has no row for command " << a_id;
-            return false;
-        }
-        TQBX_ListView* lv = m->Menu()->ListView();
-        if (!ScorriFinoA(lv, lv->model()->index(riga, 0))) {
-            ADD_FAILURE() << "the wheel never brings the side menu's row of command " << a_id;
-            return false;
-        }
-        return ClicRiga(lv, riga);
-    }
+    // the wheel; false, with the reason, when it cannot be.
+    bool PremiNelMenuLaterale(int32_t a_id) { return main_walk_test::PremiNelMenuLaterale(FForm.get(), a_id); }
 
     std::unique_ptr<TTempDocumentsFolder>& FDocs;
     std::shared_ptr<kit_test::TDialogoScriptato>& FDialogo;

@@ -45,6 +45,7 @@
 #include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "Main/Frame_Password_Accedi_Unit.h"
 #include "Main/Unit1.h"
+#include "MainWindowWalk_TestSupport.h"
 #include "Main_Avvio_Unit.h"
 #include "Main_Comandi_Unit.h"
 #include "Main_ConnessioneStato_Unit.h"
@@ -131,30 +132,16 @@ struct TPassi {
 class DeskRoadWalk : public ::testing::Test {
 protected:
     void SetUp() override {
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        FDocs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(FDocs->IsValid());
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
-        FDialogo->Risposta = true;
-        TDialogService::Install(FDialogo);
+        ASSERT_NO_FATAL_FAILURE(main_walk_test::PreparaStagione(kOggi + 10.5 / 24, FDocs, FDialogo));
         TStampaDiSistema::Installa();
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
         ASSERT_TRUE(FStampante.Start());
         FAnimazioni = std::make_unique<TAnimazioniInCorso>();
     }
     void TearDown() override {
         if (FForm) Chiudi();
         FAnimazioni.reset();
-        SetApplicationTerminating(false);
-        TPOS_SharedViewController::ViewDispose();
+        main_walk_test::LiberaStatoDelProgramma();
         (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TStampaDiSistema::Disinstalla();
         TDialogService::Install(nullptr);
         // The card and the wizards stay the walk's, not the next test's.
@@ -203,17 +190,9 @@ protected:
         TFrame_MainView_Phone_PulsantiGrandi* mv = MainView();
         EXPECT_TRUE(mv && mv->isVisible());
         if (!mv) return nullptr;
-        if (!Premi(mv->PulsanteSpiaggia())) return nullptr;
-        TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
+        TForm_StatoSpiaggia* w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get(), FLettureSpiaggia);
         if (!w) return nullptr;
-        const int64_t lette = FLettureSpiaggia;
-        EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > lette && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
         FLettureSpiaggia = w->Lettura().LettureOK();
-        // The guided tour of the first opening, walked to its end.
-        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
-            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }));
-        FineTour(w);
         FSpiaggia = w;
         return w;
     }

@@ -77,6 +77,7 @@
 #include "Main/Main_Comandi_Registrazione_Unit.h"
 #include "Main/Main_MenuLaterale_Unit.h"
 #include "Main/Main_VisteRete_Unit.h"
+#include "MainWindowWalk_TestSupport.h"
 #include "Main/Unit1.h"
 #include "Main_Avvio_Unit.h"
 #include "Main_Comandi_Unit.h"
@@ -216,22 +217,10 @@ protected:
     // the clock at half past ten of the day.
     static void Inizia() {
         TStagione& s = S();
-        calvexa_test::EnsureApp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        qputenv("CALVEXA_NO_MAXIMIZE", "1");
-        TClock::SetFixedNow(kOggi + 10.5 / 24);
-        s.Docs = std::make_unique<TTempDocumentsFolder>();
-        ASSERT_TRUE(s.Docs->IsValid());
+        ASSERT_NO_FATAL_FAILURE(main_walk_test::PreparaStagione(kOggi + 10.5 / 24, s.Docs, s.Dialogo));
         s.Uscita = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(s.Uscita->isValid());
-        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
-        TServicesRegistrationHelper::InizializzaUnit();
-        s.Dialogo = std::make_shared<kit_test::TDialogoScriptato>();
-        s.Dialogo->Risposta = true;
-        TDialogService::Install(s.Dialogo);
         TPrinterLayer_Qt::Installa();
-        (void)TPassword_Controller::Instance()->DeassociaUtente();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
         s.Animazioni = std::make_unique<TAnimazioniInCorso>();
     }
     // The program started as the operator starts it, the TV page set to listen on 127.0.0.1 at a
@@ -272,26 +261,13 @@ protected:
         (void)s.Form->close();
         s.Form.reset();
         TCSVSaveDialogHelper::Install(nullptr);
-        // A window freed while one of its commands ran leaves the process-wide queue busy.
-        if (TCmdQueueController* q = TCmdQueueController::Instance()) q->CloseState(q->ReadState());
-        SetApplicationTerminating(false);
-        TPOS_SharedViewController::ViewDispose();
-        TBeachView_SharedState::Instance()->DataFromRep_Clear();
+        main_walk_test::LiberaStatoDelProgramma();
     }
     // Everything closed and the season's folder gone.
     static void Termina() {
         TStagione& s = S();
         if (!s.Docs && !s.Form) return;
-        // The drawing options are read once for the process: each beach's back to the defaults.
-        if (const TTopologia* t = s.Form ? TCalvexa::Instance().GetTopologia() : nullptr) {
-            for (const auto& b : t->Spiagge()->List()) {
-                auto d = TStatoSpiaggiaCfg_Factory::CreateDefaultItem();
-                d->FUserId.clear();
-                d->FBeachId = b->Id;
-                TBeachView_SharedState::Instance()->DrawOptions_Save(d.get(), false);
-            }
-            TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
-        }
+        if (s.Form) main_walk_test::OpzioniDisegnoAlleOrigini();
         ChiudiProgramma();
         (void)TPassword_Controller::Instance()->DeassociaUtente();
         TPrinterLayer_Qt::Disinstalla();
@@ -360,25 +336,7 @@ protected:
     }
     // The command's row of the side menu pressed, the menu opened by its button in the tool bar
     // and scrolled to the row by the wheel.
-    bool PremiNelMenuLaterale(int32_t a_id) {
-        TMain_MenuLaterale* m = Form()->MenuLaterale();
-        if (!m->Visibile() && !Premi(Form()->PulsanteMenuLaterale())) return false;
-        if (!Finche([&] { return m->Visibile() && Fermo(); })) {
-            ADD_FAILURE() << "the side menu did not open";
-            return false;
-        }
-        const int riga = m->RigaDelComando(a_id);
-        if (riga < 0) {
-            ADD_FAILURE() << "the side menu has no row for command " << a_id;
-            return false;
-        }
-        TQBX_ListView* lv = m->Menu()->ListView();
-        if (!ScorriFinoA(lv, lv->model()->index(riga, 0))) {
-            ADD_FAILURE() << "the wheel never brings the side menu's row of command " << a_id;
-            return false;
-        }
-        return ClicRiga(lv, riga);
-    }
+    bool PremiNelMenuLaterale(int32_t a_id) { return main_walk_test::PremiNelMenuLaterale(Form(), a_id); }
     // The screen of class T on show over the main window, once it stands still.
     template <class T>
     T* Schermo(const std::function<bool(T*)>& a_pronto = {}) {
@@ -411,14 +369,8 @@ protected:
     // walked to its end; on the drawn beach when a_nuova (chosen among the beaches of its side
     // menu when it opens on another).
     TForm_StatoSpiaggia* ApriSpiaggia(bool a_nuova) {
-        if (!Premi(Form()->MainView()->PulsanteSpiaggia())) return nullptr;
-        TForm_StatoSpiaggia* w = nullptr;
-        EXPECT_TRUE(Finche([&] { return (w = Form()->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
+        TForm_StatoSpiaggia* w = main_walk_test::ApriSpiaggiaDalPulsante(Form());
         if (!w) return nullptr;
-        EXPECT_TRUE(Finche([&] { return w->Lettura().LettureOK() > 0 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso(); }));
-        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare())
-            EXPECT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile(); }));
-        FineTour(w);
         if (a_nuova && w->SpiaggiaId() != S().SpiaggiaId && !ScegliSpiaggia(w, S().SpiaggiaId)) return nullptr;
         EXPECT_TRUE(Finche([&] { return InQuiete(w); })) << PercheNonFermo();
         return w;
