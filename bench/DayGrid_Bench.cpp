@@ -15,6 +15,7 @@
 #include <random>
 
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
@@ -36,45 +37,15 @@ struct TScenaGriglia {
     TScenaGriglia() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 7, 10, 10, 30, 0, 0));
-        auto topologia = std::make_unique<TTopologia>();
-        auto spiaggia = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(spiaggia.get(), kPosti, 6, [this](TCellaNelSettore& c, int n) {
+        BenchBeach_SpiaggiaDelProgetto(kPosti, 6, [this](TCellaNelSettore& c, int n) {
             c.FilaPerListino = (n % 100) / 10 + 1;
             FPosti << c.CellaId;
         });
-        (void)topologia->Spiagge()->Add(std::move(spiaggia));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
         std::mt19937 rng(54);
         const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
-        for (int n = 0; n < kPrenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = u"{P%1}"_s.arg(n);
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite \"%1\"; Figli"_s.arg(n * 7919 % 20000);
-            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
-            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
-            const TDateTime da = inizio + int(rng() % 120);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-            for (int k = 0; k < (n % 10 == 0 ? 2 : 1); ++k) {
-                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-                p->CellaId = u"{C%1}"_s.arg(int(rng() % kPosti));
-                p->SpiaggiaId = u"{BENCH}"_s;
-                p->DataDa = da;
-                p->DataA = a;
-                if (n % 50 == 0) {
-                    b->NoShowList_CreaSeNecessario();
-                    auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
-                    ns->CellaId = p->CellaId;
-                    ns->DataDa = da;
-                    ns->DataA = da;
-                    b->NowShowList()->Add(std::move(ns));
-                }
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-            }
-            FList.Add(std::move(b));
-        }
+        for (int n = 0; n < kPrenotazioni; ++n)
+            FList.Add(BenchBeach_PrenotazioneDellaStagione(rng, n, u"{P%1}"_s.arg(n), u"Ospite \"%1\"; Figli"_s.arg(n * 7919 % 20000),
+                                                           inizio, 120, kPosti, u"{BENCH}"_s));
     }
     QList<const TPrenotazione*> Intorno(TDateTime a_giorno) const {
         const QList<TPrenotazione*> pp = TElencoDi_Prenotazione::Estrai_Aprile2016(

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
@@ -45,47 +46,17 @@ TStagioneBench& Stagione() {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         TClock::SetFixedNow(DateTimeCore::EncodeDateTime(2024, 7, 10, 10, 30, 0, 0));
         auto* st = new TStagioneBench;
-        auto topologia = std::make_unique<TTopologia>();
-        auto spiaggia = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(spiaggia.get(), kPosti, 6, [](TCellaNelSettore& c, int n) {
+        BenchBeach_SpiaggiaDelProgetto(kPosti, 6, [](TCellaNelSettore& c, int n) {
             c.RigaFisica = (n % 100) / 10 + 1;
             c.Colonna = n % 10 + 1;
             c.FilaPerListino = c.RigaFisica;
         });
-        (void)topologia->Spiagge()->Add(std::move(spiaggia));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
         st->FSpiaggia = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{BENCH}"_s);
         std::mt19937 rng(54);
         const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
-        for (int n = 0; n < kPrenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = u"{P%1}"_s.arg(n);
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite %1 & Figli"_s.arg(n * 7919 % 20000);
-            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
-            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
-            const TDateTime da = inizio + int(rng() % 120);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-            const int posti = n % 10 == 0 ? 2 : 1;
-            for (int k = 0; k < posti; ++k) {
-                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-                p->CellaId = u"{C%1}"_s.arg(int(rng() % kPosti));
-                p->DataDa = da;
-                p->DataA = a;
-                if (n % 50 == 0) {
-                    b->NoShowList_CreaSeNecessario();
-                    auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
-                    ns->CellaId = p->CellaId;
-                    ns->DataDa = da;
-                    ns->DataA = da;
-                    b->NowShowList()->Add(std::move(ns));
-                }
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-            }
-            st->FList.Add(std::move(b));
-        }
+        for (int n = 0; n < kPrenotazioni; ++n)
+            st->FList.Add(BenchBeach_PrenotazioneDellaStagione(rng, n, u"{P%1}"_s.arg(n), u"Ospite %1 & Figli"_s.arg(n * 7919 % 20000),
+                                                               inizio, 120, kPosti, QString()));
         return st;
     }();
     return *s;

@@ -16,6 +16,7 @@
 #include "AggiornaDatabase_Unit.h"
 #include "TBooking_RepositoryEmbedded_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "DateTimeCore_Unit.h"
 #include "Elenchi/BusySlot_Resources_Customer_Unit.h"
@@ -58,33 +59,9 @@ struct TStagioneGrande {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         conn->ExecSQL(u"BEGIN"_s);
         for (int n = 0; n < Prenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = u"{00000000-0000-4000-8000-%1}"_s.arg(n, 12, 10, QLatin1Char(u'0'));
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite %1 & Figli"_s.arg(n * 7919 % Prenotazioni);
-            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
-            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
-            const TDateTime da = inizio + int(rng() % kDays);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-            const int posti = n % 10 == 0 ? 2 : 1;
-            for (int k = 0; k < posti; ++k) {
-                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-                p->CellaId = u"{C%1}"_s.arg(int(rng() % uint32_t(a_posti)));
-                p->SpiaggiaId = u"{BENCH}"_s;
-                p->DataDa = da;
-                p->DataA = a;
-                if (n % 50 == 0) {
-                    b->NoShowList_CreaSeNecessario();
-                    auto ns = std::make_unique<TPrenotazione_NoShow_Item>();
-                    ns->CellaId = p->CellaId;
-                    ns->DataDa = da;
-                    ns->DataA = da;
-                    b->NowShowList()->Add(std::move(ns));
-                }
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-            }
+            auto b = BenchBeach_PrenotazioneDellaStagione(
+                rng, n, u"{00000000-0000-4000-8000-%1}"_s.arg(n, 12, 10, QLatin1Char(u'0')),
+                u"Ospite %1 & Figli"_s.arg(n * 7919 % Prenotazioni), inizio, kDays, a_posti, u"{BENCH}"_s);
             std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
             if (!TRepository_PO::Insert(*conn, *rec)) ++Scartate;
             Lista.Add(std::move(b));
@@ -99,15 +76,11 @@ struct TStagioneGrande {
         TQBX_DbConnectionManager::DestroyInstance();
         TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
             File, true, TQBX_DbLocalController::ParametriDiConnessione()));
-        auto topologia = std::make_unique<TTopologia>();
-        auto spiaggia = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(spiaggia.get(), Posti, 6, [](TCellaNelSettore& c, int n) {
+        BenchBeach_SpiaggiaDelProgetto(Posti, 6, [](TCellaNelSettore& c, int n) {
             c.RigaFisica = (n % 100) / 10 + 1;
             c.Colonna = n % 10 + 1;
             c.FilaPerListino = c.RigaFisica;
         });
-        (void)topologia->Spiagge()->Add(std::move(spiaggia));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
         Spiaggia = TCalvexa::Instance().GetTopologia()->Spiagge()->Find(u"{BENCH}"_s);
         attiva = this;
     }
