@@ -11,7 +11,9 @@
 #include "App/BeachView_Lettura_Unit.h"
 #include "BenchBeach_Support.h"
 #include "DateTimeCore_Unit.h"
+#include "Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Disegno/BeachView_SharedState_Unit.h"
+#include "Disegno/DisegnaInfo_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -85,4 +87,21 @@ inline void BenchBeach_PubblicaStagione(const std::shared_ptr<const TTopologia>&
     lettura->GeneraStatoOccupazione(&a_osservato, a_celle);
     lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
     TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(lettura, a_celle), false);
+}
+
+// The drawing settings of the beach window's map: the guest's name on a busy spot, the arrival
+// flag, the to-pay symbol from 100 owed, the free-days bar when a_barraGiorniLiberi (a period
+// observed, not one day), on the renderer's own bitmap.
+inline std::unique_ptr<TDisegnaInfo> BenchBeach_InfoDellaMappa(bool a_barraGiorniLiberi) {
+    auto info = std::make_unique<TDisegnaInfo>();
+    info->FInModalitaEditazione = false;
+    info->FPulisciBitmap = true;
+    TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
+    cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
+    cfg.FDisegnaFlag_Arrivo = true;
+    cfg.FMostraSimboloDaPagare = true;
+    cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
+    cfg.FCella_MostraBarraGiorniLiberi = a_barraGiorniLiberi;
+    info->FBitmapSoloDelRenderer = true;
+    return info;
 }

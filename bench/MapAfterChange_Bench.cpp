@@ -20,6 +20,7 @@
 #include "App/BeachView_Lettura_Unit.h"
 #include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "BookingRepositoryController_Unit.h"
 #include "DateTimeCore_Unit.h"
 #include "Disegno/BeachView_Options_Cfg_Unit.h"
@@ -60,11 +61,7 @@ struct TScenaDopoUnCambio {
 
     TScenaDopoUnCambio(int a_posti, int a_bookings) {
         (void)BenchBeach_DatabaseNuovo(Dir);
-        auto s = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(s.get(), a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
-        auto topologia = std::make_unique<TTopologia>();
-        (void)topologia->Spiagge()->Add(std::move(s));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        BenchBeach_SpiaggiaDelProgetto(a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
         Spiaggia = Topologia->Spiagge()->List().front().get();
         std::mt19937 rng(17);
@@ -114,13 +111,7 @@ struct TScenaDopoUnCambio {
 
     // The season read, the observed period drawn, on show.
     void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
-        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
-        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, Bookings->DeepClone(), nullptr);
-        lettura->SetTopologia(Topologia);
-        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
-        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
-        TBeachView_SharedState::Instance()->DataFromRep_Set(
-            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+        BenchBeach_PubblicaStagione(Topologia, *Bookings, a_osservato, int32_t(Celle.size()));
     }
 };
 
@@ -150,16 +141,7 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     if (stagione) osservato = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
     else osservato = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(EncodeDate(2024, 7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     s.Pubblica(*osservato);
-    auto info = std::make_unique<TDisegnaInfo>();
-    info->FInModalitaEditazione = false;
-    info->FPulisciBitmap = true;
-    TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
-    cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
-    cfg.FDisegnaFlag_Arrivo = true;
-    cfg.FMostraSimboloDaPagare = true;
-    cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
-    cfg.FCella_MostraBarraGiorniLiberi = stagione;
-    info->FBitmapSoloDelRenderer = true;
+    auto info = BenchBeach_InfoDellaMappa(stagione);
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();

@@ -19,6 +19,7 @@
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "BookingEventsParser_Unit.h"
 #include "DateTimeCore_Unit.h"
@@ -59,11 +60,7 @@ struct TScenaDopoUnaFusione {
 
     TScenaDopoUnaFusione(int a_posti, int a_bookings) {
         (void)BenchBeach_DatabaseNuovo(Dir);
-        auto s = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(s.get(), a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
-        auto topologia = std::make_unique<TTopologia>();
-        (void)topologia->Spiagge()->Add(std::move(s));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+        BenchBeach_SpiaggiaDelProgetto(a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
         Spiaggia = Topologia->Spiagge()->List().front().get();
         std::mt19937 rng(23);
@@ -92,13 +89,7 @@ struct TScenaDopoUnaFusione {
     ~TScenaDopoUnaFusione() { TQBX_DbConnectionManager::DestroyInstance(); }
 
     void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
-        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
-        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, Bookings->DeepClone(), nullptr);
-        lettura->SetTopologia(Topologia);
-        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
-        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
-        TBeachView_SharedState::Instance()->DataFromRep_Set(
-            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+        BenchBeach_PubblicaStagione(Topologia, *Bookings, a_osservato, int32_t(Celle.size()));
     }
 
     // What the server answers after the peer moved each of those bookings to another spot.
@@ -138,16 +129,7 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     s.Pubblica(osservato);
     const std::vector<size_t>& quali = delGiorno ? s.DelGiorno : s.Sparse;
     const QString risposte[2] = {s.Risposta(quali, 0), s.Risposta(quali, 1)};
-    auto info = std::make_unique<TDisegnaInfo>();
-    info->FInModalitaEditazione = false;
-    info->FPulisciBitmap = true;
-    TBeachView_Options_Cfg_Item& cfg = *info->FCfg;
-    cfg.FSpotTextBusy = TDisegno_TestoNellaCella_Quale_Enum2::st_Occupato_GuestName;
-    cfg.FDisegnaFlag_Arrivo = true;
-    cfg.FMostraSimboloDaPagare = true;
-    cfg.FMostraSimboloDaPagare_TotaleResiduo = Currency(100);
-    cfg.FCella_MostraBarraGiorniLiberi = false;  // as the window shows one day
-    info->FBitmapSoloDelRenderer = true;
+    auto info = BenchBeach_InfoDellaMappa(false);  // as the window shows one day
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
