@@ -33,6 +33,8 @@
 #include "UI/Listino/Frame_PriceList_GridExport_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
 #include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
+#include "UI/Listino/Frame_PriceList_RowsGroup_Edit_Unit.h"
+#include "UI/Listino/PriceList_RowGroupsEdit_ViewController_Unit.h"
 #include "UI/Listino/PriceList_ViewGridExport_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
