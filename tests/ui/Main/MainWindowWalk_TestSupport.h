@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QPushButton>
 #include <QString>
 #include <memory>
 
