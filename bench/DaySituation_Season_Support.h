@@ -10,6 +10,7 @@
 #include <random>
 
 #include "BenchBeach_Support.h"
+#include "BenchSeasonDraws_Support.h"
 #include "DateTimeCore_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -36,32 +37,11 @@ inline const TSeason& Season() {
         std::mt19937 rng(20240515);
         auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
         for (int i = 0; i < kBookings; ++i) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = QStringLiteral("{B-%1}").arg(i);
-            b->Codice = QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0'));
-            b->OspiteNome = QStringLiteral("Ospite %1").arg(uni(0, 5000));
-            const int days = uni(1, 14);
-            const TDateTime da = kStart + uni(0, kDays - days), a = da + days - 1;
-            const int half = uni(0, 19);
-            b->ImpostaPermanenza(da, half != 0, a, half != 1);
-            const int state = uni(0, 99);
-            b->ImpostaStato_Force(state < 3    ? TPOTipo_Enum::POTipo_Prenotazione_Annullata
-                                  : state < 8  ? TPOTipo_Enum::POTipo_Prenotazione_InAttesa
-                                  : state < 30 ? TPOTipo_Enum::POTipo_Occupazione
-                                               : TPOTipo_Enum::POTipo_Prenotazione);
-            b->TotaleDaPagare = Currency(uni(10, 900));
+            TDateTime da = 0, a = 0;
+            auto b = benchseason::NuovaPrenotazione(i, kStart, kDays, uni, da, a);
             b->TotaleResiduo = Currency(uni(0, 300));
             b->Pagato = uni(0, 1) == 1;
-            const int spots = uni(1, 3);
-            const int first = uni(0, kSpots - spots);
-            for (int p = 0; p < spots; ++p) {
-                auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
-                pss->CellaId = QStringLiteral("{C%1}").arg(first + p);
-                pss->SpiaggiaId = QStringLiteral("{BENCH}");
-                pss->DataDa = da;
-                pss->DataA = a;
-                b->PosizioniSullaSpiaggia()->Add(std::move(pss));
-            }
+            benchseason::AggiungiPosti(b.get(), kSpots, da, a, uni);
             if (i % 3 == 0) b->PacchettoId = QStringLiteral("{PK}");
             if (i % 10 == 0) {
                 auto r = std::make_unique<TPrenotazione_Risorsa>();

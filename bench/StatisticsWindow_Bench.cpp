@@ -13,127 +13,23 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "Disegno/BeachView_SharedState_Unit.h"
-#include "BenchBeach_Support.h"
 #include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Catalogo/Calvexa_Risorse_Unit.h"
 #include "DateTimeCore_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
 #include "Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
 #include "Radice/TCalvexa_Unit.h"
 #include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
 #include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "StatisticsSeason_Support.h"
 
 namespace StatisticsWindow_Bench_detail {
 
-constexpr int kSpots = 3000;
-constexpr int kBookings = 20000;
-constexpr int kDays = 120;
-constexpr int kEquipments = 200;
-const TDateTime kStart = DateTimeCore::EncodeDate(2024, 5, 15);
-const TDateTime kEnd = kStart + kDays - 1;
-
-QString EquipmentId(int a_i) { return QStringLiteral("{R%1}").arg(a_i); }
-
-// The reading the beach view holds: the season's bookings, the season as read period.
-class TLettura final : public TBeachView_ReadResult {
-public:
-    TLettura() {
-        FLetturaOK = true;
-        FBookings = std::make_unique<TElencoDi_Prenotazione>();
-        std::mt19937 rng(20240515);
-        auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-        for (int i = 0; i < kBookings; ++i) {
-            auto b = std::make_unique<TPrenotazione>();
-            b->Id = QStringLiteral("{B-%1}").arg(i);
-            b->Codice = QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0'));
-            b->OspiteNome = QStringLiteral("Ospite %1").arg(uni(0, 5000));
-            const int days = uni(1, 14);
-            const TDateTime da = kStart + uni(0, kDays - days), a = da + days - 1;
-            const int half = uni(0, 19);
-            b->ImpostaPermanenza(da, half != 0, a, half != 1);
-            const int state = uni(0, 99);
-            b->ImpostaStato_Force(state < 3    ? TPOTipo_Enum::POTipo_Prenotazione_Annullata
-                                  : state < 8  ? TPOTipo_Enum::POTipo_Prenotazione_InAttesa
-                                  : state < 30 ? TPOTipo_Enum::POTipo_Occupazione
-                                               : TPOTipo_Enum::POTipo_Prenotazione);
-            b->TotaleDaPagare = Currency(uni(10, 900));
-            b->Pagato = uni(0, 1) == 1;
-            b->TotaleAdulti = uni(0, 4);
-            const int spots = uni(1, 3);
-            const int first = uni(0, kSpots - spots);
-            for (int p = 0; p < spots; ++p) {
-                auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
-                pss->CellaId = QStringLiteral("{C%1}").arg(first + p);
-                pss->SpiaggiaId = QStringLiteral("{BENCH}");
-                pss->DataDa = da;
-                pss->DataA = a;
-                b->PosizioniSullaSpiaggia()->Add(std::move(pss));
-            }
-            if (i % 3 == 0) b->PacchettoId = QStringLiteral("{PK}");
-            if (i % 5 == 0) {
-                auto r = std::make_unique<TPrenotazione_Risorsa>();
-                r->RisorsaId = EquipmentId(uni(0, kEquipments - 1));
-                r->QtaTotale = uni(1, 3);
-                b->Risorse()->Add_JSONReader(std::move(r));
-            }
-            FBookings->Add(std::move(b));
-        }
-    }
-    bool GetPeriodoLetturaDb(TDateTime& ADateStart, TDateTime& ADateEnd) const override {
-        ADateStart = kStart;
-        ADateEnd = kEnd;
-        return true;
-    }
-};
-
-// The beach, the 200 items (one in ten without an inventory) and one package, as the loaded project.
-void ImpostaProgetto() {
-    static const bool fatto = [] {
-        BenchBeach_PreparaAmbiente("calvexa_bench");
-        auto spiaggia = std::make_unique<TSpiaggia>();
-        BenchBeach_RiempiSpiaggia(spiaggia.get(), kSpots, 10, [](TCellaNelSettore&, int) {});
-        spiaggia->Nome = QStringLiteral("Bench");
-        auto topologia = std::make_unique<TTopologia>();
-        (void)topologia->Spiagge()->Add(std::move(spiaggia));
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
-        TCalvexa_NuoviElenchi elenchi;
-        elenchi.Risorse = std::make_unique<TRisorse>();
-        for (int i = 0; i < kEquipments; ++i) {
-            auto r = std::make_unique<TRisorsa>();
-            r->SetRisorsaId(EquipmentId(i));
-            r->SetNome(QStringLiteral("Attrezzatura %1").arg(i, 3, 10, QLatin1Char('0')));
-            r->SetQuantita(i % 10 == 0 ? 0 : 50 + i);
-            (void)elenchi.Risorse->Add(std::move(r));
-        }
-        elenchi.Pacchetti = std::make_unique<TElencoDi_Pacchetto>();
-        auto pk = std::make_unique<TPacchetto>();
-        pk->SetPacchettoId(QStringLiteral("{PK}"));
-        std::vector<std::unique_ptr<TPacchetto_Risorsa>> voci;
-        for (int i = 0; i < 2; ++i) {
-            auto v = std::make_unique<TPacchetto_Risorsa>();
-            v->SetRisorsaId(EquipmentId(i + 1));
-            v->SetQta(i + 1);
-            voci.push_back(std::move(v));
-        }
-        pk->AggiungiRisorse(std::move(voci));
-        (void)elenchi.Pacchetti->Add(std::move(pk));
-        TCalvexa::Instance().SostituisciElenchi(std::move(elenchi));
-        GetProjectCache()->Update();
-        TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TLettura>(), false);
-        return true;
-    }();
-    (void)fatto;
-}
+using namespace statseason_bench;
 
 template <typename F>
 double MillisecondsOf(F a_work, int a_repeats = 3) {
@@ -174,7 +70,7 @@ double Floor() {
 }
 
 void BM_StatisticsWindow_FullUpdate(benchmark::State& a_state) {
-    ImpostaProgetto();
+    ImpostaProgetto("calvexa_bench");
     const double floor = Floor();
     TStatoSpiaggia_Stat_Controller controller;
     std::shared_ptr<const IEquipmentCache> equipments;

@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <memory>
 #include <qrencode.h>
-#include <random>
 #include <vector>
 #include <zbar.h>
 
@@ -25,6 +24,7 @@
 #include "TQRCode_Decoder_Unit.h"
 #include "TQRCode_Description_Unit.h"
 #include "TQRCode_Encoder_Controller_Unit.h"
+#include "Tableau_Season_Support.h"
 #include "Topologia/TSettore_Unit.h"
 #include "Topologia/TSpiaggia_Unit.h"
 
@@ -32,53 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace Tableau_Bench_detail {
 
-constexpr int kSpots = 3000;
-constexpr int kDays = 184;
-constexpr int kBookings = 20000;
-
-QString SpotId(int i) { return u"{SPOT-%1}"_s.arg(i, 5, 10, QChar(u'0')); }
-
-std::unique_ptr<TSpiaggia> Beach() {
-    auto beach = std::make_unique<TSpiaggia>();
-    beach->Id = u"{BEACH}"_s;
-    beach->VersioneEditor = 2;
-    auto sector = std::make_unique<TSettore>();
-    sector->SettoreId = u"{SEC}"_s;
-    sector->SettoreCodice = u"A"_s;
-    for (int i = 0; i < kSpots; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = SpotId(i);
-        c->Codice = u"A%1"_s.arg(i + 1);
-        c->RigaFisica = i / 60 + 1;
-        c->Colonna = i % 60 + 1;
-        c->FilaPerListino = c->RigaFisica;
-        c->TipoCella = 11;
-        c->Visibile = true;
-        sector->Add(std::move(c));
-    }
-    beach->Settori()->Add(std::move(sector));
-    return beach;
-}
-
-std::unique_ptr<TElencoDi_Prenotazione> Bookings(TDateTime a_first) {
-    std::mt19937 rng(7);
-    auto list = std::make_unique<TElencoDi_Prenotazione>();
-    for (int i = 0; i < kBookings; ++i) {
-        auto b = std::make_unique<TPrenotazione>();
-        b->Id = u"{B%1}"_s.arg(i);
-        b->Codice = u"B-%1"_s.arg(i);
-        b->OspiteNome = u"Cliente %1"_s.arg(i);
-        const int start = int(rng() % kDays);
-        const int len = 1 + int(rng() % 14);
-        b->ImpostaPermanenza(a_first + start, true, a_first + std::min(kDays - 1, start + len - 1), true);
-        b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-        p->CellaId = SpotId(int(rng() % kSpots));
-        b->PosizioniSullaSpiaggia()->Add(std::move(p));
-        list->Add(std::move(b));
-    }
-    return list;
-}
+using namespace tableauseason_bench;
 
 // The floor of the model: one hash of the spot ids, then every day of every booking's spot
 // written into its cell of a spots-by-days table.
