@@ -102,9 +102,9 @@ private:
 // Whether an animation runs that will end, among those of the windows' widgets and of their
 // graphic effects. One that loops for ever (a ping around the chosen day, the wait panel's
 // spinner) belongs to a screen at rest. An animation of no owner is not seen (the cover's fade has
-// its own state to wait for); with the driver installed and stopped, none runs at all.
+// its own state to wait for). A stopped driver proves nothing: Qt starts it from a queued call
+// after the first animation has started, so an animation just started runs before its driver does.
 inline bool AnimazioneInCorso(std::string* a_quale = nullptr) {
-    if (const TAnimazioniInCorso* d = TAnimazioniInCorso::Installato(); d && !d->isRunning()) return false;
     const auto senzaFine = [](const QAbstractAnimation* a_an) {
         for (const QAbstractAnimation* x = a_an; x; x = x->group())
             if (x->loopCount() < 0) return true;
