@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "Scheda/AddBooking_ClientiElenco_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Scheda/AddBooking_ClientiElenco_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

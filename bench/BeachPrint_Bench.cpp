@@ -10,15 +10,15 @@
 #include <memory>
 
 #include "BenchBeach_Support.h"
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
-#include "DrawFourPageBitmap_Unit.h"
-#include "GrigliaArredi_Model_Unit.h"
-#include "GrigliaArredi_Stampa_Unit.h"
-#include "PrintBitmap_Settings_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/DrawFourPageBitmap_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace {
 

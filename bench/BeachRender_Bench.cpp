@@ -10,17 +10,17 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 namespace {
 

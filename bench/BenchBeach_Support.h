@@ -8,16 +8,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 // A new embedded database made from the schema in a_dir ("cx2.sdb"), opened as the process's own
 // in place of any other; its file.

@@ -9,19 +9,19 @@
 #include <QString>
 #include <memory>
 
-#include "Scheda/AggiungiGG_DayList_Unit.h"
+#include "Modelli/Scheda/AggiungiGG_DayList_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,16 +6,16 @@
 #include <QString>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

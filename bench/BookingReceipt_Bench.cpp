@@ -11,10 +11,10 @@
 #include <array>
 #include <memory>
 
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterControlCodes_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // A paint walks all 24 months (the selection state runs through them) but draws only the visible
 // band, so it should stay well within one frame of a 60 Hz screen.
 #include <benchmark/benchmark.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <memory>
 
-#include "Calendar_Painter_Unit.h"
-#include "Calendar_Selection_Unit.h"
-#include "Calendar_SlotModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Painter_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
 
 namespace {
 

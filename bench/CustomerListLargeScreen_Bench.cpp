@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "App/ClientiElenco/CustomerList_LargeScreen_Logic_Unit.h"
-#include "CustomersList_Unit.h"
-#include "Elenchi/GuestsList_Helper_Unit.h"
+#include "Data/CustomersList_Unit.h"
+#include "Modelli/Elenchi/GuestsList_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "Elenchi/Customer_ExportCSV_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Elenchi/Customer_ExportCSV_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 // 3,000 spot ids, the CSV built and saved. The floor: the same bookings found, one line per booked
 // spot of the day with its texts, written to a file as UTF-16.
 #include <benchmark/benchmark.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QHash>
@@ -17,14 +17,14 @@
 #include "BenchBeach_Support.h"
 #include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

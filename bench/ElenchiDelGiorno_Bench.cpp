@@ -6,7 +6,7 @@
 // row shows; the same number of characters appended to a text) and the ratio. The pages must
 // stay within the 2,048,000 characters their builder reserves.
 #include <benchmark/benchmark.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -15,18 +15,18 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchProject_Support.h"
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

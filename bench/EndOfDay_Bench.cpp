@@ -3,7 +3,7 @@
 // spots of the day without no-shows) beside a floor measured here: one pass over the bookings
 // that tests the state and the last day and copies the texts a row shows.
 #include <benchmark/benchmark.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <memory>
@@ -11,10 +11,10 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

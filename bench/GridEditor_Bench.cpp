@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "BenchBesideFloor_Support.h"
-#include "GridEditor/GridEditor_Model_Unit.h"
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,15 +12,15 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "DateTimeCore_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportedBooking_ListView_Model_Unit.h"
-#include "ImportedProjectAndBookings_Data_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedBooking_ListView_Model_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedProjectAndBookings_Data_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

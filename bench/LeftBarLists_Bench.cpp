@@ -16,14 +16,14 @@
 #include <random>
 
 #include "LeftBarLists_Season_Support.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Modelli/Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

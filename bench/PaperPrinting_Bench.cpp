@@ -7,14 +7,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "PrintListModel_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,14 +12,14 @@
 #include <unordered_map>
 
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Pagamenti/ContoCorrente_Model_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Pagamenti/ContoCorrente_Model_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,15 +5,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "BenchBesideFloor_Support.h"
-#include "Currency_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

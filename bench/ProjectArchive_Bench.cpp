@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "Progetto/ProjectZipArchive_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
 
 using namespace Qt::StringLiterals;
 

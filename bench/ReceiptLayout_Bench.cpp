@@ -10,11 +10,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TESCPOS_Ticket_Generator_Raw_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Printing/TESCPOS_Ticket_Generator_Raw_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "SQLiteDb_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
 
 using namespace Qt::StringLiterals;
 

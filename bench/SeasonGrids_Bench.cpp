@@ -16,16 +16,16 @@
 #include "BenchBesideFloor_Support.h"
 
 #include "BenchBeach_Support.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
-#include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "Modelli/Elenchi/Stat_Date_SpotKind_Count_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace SeasonGrids_Bench_detail {
 

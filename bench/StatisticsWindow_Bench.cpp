@@ -15,16 +15,16 @@
 #include <memory>
 #include <vector>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
 #include "StatisticsSeason_Support.h"
 
 namespace StatisticsWindow_Bench_detail {

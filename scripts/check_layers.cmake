@@ -16,11 +16,10 @@ if(NOT CALVEXA_SOURCE_DIR)
 endif()
 set(_root "${CALVEXA_SOURCE_DIR}")
 
-# Where a quoted include is looked for after the including file's own folder: the include
-# directories of the libraries, as the build gives them, and last the checkout root itself (no
-# library has it on its path, but a path from the root must not slip past the check either).
-set(_include_dirs src src/Foundation src/Modelli src/Model src/RESTClient src/Data src/CacheDeiDatiSulServer
-    src/App src/Printing src/UI LIBRARY/CryptographyAndDigitalSignature .)
+# Where an include is looked for (a quoted one after the including file's own folder): the two
+# include roots the build gives, and last the checkout root itself (no library has it on its
+# path, but a path from the root must not slip past the check either).
+set(_include_dirs src LIBRARY .)
 
 # The layer of a path relative to the checkout, as its rank in CALVEXA_LAYERS (-1: none).
 function(calvexa_layer_rank a_rel a_out)
@@ -54,14 +53,18 @@ foreach(_file IN LISTS _files)
     continue()
   endif()
   get_filename_component(_dir "${_file}" DIRECTORY)
-  file(STRINGS "${_root}/${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${_root}/${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(_line IN LISTS _lines)
-    if(NOT _line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(_line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(_bases "${_dir}" ${_include_dirs})
+    elseif(_line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+      set(_bases ${_include_dirs})
+    else()
       continue()
     endif()
     set(_inc "${CMAKE_MATCH_1}")
     set(_found "")
-    foreach(_base IN ITEMS "${_dir}" ${_include_dirs})
+    foreach(_base IN ITEMS ${_bases})
       if(EXISTS "${_root}/${_base}/${_inc}" AND NOT IS_DIRECTORY "${_root}/${_base}/${_inc}")
         cmake_path(SET _found NORMALIZE "${_base}/${_inc}")
         break()

@@ -1,4 +1,4 @@
-#include "AESAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/AESAlgorithm_Unit.h"
 
 #include <openssl/evp.h>
 
@@ -9,8 +9,8 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

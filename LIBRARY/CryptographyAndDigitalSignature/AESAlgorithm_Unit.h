@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "RandomBytesProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
 
 // Ordinals are stored; never reorder. 0 to 2 are padded (PKCS #7), 3 to 5 unpadded.
 enum class TAESAlgorithmMode : uint8_t {

@@ -1,9 +1,9 @@
-#include "AESTextEncryptionWithSharedKeys_Unit.h"
+#include "CryptographyAndDigitalSignature/AESTextEncryptionWithSharedKeys_Unit.h"
 
-#include "BytesHelper_Unit.h"
-#include "CryptoKeySettings_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

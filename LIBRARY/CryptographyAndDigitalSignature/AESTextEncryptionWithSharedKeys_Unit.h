@@ -7,10 +7,10 @@
 #include <QString>
 #include <memory>
 
-#include "AESAlgorithm_Unit.h"
-#include "Base64EncodingProvider_Unit.h"
-#include "HashProviders_Unit.h"
-#include "KeyProvider_forSymmetricAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/AESAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/KeyProvider_forSymmetricAlgorithm_Unit.h"
 
 class TAES_HMAC {
 public:

@@ -1,9 +1,9 @@
-#include "BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
 
 #include <openssl/crypto.h>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "CryptoAndSignatureProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoAndSignatureProvider_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 QString TCryptoAndSignatureProvider::CreateGUIDAsString() {
     return TQBX_GUIDHelper::RemoveControlChars(TQBX_GUIDHelper::NewGUID());

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "AESAlgorithm_Unit.h"
-#include "AESTextEncryptionWithSharedKeys_Unit.h"
-#include "Base64EncodingProvider_Unit.h"
-#include "HMACSignatureProvider_Unit.h"
-#include "HashProviders_Unit.h"
-#include "KeyProvider_forSymmetricAlgorithm_Unit.h"
-#include "PBKDF2_Unit.h"
-#include "RandomBytesProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/AESAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/AESTextEncryptionWithSharedKeys_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/HMACSignatureProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/KeyProvider_forSymmetricAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/PBKDF2_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
 
 using TDateTime = double;
 

@@ -1,4 +1,4 @@
-#include "CryptoKeySettings_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
 
 #include <QRegularExpression>
 
@@ -10,8 +10,8 @@
 #include <QSaveFile>
 #include <mutex>
 
-#include "BytesHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

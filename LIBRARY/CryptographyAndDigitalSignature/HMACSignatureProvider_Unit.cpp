@@ -1,7 +1,7 @@
-#include "HMACSignatureProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/HMACSignatureProvider_Unit.h"
 
-#include "BytesHelper_Unit.h"
-#include "Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

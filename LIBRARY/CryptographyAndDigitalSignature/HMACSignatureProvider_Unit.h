@@ -4,9 +4,9 @@
 #include <QString>
 #include <memory>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "HashProviders_Unit.h"
-#include "KeyProvider_forSymmetricAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/KeyProvider_forSymmetricAlgorithm_Unit.h"
 
 class IHMACSignatureProvider {
 public:

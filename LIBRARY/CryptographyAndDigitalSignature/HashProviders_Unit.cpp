@@ -1,10 +1,10 @@
-#include "HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

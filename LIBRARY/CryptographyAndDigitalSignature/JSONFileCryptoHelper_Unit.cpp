@@ -1,4 +1,4 @@
-#include "JSONFileCryptoHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "BytesHelper_Unit.h"
-#include "CryptoAndSignatureProvider_Unit.h"
-#include "Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoAndSignatureProvider_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

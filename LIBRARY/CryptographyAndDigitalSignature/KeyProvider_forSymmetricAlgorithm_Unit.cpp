@@ -1,8 +1,8 @@
-#include "KeyProvider_forSymmetricAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/KeyProvider_forSymmetricAlgorithm_Unit.h"
 
-#include "CryptoKeySettings_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

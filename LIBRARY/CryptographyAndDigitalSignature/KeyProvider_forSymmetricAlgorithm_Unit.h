@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "RandomBytesProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
 
 // What a key is for; ordinals are part of the settings, never reorder.
 enum class TSymmetricKeyUse : uint8_t {

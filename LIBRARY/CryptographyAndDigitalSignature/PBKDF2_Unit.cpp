@@ -1,9 +1,9 @@
-#include "PBKDF2_Unit.h"
+#include "CryptographyAndDigitalSignature/PBKDF2_Unit.h"
 
 #include <openssl/evp.h>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
 
 enum class TPBKDF2_Algorithm : uint8_t { PBKDF2_HMAC_SHA1 = 0, PBKDF2_HMAC_SHA2_256 = 1 };
 

@@ -1,10 +1,10 @@
-#include "RandomBytesProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
 
 #include <openssl/rand.h>
 
 #include <cstring>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

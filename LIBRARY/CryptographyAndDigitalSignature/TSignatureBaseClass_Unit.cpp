@@ -1,14 +1,14 @@
-#include "TSignatureBaseClass_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 #include <QByteArray>
 #include <cmath>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "BytesHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "HashProviders_Unit.h"
-#include "RandomBytesProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
 
 using namespace Qt::StringLiterals;
 

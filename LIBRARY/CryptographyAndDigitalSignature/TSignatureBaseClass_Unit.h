@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CryptoKeySettings_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
 
 using TDateTime = double;
 

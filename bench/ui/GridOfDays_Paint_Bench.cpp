@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "../BenchBesideFloor_Support.h"
-#include "ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

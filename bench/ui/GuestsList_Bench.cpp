@@ -10,11 +10,11 @@
 #include <QtCore/qtestsupport_core.h>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Repository_CustomerList_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -21,9 +21,9 @@
 
 #include "../BenchBesideFloor_Support.h"
 #include "../LeftBarLists_Season_Support.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Spiaggia/Frame_ExpectedGuests_ListView_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "UI/Spiaggia/Frame_ExpectedGuests_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

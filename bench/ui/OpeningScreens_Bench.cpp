@@ -21,10 +21,10 @@
 #include "BenchBesideFloor_Support.h"
 #include "StatisticsSeason_Support.h"
 #include "Tableau_Season_Support.h"
-#include "Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/Tableau_Costruzione_Unit.h"
-#include "Tableau/Frame_Tableau_Browser_Unit.h"
+#include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Tableau_Costruzione_Unit.h"
+#include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
 
 using namespace Qt::StringLiterals;
 

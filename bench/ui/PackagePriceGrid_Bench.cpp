@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../BenchBesideFloor_Support.h"
-#include "Currency_Unit.h"
-#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "../BenchBesideFloor_Support.h"
-#include "Currency_Unit.h"
-#include "Listino/Frame_PriceList_Grid_Days_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "AddBooking_PrevSeason_Unit.h"
+#include "App/AddBooking_PrevSeason_Unit.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevServerVersionLocalJSONFileNames_Unit.h"
 
 using namespace Qt::StringLiterals;
 

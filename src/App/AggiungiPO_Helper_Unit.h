@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class IBookingCode_Repository;
 class TAcquisti_RowModel;

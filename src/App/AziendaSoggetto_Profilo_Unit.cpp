@@ -1,4 +1,4 @@
-#include "AziendaSoggetto_Profilo_Unit.h"
+#include "App/AziendaSoggetto_Profilo_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,13 +6,13 @@
 #include <QImageReader>
 #include <QSaveFile>
 
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Format_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class IBookingRepositoryController;
 class TPrenotazione;

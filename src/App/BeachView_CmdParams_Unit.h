@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "BookingEventsParser_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "App/BookingEventsParser_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 // A date range chosen on the calendar (or by a menu): first and last day, the number of days,
 // the part of the day for a single day, the half-day flags of its ends, and whether it stands

@@ -1,6 +1,6 @@
 #include "App/BeachView_CmdQueueItems_Unit.h"
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 bool BeachView_CmdQueue_EnqueueCmd(TCmdQueueController* a_controller, std::unique_ptr<TCmdQueueItemBase> a_cmd,
                                    const std::function<void(const QString&)>& a_log) {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 enum class TBeachView_SharedState_MsgID : uint8_t;
 

@@ -1,5 +1,5 @@
 #include "App/BeachView_Lettura_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QSet>
 #include <algorithm>
@@ -7,22 +7,22 @@
 #include <mutex>
 #include <vector>
 
-#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
-#include "BookingEventsParser_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "App/BookingEventsParser_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <vector>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 class IParseBookingEventsResult;
 class IRepository_Prenotazioni_Select_Args;

@@ -4,12 +4,12 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Spiaggia/SetNoShowCapturedData_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

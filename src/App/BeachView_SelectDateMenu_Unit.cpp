@@ -1,10 +1,10 @@
 #include "App/BeachView_SelectDateMenu_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "App/BeachView_FastSetParams_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TSelectDateMenu_Dati {
     TDateTime Oggi = 0, Ieri = 0, Domani = 0;

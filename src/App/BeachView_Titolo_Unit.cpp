@@ -2,12 +2,12 @@
 
 #include <QStringList>
 
-#include "GlobalService_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,21 +1,21 @@
-#include "BookingEventsParser_Unit.h"
+#include "App/BookingEventsParser_Unit.h"
 
 #include <QIODevice>
 #include <QTextStream>
 #include <QUuid>
 
-#include "Prenotazione/BookingEventSections_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/BookingTexts_Unit.h"
-#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TBookingEvents_Resources_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/BookingEventSections_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/BookingTexts_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,24 +1,24 @@
-#include "BookingState_XMLSerializer_Unit.h"
+#include "App/BookingState_XMLSerializer_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
 
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Occupazione/TCellaId_BookingList_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Occupazione/TCellaId_BookingList_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
+#include "App/Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
 
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Topologia/TCellaId_SpiaggiaId_List_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Topologia/TCellaId_SpiaggiaId_List_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
+#include "App/ClientRestRequest_PrevVersionData_Executor_Unit.h"
 
 #include <zip.h>
 
@@ -11,16 +11,16 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "Main_AvvioUtilita_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

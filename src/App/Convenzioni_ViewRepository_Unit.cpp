@@ -1,13 +1,13 @@
-#include "Convenzioni_ViewRepository_Unit.h"
+#include "App/Convenzioni_ViewRepository_Unit.h"
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "EmbeddedResourcesZipHelper_Unit.h"
+#include "App/EmbeddedResourcesZipHelper_Unit.h"
 
 #include <zip.h>
 
@@ -8,9 +8,9 @@
 #include <QSaveFile>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Main_AvvioUtilita_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ExtractZipResult_Unit.h"
+#include "App/ExtractZipResult_Unit.h"
 
 class ICreateDirectoryHelper;
 

@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Radice/Utenti_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 class TPrenotazione;
 struct TCalvexa_Dati;

@@ -1,4 +1,4 @@
-#include "ExtractZipResult_Unit.h"
+#include "App/ExtractZipResult_Unit.h"
 
 TExtractedFileItem::TExtractedFileItem(QString AFileName, int32_t AFileZipIndex, TExtractedFileStatus AStatus,
                                        QString AErrorMessage)

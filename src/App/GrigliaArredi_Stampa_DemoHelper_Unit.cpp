@@ -1,14 +1,14 @@
 #include "App/GrigliaArredi_Stampa_DemoHelper_Unit.h"
 
 #include "App/GrigliaArredi_Factory_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Printing/GrigliaArredi_Model_Unit.h"
 #include "Printing/GrigliaArredi_Stampa_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,6 @@
 #include <QString>
 #include <memory>
 
-#include "SituazioneArriviEPartenze_Factory_Unit.h"
+#include "App/SituazioneArriviEPartenze_Factory_Unit.h"
 
 std::unique_ptr<ISituazione_LettoreStatoSpiaggia> CreaLettoreStatoSpiaggia_DiProgramma(const QString& AOwnerName);

@@ -1,4 +1,4 @@
-#include "Main_AvvioUtilita_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
 
 #include <zip.h>
 
@@ -15,8 +15,8 @@
 #include <QTranslator>
 #include <sys/stat.h>
 
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,25 +1,25 @@
-#include "Main_Avvio_Unit.h"
+#include "App/Main_Avvio_Unit.h"
 
 #include <QMetaObject>
 #include <QMutex>
 #include <QFileInfo>
 #include <QThreadPool>
 
-#include "DialogService_Unit.h"
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "Main_AvvioUtilita_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
-#include "TLogFileController_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

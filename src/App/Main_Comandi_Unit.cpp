@@ -1,10 +1,10 @@
-#include "Main_Comandi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
 
-#include "Format_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
-#include "Traduci_Unit.h"
-#include "Radice/Utenti_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Main_ConnessioneStato_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
 
-#include "Exception_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "TDbConnectionStatus_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
 
 // What the main window asks of the client connection controller.
 class IMain_ClientConnection {

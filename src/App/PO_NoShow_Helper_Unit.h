@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TPosizioneSullaSpiaggia;

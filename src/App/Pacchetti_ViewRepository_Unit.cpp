@@ -1,11 +1,11 @@
-#include "Pacchetti_ViewRepository_Unit.h"
+#include "App/Pacchetti_ViewRepository_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Prezzi/Modello_Colonne_Factory_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Modelli/Prezzi/Modello_Colonne_Factory_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 TPacchetti_ViewRepository::TPacchetti_ViewRepository() = default;
 TPacchetti_ViewRepository::~TPacchetti_ViewRepository() = default;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TElencoDi_Pacchetto;
 

@@ -1,10 +1,10 @@
-#include "PermessiOperatore_Unit.h"
+#include "App/PermessiOperatore_Unit.h"
 
 #include <QFileInfo>
 
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
 
 bool TPermessiOperatore::PuoiMostrareImporti() {
     TPassword_Controller* login = TPassword_Controller::Instance();

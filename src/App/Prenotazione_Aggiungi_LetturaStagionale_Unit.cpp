@@ -1,21 +1,21 @@
-#include "Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
+#include "App/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QThread>
 
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
-#include "Spiaggia/LetturaDb_Stagioni_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Spiaggia/LetturaDb_Stagioni_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

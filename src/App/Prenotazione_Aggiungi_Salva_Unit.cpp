@@ -5,20 +5,20 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "BeachView_Lettura_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Base/Copia_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Modelli/Base/Copia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
-#include "Prenotazione/SaveBookingTelemetry_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Modelli/Prenotazione/SaveBookingTelemetry_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TBeachView_SharedState;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;

@@ -1,4 +1,4 @@
-#include "Prenotazione_Scheda_Archivio_Unit.h"
+#include "App/Prenotazione_Scheda_Archivio_Unit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -6,16 +6,16 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Exception_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "QBX_Log_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Foundation/QBX_Log_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 
 using namespace Qt::StringLiterals;
 

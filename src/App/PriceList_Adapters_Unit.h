@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TElencoDi_Pacchetto;
 class TElencoDi_Spiaggia;

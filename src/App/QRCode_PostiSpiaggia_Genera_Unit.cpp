@@ -1,18 +1,18 @@
-#include "QRCode_PostiSpiaggia_Genera_Unit.h"
+#include "App/QRCode_PostiSpiaggia_Genera_Unit.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "Esporta_Dati_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "ZipArchiveWriter_Unit.h"
+#include "App/Esporta_Dati_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "App/ZipArchiveWriter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "QRCode_PostoSpiaggia_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
 
 class TSpiaggia;
 class TTopologia;

@@ -1,13 +1,13 @@
-#include "Risorse_ViewRepository_Unit.h"
+#include "App/Risorse_ViewRepository_Unit.h"
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Pacchetti_ViewRepository_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "TQBX_EditControllerRules_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "App/Pacchetti_ViewRepository_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

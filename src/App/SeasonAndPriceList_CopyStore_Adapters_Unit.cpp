@@ -1,10 +1,10 @@
-#include "SeasonAndPriceList_CopyStore_Adapters_Unit.h"
+#include "App/SeasonAndPriceList_CopyStore_Adapters_Unit.h"
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "GlobalService_Unit.h"
-#include "PriceList_Adapters_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "App/PriceList_Adapters_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 
 std::unique_ptr<TPriceListVMData> TSeasonAndPriceList_CopyStore_Adapters::Data_Select() {
     return TPriceList_Adapters::Data_Select();

@@ -5,7 +5,7 @@
 //   TSeasonAndPriceList_CopyFromPreviousYear copy(std::make_shared<TSeasonAndPriceList_CopyStore_Adapters>());
 //   QString err; const bool ok = copy.CopySeasons_Read(2024, 2025, err);
 
-#include "Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
+#include "Modelli/Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
 
 class TSeasonAndPriceList_CopyStore_Adapters final : public ISeasonAndPriceList_CopyStore {
 public:

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class ISelectedSpotParams;
 class TCellaNelSettore;

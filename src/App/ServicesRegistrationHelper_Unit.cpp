@@ -1,12 +1,12 @@
-#include "ServicesRegistrationHelper_Unit.h"
-#include "Exception_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <atomic>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Prezzi/SeasonJSONServices_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Prezzi/SeasonJSONServices_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 
 #include <QUuid>
 
-#include "Base/ServiceIID_Unit.h"
-#include "ServicesDiscovery_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
 
 
 class TServicesRegistrationHelper {

@@ -1,7 +1,7 @@
-#include "SituazioneArriviEPartenze_Factory_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/SituazioneArriviEPartenze_Factory_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "LettoreStatoSpiaggia_DiProgramma_Unit.h"
+#include "App/LettoreStatoSpiaggia_DiProgramma_Unit.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -13,19 +13,19 @@
 #include <mutex>
 #include <vector>
 
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

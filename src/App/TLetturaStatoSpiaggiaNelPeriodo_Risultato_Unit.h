@@ -17,10 +17,10 @@
 #include <mutex>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Generazioni_Unit.h"
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TBookingResourceEvent_GroupByDate;
 class TCellaId_BookingList;

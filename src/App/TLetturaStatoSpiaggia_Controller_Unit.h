@@ -14,7 +14,7 @@
 #include <memory>
 #include <mutex>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class IRepository_Prenotazioni_Select_Args;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;

@@ -1,8 +1,8 @@
-#include "TMain_ClientConnection_Server_Unit.h"
+#include "App/TMain_ClientConnection_Server_Unit.h"
 
-#include "TClientConnectionController_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 
 TMain_ClientConnection_Server::TMain_ClientConnection_Server() {
     GetClientConnectionController().FLastKnownDbConnectionMode_IsValid = false;

@@ -2,7 +2,7 @@
 // The main window's seam (IMain_ClientConnection) over the process-wide client connection
 // controller, so that the main window follows the real server link.
 
-#include "Main_ConnessioneStato_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 
 class TMain_ClientConnection_Server final : public IMain_ClientConnection {
 public:

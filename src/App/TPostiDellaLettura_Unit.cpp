@@ -1,15 +1,15 @@
-#include "TPostiDellaLettura_Unit.h"
+#include "App/TPostiDellaLettura_Unit.h"
 
 #include <QThread>
 #include <algorithm>
 #include <span>
 #include <typeinfo>
 
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TInParti_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Topologia/TTopologia_IndiceCelle_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
 
 // A period as counted: its kind, and the span and halves it resolved to then (a period of today
 // or of the week resolves to other days tomorrow).

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
-#include "TRepository_PO_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;

@@ -1,10 +1,10 @@
-#include "TServerLinkServices_Unit.h"
+#include "App/TServerLinkServices_Unit.h"
 
 #include <memory>
 
-#include "GlobalService_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
 
 void TServerLinkServices::Install() {
     TClientDeviceAuth_ClientSide_File_LocalFileHelper::InstallAsDefaultRepository();

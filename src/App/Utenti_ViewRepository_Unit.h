@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "IViewRepository_UltimoErrore_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/IViewRepository_UltimoErrore_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TUtente;
 class TUtente_List;

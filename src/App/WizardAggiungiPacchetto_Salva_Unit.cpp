@@ -1,12 +1,12 @@
-#include "WizardAggiungiPacchetto_Salva_Unit.h"
+#include "App/WizardAggiungiPacchetto_Salva_Unit.h"
 
 #include <memory>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Pacchetti_ViewRepository_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "App/Pacchetti_ViewRepository_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ZipArchiveWriter_Unit.h"
+#include "App/ZipArchiveWriter_Unit.h"
 
 #include <QByteArray>
 #include <QDir>

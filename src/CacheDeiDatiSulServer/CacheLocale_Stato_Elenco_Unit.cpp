@@ -1,16 +1,16 @@
-#include "CacheLocale_Stato_Elenco_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Stato_Elenco_Unit.h"
 
-#include "Format_Unit.h"
-#include "GlobalService_Unit.h"
-#include "Progetto/ProjectZipArchive_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TLocalIPAddress_Unit.h"
-#include "TPrenotazione_RepRestMormot_ORM_Unit.h"
-#include "TReadProjectFromServer_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_ORM_Unit.h"
+#include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

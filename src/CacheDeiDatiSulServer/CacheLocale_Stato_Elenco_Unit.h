@@ -8,9 +8,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "TDbConnectionStatus_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 struct TCacheLocale_Stato_Ingressi {
     // From the connection controller (main thread).

@@ -1,16 +1,16 @@
-#include "CfgImportPrevData_Unit.h"
+#include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
 
 #include <QFileInfo>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

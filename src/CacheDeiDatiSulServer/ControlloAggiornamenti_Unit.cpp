@@ -1,4 +1,4 @@
-#include "ControlloAggiornamenti_Unit.h"
+#include "CacheDeiDatiSulServer/ControlloAggiornamenti_Unit.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -10,11 +10,11 @@
 #include <QUrlQuery>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

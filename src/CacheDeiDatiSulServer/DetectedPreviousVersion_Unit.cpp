@@ -1,13 +1,13 @@
-#include "DetectedPreviousVersion_Unit.h"
+#include "CacheDeiDatiSulServer/DetectedPreviousVersion_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

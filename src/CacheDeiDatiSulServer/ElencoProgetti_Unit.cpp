@@ -1,17 +1,17 @@
-#include "ElencoProgetti_Unit.h"
+#include "CacheDeiDatiSulServer/ElencoProgetti_Unit.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
 #include <QUuid>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TORM_Progetto_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "RESTClient/TORM_Progetto_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 class TElencoProgetti_Row_ViewModel : public TListView_Row_ViewModel_Base {
 public:

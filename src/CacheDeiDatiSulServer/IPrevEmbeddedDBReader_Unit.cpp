@@ -1,17 +1,17 @@
-#include "IPrevEmbeddedDBReader_Unit.h"
+#include "CacheDeiDatiSulServer/IPrevEmbeddedDBReader_Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 using namespace Qt::StringLiterals;
 

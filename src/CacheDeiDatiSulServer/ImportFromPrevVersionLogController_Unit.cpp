@@ -1,11 +1,11 @@
-#include "ImportFromPrevVersionLogController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
 
 #include <memory>
 #include <mutex>
 
-#include "TCalvexaPathHelper_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
-#include "TLogFileController_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

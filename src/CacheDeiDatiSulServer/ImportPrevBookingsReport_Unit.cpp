@@ -1,13 +1,13 @@
-#include "ImportPrevBookingsReport_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevBookingsReport_Unit.h"
 
 #include <QFileInfo>
 #include <QLocale>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "IPrevEmbeddedDBReader_Unit.h"
-#include "ImportFromPrevVersionLogController_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/IPrevEmbeddedDBReader_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

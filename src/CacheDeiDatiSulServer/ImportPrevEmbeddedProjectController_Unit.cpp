@@ -1,4 +1,4 @@
-#include "ImportPrevEmbeddedProjectController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedProjectController_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ImportFromPrevVersionLogController_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "ServicesDiscovery_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Base/ServiceIID_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

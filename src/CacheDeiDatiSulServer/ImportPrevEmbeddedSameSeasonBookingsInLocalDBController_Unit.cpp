@@ -1,28 +1,28 @@
-#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 
 #include <QDate>
 #include <QLocale>
 #include <cmath>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "IPrevEmbeddedDBReader_Unit.h"
-#include "ImportFromPrevVersionLogController_Unit.h"
-#include "ImportPrevBookingsReport_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/IPrevEmbeddedDBReader_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevBookingsReport_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

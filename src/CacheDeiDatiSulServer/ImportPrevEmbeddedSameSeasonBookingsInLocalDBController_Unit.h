@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "Pagamenti/CSV_Base_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
 
 class IBookingCode_Repository;
 class IImportFromPrevVersionLogController;

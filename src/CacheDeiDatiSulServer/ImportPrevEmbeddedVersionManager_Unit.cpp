@@ -1,4 +1,4 @@
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,19 +7,19 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "IPrevEmbeddedDBReader_Unit.h"
-#include "ImportFromPrevVersionLogController_Unit.h"
-#include "ImportPrevBookingsReport_Unit.h"
-#include "ImportPrevEmbeddedProjectController_Unit.h"
-#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "CacheDeiDatiSulServer/IPrevEmbeddedDBReader_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevBookingsReport_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedProjectController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ImportPrevVersionLocalJSONFileNames_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionLocalJSONFileNames_Unit.h"
 
 class IImportFromPrevVersionLogController;
 class IImportPrevEmbeddedProjectController;

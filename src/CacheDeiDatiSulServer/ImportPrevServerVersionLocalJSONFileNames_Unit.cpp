@@ -1,4 +1,4 @@
-#include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevServerVersionLocalJSONFileNames_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
-#include "CfgImportPrevData_Unit.h"
-#include "Exception_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

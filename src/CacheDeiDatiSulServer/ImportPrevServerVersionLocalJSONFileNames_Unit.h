@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ImportPrevVersionLocalJSONFileNames_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionLocalJSONFileNames_Unit.h"
 
 struct TCurrentSeasonYearHelper {
     TCurrentSeasonYearHelper() = delete;

@@ -1,11 +1,11 @@
-#include "ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

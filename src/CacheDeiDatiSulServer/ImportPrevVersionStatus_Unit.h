@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "LocalFile_ImportState/ImportaDaV2019_Cfg_Unit.h"
+#include "CacheDeiDatiSulServer/LocalFile_ImportState/ImportaDaV2019_Cfg_Unit.h"
 
 class TImportPrevEmbeddedVersionDBPathsAndFileNames {
 public:

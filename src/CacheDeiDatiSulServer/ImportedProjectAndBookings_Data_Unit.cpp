@@ -1,30 +1,30 @@
-#include "ImportedProjectAndBookings_Data_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedProjectAndBookings_Data_Unit.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "JSONFileCryptoHelper_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "ImportPrevVersionLocalJSONFileNames_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionLocalJSONFileNames_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

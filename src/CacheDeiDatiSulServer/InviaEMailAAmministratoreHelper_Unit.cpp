@@ -1,16 +1,16 @@
-#include "InviaEMailAAmministratoreHelper_Unit.h"
+#include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
 
 #include <QUrl>
 #include <exception>
 
-#include "Base/SendEMail_Data_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Base/SendEMail_Data_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace InviaEMailAAmministratoreHelper_Unit_detail {
 

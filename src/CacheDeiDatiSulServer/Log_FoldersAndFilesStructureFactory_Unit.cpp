@@ -1,18 +1,18 @@
-#include "Log_FoldersAndFilesStructureFactory_Unit.h"
+#include "CacheDeiDatiSulServer/Log_FoldersAndFilesStructureFactory_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <exception>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "GlobalService_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

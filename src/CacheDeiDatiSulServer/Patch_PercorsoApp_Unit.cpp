@@ -1,24 +1,24 @@
-#include "Patch_PercorsoApp_Unit.h"
+#include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "IniFile_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

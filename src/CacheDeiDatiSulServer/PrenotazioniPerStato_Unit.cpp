@@ -1,10 +1,10 @@
-#include "PrenotazioniPerStato_Unit.h"
+#include "CacheDeiDatiSulServer/PrenotazioniPerStato_Unit.h"
 
-#include "Base/TPOTipo_Unit.h"
-#include "Format_Unit.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "TPrenotazione_RepRestMormot_ORM_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_ORM_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

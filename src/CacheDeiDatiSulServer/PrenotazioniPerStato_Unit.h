@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
 
 class TPO_CountStato;
 

@@ -1,4 +1,4 @@
-#include "PrevVersionCopy_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionCopy_Unit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "Format_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "PrevVersionStartupHint_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

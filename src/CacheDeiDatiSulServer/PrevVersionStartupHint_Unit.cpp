@@ -1,12 +1,12 @@
-#include "PrevVersionStartupHint_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
 
 #include <QFileInfo>
 #include <mutex>
 
-#include "DetectedPreviousVersion_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "Format_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/DetectedPreviousVersion_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
+#include "CacheDeiDatiSulServer/PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "Exception_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_JSON_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_JSON_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "Progetto_Backup_Operazioni_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Backup_Operazioni_Unit.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Progetto/ProjectZipArchive_Unit.h"
-#include "Progetto_Dati_ZipHelper_Client_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

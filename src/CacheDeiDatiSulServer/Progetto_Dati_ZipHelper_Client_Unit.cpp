@@ -1,13 +1,13 @@
-#include "Progetto_Dati_ZipHelper_Client_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Date_Utilita_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Progetto/Progetto_Dati_Unit.h"
-#include "Progetto/ProjectZipArchive_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Model/Progetto/Progetto_Dati_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

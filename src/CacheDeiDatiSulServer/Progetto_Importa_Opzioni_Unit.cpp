@@ -1,9 +1,9 @@
-#include "Progetto_Importa_Opzioni_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Importa_Opzioni_Unit.h"
 
 #include <QDate>
 
-#include "DateTimeCore_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "Progetto_SyncLogHistory_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_SyncLogHistory_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
 
 struct TProgetto_SyncLogHistory {
     TProgetto_SyncLogHistory() = delete;

@@ -1,4 +1,4 @@
-#include "ProjectFilesPath_Unit.h"
+#include "CacheDeiDatiSulServer/ProjectFilesPath_Unit.h"
 
 #include <QDir>
 #include <QDirIterator>

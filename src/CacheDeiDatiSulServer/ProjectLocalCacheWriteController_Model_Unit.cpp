@@ -1,7 +1,7 @@
-#include "ProjectLocalCacheWriteController_Model_Unit.h"
+#include "CacheDeiDatiSulServer/ProjectLocalCacheWriteController_Model_Unit.h"
 
-#include "Exception_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "TProjectLocalCache_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 
 class TProgettoModel;
 

@@ -1,12 +1,12 @@
-#include "Project_SyncFileState_Unit.h"
+#include "CacheDeiDatiSulServer/Project_SyncFileState_Unit.h"
 
 #include <cmath>
 
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 
 class ILogFileController;
 class TThreadStringBuilder;

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ILogFileController;
 class TThreadStringBuilder;

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 class ILogFileController;
 class TAziendeSoggetto;

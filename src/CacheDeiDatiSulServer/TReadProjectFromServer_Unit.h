@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "TProjectLocalCache_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 
 class ILogFileController;
 class TThreadStringBuilder;

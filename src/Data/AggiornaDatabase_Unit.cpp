@@ -1,14 +1,14 @@
-#include "AggiornaDatabase_Unit.h"
+#include "Data/AggiornaDatabase_Unit.h"
 
 #include <QStringList>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbSchema_Unit.h"
-#include "TRepository_Versione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
+#include "Data/TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "BookingRepositoryControllerSetNoShow_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QUuid>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

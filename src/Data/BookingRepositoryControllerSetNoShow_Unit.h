@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TJSONObject;
 class TPrenotazione;

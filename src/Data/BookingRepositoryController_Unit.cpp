@@ -1,21 +1,21 @@
-#include "BookingRepositoryController_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryControllerSetNoShow_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

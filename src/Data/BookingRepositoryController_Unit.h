@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "Base/TPOTipo_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IClientSideRepository;
 class TBookingActionMessage;

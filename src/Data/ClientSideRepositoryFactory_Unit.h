@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDbLocationCfg_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 class IBookingCodeDefinition_Repository;
 class IBookingCode_Repository;

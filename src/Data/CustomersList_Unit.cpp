@@ -1,9 +1,9 @@
-#include "CustomersList_Unit.h"
+#include "Data/CustomersList_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "DatiLocali_Manutenzione_Unit.h"
+#include "Data/DatiLocali_Manutenzione_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,28 +6,28 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "Base/ServiceIID_Unit.h"
-#include "ServicesDiscovery_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Catalogo/TDatiDemo_Pacchetti_Unit.h"
-#include "Catalogo/TDatiDemo_Risorse_Unit.h"
-#include "Prezzi/TDatiDemo_Stagioni_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Risorse_Unit.h"
+#include "Modelli/Prezzi/TDatiDemo_Stagioni_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "EmbeddedDbBackupHelper_Unit.h"
+#include "Data/EmbeddedDbBackupHelper_Unit.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -8,11 +8,11 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TQBX_SQLiteBackup_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

@@ -1,5 +1,5 @@
-#include "IBookingRepository_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
 
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 IBookingRepository::~IBookingRepository() = default;

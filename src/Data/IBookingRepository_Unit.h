@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "IPrenotazione_Repository_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "TContrattoModo_Unit.h"
-#include "TNullableValueRecord_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Data/TContrattoModo_Unit.h"
+#include "Foundation/TNullableValueRecord_Unit.h"
 
 // How a customer's purchases are charged; ordinals are stored, never reorder.
 enum class TClienteAcquistiModo_Enum : int32_t {

@@ -1,7 +1,7 @@
-#include "IPrenotazione_Repository_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
 
-#include "Format_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 TPO_CountStato::TPO_CountStato() {
     for (int i = 0; i < kItemCount; ++i) {

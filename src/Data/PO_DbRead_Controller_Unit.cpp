@@ -1,13 +1,13 @@
-#include "PO_DbRead_Controller_Unit.h"
+#include "Data/PO_DbRead_Controller_Unit.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QThreadPool>
 
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 using S = TPO_DbRead_Controller_StateEnum;

@@ -1,4 +1,4 @@
-#include "PO_SelectCountResult_Unit.h"
+#include "Data/PO_SelectCountResult_Unit.h"
 
 void TPO_SelectCountResult::Add(int32_t Index) {
     if (Index >= 0 && Index < kCount) ++FCountArray[size_t(Index)];

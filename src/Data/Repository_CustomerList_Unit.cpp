@@ -1,12 +1,12 @@
-#include "Repository_CustomerList_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 

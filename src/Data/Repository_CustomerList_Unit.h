@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCustomerRowVM;
 class TCustomerRowVM_List;

@@ -1,5 +1,5 @@
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,12 +10,12 @@
 #include <cmath>
 #include <mutex>
 
-#include "DialogService_AnyThread_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TBookingCodeFactory_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,15 +7,15 @@
 #include <QStringDecoder>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TRepository_PO_Codice_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Data/TRepository_PO_Codice_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,19 +1,19 @@
-#include "TBookingCode_Repository_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
 
-#include "DialogService_AnyThread_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Codice_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Codice_Unit.h"
 
 using namespace Qt::StringLiterals;
 

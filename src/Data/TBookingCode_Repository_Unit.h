@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Prenotazione/ClientRestRequest_BookingCode_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"  // the default BookingCodeDefinition_Read_WithDamage frees one
+#include "Modelli/Prenotazione/ClientRestRequest_BookingCode_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"  // the default BookingCodeDefinition_Read_WithDamage frees one
 
 class TBookingCodeDefinition;
 

@@ -1,18 +1,18 @@
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QThread>
 #include <mutex>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "TDbRecordToDebugTextHelper_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Data/TDbRecordToDebugTextHelper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 using namespace Qt::StringLiterals;
 

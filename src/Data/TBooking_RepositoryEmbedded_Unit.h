@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "IBookingRepository_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 
 class TDBRec_PO;
 

@@ -1,7 +1,7 @@
-#include "TClass_Dataset_Cliente_Utils_Unit.h"
+#include "Data/TClass_Dataset_Cliente_Utils_Unit.h"
 
-#include "Format_Unit.h"
-#include "TClienteRepository_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "ICliente_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Data/ICliente_Unit.h"
 
 struct TClass_Dataset_Cliente_Utils {
     TClass_Dataset_Cliente_Utils() = delete;

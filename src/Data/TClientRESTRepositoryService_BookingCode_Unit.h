@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TBookingCode_Repository_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
 
 class TServerRestResponse;
 

@@ -1,12 +1,12 @@
-#include "TClientRepositoryService_TicketNumbering_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
 
 #include <QDebug>
 
-#include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
-#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "TClienteLL_Unit.h"
+#include "Data/TClienteLL_Unit.h"
 
 #include <QStringList>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TClienteRepository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ICliente_Unit.h"
+#include "Data/ICliente_Unit.h"
 
 class TSQLiteConnection;
 class TSQLiteTransaction;

@@ -1,11 +1,11 @@
-#include "TClienteRepository_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
 
 #include <algorithm>
 #include <functional>
 #include <mutex>
 #include <vector>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 namespace {
 

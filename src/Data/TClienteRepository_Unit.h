@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "ICliente_Unit.h"
-#include "TSalvaNelDatabaseResult_Unit.h"
+#include "Data/ICliente_Unit.h"
+#include "Data/TSalvaNelDatabaseResult_Unit.h"
 
 class TSQLiteConnection;
 class TSQLiteTransaction;

@@ -1,4 +1,4 @@
-#include "TCliente_Unit.h"
+#include "Data/TCliente_Unit.h"
 
 using namespace Qt::StringLiterals;
 

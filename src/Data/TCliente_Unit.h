@@ -3,8 +3,8 @@
 // card, or a guest attached to a holder (Scheda_ParentID = the holder's ClienteId). A new
 // record has every field 0, empty or absent, and is a holder.
 
-#include "ICliente_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Data/ICliente_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TCliente : public TObject, public ICliente {
 public:

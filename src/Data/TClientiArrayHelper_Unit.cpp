@@ -1,4 +1,4 @@
-#include "TClientiArrayHelper_Unit.h"
+#include "Data/TClientiArrayHelper_Unit.h"
 
 int TClientiArrayHelper::Count(const ICliente_Array& a_clienti) {
     int n = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers on arrays of customer records.
 
-#include "ICliente_Unit.h"
+#include "Data/ICliente_Unit.h"
 
 struct TClientiArrayHelper {
     TClientiArrayHelper() = delete;

@@ -1,9 +1,9 @@
-#include "TContrattoModoHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TContrattoModoHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "TDateTime_Unit.h"
-#include "TContrattoModo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Data/TContrattoModo_Unit.h"
 
 struct TContrattoModo_Enum_Helper {
     TContrattoModo_Enum_Helper() = delete;

@@ -6,10 +6,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
-#include "ICliente_Unit.h"
-#include "TContrattoModo_Unit.h"
-#include "TNullableValueRecord_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Data/ICliente_Unit.h"
+#include "Data/TContrattoModo_Unit.h"
+#include "Foundation/TNullableValueRecord_Unit.h"
 
 class TControlloIngressi_Contratto {
 public:

@@ -1,8 +1,8 @@
-#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
 
 #include <cmath>
 
-#include "SQLiteDb_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

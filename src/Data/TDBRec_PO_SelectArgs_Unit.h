@@ -7,7 +7,7 @@
 #include <QUuid>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TSQLiteQuery;
 

@@ -1,10 +1,10 @@
-#include "TDbRecordToDebugTextHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TDbRecordToDebugTextHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QVariant>
 
-#include "Format_Unit.h"
-#include "TQBX_DateUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_DateUtils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QUuid>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QVariant;
 

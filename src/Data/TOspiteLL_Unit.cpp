@@ -1,8 +1,8 @@
-#include "TOspiteLL_Unit.h"
+#include "Data/TOspiteLL_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TOspiteRepository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/TOspiteRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

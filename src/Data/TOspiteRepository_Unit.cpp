@@ -1,7 +1,7 @@
-#include "TOspiteRepository_Unit.h"
+#include "Data/TOspiteRepository_Unit.h"
 
-#include "Exception_Unit.h"
-#include "TClienteRepository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
 
 ICliente_Ptr TOspiteRepository::SelectByPrimaryKey(int32_t a_ospiteId) {
     if (a_ospiteId <= 0) throw Exception(ErrorMessageText());

@@ -1,10 +1,10 @@
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "TPrenotazione_RepRestMormot_Model_Unit.h"
-#include "Exception_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_Model_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -7,20 +7,20 @@
 #include <atomic>
 #include <mutex>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_RepRestMormot_ORM_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
-#include "mORMotClient_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_ORM_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
+#include "RESTClient/mORMotClient_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "IBookingRepository_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
 
 class TPrenotazione_RepRestMortmot_Model final : public IBookingRepository {
 public:

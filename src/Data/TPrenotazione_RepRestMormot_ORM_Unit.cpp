@@ -1,22 +1,22 @@
-#include "TPrenotazione_RepRestMormot_ORM_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_ORM_Unit.h"
 
 #include <QStringList>
 #include <cmath>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
-#include "TDbRecordToDebugTextHelper_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
-#include "mORMotClient_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
+#include "Data/TDbRecordToDebugTextHelper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
+#include "RESTClient/mORMotClient_Unit.h"
 
 using namespace Qt::StringLiterals;
 

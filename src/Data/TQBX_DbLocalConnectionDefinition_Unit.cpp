@@ -1,6 +1,6 @@
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
 
-#include "TQBX_DosUtils_Unit.h"
+#include "Foundation/TQBX_DosUtils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

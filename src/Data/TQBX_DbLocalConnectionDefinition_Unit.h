@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "TQBX_DbConnectionManager_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 
 class TQBX_DbLocalConnectionDefinition_Calvexa2015 : public IDbLocalConnectionDefinition {
 public:

@@ -1,4 +1,4 @@
-#include "TQBX_DbLocalController_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +10,20 @@
 
 #include <sqlite3.h>
 
-#include "AggiornaDatabase_Unit.h"
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
-#include "TQBX_DbSchema_Unit.h"
-#include "TQBX_DbTask_Unit.h"
-#include "TQBX_DosUtils_Unit.h"
-#include "TRepository_PO_Unit.h"
-#include "TRepository_Versione_Unit.h"
+#include "Data/AggiornaDatabase_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
+#include "Data/TQBX_DbTask_Unit.h"
+#include "Foundation/TQBX_DosUtils_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
+#include "Data/TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "TQBX_DbSchema_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
 
 #include <mutex>
 
-#include "SQL_Utils_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TQBX_DbTask_Unit.h"
+#include "Data/TQBX_DbTask_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -6,10 +6,10 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TErrorHookSlot_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TErrorHookSlot_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 

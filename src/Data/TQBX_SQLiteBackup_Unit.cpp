@@ -1,13 +1,13 @@
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "Exception_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <sqlite3.h>
 
 #include <QFileInfo>
 
-#include "SQLiteDb_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +11,9 @@
 #include <mutex>
 #include <set>
 
-#include "DosUtils_Unit.h"
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TQBX_SQLite_BackupInfo {
 public:

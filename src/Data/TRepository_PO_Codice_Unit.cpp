@@ -1,14 +1,14 @@
-#include "TRepository_PO_Codice_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TRepository_PO_Codice_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "SQL_Utils_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TErrorHookSlot_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbSchema_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TErrorHookSlot_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
 
 using namespace Qt::StringLiterals;
 

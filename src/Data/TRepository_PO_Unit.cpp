@@ -1,5 +1,5 @@
-#include "TRepository_PO_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,19 +14,19 @@
 
 #include <QThread>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "SQL_Utils_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TErrorHookSlot_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "TQBX_DbSchema_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TErrorHookSlot_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

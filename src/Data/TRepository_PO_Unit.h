@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPO_CountStato;

@@ -1,4 +1,4 @@
-#include "TSalvaNelDatabaseResult_Unit.h"
+#include "Data/TSalvaNelDatabaseResult_Unit.h"
 
 TSalvaNelDatabaseResult::TSalvaNelDatabaseResult(bool a_risultatoOK, QString a_errorText, TObject* a_obj)
     : FRisultatoOK(a_risultatoOK), FErrorText(std::move(a_errorText)), FObj(a_obj) {}

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class ISalvaNelDatabaseResult {
 public:

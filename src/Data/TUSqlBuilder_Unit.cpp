@@ -1,6 +1,6 @@
-#include "TUSqlBuilder_Unit.h"
+#include "Data/TUSqlBuilder_Unit.h"
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,10 +7,10 @@
 #include <QThread>
 #include <atomic>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

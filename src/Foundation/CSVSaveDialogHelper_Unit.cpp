@@ -1,11 +1,11 @@
-#include "CSVSaveDialogHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 
 #include <QFileInfo>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

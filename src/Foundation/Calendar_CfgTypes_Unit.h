@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Ordinals are stored, never reorder.
 enum class TCalendar_SelectionKind : uint8_t { csk_NotSpecified = 0, csk_OneDay = 1, csk_TwoOrMoreDays = 2 };

@@ -1,16 +1,16 @@
-#include "Calendar_Painter_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Calendar_Painter_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "Calendar_Selection_Unit.h"
-#include "Calendar_SlotModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendar_Style_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TQBX_RoundedPath_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/TQBX_RoundedPath_Unit.h"
 
 namespace {
 

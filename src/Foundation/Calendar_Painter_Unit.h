@@ -10,9 +10,9 @@
 #include <QSizeF>
 #include <QString>
 
-#include "Calendar_CfgTypes_Unit.h"
-#include "Calendar_SeasonModel_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Calendar_CfgTypes_Unit.h"
+#include "Foundation/Calendar_SeasonModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QPainter;
 class TCalendar_MonthSlot_List;

@@ -1,5 +1,5 @@
-#include "Calendar_SeasonModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Calendar_SeasonModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Whole-day number -> ARGB colour.
 using TCalendar_DictDateColor = QHash<int32_t, uint32_t>;

@@ -1,14 +1,14 @@
-#include "Calendar_Selection_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <utility>
 
-#include "Calendar_Style_Unit.h"
-#include "Calendar_Texts_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Texts_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

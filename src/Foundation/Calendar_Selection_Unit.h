@@ -9,9 +9,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "Calendar_CfgTypes_Unit.h"
-#include "Calendar_ViewInternalTypes_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Calendar_CfgTypes_Unit.h"
+#include "Foundation/Calendar_ViewInternalTypes_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCalendarTexts;
 class TCalendar_Style;

@@ -1,10 +1,10 @@
-#include "Calendar_SlotModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <cmath>
 
-#include "FormatDateTime_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

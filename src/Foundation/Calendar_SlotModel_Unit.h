@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // The half-open test of the calendar's rectangles.
 bool Calendar_RectContains(const QRectF& a_rect, const QPointF& a_pos);

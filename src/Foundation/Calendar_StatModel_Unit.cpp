@@ -1,5 +1,5 @@
-#include "Calendar_StatModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 bool TCalendar_Stat_perDay::Add(TDateTime ADate, int32_t AValue) {
     const auto d = int32_t(DateTimeCore::DateOf(ADate));

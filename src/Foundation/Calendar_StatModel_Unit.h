@@ -4,7 +4,7 @@
 #include <QHash>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCalendar_Stat_perDay {
 public:

@@ -1,4 +1,4 @@
-#include "Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
 
 #include <QColor>
 

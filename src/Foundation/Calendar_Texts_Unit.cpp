@@ -1,4 +1,4 @@
-#include "Calendar_Texts_Unit.h"
+#include "Foundation/Calendar_Texts_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
 
 #include <atomic>
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TCalvexa_Risorsa_WrapList_Item_ViewModel : public TObject {
 public:

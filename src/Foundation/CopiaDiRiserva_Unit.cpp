@@ -1,10 +1,10 @@
-#include "CopiaDiRiserva_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <exception>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

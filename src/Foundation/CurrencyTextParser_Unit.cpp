@@ -1,10 +1,10 @@
-#include "CurrencyTextParser_Unit.h"
+#include "Foundation/CurrencyTextParser_Unit.h"
 
 #include <QLocale>
 #include <array>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QChar>
 #include <QString>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class QLocale;
 

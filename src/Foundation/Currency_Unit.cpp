@@ -1,5 +1,5 @@
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDateTime>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 namespace DateTimeCore {
 namespace {

@@ -1,7 +1,7 @@
-#include "Date_Utilita_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "FormatDateTime_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

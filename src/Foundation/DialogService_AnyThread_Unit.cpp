@@ -1,4 +1,4 @@
-#include "DialogService_AnyThread_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <QThread>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 
 namespace DialogService_AnyThread_Unit_detail {
 bool OnMainThread(QCoreApplication* a_app) { return !a_app || QThread::currentThread() == a_app->thread(); }

@@ -1,4 +1,4 @@
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "DosUtils_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FileDanneggiato_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -7,11 +7,11 @@
 #include <QSet>
 #include <mutex>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "FileDiagnostica_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "FormatDateTime_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <memory>

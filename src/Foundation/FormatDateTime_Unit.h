@@ -18,7 +18,7 @@
 #include <QString>
 #include <array>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QLocale;
 

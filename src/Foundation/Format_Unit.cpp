@@ -1,4 +1,4 @@
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class QLocale;
 

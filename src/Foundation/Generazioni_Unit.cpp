@@ -1,4 +1,4 @@
-#include "Generazioni_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
 
 #include <atomic>
 

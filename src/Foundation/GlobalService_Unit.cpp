@@ -1,12 +1,12 @@
-#include "GlobalService_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
 
 #include <QString>
 #include <mutex>
 
-#include "LogFileInterfaces_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
-#include "TLogFileController_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "HorizontalWrap_VerticalFlow_Layout_Unit.h"
+#include "Foundation/HorizontalWrap_VerticalFlow_Layout_Unit.h"
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 void THorizontalWrap_VerticalFlow_Layout::SetPadding(int32_t a_left, int32_t a_top, int32_t a_rigth,
                                                      int32_t a_bottom) {

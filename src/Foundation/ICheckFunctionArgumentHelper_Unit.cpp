@@ -1,7 +1,7 @@
-#include "ICheckFunctionArgumentHelper_Unit.h"
+#include "Foundation/ICheckFunctionArgumentHelper_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

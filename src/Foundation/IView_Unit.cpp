@@ -1,4 +1,4 @@
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 void TViewMessage::SendClose(const QString& a_uniqueViewId, bool a_modalResult) {
     TViewMessage msg;

@@ -37,7 +37,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class TObject;
 

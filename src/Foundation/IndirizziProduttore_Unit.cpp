@@ -1,4 +1,4 @@
-#include "IndirizziProduttore_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
 
 #include <QMutex>
 #include <QMutexLocker>

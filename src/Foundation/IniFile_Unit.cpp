@@ -1,4 +1,4 @@
-#include "IniFile_Unit.h"
+#include "Foundation/IniFile_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 // A settings file that cannot be read or replaced, or a name or value that cannot be written.
 class EIniFileException : public Exception {

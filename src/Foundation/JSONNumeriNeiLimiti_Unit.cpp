@@ -1,14 +1,14 @@
-#include "JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
 
 #include <QLocale>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TJSONObject;
 

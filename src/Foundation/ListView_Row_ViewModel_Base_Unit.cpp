@@ -1,4 +1,4 @@
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,10 +1,10 @@
-#include "LoadBitmapHelper_Unit.h"
+#include "Foundation/LoadBitmapHelper_Unit.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <exception>
 
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "LogFileInterfaces_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ILogFileController {
 public:

@@ -1,11 +1,11 @@
-#include "LogFileNameHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/LogFileNameHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

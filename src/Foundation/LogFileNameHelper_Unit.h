@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ILogFileNameHelper {
 public:

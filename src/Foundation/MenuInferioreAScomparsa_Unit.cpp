@@ -1,6 +1,6 @@
-#include "MenuInferioreAScomparsa_Unit.h"
+#include "Foundation/MenuInferioreAScomparsa_Unit.h"
 
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace Cmd = MenuInferioreAScomparsa_Cmd;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 // Command ids of the preset commands.
 namespace MenuInferioreAScomparsa_Cmd {

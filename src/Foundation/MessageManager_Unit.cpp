@@ -1,4 +1,4 @@
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 #include <algorithm>
 #include <condition_variable>

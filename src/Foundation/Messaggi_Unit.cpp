@@ -1,6 +1,6 @@
-#include "Messaggi_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
 
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 void InviaMessaggioConRitardo(int32_t a_delayMs, const void* a_sender, std::unique_ptr<TMessageBase> a_message) {
     if (!a_message) return;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class TQBX_ViewClose_Message : public TMessageBase {
 public:

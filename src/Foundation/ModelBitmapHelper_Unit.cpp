@@ -1,4 +1,4 @@
-#include "ModelBitmapHelper_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -6,11 +6,11 @@
 #include <QMutexLocker>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "Format_Unit.h"
-#include "GlobalService_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "OpenInternetDefaultBrowser_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <exception>
 
-#include "OpenURL_Unit.h"
+#include "Foundation/OpenURL_Unit.h"
 
 using namespace Qt::StringLiterals;
 

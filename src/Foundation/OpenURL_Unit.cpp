@@ -1,11 +1,11 @@
-#include "OpenURL_Unit.h"
+#include "Foundation/OpenURL_Unit.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 #include <exception>
 
-#include "DialogService_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "POS_Calcoli_Helper_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
 
 #include <QLocale>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

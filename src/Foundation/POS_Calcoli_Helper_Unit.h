@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 namespace POS_Calcoli_Helper {
 

@@ -1,4 +1,4 @@
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 #include <cstring>
 
@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
-#include "QBX_RapidJSON_Unit.h"
+#include "Foundation/QBX_RapidJSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

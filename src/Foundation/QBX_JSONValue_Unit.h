@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TJSONObject;
 class TJSONArray;

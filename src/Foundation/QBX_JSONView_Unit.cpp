@@ -1,8 +1,8 @@
-#include "QBX_JSONView_Unit.h"
+#include "Foundation/QBX_JSONView_Unit.h"
 
 #include <cstring>
 
-#include "QBX_RapidJSON_Unit.h"
+#include "Foundation/QBX_RapidJSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

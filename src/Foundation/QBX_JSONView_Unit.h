@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 class TJSONViewDocument;
 

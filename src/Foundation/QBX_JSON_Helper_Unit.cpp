@@ -1,5 +1,5 @@
-#include "QBX_JSON_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cxxabi.h>
 
@@ -14,9 +14,9 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "QBX_Log_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/QBX_Log_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <cstdlib>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

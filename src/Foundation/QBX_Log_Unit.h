@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TLogFilePathHelper {
     // The season folder.

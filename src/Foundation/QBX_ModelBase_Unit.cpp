@@ -1,8 +1,8 @@
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 #include <algorithm>
 
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 TObject::~TObject() = default;
 

@@ -1,4 +1,4 @@
-#include "RestituisciMemoria_Unit.h"
+#include "Foundation/RestituisciMemoria_Unit.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

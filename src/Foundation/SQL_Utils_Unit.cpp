@@ -1,10 +1,10 @@
-#include "SQL_Utils_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
 
 #include <QSet>
 #include <cmath>
 #include <mutex>
 
-#include "SQLiteDb_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

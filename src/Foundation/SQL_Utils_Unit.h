@@ -13,8 +13,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "TDateTime_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 class TSQLiteConnection;
 class TSQLiteQuery;

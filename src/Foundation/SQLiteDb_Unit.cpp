@@ -1,6 +1,6 @@
-#include "SQLiteDb_Unit.h"
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <iterator>

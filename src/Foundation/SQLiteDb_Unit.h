@@ -20,9 +20,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,9 +1,9 @@
-#include "ScreenInfo_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 namespace {
 

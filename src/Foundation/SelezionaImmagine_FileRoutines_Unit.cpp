@@ -1,4 +1,4 @@
-#include "SelezionaImmagine_FileRoutines_Unit.h"
+#include "Foundation/SelezionaImmagine_FileRoutines_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <QSaveFile>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "ServicesDiscovery_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QHash>
 #include <atomic>

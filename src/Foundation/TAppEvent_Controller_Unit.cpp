@@ -1,4 +1,4 @@
-#include "TAppEvent_Controller_Unit.h"
+#include "Foundation/TAppEvent_Controller_Unit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,13 +1,13 @@
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,13 +13,13 @@
 #include <cerrno>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ICheckFunctionArgumentHelper_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "OpenURL_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ICheckFunctionArgumentHelper_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/OpenURL_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 
 #include <QDir>
 #include <QTemporaryDir>

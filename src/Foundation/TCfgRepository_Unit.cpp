@@ -1,5 +1,5 @@
-#include "TCfgRepository_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QUrl>
 #include <QtDebug>
@@ -7,10 +7,10 @@
 #include <exception>
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "IniFile_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

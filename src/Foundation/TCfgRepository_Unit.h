@@ -11,7 +11,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCfgRepository {
 public:

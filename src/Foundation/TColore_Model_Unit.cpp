@@ -1,8 +1,8 @@
-#include "TColore_Model_Unit.h"
+#include "Foundation/TColore_Model_Unit.h"
 
 #include <QColor>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 struct TColoreElenco_Voce {
     QString NomeItaliano;

@@ -1,12 +1,12 @@
-#include "TDebugUniqueId_Unit.h"
+#include "Foundation/TDebugUniqueId_Unit.h"
 
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 

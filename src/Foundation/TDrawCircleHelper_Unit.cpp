@@ -1,4 +1,4 @@
-#include "TDrawCircleHelper_Unit.h"
+#include "Foundation/TDrawCircleHelper_Unit.h"
 
 #include <QPainter>
 #include <cmath>

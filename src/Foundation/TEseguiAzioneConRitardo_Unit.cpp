@@ -1,8 +1,8 @@
-#include "TEseguiAzioneConRitardo_Unit.h"
+#include "Foundation/TEseguiAzioneConRitardo_Unit.h"
 
 #include <QTimer>
 
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 void TEseguiAzioneConRitardo::Esegui(uint32_t a_msec, TProc a_proc, const QString& a_displayText,
                                      const QObject* a_context) {

@@ -1,4 +1,4 @@
-#include "TInParti_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 
 #include <QThread>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "TJSONWriterHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TJSONWriterHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

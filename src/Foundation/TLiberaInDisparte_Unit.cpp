@@ -1,4 +1,4 @@
-#include "TLiberaInDisparte_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 
 #include <atomic>
 #include <condition_variable>

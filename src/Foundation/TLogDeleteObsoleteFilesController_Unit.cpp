@@ -1,4 +1,4 @@
-#include "TLogDeleteObsoleteFilesController_Unit.h"
+#include "Foundation/TLogDeleteObsoleteFilesController_Unit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,9 +7,9 @@
 #include <QHash>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "LogFileNameHelper_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileNameHelper_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
 
 using namespace Qt::StringLiterals;
 

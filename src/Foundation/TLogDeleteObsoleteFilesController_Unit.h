@@ -13,7 +13,7 @@
 #include <mutex>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ILogFileNameHelper;
 class ILogFileControllerParams;

@@ -1,5 +1,5 @@
-#include "TLogFileControllerParams_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 TLogFileControllerParams::TLogFileControllerParams(const ILogFileControllerParamsBuilder& ABuilder)
     : FLogFolderPath(ABuilder.GetLogFolderPath()),

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ILogFileControllerParams {
 public:

@@ -1,16 +1,16 @@
-#include "TLogFileController_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "Format_Unit.h"
-#include "LogFileNameHelper_Unit.h"
-#include "TLogDeleteObsoleteFilesController_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileNameHelper_Unit.h"
+#include "Foundation/TLogDeleteObsoleteFilesController_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

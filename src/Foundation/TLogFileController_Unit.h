@@ -10,8 +10,8 @@
 #include <memory>
 #include <mutex>
 
-#include "TDateTime_Unit.h"
-#include "LogFileInterfaces_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
 
 class ILogFileControllerParams;
 class TDeleteObsoleteFilesThread;

@@ -1,8 +1,8 @@
-#include "TMessageFromMainMenu_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TListBoxItemDescription_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TListBoxItemDescription_Unit.h"
 
 using namespace Qt::StringLiterals;
 

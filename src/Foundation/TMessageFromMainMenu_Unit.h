@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class TListBoxItemDescription;
 

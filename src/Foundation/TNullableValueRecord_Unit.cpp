@@ -1,8 +1,8 @@
-#include "TNullableValueRecord_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TNullableValueRecord_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Unnamed nullable value, used with T = Currency and T = int32_t.
 template <typename T>

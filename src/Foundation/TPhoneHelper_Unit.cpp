@@ -1,12 +1,12 @@
-#include "TPhoneHelper_Unit.h"
+#include "Foundation/TPhoneHelper_Unit.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 #include <exception>
 
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
 
 #include <QFileInfo>
 #include <atomic>

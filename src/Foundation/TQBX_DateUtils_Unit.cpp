@@ -1,5 +1,5 @@
-#include "TQBX_DateUtils_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TQBX_DateUtils_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace DateTimeCore;
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TQBXDateTimeRecord {
     int32_t Year = 0;

@@ -1,5 +1,5 @@
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

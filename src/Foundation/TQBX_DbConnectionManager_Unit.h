@@ -21,7 +21,7 @@
 #include <memory>
 #include <thread>
 
-#include "SQLiteDb_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 enum class TDbConnectionLockingModeEnum {
     DbConnectionLockingMode_Exclusive,

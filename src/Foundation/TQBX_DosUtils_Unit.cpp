@@ -1,6 +1,6 @@
-#include "TQBX_DosUtils_Unit.h"
+#include "Foundation/TQBX_DosUtils_Unit.h"
 
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "TQBX_EditControllerRules_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
 
 #include <QLocale>
 #include <cmath>
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "CurrencyTextParser_Unit.h"
-#include "Currency_Unit.h"
+#include "Foundation/CurrencyTextParser_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 enum class TQBX_EditController_ValoreTipo_Enum {
     ect_TuttiICaratteri,

@@ -1,6 +1,6 @@
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

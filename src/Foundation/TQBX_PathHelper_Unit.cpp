@@ -1,14 +1,14 @@
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "GlobalService_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

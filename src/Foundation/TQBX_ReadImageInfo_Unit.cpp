@@ -1,10 +1,10 @@
-#include "TQBX_ReadImageInfo_Unit.h"
+#include "Foundation/TQBX_ReadImageInfo_Unit.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <exception>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TQBX_RoundedPath_Unit.h"
+#include "Foundation/TQBX_RoundedPath_Unit.h"
 
 #include <algorithm>
 

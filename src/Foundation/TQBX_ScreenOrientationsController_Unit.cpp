@@ -1,4 +1,4 @@
-#include "TQBX_ScreenOrientationsController_Unit.h"
+#include "Foundation/TQBX_ScreenOrientationsController_Unit.h"
 
 TQBX_ScreenOrientationsController& TQBX_ScreenOrientationsController::Instance() {
     static TQBX_ScreenOrientationsController instance;

@@ -1,9 +1,9 @@
-#include "TRitornoAlMainThread_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
 
 #include <QObject>
 #include <mutex>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 struct TRitornoAlMainThread::THandle::TStato {
     std::mutex M;

@@ -1,6 +1,6 @@
-#include "TSelezionaDataUdm_Unit.h"
+#include "Foundation/TSelezionaDataUdm_Unit.h"
 
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 QString TSelezionaDataUdm_Helper::ToDisplayText(TSelezionaDataUdm_Enum a_enumValue) {
     switch (a_enumValue) {

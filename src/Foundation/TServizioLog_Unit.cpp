@@ -1,12 +1,12 @@
-#include "TServizioLog_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <mutex>
 
-#include "Exception_Unit.h"
-#include "LogFileInterfaces_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
 
 using namespace Qt::StringLiterals;
 

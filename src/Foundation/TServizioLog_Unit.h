@@ -9,7 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 class TServizioLog {
 public:

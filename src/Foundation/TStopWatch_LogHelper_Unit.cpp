@@ -1,4 +1,4 @@
-#include "TStopWatch_LogHelper_Unit.h"
+#include "Foundation/TStopWatch_LogHelper_Unit.h"
 
 TStopWatch_LogHelper::TStopWatch_LogHelper() {
     FTimer.start();

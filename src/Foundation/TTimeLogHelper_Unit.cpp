@@ -1,5 +1,5 @@
-#include "TTimeLogHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/TTimeLogHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 int64_t TTimeLogHelper::FromDateTime(TDateTime a_value) {
     if (a_value == 0) return 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // The client's 64-bit packed date-time with whole seconds: from the lowest bits second (6 bits),
 // minute (6), hour (5), day - 1 (5), month - 1 (4), then the year.

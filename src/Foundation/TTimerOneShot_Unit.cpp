@@ -1,4 +1,4 @@
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

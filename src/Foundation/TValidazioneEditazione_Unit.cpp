@@ -1,7 +1,7 @@
-#include "TValidazioneEditazione_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

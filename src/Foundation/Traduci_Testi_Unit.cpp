@@ -4,7 +4,7 @@
 // fixed part (1143 has none) and TTraduci appends the configured address.
 // Each entry carries its length in UTF-16 code units, so a lookup wraps the literal without copying.
 
-#include "Traduci_Testi_Unit.h"
+#include "Foundation/Traduci_Testi_Unit.h"
 
 #include <cstddef>
 

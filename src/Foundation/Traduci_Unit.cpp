@@ -1,9 +1,9 @@
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 #include <atomic>
 
-#include "IndirizziProduttore_Unit.h"
-#include "Traduci_Testi_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/Traduci_Testi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

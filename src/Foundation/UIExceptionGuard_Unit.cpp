@@ -1,11 +1,11 @@
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 #include <QtGlobal>
 #include <exception>
 #include <mutex>
 
-#include "Exception_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "WaitEvent_Unit.h"
+#include "Foundation/WaitEvent_Unit.h"
 
 #include <chrono>
 #include <condition_variable>

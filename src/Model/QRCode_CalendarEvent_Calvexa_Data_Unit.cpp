@@ -1,10 +1,10 @@
-#include "QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QRCode_CalendarEvent_Data_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Model/QRCode_CalendarEvent_Data_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

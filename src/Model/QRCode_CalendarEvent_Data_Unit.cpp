@@ -1,13 +1,13 @@
-#include "QRCode_CalendarEvent_Data_Unit.h"
+#include "Model/QRCode_CalendarEvent_Data_Unit.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
 #include <cmath>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TQRCode_CalendarEvent_Data {
 public:

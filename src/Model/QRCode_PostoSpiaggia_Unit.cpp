@@ -1,13 +1,13 @@
-#include "QRCode_PostoSpiaggia_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
 
 #include <QStringList>
 
-#include "IniFile_Unit.h"
-#include "TServizioLog_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

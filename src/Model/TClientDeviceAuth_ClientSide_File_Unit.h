@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "GlobalService_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "TServer_ClientDeviceAuth_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 class TClientDeviceAuth_ClientSide_File final : public TSignatureBaseClass {
 public:

@@ -1,11 +1,11 @@
-#include "TClientDeviceAuth_JSON_Unit.h"
+#include "Model/TClientDeviceAuth_JSON_Unit.h"
 
 #include <QFileInfo>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "JSONFileCryptoHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "TServer_ClientDeviceAuth_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
 
 class TClientDeviceAuth_JSONWriter final : public TQBX_JsonWriterBase {
 public:

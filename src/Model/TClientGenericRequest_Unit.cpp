@@ -1,6 +1,6 @@
-#include "TClientGenericRequest_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "TRESTDataFormat_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "Model/TRESTDataFormat_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 class TClientGenericRequest final : public TSignatureBaseClass {
 public:

@@ -1,8 +1,8 @@
-#include "TGenericRequestDeserializerV1_Unit.h"
+#include "Model/TGenericRequestDeserializerV1_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

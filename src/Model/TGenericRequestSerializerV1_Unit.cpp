@@ -1,9 +1,9 @@
-#include "TGenericRequestSerializerV1_Unit.h"
+#include "Model/TGenericRequestSerializerV1_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

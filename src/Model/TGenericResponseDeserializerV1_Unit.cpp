@@ -1,7 +1,7 @@
-#include "TGenericResponseDeserializerV1_Unit.h"
+#include "Model/TGenericResponseDeserializerV1_Unit.h"
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

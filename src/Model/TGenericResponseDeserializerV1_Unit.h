@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "TClientGenericRequest_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
 
 class IGenericResponseDeserializer {
 public:

@@ -1,7 +1,7 @@
-#include "TGenericResponseSerializerV1_Unit.h"
+#include "Model/TGenericResponseSerializerV1_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "TClientGenericRequest_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
 
 class IGenericResponseSerializer {
 public:

@@ -1,13 +1,13 @@
-#include "THashBased_NoSalt_SignatureHelper_Unit.h"
+#include "Model/THashBased_NoSalt_SignatureHelper_Unit.h"
 
 #include <cmath>
 
-#include "BytesHelper_Unit.h"
-#include "CryptoKeySettings_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "HashProviders_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Ordinals are stored; never reorder.
 enum class TProgettoDati_IdentificatoreEnum : int32_t {

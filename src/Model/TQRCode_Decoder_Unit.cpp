@@ -1,4 +1,4 @@
-#include "TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
 
 #include <QImage>
 #include <cstring>

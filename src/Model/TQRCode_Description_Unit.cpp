@@ -1,4 +1,4 @@
-#include "TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
-#include "TQRCode_Draw_Helper_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
 
-#include "Format_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "QRCode_CalendarEvent_Calvexa_Data_Unit.h"
-#include "QRCode_CalendarEvent_Data_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Model/QRCode_CalendarEvent_Data_Unit.h"
 
 using namespace Qt::StringLiterals;
 

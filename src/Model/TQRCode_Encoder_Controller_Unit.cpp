@@ -1,4 +1,4 @@
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 #include <QFont>
 #include <QPainter>
@@ -7,8 +7,8 @@
 
 #include <qrencode.h>
 
-#include "Exception_Unit.h"
-#include "TQRCode_Description_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
 
 using namespace Qt::StringLiterals;
 

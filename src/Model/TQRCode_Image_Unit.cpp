@@ -1,4 +1,4 @@
-#include "TQRCode_Image_Unit.h"
+#include "Model/TQRCode_Image_Unit.h"
 
 #include <QPainter>
 #include <memory>

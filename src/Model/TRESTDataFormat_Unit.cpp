@@ -1,7 +1,7 @@
-#include "TRESTDataFormat_Unit.h"
+#include "Model/TRESTDataFormat_Unit.h"
 
-#include "Base64EncodingProvider_Unit.h"
-#include "Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 QString TRESTDataFormatHelper::ToPlainText(TRESTDataFormat a_format, const QString& a_data) {
     switch (a_format) {

@@ -1,7 +1,7 @@
-#include "TServer_ClientDeviceAuth_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

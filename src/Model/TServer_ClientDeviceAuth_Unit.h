@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "TSignatureBaseClass_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 // Ordinals are stored; never reorder.
 enum class TDeviceKind_Enum : uint8_t { dk_NotSpecified = 0, dk_PC = 1, dk_Tablet = 2, dk_Phone = 3 };

@@ -1,15 +1,15 @@
-#include "AggiungiPO_Stampa_Unit.h"
+#include "Printing/AggiungiPO_Stampa_Unit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 #include <mutex>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "TicketPrinter_Invio_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
-#include "Arrivi_Stampa_Elenco_Unit.h"
+#include "Printing/Arrivi_Stampa_Elenco_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

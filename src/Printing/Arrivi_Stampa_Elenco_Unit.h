@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "PrintListModel_Unit.h"
-#include "PrintList_DifferenzeRisorse_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Printing/PrintList_DifferenzeRisorse_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 
 class TPrenotazione;
 class TPrinter;

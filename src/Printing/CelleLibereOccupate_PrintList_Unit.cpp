@@ -1,10 +1,10 @@
-#include "CelleLibereOccupate_PrintList_Unit.h"
+#include "Printing/CelleLibereOccupate_PrintList_Unit.h"
 
-#include "Exception_Unit.h"
-#include "PrintList_DifferenzeRisorse_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/PrintList_DifferenzeRisorse_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

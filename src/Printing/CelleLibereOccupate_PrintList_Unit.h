@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "PrintListModel_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
 
 class TPrinter;
 class TTabellaCelleLibereOccupate_Model_Item;

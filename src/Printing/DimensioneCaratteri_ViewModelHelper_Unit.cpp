@@ -1,9 +1,9 @@
-#include "DimensioneCaratteri_ViewModelHelper_Unit.h"
+#include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
 
-#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Specifica_Unit.h"
 
 #include <QFile>
 #include <algorithm>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "PrintBitmap_Settings_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

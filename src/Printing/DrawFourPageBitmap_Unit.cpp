@@ -1,4 +1,4 @@
-#include "DrawFourPageBitmap_Unit.h"
+#include "Printing/DrawFourPageBitmap_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,14 +12,14 @@
 #include <cmath>
 #include <optional>
 
-#include "DateTimeCore_Unit.h"
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "PrintBitmap_Settings_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

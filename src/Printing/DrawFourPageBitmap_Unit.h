@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "PrintGeometry_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 class QPainter;
 class TPrinter;

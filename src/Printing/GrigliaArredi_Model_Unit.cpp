@@ -1,11 +1,11 @@
-#include "GrigliaArredi_Model_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
-#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 
 using namespace Qt::StringLiterals;
 using K = TGrigliaArredi_Model_Item_Kind_Enum;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 enum class TGrigliaArredi_Model_Item_Kind_Enum : uint8_t { gamik_EmptySlot = 0, gamik_Free = 1, gamik_Occupaid = 2 };
 

@@ -1,8 +1,8 @@
-#include "GrigliaArredi_Stampa_Cfg_CellSize_ViewModelHelper_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_CellSize_ViewModelHelper_Unit.h"
 
-#include "Format_Unit.h"
-#include "GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
-#include "GrigliaArredi_Stampa_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "GrigliaArredi_Stampa_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
 
 struct TGrigliaArredi_Stampa_Cfg_JSONReader {
     TGrigliaArredi_Stampa_Cfg_JSONReader() = delete;

@@ -1,9 +1,9 @@
-#include "GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

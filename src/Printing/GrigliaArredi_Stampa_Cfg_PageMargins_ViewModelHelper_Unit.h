@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "PrintGeometry_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 struct TPrinterMargins_GetMinMax_Result {
     float Left_Min = 0, Left_Max = 0, Right_Min = 0, Right_Max = 0;

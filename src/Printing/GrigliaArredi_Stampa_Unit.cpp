@@ -1,4 +1,4 @@
-#include "GrigliaArredi_Stampa_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,10 +9,10 @@
 #include <cmath>
 #include <functional>
 
-#include "Format_Unit.h"
-#include "GrigliaArredi_Model_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "PrintListModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
 
 class QPaintDevice;
 class QPagedPaintDevice;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCellaNelSettore;
 class TElencoDi_Prenotazione;

@@ -1,20 +1,20 @@
-#include "Prenotazione_HtmlRiepilogo_Unit.h"
+#include "Printing/Prenotazione_HtmlRiepilogo_Unit.h"
 
-#include "HtmlBuilder_Prenotazione_Unit.h"
+#include "Printing/HtmlBuilder_Prenotazione_Unit.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

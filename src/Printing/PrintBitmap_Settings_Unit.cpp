@@ -1,14 +1,14 @@
-#include "PrintBitmap_Settings_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
 
 #include <QFileInfo>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

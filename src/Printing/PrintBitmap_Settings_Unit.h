@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "PrintGeometry_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 enum class TPrintMarginsMode : uint8_t { pmm_NotSpecified = 0, pmm_None = 1, pmm_Min = 2, pmm_Personalized = 3 };
 

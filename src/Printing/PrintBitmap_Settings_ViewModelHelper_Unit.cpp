@@ -1,10 +1,10 @@
-#include "PrintBitmap_Settings_ViewModelHelper_Unit.h"
+#include "Printing/PrintBitmap_Settings_ViewModelHelper_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

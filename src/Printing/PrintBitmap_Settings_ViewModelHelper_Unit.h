@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 enum class TPrintBitmap_PagesButton : uint8_t { pb_None = 0, pb_One = 1, pb_TwoH = 2, pb_TwoV = 3, pb_Four = 4 };
 

@@ -1,10 +1,10 @@
-#include "PrintGeometry_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "PrintListModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

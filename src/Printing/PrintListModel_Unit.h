@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "PrintGeometry_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 class QPagedPaintDevice;
 class TPrinter;

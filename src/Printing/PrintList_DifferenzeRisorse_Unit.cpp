@@ -1,8 +1,8 @@
-#include "PrintList_DifferenzeRisorse_Unit.h"
+#include "Printing/PrintList_DifferenzeRisorse_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

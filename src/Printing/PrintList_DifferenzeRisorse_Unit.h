@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "PrintListModel_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
 
 class TGrid_Resources_Differences_ViewModelList;
 class TPrinter;

@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

@@ -1,9 +1,9 @@
-#include "RiepilogoTotaliPerCliente_PrintList_Unit.h"
+#include "Printing/RiepilogoTotaliPerCliente_PrintList_Unit.h"
 
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "Exception_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <memory>
 
-#include "PrintListModel_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
 
 class TRiepilogoTotaliPerCliente_Item;
 

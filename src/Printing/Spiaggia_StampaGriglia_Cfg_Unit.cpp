@@ -1,16 +1,16 @@
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
 
 #include <QDebug>
 #include <limits>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "Format_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

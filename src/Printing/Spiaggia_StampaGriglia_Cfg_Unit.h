@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 enum class TStampaGriglia_Asse_Enum : uint8_t { sga_Colonne = 0, sga_Righe = 1 };
 

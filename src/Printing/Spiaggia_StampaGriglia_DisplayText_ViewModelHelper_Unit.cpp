@@ -1,10 +1,10 @@
-#include "Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
 
 class TSpiaggia;
 

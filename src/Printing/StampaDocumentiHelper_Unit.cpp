@@ -1,10 +1,10 @@
-#include "StampaDocumentiHelper_Unit.h"
+#include "Printing/StampaDocumentiHelper_Unit.h"
 
 #include <QThreadPool>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "StampaRicevute_Copie_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Printing/StampaRicevute_Copie_Unit.h"
 
 using namespace Qt::StringLiterals;
 

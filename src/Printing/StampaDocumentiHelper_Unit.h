@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "StampaRicevuta_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
 
 class IBookingRepositoryController;
 class TPrenotazione;

@@ -1,4 +1,4 @@
-#include "StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
+#include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 
 // The reading of one field of the picture band.
 struct TMarginUIValue {

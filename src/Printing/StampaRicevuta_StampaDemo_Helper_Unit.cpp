@@ -1,16 +1,16 @@
-#include "StampaRicevuta_StampaDemo_Helper_Unit.h"
+#include "Printing/StampaRicevuta_StampaDemo_Helper_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

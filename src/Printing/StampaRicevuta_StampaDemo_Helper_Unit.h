@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 
 class TPrenotazione;
 

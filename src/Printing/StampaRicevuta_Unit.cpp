@@ -1,4 +1,4 @@
-#include "StampaRicevuta_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -6,15 +6,15 @@
 #include <QPainter>
 #include <mutex>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "StampaRicevute_Copie_Unit.h"
+#include "Printing/StampaRicevute_Copie_Unit.h"
 
 #include <QDebug>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TicketPrinter_Invio_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "TEPSON_ASB_UDP_3289_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/TEPSON_ASB_UDP_3289_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -7,8 +7,8 @@
 #include <QMutexLocker>
 #include <QUdpSocket>
 
-#include "Exception_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "MessageManager_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 enum class TEPSON_ASB_PacketType : uint8_t { easbpt_Query, easbpt_Command };
 enum class TEPSON_ASB_PacketReplyResultCode : uint8_t {

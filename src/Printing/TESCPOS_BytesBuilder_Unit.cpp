@@ -1,9 +1,9 @@
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
 
 using namespace Qt::StringLiterals;
 

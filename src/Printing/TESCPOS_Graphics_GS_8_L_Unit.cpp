@@ -1,8 +1,8 @@
-#include "TESCPOS_Graphics_GS_8_L_Unit.h"
+#include "Printing/TESCPOS_Graphics_GS_8_L_Unit.h"
 
 #include <QImage>
 
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

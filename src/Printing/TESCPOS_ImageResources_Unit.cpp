@@ -1,11 +1,11 @@
-#include "TESCPOS_ImageResources_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "TESCPOS_Graphics_GS_8_L_Unit.h"
-#include "TOPOS_ImageFile_Unit.h"
+#include "Printing/TESCPOS_Graphics_GS_8_L_Unit.h"
+#include "Printing/TOPOS_ImageFile_Unit.h"
 
 using namespace Qt::StringLiterals;
 

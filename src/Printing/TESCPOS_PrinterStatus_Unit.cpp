@@ -1,8 +1,8 @@
-#include "TESCPOS_PrinterStatus_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
 
 #include <QStringList>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

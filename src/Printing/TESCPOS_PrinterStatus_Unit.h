@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 enum class TESCPOS_DLE_EOT_Transmit : uint8_t {
     necessario_type_info,

@@ -1,4 +1,4 @@
-#include "TESCPOS_Printer_FMX_Unit.h"
+#include "Printing/TESCPOS_Printer_FMX_Unit.h"
 
 #include <QMutex>
 #include <QMutexLocker>

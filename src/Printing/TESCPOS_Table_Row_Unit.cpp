@@ -1,11 +1,11 @@
-#include "TESCPOS_Table_Row_Unit.h"
+#include "Printing/TESCPOS_Table_Row_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "TPOSTicket_Macro_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TPOSTicket_Macro_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

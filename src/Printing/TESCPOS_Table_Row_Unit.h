@@ -12,9 +12,9 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "TESCPOS_Ticket_Part_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Printing/TESCPOS_Ticket_Part_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 class TPrinterPhys;
 class TESCPOS_Ticket_Values;

@@ -1,4 +1,4 @@
-#include "TESCPOS_Ticket_Definitions_Unit.h"
+#include "Printing/TESCPOS_Ticket_Definitions_Unit.h"
 
 #include <algorithm>
 #include <utility>

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_Ticket_Part_Unit.h"
+#include "Printing/TESCPOS_Ticket_Part_Unit.h"
 
 class TESCPOS_Ticket_Items_ColumnDefinition {
 public:

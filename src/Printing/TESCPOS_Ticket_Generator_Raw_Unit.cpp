@@ -1,15 +1,15 @@
-#include "TESCPOS_Ticket_Generator_Raw_Unit.h"
+#include "Printing/TESCPOS_Ticket_Generator_Raw_Unit.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TESCPOS_Ticket_Preconto_Generator_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TESCPOS_VATTable_Generator_Unit.h"
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_Ticket_Preconto_Generator_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TESCPOS_VATTable_Generator_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "TESCPOS_Ticket_Part_Unit.h"
+#include "Printing/TESCPOS_Ticket_Part_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <initializer_list>
 
-#include "Format_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "TESCPOS_Ticket_Preconto_Generator_Unit.h"
+#include "Printing/TESCPOS_Ticket_Preconto_Generator_Unit.h"
 
 #include <algorithm>
 
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

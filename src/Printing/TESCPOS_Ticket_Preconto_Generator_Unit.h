@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_Ticket_SectionGenerators_Unit.h"
+#include "Printing/TESCPOS_Ticket_SectionGenerators_Unit.h"
 
 class TESCPOS_Ticket_Values;
 

@@ -1,10 +1,10 @@
-#include "TESCPOS_Ticket_SectionGenerators_Unit.h"
+#include "Printing/TESCPOS_Ticket_SectionGenerators_Unit.h"
 
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_Table_Row_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Printing/TESCPOS_Table_Row_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 class TPrinterPhys;
 class TESCPOS_Ticket_Items_Values;

@@ -1,4 +1,4 @@
-#include "TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
 
 #include <QCollator>
 #include <QLocale>

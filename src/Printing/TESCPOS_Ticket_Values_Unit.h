@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 enum class TESCPOS_Ticket_Items_RowType : uint8_t { eptirt_Item, eptirt_VoidItem };
 enum class TESCPOS_Ticket_Payment_RowType : uint8_t { eptirt_ConsegnatoDalCliente, eptirt_Resto };

@@ -1,10 +1,10 @@
-#include "TESCPOS_VATTable_Generator_Unit.h"
+#include "Printing/TESCPOS_VATTable_Generator_Unit.h"
 
 #include <algorithm>
 #include <array>
 
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TOPOSDeviceInfo_Unit.h"
+#include "Printing/TOPOSDeviceInfo_Unit.h"
 
 #include <atomic>
 

@@ -1,8 +1,8 @@
-#include "TOPOS_ImageFile_Unit.h"
+#include "Printing/TOPOS_ImageFile_Unit.h"
 
 #include <algorithm>
 
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

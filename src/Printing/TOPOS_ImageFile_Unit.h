@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
 
 enum class TOPOS_ImageNameKind : uint8_t {
     ink_NotSpecified,

@@ -1,17 +1,17 @@
-#include "TPOSPrinter_PrintDemos_Unit.h"
+#include "Printing/TPOSPrinter_PrintDemos_Unit.h"
 
 #include <QImage>
 
-#include "Exception_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_Graphics_GS_8_L_Unit.h"
-#include "TESCPOS_ImageResources_Unit.h"
-#include "TESCPOS_PrinterStatus_Unit.h"
-#include "TPOSPrinter_TCP_9100_Unit.h"
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPrinterPhys_Unit.h"
-#include "TVirtualPortSendReceiveHelper_Unit.h"
-#include "TePOS_Print_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TESCPOS_Graphics_GS_8_L_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
+#include "Printing/TPOSPrinter_TCP_9100_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TESCPOS_Ticket_Part_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_Ticket_Part_Unit.h"
 
 class TPOSPrintersCfg_Item;
 class TPOSPrinter_Cfg_CacheDrawer;

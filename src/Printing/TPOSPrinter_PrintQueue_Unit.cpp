@@ -1,5 +1,5 @@
-#include "TPOSPrinter_PrintQueue_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/TPOSPrinter_PrintQueue_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TPOSPrinter_TCP_9100_Unit.h"
-#include "TVirtualPortSendReceiveHelper_Unit.h"
-#include "TePOS_Print_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Printing/TPOSPrinter_TCP_9100_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,10 +22,10 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "TEPSON_ASB_UDP_3289_Unit.h"
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/TEPSON_ASB_UDP_3289_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 enum class TPOSPrinter_PrintQueue_PrintJobState : uint8_t {
     pppqpjb_NotInQueue,

@@ -1,8 +1,8 @@
-#include "TPOSPrinter_TCP_9100_Unit.h"
+#include "Printing/TPOSPrinter_TCP_9100_Unit.h"
 
 #include <QTcpSocket>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_PrinterStatus_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
 
 class QTcpSocket;
 

@@ -1,25 +1,25 @@
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Ricevuta_PostiAttuali_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterControlCodes_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Printing/Ricevuta_PostiAttuali_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

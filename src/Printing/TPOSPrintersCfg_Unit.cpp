@@ -1,12 +1,12 @@
-#include "TPOSPrintersCfg_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_ImageResources_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 using namespace Qt::StringLiterals;
 

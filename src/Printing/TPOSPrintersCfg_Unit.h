@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 class TPrinterPhys;
 

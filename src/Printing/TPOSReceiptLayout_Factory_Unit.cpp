@@ -1,4 +1,4 @@
-#include "TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
 
 using namespace Qt::Literals::StringLiterals;
 

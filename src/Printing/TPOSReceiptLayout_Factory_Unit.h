@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "TESCPOS_Ticket_Definitions_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Printing/TESCPOS_Ticket_Definitions_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 struct TESCPOS_Ticket_Items_ColumnDefinition_Factory {
     TESCPOS_Ticket_Items_ColumnDefinition_Factory() = delete;

@@ -1,12 +1,12 @@
-#include "TPOSReceiptLayout_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,9 +15,9 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "TESCPOS_Ticket_Definitions_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/TESCPOS_Ticket_Definitions_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 enum class TESCPOS_Ticket_SectionId : uint8_t {
     epts_NotSpecified,

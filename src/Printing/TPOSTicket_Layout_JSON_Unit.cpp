@@ -1,19 +1,19 @@
-#include "TPOSTicket_Layout_JSON_Unit.h"
+#include "Printing/TPOSTicket_Layout_JSON_Unit.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <mutex>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "BytesHelper_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "RandomBytesProvider_Unit.h"
-#include "IniFile_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TCfgRepository_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

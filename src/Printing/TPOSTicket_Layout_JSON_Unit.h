@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 class TJSONObject;
 

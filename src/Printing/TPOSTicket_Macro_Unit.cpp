@@ -1,8 +1,8 @@
-#include "TPOSTicket_Macro_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/TPOSTicket_Macro_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "FormatDateTime_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "TPOSReceiptLayout_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 
 class TESCPOS_Ticket_Values;
 

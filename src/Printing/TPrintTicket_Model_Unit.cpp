@@ -1,13 +1,13 @@
-#include "TPrintTicket_Model_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <QRegularExpression>
 
-#include "Exception_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

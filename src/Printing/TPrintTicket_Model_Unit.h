@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TJSONObject;
 

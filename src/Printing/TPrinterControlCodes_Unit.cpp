@@ -1,10 +1,10 @@
-#include "TPrinterControlCodes_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
 
 #include <array>
 
-#include "Exception_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
 
 using namespace Qt::StringLiterals;
 

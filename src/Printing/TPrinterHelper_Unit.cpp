@@ -1,4 +1,4 @@
-#include "TPrinterHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +16,12 @@
 #include <mutex>
 #include <numbers>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

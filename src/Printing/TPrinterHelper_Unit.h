@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "PrintGeometry_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
 
 class ISaveFileDialog;
 class QPagedPaintDevice;

@@ -1,4 +1,4 @@
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 
 #include <QDir>
 #include <QFile>

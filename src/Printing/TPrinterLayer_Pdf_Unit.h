@@ -7,7 +7,7 @@
 #include <QString>
 #include <mutex>
 
-#include "TPrinterHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 class TPrinterLayer_Pdf final : public IPrinterLayer {
 public:

@@ -1,4 +1,4 @@
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 #include <array>
 #include <vector>

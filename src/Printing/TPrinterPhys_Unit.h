@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 enum class TPrinterPhys_PaperWidthMM : uint8_t { pppwmm_NotSpecified, pppwmm_80mm, pppwmm_58mm };
 

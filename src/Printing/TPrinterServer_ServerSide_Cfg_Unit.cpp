@@ -1,19 +1,19 @@
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "TProductionServiceCfg_Unit.h"
+#include "Printing/TProductionServiceCfg_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

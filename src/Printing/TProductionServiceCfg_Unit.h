@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 using TPOSReceipt_ProductionService_Type = uint16_t;
 

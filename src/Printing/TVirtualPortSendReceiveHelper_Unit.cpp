@@ -1,4 +1,4 @@
-#include "TVirtualPortSendReceiveHelper_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <cerrno>
 
-#include "Format_Unit.h"
-#include "TESCPOS_PrinterStatus_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 class IVirtualPortSendReceiveHelper {
 public:

@@ -1,5 +1,5 @@
-#include "TePOS_Print_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,8 +15,8 @@
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Exception_Unit.h"
-#include "TESCPOS_PrinterStatus_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
 
 using namespace Qt::StringLiterals;
 

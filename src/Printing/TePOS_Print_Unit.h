@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
 
 class TPOSPrintersCfg_Item;
 

@@ -1,15 +1,15 @@
-#include "TicketPrinter_Invio_Unit.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
 
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "TPOSPrinter_TCP_9100_Unit.h"
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TePOS_Print_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TPOSPrinter_TCP_9100_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TicketPrinter_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -7,20 +7,20 @@
 #include <QTemporaryDir>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_AnyThread_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterControlCodes_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TVirtualPortSendReceiveHelper_Unit.h"
-#include "TicketPrinter_Invio_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_AnyThread_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "ClientRestRequest_Courses_Executor_Unit.h"
+#include "RESTClient/ClientRestRequest_Courses_Executor_Unit.h"
 
-#include "Base/Corsi_Unit.h"
-#include "Base/Courses_JSONReader_Unit.h"
-#include "ClientRestRequest_Courses_Factory_Unit.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/Courses_JSONReader_Unit.h"
+#include "RESTClient/ClientRestRequest_Courses_Factory_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

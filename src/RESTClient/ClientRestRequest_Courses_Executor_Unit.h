@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "Base/IRepository_Couses_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
 
 class TClientRestRequest_Courses_Select;
 class TServerRestResponse;

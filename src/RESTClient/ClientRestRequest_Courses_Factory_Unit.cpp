@@ -1,10 +1,10 @@
-#include "ClientRestRequest_Courses_Factory_Unit.h"
+#include "RESTClient/ClientRestRequest_Courses_Factory_Unit.h"
 
-#include "Base/Calvexa_Courses_JSONWriter_Unit.h"
-#include "Base/Corsi_Unit.h"
-#include "Exception_Unit.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Base/Calvexa_Courses_JSONWriter_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "TClientConnectionController_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -7,14 +7,14 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 
 using namespace Qt::StringLiterals;
 

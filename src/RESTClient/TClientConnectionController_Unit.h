@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "TDbConnectionStatus_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 class QObject;
 class QTimer;

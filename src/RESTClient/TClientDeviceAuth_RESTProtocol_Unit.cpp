@@ -1,25 +1,25 @@
-#include "TClientDeviceAuth_RESTProtocol_Unit.h"
+#include "RESTClient/TClientDeviceAuth_RESTProtocol_Unit.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "GlobalService_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_JSON_Unit.h"
-#include "TClientGenericRequest_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TGenericRequestSerializerV1_Unit.h"
-#include "TGenericResponseDeserializerV1_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TServer_ClientDeviceAuth_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Model/TClientDeviceAuth_JSON_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Model/TGenericRequestSerializerV1_Unit.h"
+#include "Model/TGenericResponseDeserializerV1_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

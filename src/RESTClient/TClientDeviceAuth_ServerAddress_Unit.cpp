@@ -1,14 +1,14 @@
-#include "TClientDeviceAuth_ServerAddress_Unit.h"
+#include "RESTClient/TClientDeviceAuth_ServerAddress_Unit.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <optional>
 
-#include "GlobalService_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TServiceCalvexaServerMethods_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 #include <mutex>
 
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 namespace {
 std::mutex& GetterMutex() {

@@ -1,7 +1,7 @@
-#include "TDbConnectionStatus_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
 
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

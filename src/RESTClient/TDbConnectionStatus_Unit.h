@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "MessageManager_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 // Ordinals are part of the program's messages; never reorder.
 enum class TDb_Enum : int32_t { db_Unknown = 0, db_Embedded_FireDAC = 1, db_REST_mORMot = 2, db_Cloud = 3 };

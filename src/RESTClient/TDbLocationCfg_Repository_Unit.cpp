@@ -1,12 +1,12 @@
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,8 +13,8 @@
 #include <QString>
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 // The data-location file exists but does not tell where the data live.
 class EDbLocationCfgError : public Exception {

@@ -1,9 +1,9 @@
-#include "TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
 
 #include <QUrl>
 
-#include "TDbLocationCfg_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

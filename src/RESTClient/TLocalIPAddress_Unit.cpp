@@ -1,4 +1,4 @@
-#include "TLocalIPAddress_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

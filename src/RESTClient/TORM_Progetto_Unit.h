@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TProgettoModel_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 class TThreadStringBuilder;
 class TSQLRestClientHTTP;

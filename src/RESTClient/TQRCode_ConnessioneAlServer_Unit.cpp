@@ -1,8 +1,8 @@
-#include "TQRCode_ConnessioneAlServer_Unit.h"
+#include "RESTClient/TQRCode_ConnessioneAlServer_Unit.h"
 
-#include "CryptoKeySettings_Unit.h"
-#include "TLocalIPAddress_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
 
 #include <QThread>
 #include <atomic>
@@ -6,11 +6,11 @@
 #include <mutex>
 #include <thread>
 
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

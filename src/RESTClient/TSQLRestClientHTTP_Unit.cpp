@@ -1,4 +1,4 @@
-#include "TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -10,8 +10,8 @@
 #include <chrono>
 #include <future>
 
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "TTimeLogHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimeLogHelper_Unit.h"
 
 class TJSONArray;
 

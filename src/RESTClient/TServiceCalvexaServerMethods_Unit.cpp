@@ -1,10 +1,10 @@
-#include "TServiceCalvexaServerMethods_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
 
 #include <initializer_list>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

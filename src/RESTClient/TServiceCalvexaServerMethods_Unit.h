@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
 
 class TJSONArray;
 

@@ -1,10 +1,10 @@
-#include "TThreadStringBuilder_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

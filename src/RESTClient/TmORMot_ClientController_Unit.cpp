@@ -1,18 +1,18 @@
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "TClientSide_RESTConnection_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TServiceCalvexaServerMethods_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
 

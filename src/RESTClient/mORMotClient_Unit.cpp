@@ -1,9 +1,9 @@
-#include "mORMotClient_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "RESTClient/mORMotClient_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 
 class TBookingRepositoryController_Stub : public IBookingRepositoryController {
 public:

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 
 namespace kit_test {
 

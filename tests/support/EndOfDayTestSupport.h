@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,15 +13,15 @@
 #include <memory>
 
 #include "BookingRepositoryControllerStub.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "SituazioneArriviEPartenze_Factory_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "App/SituazioneArriviEPartenze_Factory_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 namespace end_of_day_test {
 

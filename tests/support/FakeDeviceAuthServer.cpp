@@ -1,12 +1,12 @@
 #include "FakeDeviceAuthServer.h"
 
-#include "DateTimeCore_Unit.h"
-#include "TClientDeviceAuth_JSON_Unit.h"
-#include "TClientGenericRequest_Unit.h"
-#include "TGenericRequestDeserializerV1_Unit.h"
-#include "TGenericResponseSerializerV1_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRESTDataFormat_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/TClientDeviceAuth_JSON_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
+#include "Model/TGenericRequestDeserializerV1_Unit.h"
+#include "Model/TGenericResponseSerializerV1_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Model/TRESTDataFormat_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,10 +13,10 @@
 #include <mutex>
 #include <optional>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "Currency_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "DateTimeCore_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
 
 using namespace Qt::StringLiterals;
 

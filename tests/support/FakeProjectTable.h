@@ -14,7 +14,7 @@
 #include <mutex>
 
 #include "FakeLanServer.h"
-#include "TProgettoModel_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 namespace calvexa_test {
 

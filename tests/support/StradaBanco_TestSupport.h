@@ -33,9 +33,9 @@
 #include <functional>
 #include <string>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Main/Main_Comandi_Registrazione_Unit.h"
-#include "Main/Unit1.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Main/Main_Comandi_Registrazione_Unit.h"
+#include "UI/Main/Unit1.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"

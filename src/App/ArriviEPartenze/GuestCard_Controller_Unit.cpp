@@ -1,14 +1,14 @@
 #include "App/ArriviEPartenze/GuestCard_Controller_Unit.h"
 
-#include "Base/MailToBuilder_Unit.h"
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Repository_CustomerList_Unit.h"
+#include "Modelli/Base/MailToBuilder_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

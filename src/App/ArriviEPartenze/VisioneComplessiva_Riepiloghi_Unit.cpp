@@ -2,11 +2,11 @@
 
 #include <mutex>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TBeachView_SharedState;
 class TSummary_All;

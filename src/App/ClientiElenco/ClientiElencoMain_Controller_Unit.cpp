@@ -1,10 +1,10 @@
-#include "ClientiElencoMain_Controller_Unit.h"
+#include "App/ClientiElenco/ClientiElencoMain_Controller_Unit.h"
 
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

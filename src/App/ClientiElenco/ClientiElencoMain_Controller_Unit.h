@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "PO_DbRead_Controller_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Data/PO_DbRead_Controller_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IRepository_Prenotazioni_Select_Args;
 class TElencoDi_Prenotazione;

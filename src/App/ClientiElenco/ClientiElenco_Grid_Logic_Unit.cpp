@@ -1,11 +1,11 @@
-#include "ClientiElenco_Grid_Logic_Unit.h"
+#include "App/ClientiElenco/ClientiElenco_Grid_Logic_Unit.h"
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
-#include "Currency_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPO_Array_Controller;

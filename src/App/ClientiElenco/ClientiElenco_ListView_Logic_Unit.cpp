@@ -1,11 +1,11 @@
-#include "ClientiElenco_ListView_Logic_Unit.h"
+#include "App/ClientiElenco/ClientiElenco_ListView_Logic_Unit.h"
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "CustomerList_LargeScreen_Logic_Unit.h"
+#include "App/ClientiElenco/CustomerList_LargeScreen_Logic_Unit.h"
 
 #include <QDir>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-#include "CustomersList_Unit.h"
+#include "Data/CustomersList_Unit.h"
 
 // The grid's columns in display order.
 enum class TCustomerList_LargeScreen_Colonna : int32_t {

@@ -1,15 +1,15 @@
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
 
 #include <QLocale>
 #include <cmath>
 
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

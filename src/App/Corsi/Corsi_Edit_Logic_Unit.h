@@ -9,7 +9,7 @@
 #include <QTime>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IRepository_Courses;
 class TCorso;

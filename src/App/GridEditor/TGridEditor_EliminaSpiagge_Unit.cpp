@@ -1,18 +1,18 @@
-#include "GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
+#include "App/GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

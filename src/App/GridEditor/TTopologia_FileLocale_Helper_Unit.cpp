@@ -1,19 +1,19 @@
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 
 #include <QFileInfo>
 #include <functional>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/GridEditor_Model_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "ElencoPagamenti_EsportaComeCSV_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Payments_ExportHelper_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "App/Pagamenti/Payments_ExportHelper_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,25 +1,25 @@
-#include "EndOfDay_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/Pagamenti/EndOfDay_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QThreadPool>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "LettoreStatoSpiaggia_DiProgramma_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "App/LettoreStatoSpiaggia_DiProgramma_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IBookingRepositoryController;
 class IRepository_Prenotazioni_Select_Args;

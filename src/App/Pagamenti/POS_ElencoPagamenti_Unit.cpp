@@ -1,15 +1,15 @@
-#include "POS_ElencoPagamenti_Unit.h"
+#include "App/Pagamenti/POS_ElencoPagamenti_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "POS_Pagamenti_Aggiungi_Unit.h"
-#include "StampaRicevute_Copie_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
+#include "Printing/StampaRicevute_Copie_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using ElencoPagamentiKind = TContoCorrente_Model_RowKind_Enum;

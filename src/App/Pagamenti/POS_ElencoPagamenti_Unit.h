@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "Pagamenti/ContoCorrente_Model_Unit.h"
+#include "Modelli/Pagamenti/ContoCorrente_Model_Unit.h"
 
 class QObject;
 class TListView_Row_ViewModel_Base;

@@ -1,19 +1,19 @@
-#include "POS_Pagamenti_Aggiungi_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TServizioLog_Unit.h"
-#include "StampaRicevute_Copie_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "TQBX_EditControllerRules_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
+#include "Printing/StampaRicevute_Copie_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

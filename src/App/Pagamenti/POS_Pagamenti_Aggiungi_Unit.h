@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QObject;
 class TPrenotazione;

@@ -1,13 +1,13 @@
-#include "Payments_ExportHelper_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/Pagamenti/Payments_ExportHelper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 
-#include "Pagamenti/ContoMovimento_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "PrintListModel_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
 
 class TContoMovimento;
 

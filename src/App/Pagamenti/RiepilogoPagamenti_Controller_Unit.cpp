@@ -1,22 +1,22 @@
-#include "RiepilogoPagamenti_Controller_Unit.h"
+#include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 
 #include <QThreadPool>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,8 +22,8 @@
 #include <functional>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
-#include "PO_DbRead_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/PO_DbRead_Controller_Unit.h"
 
 class IRepository_Prenotazioni_Select_Args;
 class TElencoDi_Prenotazione;

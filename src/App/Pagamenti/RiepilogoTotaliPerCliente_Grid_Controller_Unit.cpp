@@ -1,22 +1,22 @@
-#include "RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QThreadPool>
 #include <algorithm>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "Payments_ExportHelper_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "App/Pagamenti/Payments_ExportHelper_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

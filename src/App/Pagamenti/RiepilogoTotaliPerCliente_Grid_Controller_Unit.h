@@ -17,10 +17,10 @@
 #include <functional>
 #include <memory>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 class TRitornoAlMainThread;
 class TElencoDi_Prenotazione_Condiviso;

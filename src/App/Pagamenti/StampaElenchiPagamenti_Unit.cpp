@@ -1,9 +1,9 @@
-#include "StampaElenchiPagamenti_Unit.h"
+#include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
 
-#include "Payments_ExportHelper_Unit.h"
+#include "App/Pagamenti/Payments_ExportHelper_Unit.h"
 #include "Printing/RiepilogoTotaliPerCliente_PrintList_Unit.h"
-#include "PrintListModel_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Form_QRCodeScan_Logic_Unit.h"
+#include "App/PassReader/Form_QRCodeScan_Logic_Unit.h"
 
-#include "IBookingRepository_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "QRCode_CalendarEvent_Calvexa_Data_Unit.h"
-#include "Traduci_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

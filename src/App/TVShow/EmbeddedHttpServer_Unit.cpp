@@ -1,4 +1,4 @@
-#include "EmbeddedHttpServer_Unit.h"
+#include "App/TVShow/EmbeddedHttpServer_Unit.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,13 +20,13 @@
 #include <map>
 #include <mutex>
 
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
-#include "SpiaggiaHtml_Icons_cxicons_Unit.h"
-#include "SpiaggiaHtml_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

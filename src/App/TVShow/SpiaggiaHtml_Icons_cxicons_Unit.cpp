@@ -1,4 +1,4 @@
-#include "SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
 
 #include <QList>
 #include <mutex>

@@ -1,5 +1,5 @@
-#include "SpiaggiaHtml_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -11,20 +11,20 @@
 #include <sys/stat.h>
 #endif
 
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "SpiaggiaHtml_Icons_cxicons_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,8 +17,8 @@
 #include <mutex>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TCellaNelSettore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;

@@ -1,15 +1,15 @@
-#include "Spiaggia_Html_Reader_Unit.h"
+#include "App/TVShow/Spiaggia_Html_Reader_Unit.h"
 
 #include <exception>
 #include <functional>
 
-#include "Exception_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TServiceCalvexaServerMethods_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "Traduci_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TImportaDaV2019_Cfg {
 public:

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "JSONSerializerResult_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "TServer_ClientDeviceAuth_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "Model/JSONSerializerResult_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 class TAutorizzazioneDispositivo_FileJSON final : public TSignatureBaseClass {
 public:

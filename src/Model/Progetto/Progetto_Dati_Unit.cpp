@@ -1,11 +1,11 @@
-#include "Progetto_Dati_Unit.h"
+#include "Model/Progetto/Progetto_Dati_Unit.h"
 
 #include <QStringList>
 
-#include "Date_Utilita_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Sec = TProgettoDati_IdentificatoreEnum;

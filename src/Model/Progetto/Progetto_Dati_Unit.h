@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 
 class TJSONObject;
 class TJSONValue;

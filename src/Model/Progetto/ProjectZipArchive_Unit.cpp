@@ -1,5 +1,5 @@
-#include "ProjectZipArchive_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <zip.h>
 
@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TProgettoModel_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Progetto_Dati_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Model/Progetto/Progetto_Dati_Unit.h"
 
 class TProgetto_Dati_SiNo;
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 // Ordinals are stored: never reorder.
 enum class TTidora_Cfg_EseguiOgni_Enum : uint8_t {

@@ -1,4 +1,4 @@
-#include "Base/CSVExportBuilder_Unit.h"
+#include "Modelli/Base/CSVExportBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

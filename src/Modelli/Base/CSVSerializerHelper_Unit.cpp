@@ -1,4 +1,4 @@
-#include "Base/CSVSerializerHelper_Unit.h"
+#include "Modelli/Base/CSVSerializerHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

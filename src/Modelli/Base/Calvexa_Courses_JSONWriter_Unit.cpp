@@ -1,7 +1,7 @@
-#include "Calvexa_Courses_JSONWriter_Unit.h"
+#include "Modelli/Base/Calvexa_Courses_JSONWriter_Unit.h"
 
-#include "Corsi_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Base/Copia_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/Copia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 
-#include "Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
+#include "Modelli/Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
 
 void TCopia_List::Add(const QString& a_cellaId, TDateTime a_dtStart, TDateTime a_dtEnd, int32_t a_gg) {
     FList.push_back({QString(), a_cellaId, a_dtStart, a_dtEnd, a_gg});

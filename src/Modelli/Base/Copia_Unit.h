@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TCopia_Item {
     QString POId;  // always empty in items made by Add

@@ -1,10 +1,10 @@
-#include "Corsi_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "DateTimeCore_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 namespace Corsi_Unit_detail {
 

@@ -1,16 +1,16 @@
-#include "Courses_EmbeddedRepository_Unit.h"
+#include "Modelli/Base/Courses_EmbeddedRepository_Unit.h"
 
 #include <QFileInfo>
 
-#include "Calvexa_Courses_JSONWriter_Unit.h"
-#include "CopiaDiRiserva_Unit.h"
-#include "Corsi_Unit.h"
-#include "Courses_JSONReader_Unit.h"
-#include "Courses_LocalFile_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
+#include "Modelli/Base/Calvexa_Courses_JSONWriter_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/Courses_JSONReader_Unit.h"
+#include "Modelli/Base/Courses_LocalFile_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 // is) goes to the caller that asks for it. File failures answer null or false; a session or
 // participant naming no stored course raises "Error Message".
 
-#include "IRepository_Couses_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
 
 class TCourses_EmbeddedRepository final : public IRepository_Courses, public IRepository_CoursesSpaces {
 public:

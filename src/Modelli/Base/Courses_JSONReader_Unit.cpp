@@ -1,10 +1,10 @@
-#include "Courses_JSONReader_Unit.h"
+#include "Modelli/Base/Courses_JSONReader_Unit.h"
 
 #include <QFileInfo>
 
-#include "Corsi_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

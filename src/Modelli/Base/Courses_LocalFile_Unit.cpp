@@ -1,8 +1,8 @@
-#include "Courses_LocalFile_Unit.h"
+#include "Modelli/Base/Courses_LocalFile_Unit.h"
 
 #include <QFileInfo>
 
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 QString TCourses_LocalFile::GetFilePathAndName() { return TCalvexaPathHelper::GetFilePathAndName_Dati_CoursesJSON(false); }
 

@@ -1,4 +1,4 @@
-#include "Base/MailToBuilder_Unit.h"
+#include "Modelli/Base/MailToBuilder_Unit.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 #include <memory>
 
-#include "Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 
 namespace Prenotazione_DatiDelProgetto_Unit_detail {
 

@@ -1,11 +1,11 @@
-#include "Base/SendEMail_Data_Unit.h"
+#include "Modelli/Base/SendEMail_Data_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
-#include "DosUtils_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 
 bool TSendEMail_Data::AggiungiImmagine(const QImage* a_bitmap, const QString& a_nomeFile) {
     if (!a_bitmap || a_bitmap->isNull() || a_nomeFile.isEmpty()) return false;

@@ -4,7 +4,7 @@
 
 #include <QUuid>
 
-#include "ServicesDiscovery_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
 
 namespace ServiceIID {
 // The seasons (JSON writer, reader, file writer, file reader, local repository).

@@ -1,13 +1,13 @@
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <mutex>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -1,6 +1,6 @@
-#include "Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 
-#include "Date_Utilita_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
 
 void TDeterminaSeGGConsecutiviHelper::Clear() {
     FList.clear();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TDeterminaSeGGConsecutiviHelper_Item {
     TDateTime DataIniziale = 0;

@@ -1,4 +1,4 @@
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 
 #include <QCollator>
 #include <algorithm>

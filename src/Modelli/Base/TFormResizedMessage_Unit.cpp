@@ -1,4 +1,4 @@
-#include "Base/TFormResizedMessage_Unit.h"
+#include "Modelli/Base/TFormResizedMessage_Unit.h"
 
 void TFormResizedMessage::Send(TFormId AFormId) {
     TMessageManager::DefaultManager().SendMessage(nullptr, TFormResizedMessage(AFormId));

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 enum class TFormId : uint8_t { fid_Main = 0, fid_BeachView = 1 };
 

@@ -1,9 +1,9 @@
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 #include <array>
 
-#include "Exception_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace {
 

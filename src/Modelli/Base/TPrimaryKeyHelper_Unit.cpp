@@ -1,6 +1,6 @@
-#include "Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
 
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 namespace TPrimaryKeyHelper_Unit {
 

@@ -1,14 +1,14 @@
-#include "Cassa/CalcolaPrezzo_v11ott2017_Unit.h"
+#include "Modelli/Cassa/CalcolaPrezzo_v11ott2017_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
-#include "Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 TModel_Base* TCalcolaPrezzo_ModelloSorgente::Modello() const {
     if (Risorsa) return Risorsa;

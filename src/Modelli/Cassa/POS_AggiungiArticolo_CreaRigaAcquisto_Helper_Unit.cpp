@@ -1,13 +1,13 @@
-#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Modelli/Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Factory_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Factory_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 TPOS_AggiungiArticolo_CreaRigaAcquisto_Helper::TPOS_AggiungiArticolo_CreaRigaAcquisto_Helper() = default;
 TPOS_AggiungiArticolo_CreaRigaAcquisto_Helper::~TPOS_AggiungiArticolo_CreaRigaAcquisto_Helper() = default;

@@ -6,8 +6,8 @@
 #include <QString>
 #include <memory>
 
-#include "Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 
 class TListino_List;
 class TModel_Base;

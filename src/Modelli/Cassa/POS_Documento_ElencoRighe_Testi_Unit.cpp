@@ -1,10 +1,10 @@
-#include "Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
+#include "Modelli/Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
 
 #include <exception>
 
-#include "Format_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 using namespace Qt::StringLiterals;
 

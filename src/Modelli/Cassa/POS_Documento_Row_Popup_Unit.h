@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

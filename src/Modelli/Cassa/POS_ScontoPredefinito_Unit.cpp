@@ -1,9 +1,9 @@
-#include "Cassa/POS_ScontoPredefinito_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Cassa/POS_ScontoPredefinito_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <atomic>
 
-#include "POS_Calcoli_Helper_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
 
 namespace POS_ScontoPredefinito_Unit_detail {
 std::atomic<int32_t> g_ultimoViewModelId{0};

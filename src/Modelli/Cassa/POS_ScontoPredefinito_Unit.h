@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 // Ordinals are stored: never reorder.
 enum class TApplicaScontoModo_Enum : int32_t { smPredefinito = 0, smPercentuale = 1, smValore = 2 };

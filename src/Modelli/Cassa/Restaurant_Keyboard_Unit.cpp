@@ -1,10 +1,10 @@
-#include "Cassa/Restaurant_Keyboard_Unit.h"
+#include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 
 #include <QLocale>
 #include <qnamespace.h>
 
-#include "Format_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 // Ordinals are the keys' tags on screen: never reorder.
 enum class TPulsanteEnum : uint8_t {

@@ -1,20 +1,20 @@
-#include "Cassa/TAcquisti_RowViewModel_Unit.h"
+#include "Modelli/Cassa/TAcquisti_RowViewModel_Unit.h"
 
 #include <QSet>
 #include <algorithm>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 TAcquisti_RowsViewModel::TAcquisti_RowsViewModel() = default;
 TAcquisti_RowsViewModel::~TAcquisti_RowsViewModel() = default;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 
 class TPOS_Acquisto;
 

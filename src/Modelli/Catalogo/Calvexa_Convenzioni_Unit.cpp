@@ -1,5 +1,5 @@
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QImage>
@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

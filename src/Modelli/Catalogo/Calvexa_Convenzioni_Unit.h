@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QImage;
 class IModelBitmapHelper;

@@ -1,8 +1,8 @@
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
 
 #include <array>
 
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 QString TOspiteTipo_Helper::ToDisplayText(TOspiteTipo_Enum a_value) {
     static constexpr std::array<int, 5> kTesti = {2406, 2407, 2408, 2409, 2410};

@@ -1,5 +1,5 @@
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QHash>
@@ -11,23 +11,23 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,11 +17,11 @@
 #include <memory>
 #include <vector>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 class QImage;
 class IModelBitmapHelper;

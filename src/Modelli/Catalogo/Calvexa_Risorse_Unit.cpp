@@ -1,17 +1,17 @@
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 
 #include <QCollator>
 #include <QImage>
 #include <algorithm>
 #include <array>
 
-#include "Exception_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QImage;
 class IModelBitmapHelper;

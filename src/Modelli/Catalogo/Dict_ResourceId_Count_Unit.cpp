@@ -1,9 +1,9 @@
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
 
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 
 // Ordinals are stored, never reorder. Small and Smallest both show the short list names.
 enum class TDict_ResourceId_Count_TextSize : uint8_t {

@@ -1,14 +1,14 @@
-#include "Catalogo/GuestContract_Unit.h"
+#include "Modelli/Catalogo/GuestContract_Unit.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QuickSort_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QuickSort_Unit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Catalogo/Guest_ColorCode_Unit.h"
+#include "Modelli/Catalogo/Guest_ColorCode_Unit.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Pacchetto;
 class TListino_List;

@@ -1,11 +1,11 @@
-#include "Catalogo/Modello_AziendaSoggetto_JSONReader_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_JSONReader_Unit.h"
 
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

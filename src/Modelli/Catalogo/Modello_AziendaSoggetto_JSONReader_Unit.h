@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TAziendeSoggetto;
 class TAziendaIndentificazionePubblica;

@@ -1,10 +1,10 @@
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "Exception_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QImage;
 

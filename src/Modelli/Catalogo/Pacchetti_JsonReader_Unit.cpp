@@ -1,22 +1,22 @@
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
 
 #include <QFileInfo>
 #include <exception>
 #include <limits>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Catalogo/TDatiDemo_Pacchetti_Unit.h"
-#include "Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Prezzi/TListino_JSON_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Topologia/TPercorsoImmagineDiProgetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Pacchetti_Unit.h"
+#include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Prezzi/TListino_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

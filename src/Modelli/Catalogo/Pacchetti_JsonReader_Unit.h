@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
 
 class TElencoDi_Pacchetto;
 class TPacchetto;

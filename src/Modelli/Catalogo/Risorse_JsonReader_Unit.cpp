@@ -1,18 +1,18 @@
-#include "Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
 
 #include <QFileInfo>
 #include <exception>
 #include <limits>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prezzi/TListino_JSON_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Topologia/TPercorsoImmagineDiProgetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

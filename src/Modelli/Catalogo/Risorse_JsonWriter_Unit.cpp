@@ -1,15 +1,15 @@
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
 
 #include <exception>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prezzi/TListino_JSON_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_JSON_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Exception_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

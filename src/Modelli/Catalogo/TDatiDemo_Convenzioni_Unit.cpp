@@ -1,7 +1,7 @@
-#include "Catalogo/TDatiDemo_Convenzioni_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Convenzioni_Unit.h"
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

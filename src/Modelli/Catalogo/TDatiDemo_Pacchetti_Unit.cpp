@@ -1,13 +1,13 @@
-#include "Catalogo/TDatiDemo_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Pacchetti_Unit.h"
 
 #include <QStringView>
 #include <array>
 #include <exception>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "Catalogo/TDatiDemo_Risorse_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Risorse_Unit.h"
 
 #include <exception>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "Catalogo/TModello_AziendaSoggetto_Factory_Unit.h"
+#include "Modelli/Catalogo/TModello_AziendaSoggetto_Factory_Unit.h"
 
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
 
 std::unique_ptr<TAziendeSoggetto> TModello_AziendaSoggetto_Factory::CreaDefault() {
     auto model = std::make_unique<TAziendeSoggetto>();

@@ -1,10 +1,10 @@
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 
 #include <exception>
 #include <tuple>
 
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TJSONObject;
 

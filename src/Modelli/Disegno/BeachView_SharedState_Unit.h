@@ -14,9 +14,9 @@
 #include <mutex>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "MessageManager_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TBeachView_Options_Cfg;
 class TBeachView_Options_Cfg_Item;

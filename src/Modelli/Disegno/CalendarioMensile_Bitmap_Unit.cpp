@@ -1,5 +1,5 @@
-#include "Disegno/CalendarioMensile_Bitmap_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Disegno/CalendarioMensile_Bitmap_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QColor>
 #include <QFont>
@@ -8,13 +8,13 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ScreenInfo_Unit.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -1,9 +1,9 @@
-#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
+#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 
 #include <QSet>
 #include <deque>
 
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include <mutex>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Disegno/ColoriCelle_Unit.h"
+#include "Modelli/Disegno/ColoriCelle_Unit.h"
 
 void TColoriCellaInsieme::Prepara(uint32_t a_perimeterColor, uint32_t a_fillColor, uint32_t a_textColor,
                                   bool a_textBold) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_ModelBase_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 // A solid brush or none, with its colour (ARGB).
 struct TColoriCella_Brush {

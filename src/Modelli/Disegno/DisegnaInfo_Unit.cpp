@@ -1,14 +1,14 @@
-#include "Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
 
 #include <QSizeF>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "ScreenInfo_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 // -------------------------------------------------------------------------------------------------
 // TElencoDiCelleSelezionate

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TBeachView_Options_Cfg_Item;
 class TCellaNelSettore;

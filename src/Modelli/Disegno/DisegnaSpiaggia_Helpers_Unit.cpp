@@ -1,4 +1,4 @@
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -33,16 +33,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "LoadBitmapHelper_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LoadBitmapHelper_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class QPainter;
 class TDisegnaInfo;

@@ -1,13 +1,13 @@
-#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Specifica_Unit.h"
 
 #include <QImage>
 #include <mutex>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "DosUtils_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

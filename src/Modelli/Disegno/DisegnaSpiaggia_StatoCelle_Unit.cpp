@@ -1,10 +1,10 @@
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 
 #include <QStringList>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 IDisegnaSpiaggia_StatoCelle::~IDisegnaSpiaggia_StatoCelle() = default;
 IDisegnaSpiaggia_GiorniLiberi::~IDisegnaSpiaggia_GiorniLiberi() = default;

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Generazioni_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 // The booking that holds a spot on the observed single day.
 struct TDisegnaSpiaggia_SpotBookingInfo {

@@ -1,12 +1,12 @@
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 #include <mutex>
 
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "Disegno/Layout_Disegno_Regole_Unit.h"
+#include "Modelli/Disegno/Layout_Disegno_Regole_Unit.h"
 
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 
 namespace Layout_Disegno_Regole_Unit {
 namespace {

@@ -1,10 +1,10 @@
-#include "Disegno/LegendaStato_Unit.h"
+#include "Modelli/Disegno/LegendaStato_Unit.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 
 void LegendaStato_CaricaImmagine(const QString& a_spotId, bool a_occupato, QImage* a_bmp) {
     if (!a_bmp) return;

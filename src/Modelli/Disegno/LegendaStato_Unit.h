@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class QImage;
 

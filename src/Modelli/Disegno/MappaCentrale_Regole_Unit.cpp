@@ -1,4 +1,4 @@
-#include "Disegno/MappaCentrale_Regole_Unit.h"
+#include "Modelli/Disegno/MappaCentrale_Regole_Unit.h"
 
 #include <algorithm>
 #include <cmath>

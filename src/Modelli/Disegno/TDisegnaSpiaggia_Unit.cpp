@@ -1,5 +1,5 @@
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -23,26 +23,26 @@
 #include <utility>
 #include <vector>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/CambiPrenotazioniInPosto_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/ColoriCelle_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Format_Unit.h"
-#include "HashDeiByte_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Occupazione/TCache_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/ColoriCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/HashDeiByte_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Stato = TStatoOccupazioneCella_Enum;

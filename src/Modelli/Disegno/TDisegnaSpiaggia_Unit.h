@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 
 class QImage;
 class QPaintDevice;

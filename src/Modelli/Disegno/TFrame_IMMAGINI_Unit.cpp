@@ -1,9 +1,9 @@
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 #include <QFileInfo>
 #include <mutex>
 
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 // Ordinals 0 to 143; never reorder.
 enum class TImmagineId : uint16_t {

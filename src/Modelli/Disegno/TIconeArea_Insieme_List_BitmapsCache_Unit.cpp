@@ -1,12 +1,12 @@
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
 #include <QImage>
 #include <QSet>
 #include <atomic>
 
-#include "DosUtils_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 namespace {
 

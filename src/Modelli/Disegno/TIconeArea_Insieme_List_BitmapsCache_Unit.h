@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "QBX_ModelBase_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TCellaNelSettore;
 class TSettore;

@@ -1,9 +1,9 @@
-#include "Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
+#include "Modelli/Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
 
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 
 TStagioni_Bitmap_Settimanale::TStagioni_Bitmap_Settimanale() = default;
 TStagioni_Bitmap_Settimanale::~TStagioni_Bitmap_Settimanale() = default;

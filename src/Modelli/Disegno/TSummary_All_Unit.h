@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
 
 class TElencoDiIdStringa;
 class TPacchetto_Risorsa_Count_List;

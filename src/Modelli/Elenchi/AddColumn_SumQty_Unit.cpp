@@ -1,11 +1,11 @@
-#include "Elenchi/AddColumn_SumQty_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/AddColumn_SumQty_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

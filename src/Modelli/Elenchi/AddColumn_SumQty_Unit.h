@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TGrid_CountResourcePerDay_Model;
 enum class TGrid_ColumnKind : uint8_t;

@@ -1,15 +1,15 @@
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
 
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Pagamenti/CSV_Base_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
 
 class TBooking_Slot_Resources;
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 
 struct TSummary_Counts {
     int32_t Arrivals = 0;

@@ -1,11 +1,11 @@
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 
 #include <QStringList>
 #include <QTextStream>
 
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,17 +1,17 @@
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <cstdlib>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Occupazione/ElencoDiRisorseImpiegate_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 class TPrenotazione;

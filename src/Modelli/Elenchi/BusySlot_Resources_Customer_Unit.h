@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;

@@ -1,13 +1,13 @@
-#include "Elenchi/ConvenzioniRiepilogo_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/ConvenzioniRiepilogo_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 std::atomic<int32_t> TConvenzioneRiepilogo::FCounter{0};
 

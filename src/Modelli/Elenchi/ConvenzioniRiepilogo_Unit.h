@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
 
 class TConvenzioni;
 class TElencoDi_Prenotazione;

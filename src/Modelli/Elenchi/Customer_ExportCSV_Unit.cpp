@@ -1,4 +1,4 @@
-#include "Elenchi/Customer_ExportCSV_Unit.h"
+#include "Modelli/Elenchi/Customer_ExportCSV_Unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "EEDefinition_Unit.h"
+#include "Modelli/Elenchi/EEDefinition_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TElencoDelGiorno_Pagina {
     TElencoDelGiorno_Pagina() = delete;

@@ -1,14 +1,14 @@
-#include "Elenchi/ExpectedGuests_List_ViewModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_List_ViewModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <atomic>
 
-#include "Prenotazione/BookingRow_GuestAndTotals_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/BookingRow_GuestAndTotals_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

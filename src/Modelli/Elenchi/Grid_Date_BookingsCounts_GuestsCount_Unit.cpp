@@ -1,21 +1,21 @@
-#include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Pagamenti/CSV_Base_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

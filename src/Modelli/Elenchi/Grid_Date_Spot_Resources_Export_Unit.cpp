@@ -1,11 +1,11 @@
-#include "Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
 
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
-#include "Pagamenti/CSV_Base_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
 
 namespace Grid_Date_Spot_Resources_Export_Unit {
 

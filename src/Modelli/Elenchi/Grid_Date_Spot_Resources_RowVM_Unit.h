@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "Base/TPOTipo_Unit.h"
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TGrid_Resources_Differences_ViewModelItem;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
 
 // Ordinals are stored as bytes: never reorder.
 enum class TGrid_Resources_Differences_DateKind : uint8_t {

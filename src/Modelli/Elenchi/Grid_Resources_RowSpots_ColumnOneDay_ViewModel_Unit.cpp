@@ -1,21 +1,21 @@
-#include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QStringList>
 #include <atomic>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

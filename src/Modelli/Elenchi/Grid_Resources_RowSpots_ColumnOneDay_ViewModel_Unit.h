@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
 
 
 

@@ -1,6 +1,6 @@
-#include "GuestContract_Filter_Unit.h"
+#include "Modelli/Elenchi/GuestContract_Filter_Unit.h"
 
-#include "Catalogo/GuestContract_Unit.h"
+#include "Modelli/Catalogo/GuestContract_Unit.h"
 
 using namespace Qt::StringLiterals;
 

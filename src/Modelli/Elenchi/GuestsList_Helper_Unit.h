@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 class TPrenotazione;
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TPrenotazione;
 

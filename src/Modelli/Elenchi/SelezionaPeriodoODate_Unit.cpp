@@ -1,9 +1,9 @@
-#include "Elenchi/SelezionaPeriodoODate_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/SelezionaPeriodoODate_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 QString TSelezionaPeriodoODate_Quale_Helper::ToDisplayText(int32_t a_quale) {
     if (a_quale < 0 || a_quale > 10) return {};

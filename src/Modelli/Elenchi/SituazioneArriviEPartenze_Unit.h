@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDiRisorseImpiegate;
 class TPrenotazione;

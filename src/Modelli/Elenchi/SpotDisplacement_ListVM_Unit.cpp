@@ -1,18 +1,18 @@
-#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

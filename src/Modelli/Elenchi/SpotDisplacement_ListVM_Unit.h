@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TBooking_Spot_Displacement;
 class TElencoDi_Prenotazione;

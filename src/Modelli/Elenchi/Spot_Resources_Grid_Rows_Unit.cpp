@@ -1,18 +1,18 @@
-#include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
+#include "Modelli/Elenchi/Spot_Resources_Grid_Rows_Unit.h"
 
 #include <QList>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TSummary_DeparturesArrivals;
 

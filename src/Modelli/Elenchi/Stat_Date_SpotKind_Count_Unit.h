@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TGrid_CountResourcePerDay_Model;

@@ -1,21 +1,21 @@
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
 
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "Base/TPOTipo_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TGrid_CountResourcePerDay_Model;

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;

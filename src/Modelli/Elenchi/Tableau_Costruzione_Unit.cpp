@@ -1,16 +1,16 @@
-#include "Tableau_Costruzione_Unit.h"
+#include "Modelli/Elenchi/Tableau_Costruzione_Unit.h"
 
 #include <cmath>
 #include <mutex>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Tableau_Genera_Unit.h"
-#include "Tableau_Pagina_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Elenchi/Tableau_Genera_Unit.h"
+#include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "Base/TPOTipo_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TCellaNelSettore;
 class TElencoDi_Prenotazione;

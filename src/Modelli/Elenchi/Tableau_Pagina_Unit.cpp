@@ -1,4 +1,4 @@
-#include "Tableau_Pagina_Unit.h"
+#include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -7,12 +7,12 @@
 #include <QUrl>
 #include <cmath>
 
-#include "DateTimeCore_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Tableau_Genera_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Elenchi/Tableau_Genera_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "BeachTableauCfg_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Elenchi/BeachTableauCfg_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TTableau_GeneraJSON;
 

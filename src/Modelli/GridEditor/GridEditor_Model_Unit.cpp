@@ -1,16 +1,16 @@
-#include "GridEditor/GridEditor_Model_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
 
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

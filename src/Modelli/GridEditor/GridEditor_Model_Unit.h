@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "GridEditor/GridEditor_ViewModel_Unit.h"
-#include "GridEditor/Numerazione_Marzo2016_Unit.h"
+#include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
+#include "Modelli/GridEditor/Numerazione_Marzo2016_Unit.h"
 
 class TTopologia;
 class TSpiaggia;

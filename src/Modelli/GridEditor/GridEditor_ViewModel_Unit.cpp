@@ -1,9 +1,9 @@
-#include "GridEditor/GridEditor_ViewModel_Unit.h"
+#include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TCellaNelSettore;
 class TTopologia_ContaElementiNellaSpiaggia_PerIcona_List;

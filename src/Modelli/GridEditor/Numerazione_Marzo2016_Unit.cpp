@@ -1,7 +1,7 @@
-#include "GridEditor/Numerazione_Marzo2016_Unit.h"
+#include "Modelli/GridEditor/Numerazione_Marzo2016_Unit.h"
 
-#include "Exception_Unit.h"
-#include "GridEditor/GridEditor_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

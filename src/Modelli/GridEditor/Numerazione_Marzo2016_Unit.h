@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Topologia/OrdinamentoCelle_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/OrdinamentoCelle_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TGridEditor_Griglia;
 class TGridController;

@@ -1,9 +1,9 @@
-#include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
+#include "Modelli/GridEditor/SchedaSpiaggia_Verifica_Unit.h"
 
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace {
 QString Verifica(const TTopologia* a_topologia, const TSpiaggia* a_spiaggia, const QString& a_testo, int a_idObbligatorio,

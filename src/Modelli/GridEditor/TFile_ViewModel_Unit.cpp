@@ -1,12 +1,12 @@
-#include "GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
 
 #include <QObject>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
 
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 class QObject;
 class TFile_ViewModel;

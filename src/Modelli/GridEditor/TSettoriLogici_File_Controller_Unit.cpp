@@ -1,14 +1,14 @@
-#include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
+#include "Modelli/GridEditor/TSettoriLogici_File_Controller_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "Base/TCaricaFileLocale_Esito_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
+#include "Modelli/GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
 
-#include "Format_Unit.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

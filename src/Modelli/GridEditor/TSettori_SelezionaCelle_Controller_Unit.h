@@ -8,8 +8,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 class TFila_ViewModel;
 class TSpiaggia;

@@ -1,10 +1,10 @@
-#include "GridEditor/WizNumerazione_Unit.h"
+#include "Modelli/GridEditor/WizNumerazione_Unit.h"
 
 #include <atomic>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/Numerazione_Marzo2016_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/GridEditor/Numerazione_Marzo2016_Unit.h"
 
 using namespace Qt::StringLiterals;
 

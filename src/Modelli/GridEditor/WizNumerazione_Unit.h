@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Topologia/OrdinamentoCelle_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/OrdinamentoCelle_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TNumerazioneCelle_SelezioneDirezione_ListViewItem_ViewModel {
 public:

@@ -1,19 +1,19 @@
-#include "Listini/Listino_Esporta_Unit.h"
+#include "Modelli/Listini/Listino_Esporta_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "Listini/PriceList_AlterPrice_Helper2_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper2_Unit.h"
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 void TPriceList_AlterPrice_Helper2::AlterPrice_or_Copy(const TPriceList_Grid_CellViewModel* ASource_CellVM,
                                                        TPriceList_Grid_CellViewModel* ADest_CellVM,

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 class TPriceList_Grid_ViewModel;
 class TPriceList_Grid_CellViewModel;

@@ -1,8 +1,8 @@
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 #include <QLocale>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

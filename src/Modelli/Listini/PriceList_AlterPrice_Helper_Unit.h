@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 enum class TAlterPrice_RoundUpMode : int32_t {
     aprm_None = 0,  // "Non usato"

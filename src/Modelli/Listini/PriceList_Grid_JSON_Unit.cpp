@@ -1,11 +1,11 @@
-#include "Listini/PriceList_Grid_JSON_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_JSON_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

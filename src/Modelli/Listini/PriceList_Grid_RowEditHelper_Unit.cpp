@@ -1,8 +1,8 @@
-#include "Listini/PriceList_Grid_RowEditHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowEditHelper_Unit.h"
 
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Cmd = TView_PriceList_Grid_RowHeaderEdit_CmdId;

@@ -1,10 +1,10 @@
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

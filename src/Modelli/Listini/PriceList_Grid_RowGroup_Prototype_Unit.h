@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TPriceList_LeftBar_List_Packets_ViewModel;
 class TPriceList_LeftBar_List_Seasons_ViewModel;

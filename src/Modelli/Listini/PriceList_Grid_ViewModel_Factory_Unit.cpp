@@ -1,7 +1,7 @@
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
 
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TPriceList_Grid_RowGroup_Prototype;
 

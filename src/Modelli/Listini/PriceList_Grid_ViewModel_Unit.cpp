@@ -1,13 +1,13 @@
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
 
-#include "CodiceColonnaListino_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Foundation/CodiceColonnaListino_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 class TPriceList_Grid_RowGroup_Prototype_List;
 

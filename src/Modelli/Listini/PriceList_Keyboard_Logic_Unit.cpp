@@ -1,11 +1,11 @@
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
 
 #include <QLocale>
 #include <QtGlobal>
 #include <atomic>
 
-#include "Format_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 // The key codes: 0..9 digits, -1 back, -2 clear, 99 the decimal separator.
 struct TPriceList_KeyCode {

@@ -1,12 +1,12 @@
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
 
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

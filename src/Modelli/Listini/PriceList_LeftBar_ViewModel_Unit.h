@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TElencoDi_Spiaggia;
 

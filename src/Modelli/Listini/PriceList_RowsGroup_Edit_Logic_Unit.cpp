@@ -1,11 +1,11 @@
-#include "Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
+#include "Modelli/Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Kind = TPriceList_GridVM_ModelKind;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TPriceList_Grid_RowGroup_Prototype_List;
 struct TPriceListVMData;

@@ -1,6 +1,6 @@
-#include "Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
+#include "Modelli/Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
 
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 namespace {
 std::unique_ptr<TCopiaGrigliaPrezzi_Item>& Held() {

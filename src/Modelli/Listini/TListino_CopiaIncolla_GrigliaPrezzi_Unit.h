@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 class TListino_GrigliaPrezzi;
 

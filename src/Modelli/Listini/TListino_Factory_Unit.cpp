@@ -1,16 +1,16 @@
-#include "Listini/TListino_Factory_Unit.h"
+#include "Modelli/Listini/TListino_Factory_Unit.h"
 
 #include <QDate>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/Modello_Colonne_Factory_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/Modello_Colonne_Factory_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 using UdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;

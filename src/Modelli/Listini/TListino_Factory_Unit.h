@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 class TListino_Colonne_Definizione;
 class TListino_List;

@@ -1,11 +1,11 @@
-#include "Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
+#include "Modelli/Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Base/CSVExportBuilder_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Base/CSVExportBuilder_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

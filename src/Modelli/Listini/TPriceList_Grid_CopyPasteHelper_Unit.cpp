@@ -1,6 +1,6 @@
-#include "Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "Modelli/Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 using K = TPriceList_CopyPasteOpKind;

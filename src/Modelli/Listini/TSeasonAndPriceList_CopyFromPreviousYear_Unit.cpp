@@ -1,14 +1,14 @@
-#include "Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

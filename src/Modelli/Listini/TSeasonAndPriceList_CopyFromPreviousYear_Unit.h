@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class TPriceList_LeftBar_List_Packets_ViewModel;
 class TStagione;

@@ -1,15 +1,15 @@
-#include "Listini/TStagione_ViewModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Listini/TStagione_ViewModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

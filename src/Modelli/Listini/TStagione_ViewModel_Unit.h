@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TStagione;
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class IProjectPacketModelsCache;
 class IProjectTopologyModelCache;

@@ -1,11 +1,11 @@
-#include "Occupazione/CalcoloRisorseOccupate_Unit.h"
+#include "Modelli/Occupazione/CalcoloRisorseOccupate_Unit.h"
 
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Occupazione/Data_SingoloGiorno_Model_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

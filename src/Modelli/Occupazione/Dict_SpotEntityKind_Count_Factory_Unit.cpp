@@ -1,7 +1,7 @@
-#include "Occupazione/Dict_SpotEntityKind_Count_Factory_Unit.h"
+#include "Modelli/Occupazione/Dict_SpotEntityKind_Count_Factory_Unit.h"
 
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 std::unique_ptr<TDict_SpotEntityKind_Count> TDict_SpotEntityKind_Count_Factory::Create_fromPSSList(
     const TElencoDi_PosizioneSullaSpiaggia* a_list, bool a_sort) {

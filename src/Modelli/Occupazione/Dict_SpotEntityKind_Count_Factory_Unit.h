@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Topologia/TDict_SpotEntityKind_Count_Unit.h"
+#include "Modelli/Topologia/TDict_SpotEntityKind_Count_Unit.h"
 
 class TElencoDi_PosizioneSullaSpiaggia;
 class TPosizioneSullaSpiaggia;

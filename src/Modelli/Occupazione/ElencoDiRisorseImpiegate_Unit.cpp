@@ -1,13 +1,13 @@
-#include "Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
 
 #include <QSet>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

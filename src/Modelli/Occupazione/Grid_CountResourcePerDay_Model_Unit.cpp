@@ -1,10 +1,10 @@
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 // Ordinals as the view reads them: never reorder.
 enum class TGrid_RowKind : uint8_t {

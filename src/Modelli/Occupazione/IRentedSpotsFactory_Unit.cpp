@@ -1,7 +1,7 @@
-#include "Occupazione/IRentedSpotsFactory_Unit.h"
+#include "Modelli/Occupazione/IRentedSpotsFactory_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 std::shared_ptr<IRentedSpots> TRentedSpotsFactory::Prepare(const TPrenotazione* a_booking) const {
     TRentedSpots::TLista current, future, past;

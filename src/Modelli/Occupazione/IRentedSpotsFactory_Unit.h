@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Occupazione/IRentedSpots_Unit.h"
+#include "Modelli/Occupazione/IRentedSpots_Unit.h"
 
 class TPrenotazione;
 

@@ -1,7 +1,7 @@
-#include "Occupazione/IRentedSpots_Unit.h"
+#include "Modelli/Occupazione/IRentedSpots_Unit.h"
 
-#include "Prenotazione/IBookingSpotsSortHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/IBookingSpotsSortHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 TRentedSpots::TRentedSpots(TLista a_current, TLista a_future, TLista a_past)
     : FBookingSpotsSortHelper(std::make_unique<TBookingSpotsSortHelper>()),

@@ -1,19 +1,19 @@
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 
 #include <QCollator>
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "TServizioLog_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

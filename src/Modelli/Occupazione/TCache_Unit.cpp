@@ -1,5 +1,5 @@
-#include "Occupazione/TCache_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <QSet>
@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
-#include "Exception_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

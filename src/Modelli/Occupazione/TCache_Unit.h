@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPacchetto_Risorsa_Count_List;

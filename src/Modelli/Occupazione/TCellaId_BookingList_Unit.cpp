@@ -1,8 +1,8 @@
-#include "Occupazione/TCellaId_BookingList_Unit.h"
+#include "Modelli/Occupazione/TCellaId_BookingList_Unit.h"
 
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TCellId_Date_BookingId_Record {
     QString CellId;

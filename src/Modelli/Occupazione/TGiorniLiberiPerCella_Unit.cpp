@@ -1,15 +1,15 @@
-#include "Occupazione/TGiorniLiberiPerCella_Unit.h"
+#include "Modelli/Occupazione/TGiorniLiberiPerCella_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Occupazione/TOccupazioneCella_Regola_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TOccupazioneCella_Regola_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 namespace {
 

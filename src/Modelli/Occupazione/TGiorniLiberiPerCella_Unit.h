@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;

@@ -1,9 +1,9 @@
-#include "Occupazione/TOccupazioneCella_Regola_Unit.h"
+#include "Modelli/Occupazione/TOccupazioneCella_Regola_Unit.h"
 
 #include <cmath>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 bool TOccupazioneCella_Regola::MezzeGiornateDellaPrenotazione(const TPrenotazione* a_po, TDateTime a_giorno,
                                                                bool& a_mattina, bool& a_pomeriggio) {

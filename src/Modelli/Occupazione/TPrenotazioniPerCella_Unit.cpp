@@ -1,14 +1,14 @@
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
 
 #include <algorithm>
 #include <bit>
 #include <optional>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TInParti_Unit.h"
-#include "Topologia/TTopologia_IndiceCelle_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 
 #include <algorithm>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 void TSpot_RowPriceList_Count::Clear() {
     FCounts.fill(-1);

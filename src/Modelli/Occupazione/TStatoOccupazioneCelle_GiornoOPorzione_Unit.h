@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TPacchetto_ElementiCount_List;
 class TPeriodoDiOsservazione_SingoloGiorno;

@@ -1,4 +1,4 @@
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 
 #include <QThread>
 #include <algorithm>
@@ -13,15 +13,15 @@
 #include <system_error>
 #include <thread>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "HashDeiByte_Unit.h"
-#include "Topologia/TCellaId_Ordinali_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Occupazione/TOccupazioneCella_Regola_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/HashDeiByte_Unit.h"
+#include "Modelli/Topologia/TCellaId_Ordinali_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TOccupazioneCella_Regola_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

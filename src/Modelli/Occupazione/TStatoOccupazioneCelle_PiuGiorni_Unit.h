@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 

@@ -1,4 +1,4 @@
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 #include <QHash>
 #include <QList>
@@ -8,22 +8,22 @@
 #include <limits>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Topologia/TCellaId_SpiaggiaId_List_Unit.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TInParti_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Topologia/TTopologia_IndiceCelle_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Topologia/TCellaId_SpiaggiaId_List_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

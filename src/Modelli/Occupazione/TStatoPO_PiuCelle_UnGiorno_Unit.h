@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Occupazione/TPrenotazioniPerCella_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
 
 class TCellaId_SpiaggiaId_List;
 class TElencoDi_DateEGGConsecutivi;

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TCellaNelSettore;
 class TElencoDi_Prenotazione;

@@ -1,4 +1,4 @@
-#include "Pagamenti/CSV_Base_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
 
 #include <algorithm>
 

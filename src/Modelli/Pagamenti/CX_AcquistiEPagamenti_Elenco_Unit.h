@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPOS_Acquisto;
 class TPrenotazione;

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TJSONArray;
 class TJSONObject;

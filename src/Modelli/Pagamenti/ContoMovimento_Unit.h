@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPrenotazione;
 

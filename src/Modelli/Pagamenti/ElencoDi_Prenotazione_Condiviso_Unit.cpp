@@ -1,7 +1,7 @@
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 TElencoDi_Prenotazione_Condiviso::TElencoDi_Prenotazione_Condiviso(std::unique_ptr<TElencoDi_Prenotazione> a_list)
     : FList(std::move(a_list)) {}

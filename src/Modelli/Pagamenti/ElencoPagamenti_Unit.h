@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "Base/TPOTipo_Unit.h"
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Currency_Unit.h"
-#include "Pagamenti/CSV_Base_Unit.h"
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPrenotazione_Pagamento;

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;

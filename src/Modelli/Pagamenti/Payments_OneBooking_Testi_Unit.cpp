@@ -1,11 +1,11 @@
-#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Pagamenti/ContoMovimento_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

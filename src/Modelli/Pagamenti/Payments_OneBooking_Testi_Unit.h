@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TContoMovimento;
 class TPrenotazione;

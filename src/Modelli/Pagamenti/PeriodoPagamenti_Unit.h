@@ -2,8 +2,8 @@
 // The days of a payments summary, by which the pages by day take each payment: on its own
 // operation day, whatever the stay of its booking. Both bounds included; a bound of 0 is open.
 
-#include "DateTimeCore_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TPeriodoPagamenti {
     TDateTime DataDa = 0;

@@ -1,6 +1,6 @@
-#include "Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
 
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

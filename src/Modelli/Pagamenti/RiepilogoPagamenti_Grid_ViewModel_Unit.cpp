@@ -1,8 +1,8 @@
-#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 using GridVmRowKind = TRiepilogoPagamenti_Grid_ViewModel_RowKind_Enum;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 
 enum class TRiepilogoTotaliPerGiorno_OrderBy_Enum : int32_t { rtpm_ob_AnnoMese = 0 };
 

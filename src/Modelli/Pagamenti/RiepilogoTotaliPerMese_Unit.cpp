@@ -1,5 +1,5 @@
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,10 +8,10 @@
 
 #include <QHash>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

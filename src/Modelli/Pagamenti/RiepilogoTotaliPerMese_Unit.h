@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPrenotazione;
 

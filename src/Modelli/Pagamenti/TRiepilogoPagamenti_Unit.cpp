@@ -1,13 +1,13 @@
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <atomic>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 using RiepilogoGruppo = TRiepilogoPagamenti_Gruppo_PerGiorni_Enum;

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPrenotazione_Pagamento;

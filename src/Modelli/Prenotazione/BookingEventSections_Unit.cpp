@@ -1,19 +1,19 @@
-#include "Prenotazione/BookingEventSections_Unit.h"
+#include "Modelli/Prenotazione/BookingEventSections_Unit.h"
 
 #include <QIODevice>
 #include <QTextStream>
 #include <cmath>
 
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Prenotazione/BookingTextSections_Helper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TBookingEvents_Resources_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Modelli/Prenotazione/BookingTextSections_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using H = TBookingTextSections_Helper;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QTextStream;
 class TBookingEvent_Booking_Resource_List;

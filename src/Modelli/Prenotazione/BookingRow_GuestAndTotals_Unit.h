@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 // The guest's contacts and the booking's money, the part every day list row (expected guests, end of
 // day) takes from its booking alike.

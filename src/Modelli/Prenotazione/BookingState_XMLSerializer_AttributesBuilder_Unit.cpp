@@ -1,4 +1,4 @@
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
 
 void TAttributesBuilder::Add(const QString& AName, const QString& AValue) {
     if (FPairsCount > 0) FSB += QLatin1Char(' ');

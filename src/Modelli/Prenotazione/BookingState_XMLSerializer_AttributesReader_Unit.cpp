@@ -1,4 +1,4 @@
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "Prenotazione/BookingTextSections_Helper_Unit.h"
+#include "Modelli/Prenotazione/BookingTextSections_Helper_Unit.h"
 
 #include <QTextStream>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

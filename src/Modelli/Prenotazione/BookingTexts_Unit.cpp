@@ -1,16 +1,16 @@
-#include "Prenotazione/BookingTexts_Unit.h"
+#include "Modelli/Prenotazione/BookingTexts_Unit.h"
 
 #include <QIODevice>
 #include <QTextStream>
 
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Prenotazione/BookingTextSections_Helper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Modelli/Prenotazione/BookingTextSections_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using H = TBookingTextSections_Helper;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 struct TCalvexa_Prenotazione_AggiungiPosto_Data_Rec {
     QString CellaId;

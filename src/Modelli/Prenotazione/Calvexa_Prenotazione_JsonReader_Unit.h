@@ -22,7 +22,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TBooking_Spot_Displacement;
 class TBooking_Spot_Displacement_List;

@@ -15,7 +15,7 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TBooking_Spot_Displacement;
 class TBooking_Spot_Displacement_List;

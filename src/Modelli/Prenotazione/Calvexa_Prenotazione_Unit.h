@@ -18,14 +18,14 @@
 #include <functional>
 #include <memory>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "BloccoFacoltativo_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Foundation/BloccoFacoltativo_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 class TBooking_PSS_Info_Result;
 class TBooking_Spot_Displacement_List;

@@ -1,7 +1,7 @@
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 namespace {
 constexpr QChar kPuntoEVirgola = u';';

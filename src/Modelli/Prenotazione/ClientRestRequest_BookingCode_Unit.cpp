@@ -1,6 +1,6 @@
-#include "Prenotazione/ClientRestRequest_BookingCode_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_BookingCode_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class IRepository_Prenotazioni_Select_Args;
 class TJSONObject;

@@ -1,8 +1,8 @@
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
 
 #include <QLocale>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

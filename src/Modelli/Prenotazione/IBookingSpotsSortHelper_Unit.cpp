@@ -1,16 +1,16 @@
-#include "Prenotazione/IBookingSpotsSortHelper_Unit.h"
+#include "Modelli/Prenotazione/IBookingSpotsSortHelper_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <vector>
 
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace IBookingSpotsSortHelper_detail {
 

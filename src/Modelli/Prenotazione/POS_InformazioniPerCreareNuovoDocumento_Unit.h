@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 
 struct TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione {
     int32_t FQta = 0;

@@ -1,11 +1,11 @@
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Format_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TCellaNelSettore;
 class TPacchetto;

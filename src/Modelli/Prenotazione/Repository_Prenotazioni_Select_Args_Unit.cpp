@@ -1,11 +1,11 @@
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 #include <typeinfo>
 
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 class TJSONObject;
 class TPeriodoDiOsservazione;

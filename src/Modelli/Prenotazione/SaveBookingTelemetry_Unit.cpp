@@ -1,4 +1,4 @@
-#include "Prenotazione/SaveBookingTelemetry_Unit.h"
+#include "Modelli/Prenotazione/SaveBookingTelemetry_Unit.h"
 
 TSaveBookingTelemetryBuilder::TSaveBookingTelemetryBuilder() { FSW.start(); }
 

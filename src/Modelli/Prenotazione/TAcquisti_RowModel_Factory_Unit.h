@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TAcquisti_RowModel;
 class TListino_GrigliaPrezzi;

@@ -1,15 +1,15 @@
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <atomic>
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 TBookingCacheInRAM::TBookingCacheInRAM() = default;
 TBookingCacheInRAM::~TBookingCacheInRAM() = default;

@@ -1,12 +1,12 @@
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TBookingJsonValues_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TBookingJsonValues_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TDict_ResourceId_Count;
 class TElencoDi_Prenotazione;

@@ -1,25 +1,25 @@
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QIODevice>
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
 
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Prenotazione/BookingTextSections_Helper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Prenotazione/TBookingJsonValues_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Modelli/Prenotazione/BookingTextSections_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Prenotazione/TBookingJsonValues_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

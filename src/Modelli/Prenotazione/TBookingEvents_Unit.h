@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class QTextStream;
 class TElencoDi_Prenotazione;

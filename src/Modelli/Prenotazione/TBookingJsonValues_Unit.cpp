@@ -1,11 +1,11 @@
-#include "Prenotazione/TBookingJsonValues_Unit.h"
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TBookingJsonValues_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSONView_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONView_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <limits>
 #include <type_traits>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 class TJSONArray;
 class TJSONObject;

@@ -1,10 +1,10 @@
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 
 #include <QHash>
 #include <algorithm>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 std::unique_ptr<TBooking_Spot_Displacement> TBooking_Spot_Displacement::DeepClone() const {
     return std::make_unique<TBooking_Spot_Displacement>(*this);

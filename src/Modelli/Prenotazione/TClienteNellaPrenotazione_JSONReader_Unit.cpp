@@ -1,12 +1,12 @@
-#include "Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
+#include "Modelli/Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
 
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TBookingJsonValues_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TBookingJsonValues_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

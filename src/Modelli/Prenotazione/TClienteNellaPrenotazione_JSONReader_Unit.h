@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <mutex>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TCliente_NellaPrenotazione;
 class TJSONObject;

@@ -1,7 +1,7 @@
-#include "Prenotazione/TClienteNellaPrenotazione_JSONWriter_Unit.h"
+#include "Modelli/Prenotazione/TClienteNellaPrenotazione_JSONWriter_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TCliente_NellaPrenotazione;
 class TJSONObject;

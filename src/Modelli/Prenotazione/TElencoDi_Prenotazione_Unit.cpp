@@ -1,5 +1,5 @@
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Prenotazione/TPOS_Acquisti_JSONReader_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_JSONReader_Unit.h"
 
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TBookingJsonValues_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TBookingJsonValues_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

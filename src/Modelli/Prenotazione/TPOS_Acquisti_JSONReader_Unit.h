@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "POS_Calcoli_Helper_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TAcquisti_RowModel;
 class TJSONObject;

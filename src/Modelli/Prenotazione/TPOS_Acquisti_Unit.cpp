@@ -1,12 +1,12 @@
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 
 class TConvenzione;
 class TPOS_Acquisto_Pagamento_Info;

@@ -1,8 +1,8 @@
-#include "Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
 
-#include "Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 
 TAcquisti_RowModel* TPOS_Acquisto_PagamentoVeloce_Helper::GetRow(const TPOS_Acquisto* a_model) {
     if (!a_model) return nullptr;

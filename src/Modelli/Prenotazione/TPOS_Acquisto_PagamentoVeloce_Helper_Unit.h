@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

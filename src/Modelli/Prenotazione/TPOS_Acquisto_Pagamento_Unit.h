@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Ordinals are stored: never reorder.
 enum class TPOS_Acquisto_PagamentoModo_Enum : uint8_t {

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "BloccoFacoltativo_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/BloccoFacoltativo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TSpiaggia;
 class TTopologia;

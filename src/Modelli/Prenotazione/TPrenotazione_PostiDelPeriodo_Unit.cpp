@@ -1,12 +1,12 @@
-#include "Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace TPrenotazione_PostiDelPeriodo_detail {
 

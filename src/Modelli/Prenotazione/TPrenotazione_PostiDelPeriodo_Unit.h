@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPrenotazione;
 class TPosizioneSullaSpiaggia;

@@ -1,20 +1,20 @@
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Format_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

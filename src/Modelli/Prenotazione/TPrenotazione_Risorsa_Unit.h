@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TAcquisti_RowModel;
 class TPacchetto;

@@ -1,16 +1,16 @@
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <array>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Prenotazione/TPrenotazioniPerPosto_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 TPrenotazioniPerPosto::TPrenotazioniPerPosto(const QList<TPrenotazione*>& a_prenotazioni) {
     // About one spot per booking: made at its size once, not grown step by step.

@@ -1,11 +1,11 @@
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

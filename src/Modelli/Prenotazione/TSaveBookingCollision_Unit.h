@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class TJSONObject;
 

@@ -1,9 +1,9 @@
-#include "Prezzi/Listino_GrigliaPrezzi_Factory_Unit.h"
+#include "Modelli/Prezzi/Listino_GrigliaPrezzi_Factory_Unit.h"
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TColUdM = TListino_GrigliaPrezzi_Colonna_UdM_Enum;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 class TStagioni;
 

@@ -1,9 +1,9 @@
-#include "Prezzi/Modello_Colonne_Factory_Unit.h"
+#include "Modelli/Prezzi/Modello_Colonne_Factory_Unit.h"
 
 #include <QString>
 
-#include "Format_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 namespace C = TListino_GrigliaPrezzi_Codici;

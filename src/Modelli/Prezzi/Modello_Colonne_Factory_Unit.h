@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 class TListino_Colonne_Definizione_Item {
 public:

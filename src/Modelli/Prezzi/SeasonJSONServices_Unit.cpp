@@ -1,10 +1,10 @@
-#include "Prezzi/SeasonJSONServices_Unit.h"
+#include "Modelli/Prezzi/SeasonJSONServices_Unit.h"
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/ServiceIID_Unit.h"
-#include "Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
-#include "Prezzi/TCalvexa_Stagioni_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Modelli/Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
+#include "Modelli/Prezzi/TCalvexa_Stagioni_JsonWriter_Unit.h"
 
 ISeasonJSONWriter::~ISeasonJSONWriter() = default;
 ISeasonJSONReader::~ISeasonJSONReader() = default;

@@ -1,19 +1,19 @@
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <exception>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Prezzi/SeasonJSONServices_Unit.h"
-#include "Base/ServiceIID_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Prezzi/SeasonJSONServices_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

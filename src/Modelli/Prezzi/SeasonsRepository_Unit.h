@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TStagioni;
 class TStagione;

@@ -1,13 +1,13 @@
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
 
 #include <QHash>
 #include <QLocale>
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TItem = TAggiungiPrenotazione_DeterminaLeStagioni_RisultatoItem;

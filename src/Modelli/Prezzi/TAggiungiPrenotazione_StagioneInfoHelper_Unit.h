@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TStagioneEspansa_List;
 

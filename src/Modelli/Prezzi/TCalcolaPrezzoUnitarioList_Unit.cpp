@@ -1,4 +1,4 @@
-#include "Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
+#include "Modelli/Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
 
 TCalcolaPrezzoUnitarioList::TCalcolaPrezzoUnitarioList() = default;
 TCalcolaPrezzoUnitarioList::~TCalcolaPrezzoUnitarioList() = default;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TCalcolaPrezzoUnitarioItem {
 public:

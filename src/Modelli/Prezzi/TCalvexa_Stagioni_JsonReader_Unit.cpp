@@ -1,11 +1,11 @@
-#include "Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
+#include "Modelli/Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
 
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

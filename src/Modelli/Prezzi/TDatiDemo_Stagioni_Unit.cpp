@@ -1,11 +1,11 @@
-#include "Prezzi/TDatiDemo_Stagioni_Unit.h"
+#include "Modelli/Prezzi/TDatiDemo_Stagioni_Unit.h"
 
 #include <cstdint>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 // Ordinals are stored: never reorder.
 enum class TDataEGGConsecutivi_GGTipoEnum : uint8_t {

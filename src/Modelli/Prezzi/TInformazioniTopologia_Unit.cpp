@@ -1,14 +1,14 @@
-#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 // -------------------------------------------------------------------------------------------------
 // TInformazioniTopologia_UnaCella

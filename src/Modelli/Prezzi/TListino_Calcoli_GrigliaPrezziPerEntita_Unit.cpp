@@ -1,16 +1,16 @@
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 #include <QStringList>
 #include <cmath>
 
-#include "CodiceColonnaListino_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/CodiceColonnaListino_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TRisultato = TListino_Calcola_DeterminaPrezzo_Risultato;

@@ -12,8 +12,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TListino_GrigliaPrezzi;
 class TListino_Item;

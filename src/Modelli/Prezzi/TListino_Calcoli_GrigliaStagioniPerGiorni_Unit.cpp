@@ -1,13 +1,13 @@
-#include "Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
 
 #include <cmath>
 
-#include "Format_Unit.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TListino_Calcoli_GrigliaStagioniPerGiorni_TRisultato = TListino_Calcoli_GrigliaStagioniPerGiorni_DeterminaPrezzo_Risultato;

@@ -6,9 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 class TListino_GrigliaPrezzi;
 class TPeriodoDiOsservazione;

@@ -1,14 +1,14 @@
-#include "Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
 
 #include <QFileInfo>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
-#include "Prezzi/TSettoriLogici_JSON_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/TSettoriLogici_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <mutex>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
 
 class TJSONObject;
 class TSettoreLogico_List_List;

@@ -1,11 +1,11 @@
-#include "Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
 
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TJSONObject;
 class TListino_GrigliaPrezzi;

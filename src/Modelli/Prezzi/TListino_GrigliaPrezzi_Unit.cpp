@@ -1,15 +1,15 @@
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 #include <algorithm>
 #include <mutex>
 
-#include "CodiceColonnaListino_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/CodiceColonnaListino_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 // Unit of the rows; the ordinal is stored in the JSON ("ru").
 enum class TListino_GrigliaPrezzi_Riga_UdM_Enum : uint8_t {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <mutex>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TJSONArray;
 class TJSONObject;

@@ -1,11 +1,11 @@
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using RigaUdM = TListino_GrigliaPrezzi_Riga_UdM_Enum;

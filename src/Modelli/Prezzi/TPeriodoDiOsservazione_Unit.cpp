@@ -1,12 +1,12 @@
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

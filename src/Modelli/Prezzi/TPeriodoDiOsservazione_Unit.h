@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 // Ordinals are stored, never reorder.
 enum class TPeriodoDiOsservazione_Tipo_Enum : int32_t {

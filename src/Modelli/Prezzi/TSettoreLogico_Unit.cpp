@@ -1,17 +1,17 @@
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 #include <QHash>
 
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 
 struct TCaricaFileLocale_Esito;
 

@@ -1,11 +1,11 @@
-#include "Prezzi/TSettoriLogici_JSON_Unit.h"
+#include "Modelli/Prezzi/TSettoriLogici_JSON_Unit.h"
 
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

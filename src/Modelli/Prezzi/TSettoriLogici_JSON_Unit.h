@@ -11,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TSettoreLogico_Item;
 class TSettoreLogico_List;

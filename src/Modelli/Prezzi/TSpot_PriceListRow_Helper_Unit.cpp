@@ -1,4 +1,4 @@
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 #include <QHash>
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include <mutex>
 #include <vector>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Topologia/TDict_SpotEntityKind_Count_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Topologia/TDict_SpotEntityKind_Count_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace {
 

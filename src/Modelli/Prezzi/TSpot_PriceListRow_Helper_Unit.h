@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 struct TSettoreLogico_Helper {
     TSettoreLogico_Helper() = delete;

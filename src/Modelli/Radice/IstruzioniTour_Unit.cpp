@@ -1,9 +1,9 @@
-#include "Radice/IstruzioniTour_Unit.h"
+#include "Modelli/Radice/IstruzioniTour_Unit.h"
 
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "IndirizziProduttore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -33,7 +33,7 @@
 #include <mutex>
 #include <thread>
 
-#include "Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 
 class ILogFileController;
 class TAziendeSoggetto;

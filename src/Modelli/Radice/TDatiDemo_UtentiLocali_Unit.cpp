@@ -1,8 +1,8 @@
-#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
 
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Radice/TPassword_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "DialogService_Unit.h"
-#include "DosUtils_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Radice/TPassword_FileDiControllo_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

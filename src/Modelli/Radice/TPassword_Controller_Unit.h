@@ -11,8 +11,8 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 class TPassword_Controller {
 public:

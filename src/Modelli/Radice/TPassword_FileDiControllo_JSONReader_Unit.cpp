@@ -1,8 +1,8 @@
-#include "Radice/TPassword_FileDiControllo_JSONReader_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_JSONReader_Unit.h"
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Radice/TPassword_FileDiControllo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Radice/TPassword_FileDiControllo_JSONWriter_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_JSONWriter_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
-#include "Radice/TPassword_FileDiControllo_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,21 +1,21 @@
-#include "Radice/TPassword_FileDiControllo_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "BytesHelper_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "RandomBytesProvider_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Radice/TPassword_FileDiControllo_JSONReader_Unit.h"
-#include "Radice/TPassword_FileDiControllo_JSONWriter_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_JSONReader_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_JSONWriter_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <QString>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 // The installation's signing key.
 struct TPassword_FileDiControllo_Chiave {

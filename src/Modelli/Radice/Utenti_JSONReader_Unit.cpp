@@ -1,12 +1,12 @@
-#include "Radice/Utenti_JSONReader_Unit.h"
+#include "Modelli/Radice/Utenti_JSONReader_Unit.h"
 
 #include <QFileInfo>
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

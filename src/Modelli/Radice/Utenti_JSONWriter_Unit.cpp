@@ -1,7 +1,7 @@
-#include "Radice/Utenti_JSONWriter_Unit.h"
+#include "Modelli/Radice/Utenti_JSONWriter_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,25 +1,25 @@
-#include "Radice/Utenti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "BytesHelper_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "HashProviders_Unit.h"
-#include "PBKDF2_Unit.h"
-#include "RandomBytesProvider_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "Radice/Utenti_JSONReader_Unit.h"
-#include "Radice/Utenti_JSONWriter_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/PBKDF2_Unit.h"
+#include "CryptographyAndDigitalSignature/RandomBytesProvider_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Radice/Utenti_JSONReader_Unit.h"
+#include "Modelli/Radice/Utenti_JSONWriter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

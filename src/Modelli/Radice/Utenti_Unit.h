@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 // One byte in files; a value read outside 0..3 is held as read.
 enum class TUtenteRoleEnum : uint8_t {

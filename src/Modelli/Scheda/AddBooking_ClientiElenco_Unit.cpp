@@ -1,16 +1,16 @@
-#include "Scheda/AddBooking_ClientiElenco_Unit.h"
+#include "Modelli/Scheda/AddBooking_ClientiElenco_Unit.h"
 
 #include <cmath>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
+#include "Modelli/Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "CopiaDiRiserva_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TJSONObject;
 class TPacchetto;

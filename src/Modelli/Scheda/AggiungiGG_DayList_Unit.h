@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 class TPrenotazione;

@@ -1,10 +1,10 @@
-#include "Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
+#include "Modelli/Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 class TPacchetto;
 

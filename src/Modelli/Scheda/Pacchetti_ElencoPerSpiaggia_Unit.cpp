@@ -1,12 +1,12 @@
-#include "Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
 
 #include <QSet>
 
-#include "Format_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

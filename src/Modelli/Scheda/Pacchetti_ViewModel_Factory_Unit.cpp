@@ -1,11 +1,11 @@
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Format_Unit.h"
-#include "Scheda/PrezzoRiga_Spiegazione_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Scheda/PrezzoRiga_Spiegazione_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class TElencoDi_Pacchetto;
 class TPacchetto;

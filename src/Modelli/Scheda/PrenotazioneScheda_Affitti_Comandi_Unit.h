@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Cmd_Unit.h"
-#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Modelli/Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Cmd_Unit.h"
+#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
 
 class TParametro_per_PostoEliminato_Rimborsa;
 class TPrenotazione;

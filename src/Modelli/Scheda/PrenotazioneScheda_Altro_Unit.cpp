@@ -1,15 +1,15 @@
-#include "Scheda/PrenotazioneScheda_Altro_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Altro_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Scheda/Prenotazione_DisplayText_Helper_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
-#include "TQBX_EditControllerRules_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Scheda/Prenotazione_DisplayText_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 namespace PrenotazioneScheda_Altro_detail {
 

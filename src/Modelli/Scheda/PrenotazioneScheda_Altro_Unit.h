@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 class TPrenotazione;
 

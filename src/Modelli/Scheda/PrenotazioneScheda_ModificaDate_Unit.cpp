@@ -1,22 +1,22 @@
-#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "Scheda/AggiungiGG_DayList_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Scheda/AggiungiGG_DayList_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 
 using DateTimeCore::DateOf;
 

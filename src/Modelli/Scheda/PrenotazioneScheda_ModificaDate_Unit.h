@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TAggiungiGG_Day_List;
 class TPosizioneSullaSpiaggia;

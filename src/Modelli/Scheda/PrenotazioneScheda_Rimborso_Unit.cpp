@@ -1,11 +1,11 @@
-#include "Scheda/PrenotazioneScheda_Rimborso_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Rimborso_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Cassa/Parametro_Rimborsa_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Cassa/Parametro_Rimborsa_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 void TSchedaPrenotazione_Rimborso::Imposta(TPrenotazione* a_po, std::shared_ptr<TParametro_per_RisorsaEliminata_Rimborsa> a_risorsa,
                                            std::shared_ptr<TParametro_per_PostoEliminato_Rimborsa> a_posto) {

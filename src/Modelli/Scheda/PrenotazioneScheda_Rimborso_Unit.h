@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TParametro_per_PostoEliminato_Rimborsa;
 class TParametro_per_RisorsaEliminata_Rimborsa;

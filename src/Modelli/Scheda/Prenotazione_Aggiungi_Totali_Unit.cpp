@@ -1,14 +1,14 @@
-#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 
 #include <QList>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 namespace Prenotazione_Aggiungi_Totali_Unit_detail {
 namespace {

@@ -11,8 +11,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
-#include "Base/POS_Keypad_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Base/POS_Keypad_Unit.h"
 
 class TPOS_Acquisto;
 struct TInformazioniPerPOS_ProvenientiDaViewAggiungiPrenotazione;

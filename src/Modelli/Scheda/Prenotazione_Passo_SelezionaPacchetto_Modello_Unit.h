@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TCercaPacchettiCompatibili_Richiesta;
 class TPOS_Acquisto;

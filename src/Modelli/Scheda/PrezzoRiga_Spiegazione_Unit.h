@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TAcquisti_RowModel;
 class TPOS_Acquisto;

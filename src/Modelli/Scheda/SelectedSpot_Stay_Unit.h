@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class TCellaNelSettore;
 class TSettore;

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TPosizioneSullaSpiaggia;
 class TPrenotazione;

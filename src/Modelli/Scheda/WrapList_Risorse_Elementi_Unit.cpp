@@ -1,11 +1,11 @@
-#include "Scheda/WrapList_Risorse_Elementi_Unit.h"
+#include "Modelli/Scheda/WrapList_Risorse_Elementi_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 

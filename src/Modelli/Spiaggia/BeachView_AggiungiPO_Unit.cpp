@@ -1,11 +1,11 @@
-#include "Spiaggia/BeachView_AggiungiPO_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/BeachView_AggiungiPO_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

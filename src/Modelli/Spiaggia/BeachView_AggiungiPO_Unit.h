@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_DateEGGConsecutivi;
 class TStatoPO_PiuCelle_UnGiorno;

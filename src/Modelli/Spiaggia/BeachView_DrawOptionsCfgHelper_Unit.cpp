@@ -1,9 +1,9 @@
-#include "Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Modelli/Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
 
 #include <functional>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 
 namespace BeachView_DrawOptionsCfgHelper_Unit_detail {
 void Cambia(const QString& a_beachId, const std::function<void(TBeachView_Options_Cfg_Item&)>& a_fn) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 enum class TBeachDrawOption : uint8_t {
     bdo_AltaQualita = 0,

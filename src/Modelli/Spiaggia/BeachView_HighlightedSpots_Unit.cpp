@@ -1,8 +1,8 @@
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "FormatDateTime_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 
 using TMode = THighlightedSpots_Mode;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "MessageManager_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 enum class TBeachView_HighlightedSpots_MessageId : int32_t { bvhpmid_Deselect = 0, bvhpmid_SelectionChanged = 1 };
 

@@ -1,10 +1,10 @@
-#include "Spiaggia/BeachView_ImpostaDati_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ImpostaDati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Format_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

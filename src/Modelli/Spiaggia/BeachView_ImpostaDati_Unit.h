@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 struct TPeriodoDiOsservazione_Risolvi_Result;
 class TStatoPO_PiuCelle_UnGiorno;

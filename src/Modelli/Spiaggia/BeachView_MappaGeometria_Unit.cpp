@@ -1,15 +1,15 @@
-#include "Spiaggia/BeachView_MappaGeometria_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/BeachView_MappaGeometria_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/FunzioniConversionePixels_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 using namespace DateTimeCore;
 

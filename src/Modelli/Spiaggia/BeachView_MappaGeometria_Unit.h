@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TouchXY_to_CanvasXY_Result;
 struct TPeriodoDiOsservazione_Risolvi_Result;

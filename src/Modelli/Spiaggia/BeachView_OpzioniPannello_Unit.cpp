@@ -1,11 +1,11 @@
-#include "Spiaggia/BeachView_OpzioniPannello_Unit.h"
+#include "Modelli/Spiaggia/BeachView_OpzioniPannello_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Format_Unit.h"
-#include "Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 namespace BeachView_OpzioniPannello_Unit_detail {

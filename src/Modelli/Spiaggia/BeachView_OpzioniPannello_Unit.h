@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TBeachView_Options_Cfg_Item;
 enum class TFontSizeMode_Enum : uint8_t;

@@ -1,5 +1,5 @@
-#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <cmath>

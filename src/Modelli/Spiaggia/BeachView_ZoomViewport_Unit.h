@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 struct TBeachView_Zoom {
     TBeachView_Zoom() = delete;

@@ -1,10 +1,10 @@
-#include "Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <condition_variable>
 
-#include "Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 
 // ---------------------------------------------------------------------------------------------
 // The queue thread: one cycle every 100 ms until told to stop; a stop request wakes it at once.

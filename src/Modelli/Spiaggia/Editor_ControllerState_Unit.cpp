@@ -1,8 +1,8 @@
-#include "Spiaggia/Editor_ControllerState_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
 
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 void TEditor_ControllerState::Clear() {
     FSpiaggiaId.clear();

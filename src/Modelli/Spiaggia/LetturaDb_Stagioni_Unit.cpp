@@ -1,11 +1,11 @@
-#include "Spiaggia/LetturaDb_Stagioni_Unit.h"
+#include "Modelli/Spiaggia/LetturaDb_Stagioni_Unit.h"
 
 #include <utility>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 namespace LetturaDb_Stagioni_Unit_detail {
 namespace {

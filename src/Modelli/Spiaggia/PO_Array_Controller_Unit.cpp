@@ -1,11 +1,11 @@
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "QuickSort_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/QuickSort_Unit.h"
 
 namespace PO_Array_Controller_Unit_detail {
 int Sign(int64_t a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }

@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "Currency_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class TPrenotazione;
 

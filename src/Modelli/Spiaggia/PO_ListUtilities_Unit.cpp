@@ -1,8 +1,8 @@
-#include "Spiaggia/PO_ListUtilities_Unit.h"
+#include "Modelli/Spiaggia/PO_ListUtilities_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

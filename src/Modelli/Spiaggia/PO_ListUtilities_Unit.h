@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "TDateTime_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 
 class TPrenotazione;
 

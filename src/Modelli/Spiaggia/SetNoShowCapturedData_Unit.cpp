@@ -1,14 +1,14 @@
-#include "Spiaggia/SetNoShowCapturedData_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -1,4 +1,4 @@
-#include "Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "Modelli/Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
 
 #include <chrono>
 #include <cmath>

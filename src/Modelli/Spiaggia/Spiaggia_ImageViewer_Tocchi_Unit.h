@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 
 // Milliseconds of a monotonic clock.
 using TTocchi_ClockMs = std::function<int64_t()>;

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Spiaggia/SetNoShowCapturedData_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 class TCellaNelSettore;
 class TElencoDi_DateEGGConsecutivi;

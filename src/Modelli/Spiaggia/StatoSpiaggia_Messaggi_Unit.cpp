@@ -1,8 +1,8 @@
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 namespace {
 TMessageManager& Manager(TMessageManager* a_manager) { return a_manager ? *a_manager : TMessageManager::DefaultManager(); }

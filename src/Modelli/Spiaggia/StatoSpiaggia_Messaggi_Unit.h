@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 // Codes of the side-menu message used by the bars.
 namespace StatoSpiaggia_MenuId {

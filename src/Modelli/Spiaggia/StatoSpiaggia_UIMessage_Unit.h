@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 enum class TStatoSpiaggia_UI_Section : uint8_t { ssuis_BarraSuperiore = 0, ssuis_RightBar };
 

@@ -1,15 +1,15 @@
-#include "Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <atomic>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Statistiche/Stat_SingleDay_Host_Base_Unit.h"
-#include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Statistiche/Stat_SingleDay_Host_Base_Unit.h"
+#include "Modelli/Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 struct TCalvexa_Dati;
 class TRisorsa;

@@ -1,11 +1,11 @@
-#include "Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
+#include "Modelli/Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
 
 #include <algorithm>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDebug>
 #include <atomic>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 
 std::unique_ptr<TStat_AvailableAndBusySpots_GridVM> TStat_AvailableAndBusySpots_BuildRequest::Build() const {
     if (!Stat) return nullptr;

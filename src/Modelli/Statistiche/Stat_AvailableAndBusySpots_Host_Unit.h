@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
-#include "Statistiche/Stat_SingleDay_Host_Base_Unit.h"
-#include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "Modelli/Statistiche/Stat_SingleDay_Host_Base_Unit.h"
+#include "Modelli/Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 class TBookings_Equipments_Spots_SumPerDayList;
 

@@ -1,9 +1,9 @@
-#include "Statistiche/Stat_Bar_Values_Unit.h"
+#include "Modelli/Statistiche/Stat_Bar_Values_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Statistiche/Stat_RecuperaOspiti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/Stat_RecuperaOspiti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TBookingsSum_ForPeriod;
 class TBookings_Equipments_Spots_SumPerDayList;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 class TBookings_Equipments_Spots_SumPerDayList;
 

@@ -1,20 +1,20 @@
-#include "Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <mutex>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Occupazione/CalcoloRisorseOccupate_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Occupazione/CalcoloRisorseOccupate_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
 
 class TBeachView_ReadResult;
 class TBeachView_SharedState;

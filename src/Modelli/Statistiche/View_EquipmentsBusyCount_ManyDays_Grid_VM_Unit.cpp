@@ -1,13 +1,13 @@
-#include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IEquipmentCache;
 class TBookings_Equipments_Spots_SumPerDayList;

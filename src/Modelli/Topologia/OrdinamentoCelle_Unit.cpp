@@ -1,11 +1,11 @@
-#include "Topologia/OrdinamentoCelle_Unit.h"
+#include "Modelli/Topologia/OrdinamentoCelle_Unit.h"
 
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Progetto_Import_v2019_v2020_Helper_Unit.h"
+#include "Modelli/Topologia/Progetto_Import_v2019_v2020_Helper_Unit.h"
 
 #include <QSet>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Topologia/SpiaggiaCfg_Feb2017_Unit.h"
+#include "Modelli/Topologia/SpiaggiaCfg_Feb2017_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

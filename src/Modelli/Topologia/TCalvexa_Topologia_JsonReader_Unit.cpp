@@ -1,4 +1,4 @@
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,16 +8,16 @@
 #include <exception>
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "GlobalService_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TPercorsoImmagineDiProgetto_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Reader = TCalvexa_Topologia_JsonReader;

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "QBX_JSON_Helper_Unit.h"
-#include "Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
 
 class ILogFileController;
 class TJSONObject;

@@ -1,14 +1,14 @@
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

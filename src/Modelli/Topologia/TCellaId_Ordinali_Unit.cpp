@@ -1,4 +1,4 @@
-#include "Topologia/TCellaId_Ordinali_Unit.h"
+#include "Modelli/Topologia/TCellaId_Ordinali_Unit.h"
 
 #include <algorithm>
 #include <bit>

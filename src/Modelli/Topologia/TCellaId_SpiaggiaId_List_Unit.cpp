@@ -1,9 +1,9 @@
-#include "Topologia/TCellaId_SpiaggiaId_List_Unit.h"
+#include "Modelli/Topologia/TCellaId_SpiaggiaId_List_Unit.h"
 
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 void TCellaId_SpiaggiaId_List::Add(const QString& ACellaId, const QString& ASpiaggiaId) {
     FDictBeachIDNull.insert(ASpiaggiaId, 0);

@@ -1,21 +1,21 @@
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFileInfo>
 #include <QSizeF>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "Topologia/TDict_SpotEntityKind_Count_Unit.h"
+#include "Modelli/Topologia/TDict_SpotEntityKind_Count_Unit.h"
 
 #include <QList>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TDict_SpotEntityKind_Count {
 public:

@@ -1,11 +1,11 @@
-#include "Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
+#include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
 
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

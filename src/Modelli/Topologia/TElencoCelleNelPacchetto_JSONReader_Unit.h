@@ -1,7 +1,7 @@
 #pragma once
 // Reads the "ubcells" member of a package object back into a spot selection.
 
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TElencoDiCelleSelezionate_NelPacchetto;
 class TJSONObject;

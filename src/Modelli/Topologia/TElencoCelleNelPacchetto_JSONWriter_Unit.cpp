@@ -1,9 +1,9 @@
-#include "Topologia/TElencoCelleNelPacchetto_JSONWriter_Unit.h"
+#include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONWriter_Unit.h"
 
 #include <exception>
 
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
 #include <atomic>
 
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Tipo = TIconeArea_Insieme_TipoEnum;

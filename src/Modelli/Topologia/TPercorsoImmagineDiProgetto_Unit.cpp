@@ -1,11 +1,11 @@
-#include "Topologia/TPercorsoImmagineDiProgetto_Unit.h"
+#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
 
 #include <QDir>
 #include <QStringList>
 
-#include "Format_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

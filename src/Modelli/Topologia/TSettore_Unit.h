@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TSpiaggia;
 class TSettore;

@@ -1,4 +1,4 @@
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 #include <QCollator>
 #include <QHash>
@@ -7,15 +7,15 @@
 #include <cmath>
 #include <exception>
 
-#include "DosUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 class QImage;
 class IModelBitmapHelper;

@@ -1,4 +1,4 @@
-#include "Topologia/TTopologia_IndiceCelle_Unit.h"
+#include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
 
 #include <QSet>
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "HashDeiByte_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/HashDeiByte_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace {
 

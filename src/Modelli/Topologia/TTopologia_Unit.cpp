@@ -1,14 +1,14 @@
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 #include <QCollator>
 #include <QMutex>
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using OrderBy = TElencoDiSpiagge_OrderBy_Enum;

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TSpiaggia;
 class TSettore;

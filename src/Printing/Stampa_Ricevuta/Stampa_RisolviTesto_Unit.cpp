@@ -1,26 +1,26 @@
-#include "Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
+#include "Printing/Stampa_Ricevuta/Stampa_RisolviTesto_Unit.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 
-#include "Cassa/TAcquisti_RowViewModel_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Ricevuta_PostiAttuali_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Cassa/TAcquisti_RowViewModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Printing/Ricevuta_PostiAttuali_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "PrintGeometry_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 
 class IPrintReceiptOptionsAndLayouts;
 class TCfgPrint_PageLayout;

@@ -1,11 +1,11 @@
-#include "InterfaceParameters/TServerSide_Envelopes_Unit.h"
+#include "RESTClient/InterfaceParameters/TServerSide_Envelopes_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
-#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Draw_Helper_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 namespace AggiungiPrenotazione_DisegnaQRCode_Unit_detail {
 constexpr int kQuietZone = 2;

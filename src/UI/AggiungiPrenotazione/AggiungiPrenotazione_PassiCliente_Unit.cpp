@@ -1,16 +1,16 @@
-#include "AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

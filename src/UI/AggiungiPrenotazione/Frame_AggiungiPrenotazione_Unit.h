@@ -17,12 +17,12 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Base/POS_Keypad_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/POS_Keypad_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 #include "Printing/AggiungiPO_Stampa_Unit.h"
-#include "Base/TPOTipo_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,20 +9,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "Kit/Frame_Images2_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/ListView_UpdateObjects_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
-#include "Cassa/TAcquisti_RowViewModel_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
+#include "Modelli/Cassa/TAcquisti_RowViewModel_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

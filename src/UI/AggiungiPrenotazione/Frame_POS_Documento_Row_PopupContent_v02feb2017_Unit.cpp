@@ -1,4 +1,4 @@
-#include "Frame_POS_Documento_Row_PopupContent_v02feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_Row_PopupContent_v02feb2017_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Calendario/Frame_CalendarioMensile_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

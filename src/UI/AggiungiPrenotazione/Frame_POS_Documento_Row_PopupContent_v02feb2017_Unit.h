@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Cassa/POS_Documento_Row_Popup_Unit.h"
+#include "Modelli/Cassa/POS_Documento_Row_Popup_Unit.h"
 
 class QLabel;
 class QTabWidget;

@@ -1,4 +1,4 @@
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,17 +12,17 @@
 #include <algorithm>
 #include <atomic>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "Kit/Frame_Toolbar_BackSave_Unit.h"
-#include "Kit/TEdit_StyleHelper_Unit.h"
-#include "Kit/TPulsanteFlagController_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Messaggi_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "TPhoneHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
+#include "UI/Kit/TPulsanteFlagController_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Foundation/TPhoneHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Kit/Frame_Toolbar_BackSave_Unit.h"
-#include "Kit/TComboBoxController_NumeroIntero_Unit.h"
-#include "Kit/TComboBoxController_OspiteTipo_Unit.h"
-#include "Messaggi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "UI/Kit/TComboBoxController_NumeroIntero_Unit.h"
+#include "UI/Kit/TComboBoxController_OspiteTipo_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

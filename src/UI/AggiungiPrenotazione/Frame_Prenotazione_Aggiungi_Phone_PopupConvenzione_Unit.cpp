@@ -1,17 +1,17 @@
-#include "Frame_Prenotazione_Aggiungi_Phone_PopupConvenzione_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_PopupConvenzione_Unit.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

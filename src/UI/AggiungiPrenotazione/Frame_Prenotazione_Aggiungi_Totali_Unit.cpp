@@ -1,13 +1,13 @@
-#include "Frame_Prenotazione_Aggiungi_Totali_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Totali_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Format_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
 
 class QLabel;
 class TKitRettangoloArrotondato;

@@ -1,15 +1,15 @@
-#include "Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,17 +1,17 @@
-#include "Prenotazione_Aggiungi_RigheView_Unit.h"
+#include "UI/AggiungiPrenotazione/Prenotazione_Aggiungi_RigheView_Unit.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Catalogo/Frame_WrapList_Risorse_Unit.h"
-#include "DialogService_Unit.h"
-#include "Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "UI/Catalogo/Frame_WrapList_Risorse_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "Catalogo/Frame_WrapList_Risorse_Unit.h"
-#include "Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
+#include "UI/Catalogo/Frame_WrapList_Risorse_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 
 class QWidget;
 class TAcquisti_RowModel;

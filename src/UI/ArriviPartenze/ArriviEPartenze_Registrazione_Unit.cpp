@@ -1,13 +1,13 @@
-#include "ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Style_Unit.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,16 +1,16 @@
-#include "ArriviPartenze/ArriviEPartenze_VistaHelpers_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_VistaHelpers_Unit.h"
 
 #include <QDate>
 #include <QLocale>
 
-#include "Calendar_SeasonModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
-#include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Calendar_SeasonModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Elenchi/Stat_Date_SpotKind_Count_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Grid_Unit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

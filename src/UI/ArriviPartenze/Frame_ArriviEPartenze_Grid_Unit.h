@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 class QPushButton;
 class QTableWidget;

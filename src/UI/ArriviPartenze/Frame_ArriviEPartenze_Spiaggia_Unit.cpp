@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
 
 #include <QColor>
 #include <QGraphicsOpacityEffect>
@@ -13,18 +13,18 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "TQBX_RoundedPath_Unit.h"
-#include "Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Spiaggia/Frame_Layout_Disegno_Unit.h"
-#include "Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/TQBX_RoundedPath_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

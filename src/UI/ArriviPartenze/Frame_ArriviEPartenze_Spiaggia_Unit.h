@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 
 class QAbstractAnimation;
 class QGraphicsOpacityEffect;

@@ -15,9 +15,9 @@
 #include <memory>
 #include <mutex>
 
-#include "SituazioneArriviEPartenze_Factory_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "App/SituazioneArriviEPartenze_Factory_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "Frame_GotoMonthName_HorizontalButtons_Unit.h"
+#include "UI/ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

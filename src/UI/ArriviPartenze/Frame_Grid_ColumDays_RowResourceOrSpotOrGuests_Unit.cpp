@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TFrameGD = TFrame_Grid_ColumDays_RowResourceOrSpotOrGuests;

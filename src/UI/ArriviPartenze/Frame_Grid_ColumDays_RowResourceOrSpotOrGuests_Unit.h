@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QLabel;
 class QTableView;

@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,11 +12,11 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_Grid_Date_BookingsCount_GuestsCount_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_BookingsCount_GuestsCount_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <atomic>
 
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
-#include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
 
 namespace Frame_Grid_Date_BookingsCount_GuestsCount_Unit {
 // The same four states as the spot-resources grid, this unit's own type.

@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_Grid_Date_Spot_Resources_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_Spot_Resources_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <atomic>
 
-#include "DateTimeCore_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

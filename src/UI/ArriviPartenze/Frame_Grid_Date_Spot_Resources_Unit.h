@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_Base_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
 
 class QLineEdit;
 class QTimer;

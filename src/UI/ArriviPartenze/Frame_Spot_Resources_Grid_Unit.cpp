@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
+#include "UI/ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,18 +11,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
-#include "Format_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Elenchi/Spot_Resources_Grid_Rows_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

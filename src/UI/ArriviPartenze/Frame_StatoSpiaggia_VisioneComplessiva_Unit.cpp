@@ -1,4 +1,4 @@
-#include "ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
+#include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,21 +15,21 @@
 #include <QVBoxLayout>
 
 #include "App/ArriviEPartenze/VisioneComplessiva_Riepiloghi_Unit.h"
-#include "ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
-#include "ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Exception_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
+#include "UI/ArriviPartenze/Frame_Spot_Resources_Grid_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "TQBX_ScreenOrientationsController_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/TQBX_ScreenOrientationsController_Unit.h"
 
 class IStatoSpiaggia_VistaLaterale;
 class QLabel;

@@ -1,17 +1,17 @@
-#include "ArriviPartenze/GridResourcesPerDay_ModelFactory_Unit.h"
+#include "UI/ArriviPartenze/GridResourcesPerDay_ModelFactory_Unit.h"
 
 #include <QSet>
 #include <mutex>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/AddColumn_SumQty_Unit.h"
-#include "Occupazione/ElencoDiRisorseImpiegate_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/AddColumn_SumQty_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using DateTimeCore::DateOf;
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TGrid_CountResourcePerDay_Model;

@@ -1,4 +1,4 @@
-#include "CacheLocale/CacheLocale_UI_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
 
 class ILogFileController;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
+#include "UI/CacheLocale/Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -14,18 +14,18 @@
 #include <chrono>
 #include <future>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TReadProjectFromServer_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
-#include "CacheLocale/Frame_ElencoPrenotazioniPerStato_Unit.h"
+#include "UI/CacheLocale/Frame_ElencoPrenotazioniPerStato_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CacheLocale/CacheLocale_UI_Unit.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "PrenotazioniPerStato_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "CacheDeiDatiSulServer/PrenotazioniPerStato_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "IView_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QListWidget;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "CacheLocale/Frame_Progetto_Backup_ElencoBackupDisponibili_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_Backup_ElencoBackupDisponibili_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CacheLocale/CacheLocale_UI_Unit.h"
-#include "DialogService_Unit.h"
-#include "Progetto_Backup_Operazioni_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Backup_Operazioni_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "IView_Unit.h"
-#include "Progetto/ProjectZipArchive_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
 
 class ILogFileController;
 class QLabel;

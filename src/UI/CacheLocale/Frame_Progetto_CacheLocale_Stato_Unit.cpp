@@ -1,4 +1,4 @@
-#include "CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -6,18 +6,18 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CacheLocale/CacheLocale_UI_Unit.h"
-#include "CacheLocale/Frame_ElencoPrenotazioniPerStato_Unit.h"
-#include "CacheLocale/Frame_Progetto_Backup_ElencoBackupDisponibili_Unit.h"
-#include "CacheLocale/Frame_Progetto_SyncLogHistory_Unit.h"
-#include "CacheLocale/Frame_Project_SyncFileState_Unit.h"
-#include "GlobalService_Unit.h"
-#include "Messaggi_Unit.h"
-#include "ServerLink/Frame_Stato_DbLocation_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
+#include "UI/CacheLocale/Frame_ElencoPrenotazioniPerStato_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_Backup_ElencoBackupDisponibili_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_SyncLogHistory_Unit.h"
+#include "UI/CacheLocale/Frame_Project_SyncFileState_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "UI/ServerLink/Frame_Stato_DbLocation_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

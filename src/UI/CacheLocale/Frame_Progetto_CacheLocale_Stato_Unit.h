@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "CacheLocale_Stato_Elenco_Unit.h"
-#include "IView_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Stato_Elenco_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class QListWidget;

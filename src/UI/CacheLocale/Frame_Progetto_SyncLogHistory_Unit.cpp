@@ -1,4 +1,4 @@
-#include "CacheLocale/Frame_Progetto_SyncLogHistory_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_SyncLogHistory_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,13 +8,13 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CacheLocale/CacheLocale_UI_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Progetto_SyncLogHistory_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_SyncLogHistory_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

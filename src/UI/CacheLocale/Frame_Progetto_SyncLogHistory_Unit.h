@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
 
 class QLabel;
 class QListWidget;

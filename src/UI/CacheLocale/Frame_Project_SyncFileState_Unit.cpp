@@ -1,4 +1,4 @@
-#include "CacheLocale/Frame_Project_SyncFileState_Unit.h"
+#include "UI/CacheLocale/Frame_Project_SyncFileState_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CacheLocale/CacheLocale_UI_Unit.h"
-#include "CacheLocale/Frame_CacheLocale_Controller_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/CacheLocale/CacheLocale_UI_Unit.h"
+#include "UI/CacheLocale/Frame_CacheLocale_Controller_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "CacheLocale_Riga_Unit.h"
-#include "IView_Unit.h"
-#include "Project_SyncFileState_Unit.h"
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "CacheDeiDatiSulServer/CacheLocale_Riga_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "CacheDeiDatiSulServer/Project_SyncFileState_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
 
 class ILogFileController;
 class QLabel;

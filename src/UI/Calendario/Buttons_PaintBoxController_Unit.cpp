@@ -1,4 +1,4 @@
-#include "Buttons_PaintBoxController_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -10,12 +10,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "TQBX_RoundedPath_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TQBX_RoundedPath_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "Calendar_SelectedDay_AnimationController_Unit.h"
+#include "UI/Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
 
 #include <QEasingCurve>
 #include <QPainter>
 #include <cmath>
 
-#include "Kit/KitStyle_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

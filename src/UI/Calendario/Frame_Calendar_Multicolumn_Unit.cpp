@@ -1,5 +1,5 @@
-#include "Frame_Calendar_Multicolumn_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QHBoxLayout>
@@ -13,20 +13,20 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Calendar_Painter_Unit.h"
-#include "Calendar_SlotModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendar_Style_Unit.h"
-#include "Calendar_Texts_Unit.h"
-#include "Calendario/Buttons_PaintBoxController_Unit.h"
-#include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
-#include "Calendario/TPointAnimation_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Calendar_Painter_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Texts_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
+#include "UI/Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
+#include "UI/Calendario/TPointAnimation_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,10 +19,10 @@
 #include <functional>
 #include <memory>
 
-#include "Calendar_CfgTypes_Unit.h"
-#include "Calendar_SeasonModel_Unit.h"
-#include "Calendar_Selection_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/Calendar_CfgTypes_Unit.h"
+#include "Foundation/Calendar_SeasonModel_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QAbstractScrollArea;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Frame_CalendarioMensile_Unit.h"
+#include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

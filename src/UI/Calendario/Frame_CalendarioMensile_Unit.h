@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "Disegno/CalendarioMensile_Bitmap_Unit.h"
+#include "Modelli/Disegno/CalendarioMensile_Bitmap_Unit.h"
 
 class QLabel;
 class QToolButton;

@@ -1,10 +1,10 @@
-#include "TPointAnimation_Unit.h"
+#include "UI/Calendario/TPointAnimation_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <cmath>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

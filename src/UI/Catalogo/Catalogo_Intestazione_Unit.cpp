@@ -1,6 +1,6 @@
-#include "Catalogo/Catalogo_Intestazione_Unit.h"
+#include "UI/Catalogo/Catalogo_Intestazione_Unit.h"
 
-#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
 
 TFrame_Separatore_TestoELineaOrizzontale* Catalogo_CreaIntestazione(QWidget* a_parent, const QString& a_testo) {
     auto* h = new TFrame_Separatore_TestoELineaOrizzontale(a_parent);

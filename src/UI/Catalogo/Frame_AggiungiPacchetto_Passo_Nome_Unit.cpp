@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
+#include "UI/Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
 
 #include <QDir>
 #include <QEvent>
@@ -16,18 +16,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
-#include "SelezionaImmagine_FileRoutines_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
-#include "WizardAggiungiPacchetto_Salva_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
+#include "Foundation/SelezionaImmagine_FileRoutines_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
+#include "App/WizardAggiungiPacchetto_Salva_Unit.h"
 
 using namespace Qt::StringLiterals;
 

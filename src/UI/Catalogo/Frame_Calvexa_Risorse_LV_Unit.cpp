@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
+#include "UI/Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <atomic>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

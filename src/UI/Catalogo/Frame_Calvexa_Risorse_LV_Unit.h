@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QFrame;
 class QLabel;

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Convenzioni_ViewRepository_Unit.h"
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "App/Convenzioni_ViewRepository_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QCheckBox;
 class QComboBox;

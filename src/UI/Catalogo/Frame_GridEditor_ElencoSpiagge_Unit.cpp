@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
+#include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -7,19 +7,19 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/ElencoAree_ViewModel_Unit.h"
-#include "GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
-#include "Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/QBX_ListView_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/GridEditor/ElencoAree_ViewModel_Unit.h"
+#include "App/GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

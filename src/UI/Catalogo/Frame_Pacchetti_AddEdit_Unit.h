@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QScrollArea;
 class QStackedWidget;

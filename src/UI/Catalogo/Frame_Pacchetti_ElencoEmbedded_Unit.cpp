@@ -1,19 +1,19 @@
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/QBX_ListView_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Catalogo/Frame_Pacchetti_ElencoPartiDelModello_Nuovo_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoPartiDelModello_Nuovo_Unit.h"
 
 #include <QVBoxLayout>
 
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/QBX_ListView_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

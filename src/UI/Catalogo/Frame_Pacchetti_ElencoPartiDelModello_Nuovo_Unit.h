@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class TListView_Row_ViewModel_Helper;
 class TPacchetti_Scheda_Elemento_ViewModel_List_NUOVO;

@@ -1,5 +1,5 @@
-#include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
-#include "Catalogo/Catalogo_Intestazione_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
+#include "UI/Catalogo/Catalogo_Intestazione_Unit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -11,21 +11,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
-#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
-#include "Kit/TQBX_ComboBoxController_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Pacchetto_AddEdit_Logic_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_ComboBoxViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "App/Pacchetto_AddEdit_Logic_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

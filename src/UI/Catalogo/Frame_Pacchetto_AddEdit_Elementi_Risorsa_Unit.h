@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_Pacchetto_ElencoRisorseNelPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_ElencoRisorseNelPacchetto_Unit.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -9,14 +9,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

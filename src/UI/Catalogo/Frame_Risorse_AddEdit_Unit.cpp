@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_Risorse_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Risorse_AddEdit_Unit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,23 +7,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Catalogo_Intestazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Risorse_ViewRepository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "UI/Catalogo/Catalogo_Intestazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "App/Risorse_ViewRepository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_SelezionaRisorsaDaElenco_PerPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaRisorsaDaElenco_PerPacchetto_Unit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -13,15 +13,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TComboBoxController_NumeroIntero_Unit.h"
-#include "Messaggi_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TComboBoxController_NumeroIntero_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

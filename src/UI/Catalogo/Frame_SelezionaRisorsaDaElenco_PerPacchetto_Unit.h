@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Kit/Form_per_TksFormTransition_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
 
 class QComboBox;
 class QLabel;

@@ -1,15 +1,15 @@
-#include "Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
 
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
-#include "Catalogo/Frame_WrapList_Risorse_Unit.h"
-#include "Format_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "UI/Catalogo/Frame_Calvexa_Risorse_LV_Unit.h"
+#include "UI/Catalogo/Frame_WrapList_Risorse_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

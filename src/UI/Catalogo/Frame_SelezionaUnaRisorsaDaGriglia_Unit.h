@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class TFrame_Calvexa_Risorse_LV;

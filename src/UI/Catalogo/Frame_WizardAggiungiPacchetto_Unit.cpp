@@ -1,4 +1,4 @@
-#include "Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -11,20 +11,20 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
-#include "Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
-#include "Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/Form_per_TksFormTransition_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
-#include "WizardAggiungiPacchetto_Salva_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
+#include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
+#include "App/WizardAggiungiPacchetto_Salva_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_WrapList_Risorse_Unit.h"
+#include "UI/Catalogo/Frame_WrapList_Risorse_Unit.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,16 +10,16 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/Frame_Restaurant_VList_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

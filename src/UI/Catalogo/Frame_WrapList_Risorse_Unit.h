@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "IView_Unit.h"
-#include "Scheda/WrapList_Risorse_Elementi_Unit.h"
-#include "Restaurant_ScrollableItems_Definition_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Scheda/WrapList_Risorse_Elementi_Unit.h"
+#include "Foundation/Restaurant_ScrollableItems_Definition_Unit.h"
 
 class QLabel;
 class QTimer;

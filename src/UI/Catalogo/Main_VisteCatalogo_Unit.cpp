@@ -1,18 +1,18 @@
-#include "Catalogo/Main_VisteCatalogo_Unit.h"
+#include "UI/Catalogo/Main_VisteCatalogo_Unit.h"
 
 #include <QPointer>
 #include <cstdint>
 
-#include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
-#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
-#include "Catalogo/Frame_Risorse_AddEdit_Unit.h"
-#include "Stagioni/Frame_Stagioni_AddEdit_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Catalogo/Frame_Convenzione_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Risorse_AddEdit_Unit.h"
+#include "UI/Stagioni/Frame_Stagioni_AddEdit_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

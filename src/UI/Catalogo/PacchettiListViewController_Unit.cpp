@@ -1,11 +1,11 @@
-#include "Catalogo/PacchettiListViewController_Unit.h"
+#include "UI/Catalogo/PacchettiListViewController_Unit.h"
 
-#include "Kit/TQBX_ListView_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 TPacchettiListViewController::TPacchettiListViewController(TQBX_ListView* a_lv, const TElencoDi_Spiaggia* a_spiagge)
     : TListView_Row_ViewModel_Helper(a_lv), FSpiagge_Weak(a_spiagge) {}

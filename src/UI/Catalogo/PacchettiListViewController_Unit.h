@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
 
 class TElencoDi_Spiaggia;
 

@@ -1,10 +1,10 @@
-#include "Catalogo/SelezionaPacchetto_Unit.h"
+#include "UI/Catalogo/SelezionaPacchetto_Unit.h"
 
-#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/TPresentaViewModale_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/TPresentaViewModale_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 TSelezionaPacchetto::TSelezionaPacchetto() {
     FSubscriptionId = TMessageManager::DefaultManager().SubscribeToMessage<TElencoListView_ItemClick_Message>(

@@ -1,4 +1,4 @@
-#include "CSVSaveDialog_Widgets_Unit.h"
+#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // (title, folder, name, default extension, filters with the chosen one selected).
 #include <memory>
 
-#include "CSVSaveDialogHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 
 class QFileDialog;
 class QWidget;

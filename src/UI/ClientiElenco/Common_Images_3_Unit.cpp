@@ -1,4 +1,4 @@
-#include "ClientiElenco/Common_Images_3_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>

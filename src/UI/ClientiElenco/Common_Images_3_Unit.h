@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 class QWidget;
 

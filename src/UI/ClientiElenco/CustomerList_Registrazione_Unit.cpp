@@ -1,15 +1,15 @@
-#include "ClientiElenco/CustomerList_Registrazione_Unit.h"
+#include "UI/ClientiElenco/CustomerList_Registrazione_Unit.h"
 
 #include <QPointer>
 #include <memory>
 
-#include "ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
+#include "UI/ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,19 +11,19 @@
 
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
-#include "DialogService_Unit.h"
-#include "Elenchi/ConvenzioniRiepilogo_Unit.h"
-#include "Format_Unit.h"
-#include "Base/MailToBuilder_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "UI/ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Elenchi/ConvenzioniRiepilogo_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/MailToBuilder_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Elenchi/SelezionaPeriodoODate_Unit.h"
+#include "Modelli/Elenchi/SelezionaPeriodoODate_Unit.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "Frame_ClientiElencoMain_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElencoMain_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 #include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
 

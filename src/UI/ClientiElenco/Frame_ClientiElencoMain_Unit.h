@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "App/ClientiElenco/ClientiElencoMain_Controller_Unit.h"
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QChart;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Format_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Q = TClientiElenco_Filtro_Trackbar_Quale;

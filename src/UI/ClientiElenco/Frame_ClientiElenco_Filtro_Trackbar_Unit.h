@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class QLabel;
 class QSlider;

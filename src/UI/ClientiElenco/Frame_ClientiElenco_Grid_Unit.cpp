@@ -1,4 +1,4 @@
-#include "Frame_ClientiElenco_Grid_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_ClientiElenco_ListView_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_ListView_Unit.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 
 #include "App/ClientiElenco/ClientiElenco_ListView_Logic_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
 
 class QListWidget;
 class QListWidgetItem;

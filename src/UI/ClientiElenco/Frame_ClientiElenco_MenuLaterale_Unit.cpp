@@ -1,4 +1,4 @@
-#include "Frame_ClientiElenco_MenuLaterale_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_MenuLaterale_Unit.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "App/PermessiOperatore_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "Kit/TPulsanteFlagController_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/TPulsanteFlagController_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
 
 #include <QLabel>
 #include <QPixmap>
 
-#include "ClientiElenco/Common_Images_3_Unit.h"
-#include "Exception_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

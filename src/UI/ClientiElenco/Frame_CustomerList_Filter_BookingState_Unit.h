@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "UI/ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 class QImage;
 

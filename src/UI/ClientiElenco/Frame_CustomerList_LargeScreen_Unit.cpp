@@ -1,4 +1,4 @@
-#include "Frame_CustomerList_LargeScreen_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_LargeScreen_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QButtonGroup>
@@ -17,18 +17,18 @@
 #include <atomic>
 
 #include "App/ClientiElenco/CustomerList_LargeScreen_Logic_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "ClientiElenco/Common_Images_3_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Elenchi/Customer_ExportCSV_Unit.h"
-#include "Elenchi/GuestsList_Helper_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
-#include "Spiaggia/TWaitCenterAnimationController_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Elenchi/Customer_ExportCSV_Unit.h"
+#include "Modelli/Elenchi/GuestsList_Helper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "CustomersList_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Data/CustomersList_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 class QLabel;
 class QLineEdit;

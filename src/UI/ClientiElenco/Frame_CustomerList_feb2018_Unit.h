@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 class QAbstractTableModel;
 class QButtonGroup;

@@ -1,10 +1,10 @@
-#include "ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
+#include "UI/ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QTransform>
 
-#include "ClientiElenco/Common_Images_3_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <functional>
 
-#include "ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "UI/ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 
 using TCustomer_GuestFlags_Edit_OnChangeProc = std::function<void(TCustomer_Flag AFlag, bool AIsOn)>;
 

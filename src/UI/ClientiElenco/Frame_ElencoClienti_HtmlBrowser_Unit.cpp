@@ -1,5 +1,5 @@
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,20 +15,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
-#include "Kit/FrameTwoOptionButtons_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "UI/Kit/FrameTwoOptionButtons_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/ClientiElenco/CelleLibereOccupate_Stampa_Elenco_Fmx_Unit.h"
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class IBusySlot_Resources_Customer_List;
 class IGuestList_inObservedDate;

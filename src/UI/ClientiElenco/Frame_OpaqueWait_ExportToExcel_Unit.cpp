@@ -1,4 +1,4 @@
-#include "Frame_OpaqueWait_ExportToExcel_Unit.h"
+#include "UI/ClientiElenco/Frame_OpaqueWait_ExportToExcel_Unit.h"
 
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
@@ -8,10 +8,10 @@
 #include <atomic>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 class QLabel;
 class TKitIndicatoreAttivita;

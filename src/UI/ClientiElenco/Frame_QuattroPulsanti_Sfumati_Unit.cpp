@@ -1,4 +1,4 @@
-#include "ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
+#include "UI/ClientiElenco/Frame_QuattroPulsanti_Sfumati_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
-#include "ClientiElenco/Common_Images_3_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
+#include "UI/ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,8 +9,8 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "DateTimeCore_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Elenchi/SelezionaPeriodoODate_Unit.h"
+#include "Modelli/Elenchi/SelezionaPeriodoODate_Unit.h"
 
 class QComboBox;
 class QDateEdit;

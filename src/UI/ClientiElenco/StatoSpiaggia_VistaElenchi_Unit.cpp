@@ -1,18 +1,18 @@
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QPointer>
 #include <mutex>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Printing/GrigliaGiornalieraConNomiDeiClienti_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"

@@ -1,4 +1,4 @@
-#include "DialogService_Widgets_Unit.h"
+#include "UI/Common/DialogService_Widgets_Unit.h"
 
 #include <QMessageBox>
 

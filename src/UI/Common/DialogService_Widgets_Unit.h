@@ -1,6 +1,6 @@
 #pragma once
 // The operator's questions and messages as modal message boxes.
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "Corsi/Corsi_Viste_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,10 +18,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

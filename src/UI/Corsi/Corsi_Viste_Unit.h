@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
 
 class QLabel;
 class QPushButton;

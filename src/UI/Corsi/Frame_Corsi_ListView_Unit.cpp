@@ -1,4 +1,4 @@
-#include "Corsi/Frame_Corsi_ListView_Unit.h"
+#include "UI/Corsi/Frame_Corsi_ListView_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -11,14 +11,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Corsi_Viste_Unit.h"
-#include "Kit/Frame_Images2_Unit.h"
-#include "RepositoryFactory_Unit.h"
-#include "TDrawCircleHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
+#include "RESTClient/RepositoryFactory_Unit.h"
+#include "Foundation/TDrawCircleHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

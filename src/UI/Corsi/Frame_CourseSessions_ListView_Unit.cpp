@@ -1,4 +1,4 @@
-#include "Corsi/Frame_CourseSessions_ListView_Unit.h"
+#include "UI/Corsi/Frame_CourseSessions_ListView_Unit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Corsi_Viste_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

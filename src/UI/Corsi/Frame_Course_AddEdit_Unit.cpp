@@ -1,4 +1,4 @@
-#include "Corsi/Frame_Course_AddEdit_Unit.h"
+#include "UI/Corsi/Frame_Course_AddEdit_Unit.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -10,14 +10,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Corsi_Viste_Unit.h"
-#include "Corsi/Frame_CourseSessions_ListView_Unit.h"
-#include "Corsi/Frame_CouseSession_AddEdit_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "RepositoryFactory_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
+#include "UI/Corsi/Frame_CourseSessions_ListView_Unit.h"
+#include "UI/Corsi/Frame_CouseSession_AddEdit_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "RESTClient/RepositoryFactory_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Corsi/Frame_Courses_Main_Unit.h"
+#include "UI/Corsi/Frame_Courses_Main_Unit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,15 +8,15 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Corsi_Viste_Unit.h"
-#include "Corsi/Frame_Corsi_ListView_Unit.h"
-#include "Corsi/Frame_Course_AddEdit_Unit.h"
-#include "Exception_Unit.h"
-#include "RepositoryFactory_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
+#include "UI/Corsi/Frame_Corsi_ListView_Unit.h"
+#include "UI/Corsi/Frame_Course_AddEdit_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "RESTClient/RepositoryFactory_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

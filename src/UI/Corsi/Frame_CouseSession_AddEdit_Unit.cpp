@@ -1,4 +1,4 @@
-#include "Corsi/Frame_CouseSession_AddEdit_Unit.h"
+#include "UI/Corsi/Frame_CouseSession_AddEdit_Unit.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -11,11 +11,11 @@
 #include <tuple>
 #include <utility>
 
-#include "Base/Corsi_Unit.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Corsi_Viste_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Corsi_Viste_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

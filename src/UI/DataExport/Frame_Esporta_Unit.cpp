@@ -1,4 +1,4 @@
-#include "Frame_Esporta_Unit.h"
+#include "UI/DataExport/Frame_Esporta_Unit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,10 +17,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Esporta_Dati_Unit.h"
+#include "App/Esporta_Dati_Unit.h"
 
 class QLabel;
 class QLineEdit;

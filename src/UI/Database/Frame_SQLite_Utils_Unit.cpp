@@ -1,5 +1,5 @@
-#include "Frame_SQLite_Utils_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Database/Frame_SQLite_Utils_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,14 +14,14 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "Kit/KitBarraGrigia_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
-#include "UIExceptionGuard_Unit.h"
-#include "WaitEvent_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
+#include "Foundation/WaitEvent_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_GridEditor_Form_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Form_Unit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,20 +9,20 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
-#include "DialogService_Unit.h"
-#include "FileDiagnostica_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/Frame_Layout_GridEditor_Unit.h"
-#include "GridEditor/GridEditor_Model_Unit.h"
-#include "GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "App/GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/SpiaggeEditorPrecedente_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Pannelli_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,19 +9,19 @@
 #include <QVBoxLayout>
 #include <QFileInfo>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Format_Unit.h"
-#include "Spiaggia/Frame_Layout_Disegno_Unit.h"
-#include "GridEditor/GridEditor_ViewModel_Unit.h"
-#include "Kit/DisegnaCerchiHelper_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
+#include "UI/Kit/DisegnaCerchiHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class QLabel;
 class QListWidget;

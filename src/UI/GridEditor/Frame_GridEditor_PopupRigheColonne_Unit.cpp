@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

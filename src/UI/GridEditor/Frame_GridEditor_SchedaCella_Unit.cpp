@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,18 +11,18 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
-#include "Kit/DisegnaCerchiHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Pannelli_Unit.h"
+#include "UI/Kit/DisegnaCerchiHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "GridEditor/GridEditor_Model_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
 
 class QLabel;
 class QLineEdit;

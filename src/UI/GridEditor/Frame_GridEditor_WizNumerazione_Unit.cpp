@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
@@ -10,12 +10,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "GridEditor/GridEditor_ViewModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "GridEditor/WizNumerazione_Unit.h"
+#include "Modelli/GridEditor/WizNumerazione_Unit.h"
 
 class QLabel;
 class QLineEdit;

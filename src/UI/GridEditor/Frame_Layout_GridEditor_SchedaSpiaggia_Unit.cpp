@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/GridEditor/SchedaSpiaggia_Verifica_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

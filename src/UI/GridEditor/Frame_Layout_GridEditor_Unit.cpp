@@ -1,6 +1,6 @@
-#include "GridEditor/Frame_Layout_GridEditor_Unit.h"
-#include "GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
-#include "GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,24 +25,24 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
-#include "GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
-#include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
-#include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Pannelli_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
+#include "Modelli/GridEditor/SchedaSpiaggia_Verifica_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "GridEditor/GridEditor_Model_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
 
 class QAbstractAnimation;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_SettoriLogici_File_Unit.h"
+#include "UI/GridEditor/Frame_SettoriLogici_File_Unit.h"
 
 #include <QCloseEvent>
 #include <cstdlib>
@@ -13,14 +13,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "GridEditor/Frame_Settori_SelezionaCelleNellaSpiaggia_Unit.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
-#include "Kit/TComboBoxController_Spiagge_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/GridEditor/Frame_Settori_SelezionaCelleNellaSpiaggia_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TSettoriLogici_File_Controller_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

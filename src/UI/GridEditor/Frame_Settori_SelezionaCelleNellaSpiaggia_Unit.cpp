@@ -1,4 +1,4 @@
-#include "GridEditor/Frame_Settori_SelezionaCelleNellaSpiaggia_Unit.h"
+#include "UI/GridEditor/Frame_Settori_SelezionaCelleNellaSpiaggia_Unit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,20 +13,20 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "DialogService_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
-#include "Kit/TQBX_ViewHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

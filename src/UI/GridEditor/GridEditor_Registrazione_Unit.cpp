@@ -1,14 +1,14 @@
-#include "GridEditor/GridEditor_Registrazione_Unit.h"
+#include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "GridEditor/Frame_GridEditor_Form_Unit.h"
-#include "GridEditor/Frame_SettoriLogici_File_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Form_Unit.h"
+#include "UI/GridEditor/Frame_SettoriLogici_File_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

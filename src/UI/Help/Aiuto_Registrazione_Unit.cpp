@@ -1,16 +1,16 @@
-#include "Help/Aiuto_Registrazione_Unit.h"
+#include "UI/Help/Aiuto_Registrazione_Unit.h"
 
 #include <QInputDialog>
 #include <QPointer>
 
-#include "Help/Frame_Main_Aiuto_Unit.h"
-#include "IView_Unit.h"
-#include "InviaEMailAAmministratoreHelper_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Help/Frame_Main_Aiuto_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Help/Frame_Main_Aiuto_Unit.h"
+#include "UI/Help/Frame_Main_Aiuto_Unit.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -10,22 +10,22 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "IndirizziProduttore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Main_AvvioUtilita_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "OpenURL_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Foundation/OpenURL_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

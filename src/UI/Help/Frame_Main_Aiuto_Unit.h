@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class QPushButton;

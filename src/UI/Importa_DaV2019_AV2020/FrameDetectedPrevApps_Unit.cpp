@@ -1,4 +1,4 @@
-#include "Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "CfgImportPrevData_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitRitorno_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitRitorno_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

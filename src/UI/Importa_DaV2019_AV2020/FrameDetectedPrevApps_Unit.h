@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "DetectedPreviousVersion_Unit.h"
+#include "CacheDeiDatiSulServer/DetectedPreviousVersion_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "Importa_DaV2019_AV2020/Frame_ImportFromClientZIPAndCxp_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromClientZIPAndCxp_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // "Importa da Mobile o altro Client": the import of another device's data: its database as a zip
 // file and its project as a project file (".cxp").
 
-#include "Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Kit/KitToolbar_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Importa_DaV2019_AV2020/Frame_ImportFromOSX_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromOSX_Unit.h"
 
 #include <QLabel>
 #include <QLineEdit>

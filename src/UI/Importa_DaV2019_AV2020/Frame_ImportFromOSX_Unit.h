@@ -2,7 +2,7 @@
 // "Importa da Mac OS": the import of a Calvexa database in the Mac OS format copied from
 // another computer. Its first step asks for the database file, picked or dropped.
 
-#include "Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromFiles_Base_Unit.h"
 
 class QLineEdit;
 

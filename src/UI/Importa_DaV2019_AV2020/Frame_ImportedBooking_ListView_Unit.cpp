@@ -1,4 +1,4 @@
-#include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,20 +9,20 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportedBooking_ListView_Model_Unit.h"
-#include "ImportedProjectAndBookings_Data_Unit.h"
-#include "Kit/KitRitorno_Unit.h"
-#include "Kit/ListView_SearchEdit_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedBooking_ListView_Model_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedProjectAndBookings_Data_Unit.h"
+#include "UI/Kit/KitRitorno_Unit.h"
+#include "UI/Kit/ListView_SearchEdit_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "Importa_DaV2019_AV2020/ImportaDatiPrecedenti_Registrazione_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/ImportaDatiPrecedenti_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

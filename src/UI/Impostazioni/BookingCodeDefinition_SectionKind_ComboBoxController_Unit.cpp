@@ -1,4 +1,4 @@
-#include "Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"
+#include "UI/Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"
 
 #include <QWheelEvent>
 

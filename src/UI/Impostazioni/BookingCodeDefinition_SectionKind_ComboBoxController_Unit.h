@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 
-#include "Kit/TComboBoxController_Scelte_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
 
 // A combo box that leaves the mouse wheel to the list around it: turning the wheel over a card
 // scrolls the cards and leaves the kind as it is.

@@ -1,15 +1,15 @@
-#include "Impostazioni/Frame_AddReservation_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_AddReservation_Cfg_Unit.h"
 
 #include <QLabel>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -9,14 +9,14 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/TEdit_StyleHelper_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "UI/Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
 
 class QButtonGroup;
 class QComboBox;

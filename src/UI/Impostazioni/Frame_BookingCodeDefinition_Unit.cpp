@@ -1,4 +1,4 @@
-#include "Impostazioni/Frame_BookingCodeDefinition_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -11,17 +11,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
-#include "Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
+#include "UI/Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
+#include "UI/Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,13 +9,13 @@
 #include <atomic>
 #include <memory>
 
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TEdit_StyleHelper_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

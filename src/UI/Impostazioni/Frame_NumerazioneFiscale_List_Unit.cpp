@@ -1,18 +1,18 @@
-#include "Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
+#include "UI/Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
 
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
-#include "Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
+#include "UI/Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QToolButton;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,20 +9,20 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Format_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_ComboBoxController_Unit.h"
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QComboBox;
 class QLabel;

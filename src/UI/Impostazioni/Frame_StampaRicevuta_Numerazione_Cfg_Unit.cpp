@@ -1,4 +1,4 @@
-#include "Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,13 +6,13 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TEdit_StyleHelper_Unit.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

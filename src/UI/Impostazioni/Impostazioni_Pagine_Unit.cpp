@@ -1,4 +1,4 @@
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

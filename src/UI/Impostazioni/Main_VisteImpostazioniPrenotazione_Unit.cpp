@@ -1,15 +1,15 @@
-#include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
+#include "UI/Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 
 #include <QPointer>
 
-#include "Impostazioni/Frame_AddReservation_Cfg_Unit.h"
-#include "Impostazioni/Frame_BookingCodeDefinition_Unit.h"
-#include "Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Impostazioni/Frame_AddReservation_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_Unit.h"
+#include "UI/Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "ButtonClick_Widgets_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
 
 #include <QCursor>
 #include <QWidget>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 
 namespace {
 std::shared_ptr<IOpaqueWaitView_ClickedControl_CapturePosition> CatturaClic(QObject* a_sender) {

@@ -1,12 +1,12 @@
-#include "DisegnaCerchiHelper_Unit.h"
+#include "UI/Kit/DisegnaCerchiHelper_Unit.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
 
-#include "LoadBitmapHelper_Widgets_Unit.h"
-#include "ScreenInfo_Unit.h"
+#include "UI/Kit/LoadBitmapHelper_Widgets_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "FMX_ListView_UpDownButtons_Unit.h"
+#include "UI/Kit/FMX_ListView_UpDownButtons_Unit.h"
 
-#include "TQBX_ListView_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

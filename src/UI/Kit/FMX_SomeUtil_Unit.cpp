@@ -1,4 +1,4 @@
-#include "FMX_SomeUtil_Unit.h"
+#include "UI/Kit/FMX_SomeUtil_Unit.h"
 
 #include <QWidget>
 

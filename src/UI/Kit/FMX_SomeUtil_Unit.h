@@ -4,7 +4,7 @@
 
 #include <QRectF>
 
-#include "ScreenInfo_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "FMX_Utilita_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -12,11 +12,11 @@
 #include <QPointer>
 #include <cmath>
 
-#include "Format_Unit.h"
-#include "KitStyle_Unit.h"
-#include "ListView_UpdateObjects_Helper_Unit.h"
-#include "TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,17 +1,17 @@
-#include "Form_per_TksFormTransition_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "KitStyle_Unit.h"
-#include "Messaggi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QWidget;
 class TFormPerTksFormTransition;

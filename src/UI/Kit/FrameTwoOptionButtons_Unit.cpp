@@ -1,4 +1,4 @@
-#include "FrameTwoOptionButtons_Unit.h"
+#include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -7,14 +7,14 @@
 #include <atomic>
 #include <cmath>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "ButtonClick_Widgets_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

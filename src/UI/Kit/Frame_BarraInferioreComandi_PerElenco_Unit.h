@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QToolButton;
 class TKitRettangolo;

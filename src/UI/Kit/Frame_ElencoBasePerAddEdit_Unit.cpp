@@ -1,5 +1,5 @@
-#include "Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Exception_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,26 +10,26 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "IViewRepository_UltimoErrore_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_BarraInferioreComandi_PerElenco_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "KitToolbar_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "ListView_Row_ViewModel_Helper_Unit.h"
-#include "QBX_ListView_Helper_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "TQBX_AnimazioneView_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TQBX_ListView_Unit.h"
-#include "TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/IViewRepository_UltimoErrore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/TQBX_AnimazioneView_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

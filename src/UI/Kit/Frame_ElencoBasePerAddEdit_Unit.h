@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "MessageManager_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class QLabel;
 class QTimer;

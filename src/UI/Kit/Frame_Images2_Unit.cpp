@@ -1,4 +1,4 @@
-#include "Frame_Images2_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
 
 #include <QLinearGradient>
 #include <QPainter>

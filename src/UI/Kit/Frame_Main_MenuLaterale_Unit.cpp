@@ -1,16 +1,16 @@
-#include "Frame_Main_MenuLaterale_Unit.h"
+#include "UI/Kit/Frame_Main_MenuLaterale_Unit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "KitStyle_Unit.h"
-#include "QBX_ListView_Helper_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
-#include "TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

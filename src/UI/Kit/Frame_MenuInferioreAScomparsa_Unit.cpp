@@ -1,4 +1,4 @@
-#include "Frame_MenuInferioreAScomparsa_Unit.h"
+#include "UI/Kit/Frame_MenuInferioreAScomparsa_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,12 +8,12 @@
 #include <atomic>
 #include <cmath>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Format_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TQBX_BlurBackground_Menu_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_BlurBackground_Menu_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "MenuInferioreAScomparsa_Unit.h"
+#include "Foundation/MenuInferioreAScomparsa_Unit.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,12 +1,12 @@
-#include "Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "KitImageLibrary_Unit.h"
-#include "KitStyle_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 

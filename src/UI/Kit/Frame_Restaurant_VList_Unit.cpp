@@ -1,4 +1,4 @@
-#include "Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cmath>
 
-#include "HorizontalWrap_VerticalFlow_Layout_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "Restaurant_ScrollableItems_Definition_Unit.h"
-#include "Restaurant_ScrollableItems_List_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/HorizontalWrap_VerticalFlow_Layout_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Foundation/Restaurant_ScrollableItems_Definition_Unit.h"
+#include "UI/Kit/Restaurant_ScrollableItems_List_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QScrollArea;
 class QTimer;

@@ -1,21 +1,21 @@
-#include "Frame_SelezionaColore_Elenco_Unit.h"
+#include "UI/Kit/Frame_SelezionaColore_Elenco_Unit.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "KitToolbar_Unit.h"
-#include "TKitPannelloDalBasso_Unit.h"
-#include "ListView_Row_ViewModel_Helper_Unit.h"
-#include "TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TKitPannelloDalBasso_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

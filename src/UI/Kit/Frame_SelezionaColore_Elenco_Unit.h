@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "TColore_Model_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/TColore_Model_Unit.h"
 
 class QToolButton;
 class TKitToolbar;

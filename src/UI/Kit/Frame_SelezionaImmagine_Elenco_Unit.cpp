@@ -1,4 +1,4 @@
-#include "Frame_SelezionaImmagine_Elenco_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -15,16 +15,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Frame_WrapList_SelectIcon_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "KitToolbar_Unit.h"
-#include "TKitPannelloDalBasso_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/Frame_WrapList_SelectIcon_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TKitPannelloDalBasso_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_SelezionaImmagine_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Unit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,21 +11,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "Frame_Images2_Unit.h"
-#include "Frame_SelezionaColore_Elenco_Unit.h"
-#include "Frame_SelezionaImmagine_Elenco_Unit.h"
-#include "KitRettangoloArrotondato_Unit.h"
-#include "KitStyle_Unit.h"
-#include "SelezionaImmagine_FileRoutines_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TColore_Model_Unit.h"
-#include "TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
-#include "TQBX_TakePhotoFromLibrary_Helper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
+#include "UI/Kit/Frame_SelezionaColore_Elenco_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/SelezionaImmagine_FileRoutines_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TColore_Model_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TQBX_TakePhotoFromLibrary_Helper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Frame_Toolbar_BackSave_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "KitToolbar_Unit.h"
-#include "TQBX_VirtualKeyboardUtils_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_WrapList_SelectIcon_Unit.h"
+#include "UI/Kit/Frame_WrapList_SelectIcon_Unit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "Frame_Restaurant_VList_Unit.h"
-#include "KitImageLibrary_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "KitBarraGrigia_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
 
 #include <QHBoxLayout>
 #include <QWidget>

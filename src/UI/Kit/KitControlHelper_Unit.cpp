@@ -1,4 +1,4 @@
-#include "KitControlHelper_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 
-#include "KitStyle_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "KitImageLibrary_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
 
 #include <QHash>
 
-#include "Frame_Images2_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
 
 using namespace Qt::StringLiterals;
 

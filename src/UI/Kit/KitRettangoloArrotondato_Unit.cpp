@@ -1,9 +1,9 @@
-#include "KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "TQBX_RoundedPath_Unit.h"
+#include "Foundation/TQBX_RoundedPath_Unit.h"
 
 TKitRettangoloArrotondato::TKitRettangoloArrotondato(QWidget* a_parent) : QWidget(a_parent) {
     setAttribute(Qt::WA_TranslucentBackground, false);

@@ -1,9 +1,9 @@
-#include "Kit/KitRitorno_Unit.h"
+#include "UI/Kit/KitRitorno_Unit.h"
 
 #include <QMetaObject>
 #include <QObject>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 std::shared_ptr<TKitRitorno> TKitRitorno::Crea(QObject* a_frame) { return std::make_shared<TKitRitorno>(a_frame); }
 

@@ -1,4 +1,4 @@
-#include "KitStyle_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
 

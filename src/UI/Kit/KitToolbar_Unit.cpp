@@ -1,4 +1,4 @@
-#include "KitToolbar_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "KitStyle_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -8,10 +8,10 @@
 #include <cmath>
 #include <exception>
 
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TQBX_ListView_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 namespace {
 

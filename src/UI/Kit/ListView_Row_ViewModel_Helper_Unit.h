@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 class QImage;
 class TQBX_ListView;

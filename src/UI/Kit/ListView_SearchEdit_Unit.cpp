@@ -1,10 +1,10 @@
-#include "ListView_SearchEdit_Unit.h"
+#include "UI/Kit/ListView_SearchEdit_Unit.h"
 
 #include <QLineEdit>
 #include <QVariant>
 #include <exception>
 
-#include "TQBX_ListView_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 QLineEdit* GetListViewSearchEdit(QListView* a_lv) {
     try {

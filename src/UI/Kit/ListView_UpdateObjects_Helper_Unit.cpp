@@ -1,12 +1,12 @@
-#include "ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 
 #include <QFont>
 #include <QHash>
 #include <QPainter>
 #include <cmath>
 
-#include "KitStyle_Unit.h"
-#include "TQBX_ListView_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "LoadBitmapHelper_Widgets_Unit.h"
+#include "UI/Kit/LoadBitmapHelper_Widgets_Unit.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
-#include "LoadBitmapHelper_Unit.h"
+#include "Foundation/LoadBitmapHelper_Unit.h"
 
 bool TQBX_ImageLoaderHelper::LoadLocalImage(const QString& a_filePathAndName, QLabel* a_image) {
     if (!a_image) return false;

@@ -1,4 +1,4 @@
-#include "MainView_PulsanteGrande_Controller_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QDrag>
@@ -11,13 +11,13 @@
 #include <QWidget>
 #include <cmath>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Format_Unit.h"
-#include "KitRettangoloArrotondato_Unit.h"
-#include "TQBX_GlowEffect_AttornoAControllo_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "MessageManager_Unit.h"
-#include "KitRettangoloArrotondato_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 
 class QAbstractScrollArea;
 class QObject;

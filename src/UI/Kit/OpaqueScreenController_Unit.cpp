@@ -1,4 +1,4 @@
-#include "OpaqueScreenController_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -7,9 +7,9 @@
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "MessageManager_Unit.h"
-#include "KitControlHelper_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
 
 class QAbstractAnimation;
 class QTimer;

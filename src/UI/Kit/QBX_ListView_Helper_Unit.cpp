@@ -1,7 +1,7 @@
-#include "QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
 
-#include "TQBX_ListView_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

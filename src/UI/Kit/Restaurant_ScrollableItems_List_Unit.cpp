@@ -1,4 +1,4 @@
-#include "Restaurant_ScrollableItems_List_Unit.h"
+#include "UI/Kit/Restaurant_ScrollableItems_List_Unit.h"
 
 #include <QWidget>
 

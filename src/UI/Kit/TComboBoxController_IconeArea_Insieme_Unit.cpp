@@ -1,4 +1,4 @@
-#include "TComboBoxController_IconeArea_Insieme_Unit.h"
+#include "UI/Kit/TComboBoxController_IconeArea_Insieme_Unit.h"
 
 #include <QFileInfo>
 

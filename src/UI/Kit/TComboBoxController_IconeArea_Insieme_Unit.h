@@ -2,8 +2,8 @@
 // The spot icon sets in a combo box: optionally "Non specificato", "Automatico" and
 // "Geometrico", then, in a fixed order, every set whose picture the application bundle holds.
 
-#include "TComboBoxController_Scelte_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class TComboBoxController_IconeArea_Insieme final : public TComboBoxController_SceltaBase<TIconeArea_Insieme_Enum> {
 public:

@@ -1,8 +1,8 @@
-#include "TComboBoxController_NumeroIntero_Unit.h"
+#include "UI/Kit/TComboBoxController_NumeroIntero_Unit.h"
 
 #include <algorithm>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "TComboBoxController_Scelte_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
 
 class TComboBoxController_NumeroIntero final : public TComboBoxController_SceltaBase<int32_t> {
 public:

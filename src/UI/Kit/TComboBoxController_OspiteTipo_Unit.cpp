@@ -1,4 +1,4 @@
-#include "TComboBoxController_OspiteTipo_Unit.h"
+#include "UI/Kit/TComboBoxController_OspiteTipo_Unit.h"
 
 TComboBoxController_OspiteTipo::TComboBoxController_OspiteTipo(QComboBox* a_comboBox, bool a_includiNonSpecificato,
                                                                const QString& a_nonSpecificatoText)

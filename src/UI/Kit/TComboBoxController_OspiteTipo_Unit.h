@@ -2,8 +2,8 @@
 // The guest type of a booking in a combo box: single, couple, family, group, optionally with a
 // "not specified" entry first.
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "TComboBoxController_Scelte_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
 
 class TComboBoxController_OspiteTipo final : public TComboBoxController_SceltaBase<TOspiteTipo_Enum> {
 public:

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "TQBX_ComboBoxController_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
 
 template <class TValore>
 class TComboBoxController_SceltaBase {

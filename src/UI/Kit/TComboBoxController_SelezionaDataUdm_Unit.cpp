@@ -1,4 +1,4 @@
-#include "TComboBoxController_SelezionaDataUdm_Unit.h"
+#include "UI/Kit/TComboBoxController_SelezionaDataUdm_Unit.h"
 
 TComboBoxController_SelezionaDataUdm::TComboBoxController_SelezionaDataUdm(QComboBox* a_comboBox)
     : TComboBoxController_SceltaBase(a_comboBox) {

@@ -1,8 +1,8 @@
 #pragma once
 // The unit of a date choice in a combo box: morning, afternoon, whole day, two or more days.
 
-#include "TComboBoxController_Scelte_Unit.h"
-#include "TSelezionaDataUdm_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
+#include "Foundation/TSelezionaDataUdm_Unit.h"
 
 class TComboBoxController_SelezionaDataUdm final : public TComboBoxController_SceltaBase<TSelezionaDataUdm_Enum> {
 public:

@@ -1,14 +1,14 @@
-#include "TComboBoxController_Spiagge_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 
 #include <QComboBox>
 
-#include "Exception_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "TQBX_ComboBoxController_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TTipo = TComboBoxSpiagge_SelezioneTipo_Enum;

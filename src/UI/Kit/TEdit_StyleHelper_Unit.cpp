@@ -1,4 +1,4 @@
-#include "TEdit_StyleHelper_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <map>
 
-#include "Exception_Unit.h"
-#include "KitStyle_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
+#include "UI/Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
 
 #include <QLabel>
 #include <atomic>
 
-#include "Format_Unit.h"
-#include "KitStyle_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "TKitPannelloDalBasso_Unit.h"
+#include "UI/Kit/TKitPannelloDalBasso_Unit.h"
 
 #include <QPoint>
 #include <QWidget>
 
-#include "IView_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 void TKitPannelloDalBasso::Entra(QWidget* f, IViewAnimation* a_animazione, QWidget* a_form) {
     f->setParent(a_form);

@@ -1,17 +1,17 @@
-#include "TPresentaViewModale_Unit.h"
+#include "UI/Kit/TPresentaViewModale_Unit.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "IView_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
-#include "TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TPulsanteFlagController_Unit.h"
+#include "UI/Kit/TPulsanteFlagController_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsEffect>
@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "KitImageLibrary_Unit.h"
-#include "KitStyle_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "TPuntoViewController_Unit.h"
+#include "UI/Kit/TPuntoViewController_Unit.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "KitStyle_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 TPuntoViewCircle::TPuntoViewCircle(QWidget* a_parent) : QWidget(a_parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);

@@ -1,17 +1,17 @@
-#include "TQBX_AnimazioneView_Unit.h"
+#include "UI/Kit/TQBX_AnimazioneView_Unit.h"
 
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QWidget>
 #include <cmath>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
-#include "TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 #include <QWidget>
-#include "KitControlHelper_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
 
 class QObject;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "TQBX_BlurBackground_Menu_Unit.h"
+#include "UI/Kit/TQBX_BlurBackground_Menu_Unit.h"
 
 #include <QImage>
 #include <QObject>
@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TQBX_ScreenShot_Helper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

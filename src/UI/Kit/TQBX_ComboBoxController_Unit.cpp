@@ -1,4 +1,4 @@
-#include "TQBX_ComboBoxController_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

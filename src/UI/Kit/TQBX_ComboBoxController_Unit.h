@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
 
 class QComboBox;
 class QStandardItem;

@@ -1,4 +1,4 @@
-#include "TQBX_EditController_Unit.h"
+#include "UI/Kit/TQBX_EditController_Unit.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "TQBX_GlowEffect_AttornoAControllo_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Tipo = TQBX_EditController_ValoreTipo_Enum;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "TQBX_EditControllerRules_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
 
 class QLineEdit;
 class TQBX_EditController;

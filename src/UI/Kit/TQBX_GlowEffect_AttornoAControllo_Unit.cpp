@@ -1,9 +1,9 @@
-#include "TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "KitStyle_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
 
 TQBX_GlowGraphicsEffect::TQBX_GlowGraphicsEffect(uint32_t a_color, QObject* a_parent)
     : QGraphicsDropShadowEffect(a_parent), FColor(a_color) {

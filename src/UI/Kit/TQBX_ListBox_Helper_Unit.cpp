@@ -1,4 +1,4 @@
-#include "TQBX_ListBox_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListBox_Helper_Unit.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

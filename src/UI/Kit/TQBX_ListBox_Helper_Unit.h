@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <cstdint>
 
-#include "TListBoxItemDescription_Unit.h"
+#include "Foundation/TListBoxItemDescription_Unit.h"
 
 class TQBX_ListBox : public QListWidget {
     Q_OBJECT

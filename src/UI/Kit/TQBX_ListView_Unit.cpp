@@ -1,4 +1,4 @@
-#include "TQBX_ListView_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,8 +8,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "KitStyle_Unit.h"
-#include "ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "KitStyle_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
-#include "KitControlHelper_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
 
 class QVariantAnimation;
 class TKitRettangolo;

@@ -1,4 +1,4 @@
-#include "TQBX_ScreenShot_Helper_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "ScreenInfo_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 namespace {
 std::atomic<float> g_scale{0.0f};  // 0: not known yet

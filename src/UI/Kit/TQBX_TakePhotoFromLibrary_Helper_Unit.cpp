@@ -1,5 +1,5 @@
-#include "TQBX_TakePhotoFromLibrary_Helper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Kit/TQBX_TakePhotoFromLibrary_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QMutex>
 

@@ -1,4 +1,4 @@
-#include "TQBX_TextSizeHelper_Unit.h"
+#include "UI/Kit/TQBX_TextSizeHelper_Unit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <cmath>
 #include <exception>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "ScreenInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

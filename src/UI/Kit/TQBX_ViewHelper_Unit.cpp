@@ -1,4 +1,4 @@
-#include "TQBX_ViewHelper_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QObject;
 class QWidget;

@@ -1,10 +1,10 @@
-#include "TQBX_VirtualKeyboardUtils_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QWidget>
 
-#include "TUtilita_FMX_ParentHelper_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
 
 void TQBX_VirtualKeyboardUtils::HideVirtualKeyboard() {
     try {

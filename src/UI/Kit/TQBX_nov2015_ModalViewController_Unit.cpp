@@ -1,14 +1,14 @@
-#include "TQBX_nov2015_ModalViewController_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 #include <QObject>
 #include <QWidget>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Format_Unit.h"
-#include "KitControlHelper_Unit.h"
-#include "TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

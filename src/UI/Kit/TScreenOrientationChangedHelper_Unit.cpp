@@ -1,10 +1,10 @@
-#include "TScreenOrientationChangedHelper_Unit.h"
+#include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <atomic>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ScreenInfo_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 class TScreenOrientationChangedHelper {
 public:

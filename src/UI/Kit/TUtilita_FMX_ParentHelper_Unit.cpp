@@ -1,10 +1,10 @@
-#include "TUtilita_FMX_ParentHelper_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,18 +1,18 @@
-#include "Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
+#include "UI/Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

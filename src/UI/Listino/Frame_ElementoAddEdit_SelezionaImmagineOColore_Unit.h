@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QToolButton;
 class TFrame_SelezionaImmagine;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_EsportaListino_Unit.h"
+#include "UI/Listino/Frame_EsportaListino_Unit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,15 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
-#include "Messaggi_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Dest = TEsportaListinoCome_Enum;

@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Kit/Form_per_TksFormTransition_Unit.h"
-#include "Kit/TComboBoxController_Scelte_Unit.h"
-#include "Listini/Listino_Esporta_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
+#include "Modelli/Listini/Listino_Esporta_Unit.h"
 
 class QComboBox;
 class QLabel;

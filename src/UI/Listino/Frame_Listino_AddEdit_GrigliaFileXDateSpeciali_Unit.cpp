@@ -1,4 +1,4 @@
-#include "Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -10,18 +10,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
-#include "Listini/TListino_Factory_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
+#include "Modelli/Listini/TListino_Factory_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

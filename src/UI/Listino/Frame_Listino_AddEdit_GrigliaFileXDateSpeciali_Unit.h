@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "IView_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 class QComboBox;
 class QFrame;

@@ -1,10 +1,10 @@
-#include "Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

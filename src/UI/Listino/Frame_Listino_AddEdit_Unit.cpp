@@ -1,4 +1,4 @@
-#include "Listino/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -9,17 +9,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
-#include "Listino/Frame_SelezionaUnPacchetto_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Listini/TListino_Factory_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Listini/TListino_Factory_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

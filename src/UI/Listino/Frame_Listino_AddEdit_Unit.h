@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_Listino_Preventivo_Unit.h"
+#include "UI/Listino/Frame_Listino_Preventivo_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,18 +9,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Catalogo/SelezionaPacchetto_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Messaggi_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "UI/Catalogo/SelezionaPacchetto_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Catalogo/Listino_Preventivo_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Catalogo/Listino_Preventivo_Unit.h"
 
 class QLabel;
 class QPushButton;

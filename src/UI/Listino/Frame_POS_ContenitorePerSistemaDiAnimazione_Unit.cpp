@@ -1,14 +1,14 @@
-#include "Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
+#include "UI/Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
 
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,12 +11,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
 
 #include <QVBoxLayout>
 
-#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class TFrame_POS_GrigliaPrezzi;
 

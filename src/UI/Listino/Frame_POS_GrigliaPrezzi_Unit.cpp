@@ -1,4 +1,4 @@
-#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,14 +20,14 @@
 #include <QValidator>
 #include <atomic>
 
-#include "CodiceColonnaListino_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/CodiceColonnaListino_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

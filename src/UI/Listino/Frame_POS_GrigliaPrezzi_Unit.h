@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "IView_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 class QLabel;
 class QLineEdit;

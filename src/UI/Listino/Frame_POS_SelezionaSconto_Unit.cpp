@@ -1,4 +1,4 @@
-#include "Listino/Frame_POS_SelezionaSconto_Unit.h"
+#include "UI/Listino/Frame_POS_SelezionaSconto_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,16 +11,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

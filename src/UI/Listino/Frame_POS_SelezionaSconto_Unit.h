@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Cassa/POS_ScontoPredefinito_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Cassa/POS_ScontoPredefinito_Unit.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,16 +8,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TComboBoxController_Spiagge_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Pacchetto_AddEdit_Logic_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "App/Pacchetto_AddEdit_Logic_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

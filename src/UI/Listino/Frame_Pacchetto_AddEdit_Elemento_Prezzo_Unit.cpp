@@ -1,17 +1,17 @@
-#include "Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
+#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 
 #include <QApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Listino/Frame_Listino_AddEdit_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QToolButton;
 class TFrame_Listino_AddEdit;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
+#include "UI/Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

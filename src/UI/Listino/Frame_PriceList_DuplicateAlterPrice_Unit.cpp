@@ -1,4 +1,4 @@
-#include "Frame_PriceList_DuplicateAlterPrice_Unit.h"
+#include "UI/Listino/Frame_PriceList_DuplicateAlterPrice_Unit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,17 +7,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_PriceList_Duplicate_SelectRow_Unit.h"
-#include "Frame_PriceList_NumericKeyboard_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/ListView_UpdateObjects_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Listino/Frame_PriceList_Duplicate_SelectRow_Unit.h"
+#include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Mode = TView_PriceList_DuplicateAlterPrice_Mode;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_AlterPrice_Helper2_Unit.h"
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper2_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 class QStackedLayout;
 class QToolButton;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "Listino/Frame_PriceList_GridExport_Unit.h"
+#include "UI/Listino/Frame_PriceList_GridExport_Unit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "DialogService_Unit.h"
-#include "InviaEMailAAmministratoreHelper_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_PriceList_Grid_CellEdit_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_CellEdit_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Listino/PriceList_Keypad_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Listino/PriceList_Keypad_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

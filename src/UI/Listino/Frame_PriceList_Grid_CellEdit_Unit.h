@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
 
 class QLabel;
 class QPushButton;

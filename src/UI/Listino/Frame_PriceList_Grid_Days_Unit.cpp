@@ -1,4 +1,4 @@
-#include "Frame_PriceList_Grid_Days_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,22 +17,22 @@
 #include <algorithm>
 #include <array>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_PriceList_DuplicateAlterPrice_Unit.h"
-#include "Frame_PriceList_Grid_CellEdit_Unit.h"
-#include "Frame_PriceList_Grid_PopupMenus_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Listino/Frame_PriceList_DuplicateAlterPrice_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_CellEdit_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "PriceList_RowGroupsEdit_ViewController_Unit.h"
-#include "PriceList_ViewGridExport_Controller_Unit.h"
-#include "Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "UI/Listino/PriceList_RowGroupsEdit_ViewController_Unit.h"
+#include "UI/Listino/PriceList_ViewGridExport_Controller_Unit.h"
+#include "Modelli/Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Cmd = TView_PriceList_Grid_RowHeaderEdit_CmdId;

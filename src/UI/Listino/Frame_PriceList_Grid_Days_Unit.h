@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "Listini/PriceList_Grid_RowEditHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowEditHelper_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Frame_PriceList_Grid_PopupMenus_Unit.h"
+#include "UI/Listino/Frame_PriceList_Grid_PopupMenus_Unit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Cmd = TView_PriceList_Grid_RowHeaderEdit_CmdId;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Listini/PriceList_Grid_RowEditHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowEditHelper_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Frame_PriceList_LeftBar_List_Packets_Unit.h"
+#include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,15 +15,15 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

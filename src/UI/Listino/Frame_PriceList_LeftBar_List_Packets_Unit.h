@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class QComboBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "Frame_PriceList_LeftBar_List_Seasons_Unit.h"
+#include "UI/Listino/Frame_PriceList_LeftBar_List_Seasons_Unit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,14 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 class QLabel;
 class QPushButton;

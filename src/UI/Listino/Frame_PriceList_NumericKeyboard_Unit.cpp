@@ -1,4 +1,4 @@
-#include "Frame_PriceList_NumericKeyboard_Unit.h"
+#include "UI/Listino/Frame_PriceList_NumericKeyboard_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Listino/PriceList_Keypad_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Listino/PriceList_Keypad_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Frame_PriceList_RowsGroup_Edit_Unit.h"
+#include "UI/Listino/Frame_PriceList_RowsGroup_Edit_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
+#include "Modelli/Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
 
 class QLabel;
 class QListWidget;

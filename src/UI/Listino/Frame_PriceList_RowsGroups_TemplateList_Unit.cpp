@@ -1,4 +1,4 @@
-#include "Frame_PriceList_RowsGroups_TemplateList_Unit.h"
+#include "UI/Listino/Frame_PriceList_RowsGroups_TemplateList_Unit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "DialogService_Unit.h"
-#include "Frame_PriceList_RowsGroup_Edit_Unit.h"
-#include "PriceList_Adapters_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Listino/Frame_PriceList_RowsGroup_Edit_Unit.h"
+#include "App/PriceList_Adapters_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

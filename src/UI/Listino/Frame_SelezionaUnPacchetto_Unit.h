@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QListWidget;
 class TKitToolbar;

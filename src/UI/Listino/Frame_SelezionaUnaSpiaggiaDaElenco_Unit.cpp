@@ -1,16 +1,16 @@
-#include "Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
 
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "Format_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,15 @@
-#include "Listino_Registrazione_Unit.h"
+#include "UI/Listino/Listino_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "Frame_EsportaListino_Unit.h"
-#include "Frame_Listino_Preventivo_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Messaggi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Listino/Frame_EsportaListino_Unit.h"
+#include "UI/Listino/Frame_Listino_Preventivo_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "PriceList_Keypad_Unit.h"
+#include "UI/Listino/PriceList_Keypad_Unit.h"
 
 #include <QGridLayout>
 #include <QPushButton>
 #include <QWidget>
 
-#include "Kit/KitStyle_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
 
 using namespace Qt::StringLiterals;
 

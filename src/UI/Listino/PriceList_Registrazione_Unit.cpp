@@ -1,13 +1,13 @@
-#include "PriceList_Registrazione_Unit.h"
+#include "UI/Listino/PriceList_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "Frame_PriceList_Main_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Listino/Frame_PriceList_Main_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

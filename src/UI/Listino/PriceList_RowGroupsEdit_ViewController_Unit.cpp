@@ -1,10 +1,10 @@
-#include "PriceList_RowGroupsEdit_ViewController_Unit.h"
+#include "UI/Listino/PriceList_RowGroupsEdit_ViewController_Unit.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
-#include "Frame_PriceList_RowsGroup_Edit_Unit.h"
+#include "UI/Listino/Frame_PriceList_RowsGroup_Edit_Unit.h"
 
 TPriceList_RowGroupsEdit_ViewController::TPriceList_RowGroupsEdit_ViewController() = default;
 

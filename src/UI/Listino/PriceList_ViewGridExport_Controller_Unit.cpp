@@ -1,10 +1,10 @@
-#include "Listino/PriceList_ViewGridExport_Controller_Unit.h"
+#include "UI/Listino/PriceList_ViewGridExport_Controller_Unit.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
-#include "Listino/Frame_PriceList_GridExport_Unit.h"
+#include "UI/Listino/Frame_PriceList_GridExport_Unit.h"
 
 TPriceList_ViewGridExport_Controller::TPriceList_ViewGridExport_Controller() = default;
 

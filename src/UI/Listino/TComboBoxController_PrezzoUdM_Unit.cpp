@@ -1,9 +1,9 @@
-#include "Listino/TComboBoxController_PrezzoUdM_Unit.h"
+#include "UI/Listino/TComboBoxController_PrezzoUdM_Unit.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 class QComboBox;
 

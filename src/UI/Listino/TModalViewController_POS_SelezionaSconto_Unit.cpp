@@ -1,10 +1,10 @@
-#include "Listino/TModalViewController_POS_SelezionaSconto_Unit.h"
+#include "UI/Listino/TModalViewController_POS_SelezionaSconto_Unit.h"
 
 #include <QWidget>
 
-#include "Listino/Frame_POS_SelezionaSconto_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Listino/Frame_POS_SelezionaSconto_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
-#include "Cassa/POS_ScontoPredefinito_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "Modelli/Cassa/POS_ScontoPredefinito_Unit.h"
 
 class QWidget;
 class TFrame_POS_SelezionaSconto;

@@ -1,4 +1,4 @@
-#include "Main/Form_Configurazione_Unit.h"
+#include "UI/Main/Form_Configurazione_Unit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -11,16 +11,16 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "Database/Frame_SQLite_Utils_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Database/Frame_SQLite_Utils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "DatiLocali_Manutenzione_Unit.h"
+#include "Data/DatiLocali_Manutenzione_Unit.h"
 
 class QLabel;
 class QPushButton;

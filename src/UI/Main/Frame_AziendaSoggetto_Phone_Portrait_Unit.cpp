@@ -1,4 +1,4 @@
-#include "Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
+#include "UI/Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,16 +14,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "AziendaSoggetto_Profilo_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "App/AziendaSoggetto_Profilo_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class QToolButton;

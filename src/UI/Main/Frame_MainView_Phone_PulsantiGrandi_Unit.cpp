@@ -1,4 +1,4 @@
-#include "Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -8,23 +8,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/Frame_Restaurant_VList_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TDbConnectionStatus_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "UI/ServerLink/Frame_Client_ConnectionStatus_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

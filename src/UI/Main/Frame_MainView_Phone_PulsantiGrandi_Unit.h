@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Restaurant_ScrollableItems_Definition_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/Restaurant_ScrollableItems_Definition_Unit.h"
 
 class QLabel;
 class QTabWidget;

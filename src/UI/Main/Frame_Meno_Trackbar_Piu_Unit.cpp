@@ -1,4 +1,4 @@
-#include "Main/Frame_Meno_Trackbar_Piu_Unit.h"
+#include "UI/Main/Frame_Meno_Trackbar_Piu_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_Password_Accedi_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,14 +10,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Kit/ButtonClick_Widgets_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

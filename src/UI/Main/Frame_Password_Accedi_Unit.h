@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QCheckBox;
 class QComboBox;

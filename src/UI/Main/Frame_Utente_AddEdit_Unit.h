@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "Kit/TComboBoxController_Scelte_Unit.h"
-#include "Radice/Utenti_Unit.h"
-#include "Utenti_ViewRepository_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/TComboBoxController_Scelte_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
+#include "App/Utenti_ViewRepository_Unit.h"
 
 class QCheckBox;
 class QLabel;

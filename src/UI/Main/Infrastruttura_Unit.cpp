@@ -1,9 +1,9 @@
-#include "Main/Infrastruttura_Unit.h"
+#include "UI/Main/Infrastruttura_Unit.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Main/Main_MenuLaterale_Unit.h"
+#include "UI/Main/Main_MenuLaterale_Unit.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Kit/Frame_Main_MenuLaterale_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
+#include "UI/Kit/Frame_Main_MenuLaterale_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 
 using namespace Qt::StringLiterals;
 

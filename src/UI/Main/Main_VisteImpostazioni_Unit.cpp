@@ -1,18 +1,18 @@
-#include "Main/Main_VisteImpostazioni_Unit.h"
+#include "UI/Main/Main_VisteImpostazioni_Unit.h"
 
 #include <QPointer>
 #include <memory>
 
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Main/Form_Configurazione_Unit.h"
-#include "Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
-#include "Main/Frame_Utente_AddEdit_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Main/Form_Configurazione_Unit.h"
+#include "UI/Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
+#include "UI/Main/Frame_Utente_AddEdit_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

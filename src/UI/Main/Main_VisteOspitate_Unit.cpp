@@ -1,14 +1,14 @@
-#include "Main_VisteOspitate_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
 
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
-#include "Kit/TQBX_ViewHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "Main_Comandi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
 
 class QWidget;
 class TOpaqueScreenController;

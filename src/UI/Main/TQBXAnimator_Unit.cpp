@@ -1,10 +1,10 @@
-#include "Main/TQBXAnimator_Unit.h"
+#include "UI/Main/TQBXAnimator_Unit.h"
 
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <memory>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Main_ConnessioneStato_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 
 class TEmbeddedHttpServer_Indy;
 class QLabel;

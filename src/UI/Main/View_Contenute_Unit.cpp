@@ -1,10 +1,10 @@
-#include "Main/View_Contenute_Unit.h"
+#include "UI/Main/View_Contenute_Unit.h"
 
 #include <memory>
 
-#include "CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
-#include "Listino/Frame_SelezionaUnPacchetto_Unit.h"
-#include "ServerLink/Frame_DbLocation_Wiz_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "IView_Unit.h"
-#include "Kit/Form_per_TksFormTransition_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
 
 class QWidget;
 

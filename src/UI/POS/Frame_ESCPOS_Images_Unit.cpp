@@ -1,4 +1,4 @@
-#include "Frame_ESCPOS_Images_Unit.h"
+#include "UI/POS/Frame_ESCPOS_Images_Unit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "TESCPOS_ImageResources_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
 
 TFrame_ESCPOS_Images* TFrame_ESCPOS_Images::Instance() {
     // Frames are made on the main thread only; kept until the end of the run.

@@ -1,4 +1,4 @@
-#include "Frame_FMX_OPOS_Cfg_Unit.h"
+#include "UI/POS/Frame_FMX_OPOS_Cfg_Unit.h"
 
 #include <QFontMetrics>
 
@@ -20,19 +20,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Calendario/Buttons_PaintBoxController_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "POS/Frame_ESCPOS_Images_Unit.h"
-#include "POS/TRectangleButtonController_Unit.h"
-#include "TOPOSDeviceInfo_Unit.h"
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TePOS_Print_Unit.h"
-#include "TicketPrinter_Invio_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/POS/Frame_ESCPOS_Images_Unit.h"
+#include "UI/POS/TRectangleButtonController_Unit.h"
+#include "Printing/TOPOSDeviceInfo_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_Rest_POS_TastieraNumericaT2_Unit.h"
+#include "UI/POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -6,8 +6,8 @@
 #include <QLinearGradient>
 #include <QToolButton>
 
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Cassa/Restaurant_Keyboard_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 
 class QKeyEvent;
 class QShowEvent;

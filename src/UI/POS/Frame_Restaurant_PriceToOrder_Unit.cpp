@@ -1,4 +1,4 @@
-#include "Frame_Restaurant_PriceToOrder_Unit.h"
+#include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

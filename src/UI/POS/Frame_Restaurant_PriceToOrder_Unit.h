@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Base/POS_Keypad_Unit.h"
-#include "Cassa/Restaurant_Keyboard_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Base/POS_Keypad_Unit.h"
+#include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 
 class QGridLayout;
 class QKeyEvent;

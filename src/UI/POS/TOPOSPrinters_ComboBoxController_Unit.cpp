@@ -1,4 +1,4 @@
-#include "TOPOSPrinters_ComboBoxController_Unit.h"
+#include "UI/POS/TOPOSPrinters_ComboBoxController_Unit.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <cstdint>
 
-#include "TOPOSDeviceInfo_Unit.h"
+#include "Printing/TOPOSDeviceInfo_Unit.h"
 
 class QComboBox;
 

@@ -1,11 +1,11 @@
-#include "TRectangleButtonController_Unit.h"
+#include "UI/POS/TRectangleButtonController_Unit.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "TSystemPrinterService_Qt_Unit.h"
+#include "UI/POS/TSystemPrinterService_Qt_Unit.h"
 
 #include <QPrinterInfo>
 

@@ -2,7 +2,7 @@
 // The printers installed in the system's printing service, read through Qt's printer list.
 // Install() makes it the service the receipt printer lookups ask.
 
-#include "TESCPOS_Printer_FMX_Unit.h"
+#include "Printing/TESCPOS_Printer_FMX_Unit.h"
 
 class TSystemPrinterService_Qt : public ISystemPrinterService {
 public:

@@ -1,4 +1,4 @@
-#include "Frame_Booking_Horizontal_Unit.h"
+#include "UI/Pagamenti/Frame_Booking_Horizontal_Unit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QLinearGradient>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

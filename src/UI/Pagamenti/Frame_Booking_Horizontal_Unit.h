@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "BookingRepositoryController_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
 
 class QLabel;
 class TKitRettangoloArrotondato;

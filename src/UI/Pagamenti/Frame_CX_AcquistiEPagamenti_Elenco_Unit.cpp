@@ -1,4 +1,4 @@
-#include "Frame_CX_AcquistiEPagamenti_Elenco_Unit.h"
+#include "UI/Pagamenti/Frame_CX_AcquistiEPagamenti_Elenco_Unit.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Pagamenti/CX_AcquistiEPagamenti_Elenco_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QListView;
 class TCX_AcquistiEPagamenti_Elenco_ItemViewModelList;

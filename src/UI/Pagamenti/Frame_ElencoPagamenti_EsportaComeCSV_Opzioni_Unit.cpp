@@ -1,5 +1,5 @@
-#include "Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Pagamenti/Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "App/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

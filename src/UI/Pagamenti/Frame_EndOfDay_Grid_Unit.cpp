@@ -1,4 +1,4 @@
-#include "Frame_EndOfDay_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -13,13 +13,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "Frame_EndOfDay_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Pagamenti/Frame_EndOfDay_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "Spiaggia/TWaitCenterAnimationController_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "IView_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/IView_Unit.h"
 #include "App/Pagamenti/EndOfDay_Controller_Unit.h"
 
 class QDateEdit;

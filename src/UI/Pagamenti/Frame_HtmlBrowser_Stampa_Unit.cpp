@@ -1,4 +1,4 @@
-#include "Frame_HtmlBrowser_Stampa_Unit.h"
+#include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -10,11 +10,11 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "HtmlBuilder_Prenotazione_Unit.h"
-#include "Prenotazione_HtmlRiepilogo_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Printing/HtmlBuilder_Prenotazione_Unit.h"
+#include "Printing/Prenotazione_HtmlRiepilogo_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

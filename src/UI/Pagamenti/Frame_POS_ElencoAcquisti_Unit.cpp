@@ -1,4 +1,4 @@
-#include "Frame_POS_ElencoAcquisti_Unit.h"
+#include "UI/Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,15 +7,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

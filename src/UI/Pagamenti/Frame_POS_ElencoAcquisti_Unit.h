@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QLabel;
 class QListWidget;

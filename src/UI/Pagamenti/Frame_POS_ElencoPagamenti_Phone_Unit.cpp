@@ -1,4 +1,4 @@
-#include "Frame_POS_ElencoPagamenti_Phone_Unit.h"
+#include "UI/Pagamenti/Frame_POS_ElencoPagamenti_Phone_Unit.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -16,11 +16,11 @@
 #include <atomic>
 
 #include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

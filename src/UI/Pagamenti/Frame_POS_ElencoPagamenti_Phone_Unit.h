@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "App/Pagamenti/POS_ElencoPagamenti_Unit.h"
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
-#include "Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Pagamenti/Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -11,17 +11,17 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_EditController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_EditController_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using AggiungiPagamentoAzione = TPaymentView_CloseAction;

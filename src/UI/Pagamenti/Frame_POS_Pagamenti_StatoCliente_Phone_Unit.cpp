@@ -1,4 +1,4 @@
-#include "Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
+#include "UI/Pagamenti/Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,20 +10,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_POS_ElencoAcquisti_Unit.h"
-#include "Frame_POS_ElencoPagamenti_Phone_Unit.h"
-#include "Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
-#include "TConvenzioni_ComboBoxController_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
+#include "UI/Pagamenti/Frame_POS_ElencoPagamenti_Phone_Unit.h"
+#include "UI/Pagamenti/Frame_POS_Pagamenti_Aggiungi_Phone_Unit.h"
+#include "UI/Pagamenti/TConvenzioni_ComboBoxController_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

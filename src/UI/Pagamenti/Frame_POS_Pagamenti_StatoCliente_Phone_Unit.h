@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
-#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "Frame_Payments_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_Payments_Grid_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,16 +9,16 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Pagamenti/ContoMovimento_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
 #include "App/Pagamenti/Payments_ExportHelper_Unit.h"
-#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
 #include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

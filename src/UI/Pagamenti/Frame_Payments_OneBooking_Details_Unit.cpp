@@ -1,4 +1,4 @@
-#include "Frame_Payments_OneBooking_Details_Unit.h"
+#include "UI/Pagamenti/Frame_Payments_OneBooking_Details_Unit.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -8,15 +8,15 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Frame_Booking_Horizontal_Unit.h"
-#include "Frame_Payments_Grid_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Kit/KitImageLibrary_Unit.h"
-#include "Pagamenti/ContoMovimento_Unit.h"
-#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Pagamenti/Frame_Booking_Horizontal_Unit.h"
+#include "UI/Pagamenti/Frame_Payments_Grid_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/KitImageLibrary_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "BookingRepositoryController_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
 #include "Printing/StampaDocumentiHelper_Unit.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "FormatDateTime_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Chart_Model_Unit.h"
 
 class QChart;
 class QChartView;

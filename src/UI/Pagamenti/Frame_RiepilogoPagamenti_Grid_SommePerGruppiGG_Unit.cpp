@@ -1,4 +1,4 @@
-#include "Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

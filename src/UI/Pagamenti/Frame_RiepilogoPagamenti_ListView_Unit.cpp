@@ -1,14 +1,14 @@
-#include "Pagamenti/Frame_RiepilogoPagamenti_ListView_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_ListView_Unit.h"
 
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/QBX_ListView_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "IView_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 class TQBX_ListView;
 class TQBX_ListViewItem;

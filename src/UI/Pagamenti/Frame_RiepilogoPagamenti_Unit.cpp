@@ -1,4 +1,4 @@
-#include "Frame_RiepilogoPagamenti_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Unit.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -14,22 +14,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
-#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Pagamenti/Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Chart_GroupByGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
 #include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

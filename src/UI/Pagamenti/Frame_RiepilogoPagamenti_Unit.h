@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
+#include "Foundation/IView_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 
 class IBookingRepositoryController;

@@ -1,4 +1,4 @@
-#include "Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -18,17 +18,17 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "DialogService_Unit.h"
-#include "Frame_Payments_OneBooking_Details_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Pagamenti/Frame_Payments_OneBooking_Details_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoTotaliPerPeriodo_Grid_Unit.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -13,11 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

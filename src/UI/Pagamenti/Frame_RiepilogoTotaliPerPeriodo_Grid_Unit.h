@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Pagamenti/PeriodoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
 
 class QChart;
 class QPushButton;

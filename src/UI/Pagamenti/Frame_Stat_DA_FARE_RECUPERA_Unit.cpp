@@ -1,4 +1,4 @@
-#include "Frame_Stat_DA_FARE_RECUPERA_Unit.h"
+#include "UI/Pagamenti/Frame_Stat_DA_FARE_RECUPERA_Unit.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Statistiche/Stat_RecuperaOspiti_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Statistiche/Stat_RecuperaOspiti_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QLabel;
 class QChart;

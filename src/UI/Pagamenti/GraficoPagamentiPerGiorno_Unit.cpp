@@ -1,4 +1,4 @@
-#include "Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
+#include "UI/Pagamenti/GraficoPagamentiPerGiorno_Unit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -11,7 +11,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include "FormatDateTime_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

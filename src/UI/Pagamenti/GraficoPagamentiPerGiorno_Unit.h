@@ -6,7 +6,7 @@
 #include <QPair>
 #include <optional>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QChart;
 class QPushButton;

@@ -1,8 +1,8 @@
 #include "UI/Pagamenti/PagamentoStampa_Pulsanti_Unit.h"
 
-#include "StampaRicevute_Copie_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Printing/StampaRicevute_Copie_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

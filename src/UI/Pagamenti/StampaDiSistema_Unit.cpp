@@ -1,9 +1,9 @@
-#include "StampaDiSistema_Unit.h"
+#include "UI/Pagamenti/StampaDiSistema_Unit.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "StampaRicevuta_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "TConvenzioni_ComboBoxController_Unit.h"
+#include "UI/Pagamenti/TConvenzioni_ComboBoxController_Unit.h"
 
 #include <QComboBox>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_ComboBoxViewModel_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 TConvenzioni_ComboBoxController::TConvenzioni_ComboBoxController() = default;
 TConvenzioni_ComboBoxController::~TConvenzioni_ComboBoxController() = default;

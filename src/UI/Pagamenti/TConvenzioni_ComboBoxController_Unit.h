@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Kit/TQBX_ComboBoxController_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
 
 class TQBX_ComboBoxViewModel;
 

@@ -1,4 +1,4 @@
-#include "PassReader/Form_QRCodeScan_Unit.h"
+#include "UI/PassReader/Form_QRCodeScan_Unit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "Traduci_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "PassReader/Form_QRCodeScan_Logic_Unit.h"
+#include "App/PassReader/Form_QRCodeScan_Logic_Unit.h"
 
 class IBookingRepository;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "PassReader/PassReader_Registrazione_Unit.h"
+#include "UI/PassReader/PassReader_Registrazione_Unit.h"
 
 #include <QPointer>
 
-#include "Main/Unit1.h"
-#include "PassReader/Form_QRCodeScan_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "UI/PassReader/Form_QRCodeScan_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "Frame_Booking_ColorId_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "Catalogo/Guest_ColorCode_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Catalogo/Guest_ColorCode_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

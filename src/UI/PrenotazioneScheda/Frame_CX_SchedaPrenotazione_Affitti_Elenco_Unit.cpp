@@ -1,4 +1,4 @@
-#include "Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,13 +9,13 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Cmd_Unit.h"
-#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "Modelli/Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Cmd_Unit.h"
+#include "Modelli/Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
 
 class QLabel;
 class QListWidget;

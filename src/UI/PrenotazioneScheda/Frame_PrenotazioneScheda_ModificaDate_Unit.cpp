@@ -1,4 +1,4 @@
-#include "Frame_PrenotazioneScheda_ModificaDate_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_PrenotazioneScheda_ModificaDate_Unit.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -9,12 +9,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Frame_SelezionaData_Corto_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
 
 class QCalendarWidget;
 class QLabel;

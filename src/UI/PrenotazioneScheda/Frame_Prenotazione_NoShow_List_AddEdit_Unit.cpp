@@ -1,5 +1,5 @@
-#include "Frame_Prenotazione_NoShow_List_AddEdit_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_AddEdit_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,17 +18,17 @@
 
 #include "App/NoShow_Calendario_Unit.h"
 #include "App/PO_NoShow_Helper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_Prenotazione_NoShow_List_Unit.h"
-#include "Disegno/LegendaStato_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
+#include "Modelli/Disegno/LegendaStato_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

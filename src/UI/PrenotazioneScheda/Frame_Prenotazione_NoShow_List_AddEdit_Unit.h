@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QCheckBox;
 class QComboBox;

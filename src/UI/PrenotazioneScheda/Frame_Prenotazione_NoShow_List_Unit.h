@@ -22,8 +22,8 @@
 #include <map>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 
 class QLabel;
 class QListWidget;

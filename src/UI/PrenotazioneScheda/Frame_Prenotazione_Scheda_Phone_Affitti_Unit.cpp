@@ -7,21 +7,21 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
-#include "Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
-#include "Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
-#include "Frame_Prenotazione_Scheda_Phone_Unit.h"
-#include "Frame_PrenotazioneScheda_ModificaDate_Unit.h"
-#include "Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
-#include "Kit/Frame_Toolbar_BackSave_Unit.h"
-#include "Kit/TQBX_AnimazioneView_Unit.h"
-#include "Kit/TQBX_ViewHelper_Unit.h"
-#include "Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
-#include "Cassa/Parametro_Rimborsa_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_PrenotazioneScheda_ModificaDate_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "UI/Kit/TQBX_AnimazioneView_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
+#include "UI/Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
+#include "Modelli/Cassa/Parametro_Rimborsa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TCmd_SchedaAffitti = TSchedaPrenotazione_ComandoEnum;

@@ -1,7 +1,7 @@
 // The booking card's no-show tab: the list of the no-show days on the working copy; every change
 // it makes is stored at once and every tab prepared again.
-#include "Frame_Prenotazione_NoShow_List_Unit.h"
-#include "Frame_Prenotazione_Scheda_Phone_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_NoShow_List_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 
 #include <QLayout>
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
-#include "Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
+#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/PrenotazioneScheda_Altro_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Altro_Unit.h"
 
 class QCheckBox;
 class QLabel;

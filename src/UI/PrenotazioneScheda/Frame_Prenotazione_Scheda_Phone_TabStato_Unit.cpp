@@ -1,5 +1,5 @@
-#include "Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,18 +8,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_Booking_ColorId_Unit.h"
-#include "Frame_SelezionaData_Corto_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "Scheda/Prenotazione_DisplayText_Helper_Unit.h"
-#include "Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
-#include "TPhoneHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "Modelli/Scheda/Prenotazione_DisplayText_Helper_Unit.h"
+#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "Foundation/TPhoneHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

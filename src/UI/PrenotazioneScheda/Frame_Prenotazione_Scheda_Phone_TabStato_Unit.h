@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
 
 class QLabel;
 class QPushButton;

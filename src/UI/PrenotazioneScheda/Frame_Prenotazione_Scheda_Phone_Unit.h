@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "App/Prenotazione_Scheda_Archivio_Unit.h"
-#include "TDateTime_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Pagamenti/SchedaPrenotazione_Comando_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -1,14 +1,14 @@
-#include "Frame_Prenotazioni_ListView_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazioni_ListView_Unit.h"
 
 #include <QImage>
 #include <QListWidget>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

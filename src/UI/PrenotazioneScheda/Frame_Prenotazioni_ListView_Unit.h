@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "App/Prenotazioni_ListView_Righe_Unit.h"
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QListWidget;
 class TPrenotazione;

@@ -1,4 +1,4 @@
-#include "Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_SchedaPrenotazione_EliminaRisorsa_Rimborsa_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,16 +7,16 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
-#include "POS/Frame_Restaurant_PriceToOrder_Unit.h"
-#include "Cassa/Parametro_Rimborsa_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Scheda/CX_SchedaPrenotazione_Affitti_Elenco_Righe_Unit.h"
+#include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
+#include "Modelli/Cassa/Parametro_Rimborsa_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Scheda/PrenotazioneScheda_Rimborso_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Rimborso_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -1,5 +1,5 @@
-#include "Frame_SelezionaData_Corto_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,11 +9,11 @@
 #include <atomic>
 #include <cmath>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

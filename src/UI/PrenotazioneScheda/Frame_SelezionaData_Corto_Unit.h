@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Occupazione/Data_SingoloGiorno_Model_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 
 class QLabel;
 class TPeriodoDiOsservazione_SingoloGiorno;

@@ -1,11 +1,11 @@
-#include "TModalViewController_Cliente_Scheda_Unit.h"
+#include "UI/PrenotazioneScheda/TModalViewController_Cliente_Scheda_Unit.h"
 
 #include <QWidget>
 
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
-#include "Kit/Frame_Toolbar_BackSave_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QWidget;
 class TFrame_Prenotazione_Aggiungi_Phone_Cliente;

@@ -1,4 +1,4 @@
-#include "QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
+#include "UI/QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,19 +25,19 @@
 #include <atomic>
 #include <cmath>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/TComboBoxController_Spiagge_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "QRCode_PostiSpiaggia_Genera_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "App/QRCode_PostiSpiaggia_Genera_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/SpiaggeEditorPrecedente_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

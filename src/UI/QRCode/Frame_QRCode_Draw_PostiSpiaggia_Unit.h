@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "QRCode_PostoSpiaggia_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
 
 class QCheckBox;
 class QComboBox;

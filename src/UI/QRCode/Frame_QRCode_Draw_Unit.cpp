@@ -1,11 +1,11 @@
-#include "QRCode/Frame_QRCode_Draw_Unit.h"
+#include "UI/QRCode/Frame_QRCode_Draw_Unit.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 

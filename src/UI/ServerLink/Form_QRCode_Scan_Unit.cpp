@@ -1,4 +1,4 @@
-#include "Form_QRCode_Scan_Unit.h"
+#include "UI/ServerLink/Form_QRCode_Scan_Unit.h"
 
 #include <QCamera>
 #include <QCameraDevice>
@@ -17,17 +17,17 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_DbConnectionTest_mORMotREST_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TQRCode_ConnessioneAlServer_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TQRCode_ConnessioneAlServer_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

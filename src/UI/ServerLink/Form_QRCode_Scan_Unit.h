@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 class QCamera;
 class QLabel;

@@ -1,15 +1,15 @@
-#include "Frame_CfgLingua_Unit.h"
+#include "UI/ServerLink/Frame_CfgLingua_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Kit/KitBarraGrigia_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

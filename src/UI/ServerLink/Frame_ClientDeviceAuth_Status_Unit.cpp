@@ -1,4 +1,4 @@
-#include "Frame_ClientDeviceAuth_Status_Unit.h"
+#include "UI/ServerLink/Frame_ClientDeviceAuth_Status_Unit.h"
 
 #include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
@@ -10,13 +10,13 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "GlobalService_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_RESTProtocol_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TClientDeviceAuth_RESTProtocol_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_Client_ConnectionStatus_Unit.h"
+#include "UI/ServerLink/Frame_Client_ConnectionStatus_Unit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "Kit/KitStyle_Unit.h"
-#include "MessageManager_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

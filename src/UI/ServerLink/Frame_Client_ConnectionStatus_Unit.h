@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "IView_Unit.h"
-#include "TDbConnectionStatus_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "Frame_Client_DbLocation_FirstInfo_Unit.h"
+#include "UI/ServerLink/Frame_Client_DbLocation_FirstInfo_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,14 +7,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Frame_DbLocationParameters_ServerLAN_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "Kit/KitBarraGrigia_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/ServerLink/Frame_DbLocationParameters_ServerLAN_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

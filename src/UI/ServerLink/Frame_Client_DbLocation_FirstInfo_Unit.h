@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 
 class QPushButton;
 class QStackedWidget;

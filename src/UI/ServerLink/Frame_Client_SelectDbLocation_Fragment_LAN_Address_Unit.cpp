@@ -1,4 +1,4 @@
-#include "Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHostAddress>
@@ -8,15 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Format_Unit.h"
-#include "Frame_DbConnectionTest_mORMotREST_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TLocalIPAddress_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_Client_SelectDbLocation_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Kit/KitBarraGrigia_Unit.h"
-#include "Frame_DbLocationParameters_ServerLAN_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
+#include "UI/ServerLink/Frame_DbLocationParameters_ServerLAN_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
 
 #include <QCoreApplication>
 #include <QColor>
@@ -15,14 +15,14 @@
 #include <mutex>
 #include <thread>
 
-#include "Exception_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Traduci_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

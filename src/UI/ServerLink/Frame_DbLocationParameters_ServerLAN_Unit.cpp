@@ -1,4 +1,4 @@
-#include "Frame_DbLocationParameters_ServerLAN_Unit.h"
+#include "UI/ServerLink/Frame_DbLocationParameters_ServerLAN_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,24 +7,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_ClientDeviceAuth_Status_Unit.h"
-#include "Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
-#include "Frame_DbLocation_Wiz_Unit.h"
-#include "GlobalService_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/ServerLink/Frame_ClientDeviceAuth_Status_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TClientDeviceAuth_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,16 +8,16 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Format_Unit.h"
-#include "Frame_DbConnectionTest_mORMotREST_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TLocalIPAddress_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

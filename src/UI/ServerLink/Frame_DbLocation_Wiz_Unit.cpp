@@ -1,4 +1,4 @@
-#include "Frame_DbLocation_Wiz_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -10,25 +10,25 @@
 #include <iterator>
 #include <mutex>
 
-#include "DateTimeCore_Unit.h"
-#include "DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Frame_DbLocation_RuoloIndirizzo_Unit.h"
-#include "GlobalService_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TPuntoViewController_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TPuntoViewController_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

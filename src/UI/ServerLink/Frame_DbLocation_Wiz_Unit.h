@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "TClientDeviceAuth_RESTProtocol_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "RESTClient/TClientDeviceAuth_RESTProtocol_Unit.h"
 
 class QLabel;
 class QLineEdit;

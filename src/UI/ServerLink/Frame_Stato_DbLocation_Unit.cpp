@@ -1,4 +1,4 @@
-#include "Frame_Stato_DbLocation_Unit.h"
+#include "UI/ServerLink/Frame_Stato_DbLocation_Unit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -8,17 +8,17 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "Frame_DbLocation_RuoloIndirizzo_Unit.h"
-#include "GlobalService_Unit.h"
-#include "Kit/KitBarraGrigia_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "UI/Kit/KitBarraGrigia_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

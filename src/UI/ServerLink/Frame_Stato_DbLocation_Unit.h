@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "IView_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "Kit/KitStyle_Unit.h"
-#include "GlobalService_Unit.h"
-#include "ServerLinkUi_Common_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,8 +14,8 @@
 #include <QRegularExpressionValidator>
 #include <QThread>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "BeachView_Controller_Notification_Unit.h"
+#include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -16,8 +16,8 @@
 #include <map>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
 
 class QImage;
 class QLabel;

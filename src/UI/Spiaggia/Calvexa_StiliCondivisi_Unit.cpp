@@ -1,4 +1,4 @@
-#include "Calvexa_StiliCondivisi_Unit.h"
+#include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The few styles that several screens share: the back buttons, the accent texts, and the
 // pictures of the library shown in image controls.
 
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 class QAbstractButton;
 class QLabel;

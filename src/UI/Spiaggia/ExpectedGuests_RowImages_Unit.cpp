@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 class QLabel;
 class QToolButton;

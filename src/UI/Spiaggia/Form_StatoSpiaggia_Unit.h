@@ -22,9 +22,9 @@
 #include <memory>
 #include <mutex>
 
-#include "TDateTime_Unit.h"
-#include "IView_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class IDiffReadParams;

@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -10,17 +10,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 #include "UI/Kit/QBX_ListView_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/PickerCornice_Unit.h"

@@ -1,4 +1,4 @@
-#include "Frame_Beach_RightSide_Stat_BarList_Unit.h"
+#include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include <atomic>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Statistiche/Stat_Bar_Values_Unit.h"
+#include "Modelli/Statistiche/Stat_Bar_Values_Unit.h"
 
 class QLabel;
 

@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Occupazione/TCache_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QLabel;
 class QScrollArea;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Frame_Data_SingoloGiorno_Unit.h"
+#include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TStato = TData_StatoPremuto_Enum;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Occupazione/Data_SingoloGiorno_Model_Unit.h"
+#include "Modelli/Occupazione/Data_SingoloGiorno_Model_Unit.h"
 
 class QLabel;
 class QTimer;

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,11 +19,11 @@
 #include <atomic>
 #include <cmath>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 #include "UI/Spiaggia/ExpectedGuests_RowImages_Unit.h"
 

@@ -17,8 +17,8 @@
 #include <map>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
 #include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
 
 class QLabel;

@@ -1,5 +1,5 @@
-#include "Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,18 +12,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

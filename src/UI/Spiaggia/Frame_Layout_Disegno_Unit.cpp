@@ -1,4 +1,4 @@
-#include "Frame_Layout_Disegno_Unit.h"
+#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,22 +13,22 @@
 #include <cmath>
 #include <utility>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Exception_Unit.h"
-#include "Disegno/Layout_Disegno_Regole_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TQBX_ViewportCentrale_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Disegno/Layout_Disegno_Regole_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

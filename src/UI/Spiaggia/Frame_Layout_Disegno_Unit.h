@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 
 class QScrollArea;
 class QToolButton;

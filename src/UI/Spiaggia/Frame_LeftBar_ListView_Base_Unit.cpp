@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,12 +18,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 

@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "IView_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/IView_Unit.h"
 
 class QLabel;
 class TElencoDi_Prenotazione;

@@ -1,5 +1,5 @@
-#include "Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -16,15 +16,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Disegno/LegendaStato_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Disegno/LegendaStato_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Scheda/SelectedSpot_Stay_Unit.h"
+#include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
 
 class QLabel;
 class QPushButton;

@@ -1,5 +1,5 @@
-#include "Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,19 +14,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Exception_Unit.h"
-#include "Frame_Layout_Disegno_Unit.h"
-#include "Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
-#include "Frame_SelezionaSpiaggia_ListBox_Unit.h"
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Scheda/SelectedSpot_Stay_Unit.h"
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::DateOf;

@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
 #include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
-#include "Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
+#include "Modelli/Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class QCalendarWidget;
 class QLabel;

@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -14,15 +14,15 @@
 #include <algorithm>
 
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DialogService_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 
 using namespace Qt::StringLiterals;

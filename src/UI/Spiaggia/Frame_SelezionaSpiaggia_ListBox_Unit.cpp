@@ -1,4 +1,4 @@
-#include "Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Format_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,16 +15,16 @@
 #include <atomic>
 #include <cmath>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 

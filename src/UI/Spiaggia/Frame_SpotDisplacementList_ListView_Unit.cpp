@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/Frame_SpotDisplacementList_ListView_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,13 +18,13 @@
 #include <atomic>
 #include <cmath>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
 #include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/SpotDisplacement_ListVM_Unit.h"
 #include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
 
 class QButtonGroup;

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "IView_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 
 class QLabel;
 class QScrollArea;

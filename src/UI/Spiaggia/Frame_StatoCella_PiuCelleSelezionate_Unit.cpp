@@ -12,12 +12,12 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "Format_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
 #include "UI/Spiaggia/Frame_ElencoDiPostiSpiaggia_Unit.h"
 

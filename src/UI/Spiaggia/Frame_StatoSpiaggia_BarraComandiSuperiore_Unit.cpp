@@ -1,4 +1,4 @@
-#include "Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -15,15 +15,15 @@
 
 #include "App/BeachView_CmdParams_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Exception_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/KitImageLibrary_Unit.h"
 #include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"

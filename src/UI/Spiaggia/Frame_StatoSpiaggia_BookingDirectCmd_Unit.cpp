@@ -11,16 +11,16 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "App/BeachView_BookingDirectCmd_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;

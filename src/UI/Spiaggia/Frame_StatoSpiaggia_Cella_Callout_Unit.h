@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
 
 class QLabel;
 class QScrollArea;

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/BeachView_DrawOptionsCfgHelper_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/TPulsanteFlagController_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_TestoInBasso_Unit.h"

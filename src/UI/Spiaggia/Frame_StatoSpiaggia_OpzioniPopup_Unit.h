@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class QCheckBox;
 class QLabel;

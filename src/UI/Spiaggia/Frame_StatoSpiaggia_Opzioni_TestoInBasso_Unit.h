@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Currency_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/Currency_Unit.h"
 
 class QLabel;
 class QSlider;

@@ -1,19 +1,19 @@
-#include "Frame_StatoSpiaggia_Osserva_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "Base/TFormResizedMessage_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Modelli/Base/TFormResizedMessage_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 

@@ -1,13 +1,13 @@
-#include "Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
 
 #include <QWidget>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TUtilita_FMX_ParentHelper_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 namespace POS_SharedViewController_Unit_detail {
 namespace {

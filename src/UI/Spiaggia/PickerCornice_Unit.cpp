@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 
 using namespace Qt::StringLiterals;
 

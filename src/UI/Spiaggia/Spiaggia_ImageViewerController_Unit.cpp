@@ -10,11 +10,11 @@
 #include <QWidget>
 #include <cmath>
 
-#include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
-#include "Spiaggia/SetNoShowCapturedData_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "UI/Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
+#include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 

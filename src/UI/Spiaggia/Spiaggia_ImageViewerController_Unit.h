@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "Disegno/FunzioniConversionePixels_Unit.h"
-#include "Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
-#include "Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 
 class QScrollArea;
 class QTimer;

@@ -1,8 +1,8 @@
-#include "SpotDisplacement_Highlight_Unit.h"
+#include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 
 #include <QWidget>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class QBoxLayout;

@@ -7,12 +7,12 @@
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/BookingEventsParser_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

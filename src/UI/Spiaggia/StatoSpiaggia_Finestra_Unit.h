@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class ICapturedStatus;
 class ISelezionaDataDaCalendarioModel;

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Exception_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QVBoxLayout>
 #include <QWidget>
@@ -7,8 +7,8 @@
 
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "Exception_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
 #include "UI/Spiaggia/Frame_CelleSelezionate_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class ISetNoShowCapturedData;

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Topologia/SpiaggiaCfg_Feb2017_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/SpiaggiaCfg_Feb2017_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/TCalloutRettangolo_Unit.h"

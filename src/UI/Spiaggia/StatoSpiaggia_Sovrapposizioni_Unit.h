@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Radice/IstruzioniTour_Unit.h"
+#include "Modelli/Radice/IstruzioniTour_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class QAbstractButton;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Base/SingoloGiorno_Porzione_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
 class ICapturedStatus;

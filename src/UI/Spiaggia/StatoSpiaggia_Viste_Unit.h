@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QWidget;
 class ISelezionaDataDaCalendarioModel;

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

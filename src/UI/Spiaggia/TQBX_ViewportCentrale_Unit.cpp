@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 namespace TQBX_ViewportCentrale_Unit_detail {
 

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "Disegno/MappaCentrale_Regole_Unit.h"
-#include "Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "Modelli/Disegno/MappaCentrale_Regole_Unit.h"
+#include "Modelli/Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
 
 class QImage;
 class QPropertyAnimation;

@@ -13,7 +13,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
 
 class QGraphicsDropShadowEffect;
 class QLabel;

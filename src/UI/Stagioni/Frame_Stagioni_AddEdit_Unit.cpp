@@ -1,5 +1,5 @@
-#include "Stagioni/Frame_Stagioni_AddEdit_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Stagioni/Frame_Stagioni_AddEdit_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -17,25 +17,25 @@
 #include <cmath>
 #include <exception>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/Frame_SelezionaColore_Elenco_Unit.h"
-#include "Kit/KitToolbar_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "Base/ServiceIID_Unit.h"
-#include "ServicesDiscovery_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "Listini/TStagione_ViewModel_Unit.h"
-#include "Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/Frame_SelezionaColore_Elenco_Unit.h"
+#include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Modelli/Base/ServiceIID_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Listini/TStagione_ViewModel_Unit.h"
+#include "Modelli/Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "IView_Unit.h"
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 class QDateEdit;
 class QLabel;

@@ -1,14 +1,14 @@
-#include "Stagioni/TComboBoxController_Stagioni_Unit.h"
+#include "UI/Stagioni/TComboBoxController_Stagioni_Unit.h"
 
 #include <QComboBox>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Kit/TQBX_ComboBoxController_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TTipo = TStagione_SelezioneTipo_Enum;

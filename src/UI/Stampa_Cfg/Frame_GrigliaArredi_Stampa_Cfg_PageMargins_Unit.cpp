@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
 #include "UI/Kit/TQBX_ComboBoxController_Unit.h"
 
 using namespace Qt::StringLiterals;

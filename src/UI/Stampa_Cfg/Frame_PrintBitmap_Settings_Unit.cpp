@@ -19,13 +19,13 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "DialogService_Unit.h"
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
-#include "DrawFourPageBitmap_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/DrawFourPageBitmap_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

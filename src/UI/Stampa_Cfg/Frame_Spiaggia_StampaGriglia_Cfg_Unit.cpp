@@ -15,12 +15,12 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "Printing/Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/SpiaggeEditorPrecedente_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/SpiaggeEditorPrecedente_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Printing/StampaRicevuta_StampaDemo_Helper_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/OpaqueScreenController_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"
 

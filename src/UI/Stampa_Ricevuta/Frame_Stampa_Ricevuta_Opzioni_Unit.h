@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 
 class QFrame;
 class QLabel;

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "Main/Unit1.h"
+#include "UI/Main/Unit1.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
 #include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "TPrinterHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 class TPrinterLayer_Qt final : public IPrinterLayer {
 public:

@@ -1,5 +1,5 @@
-#include "Statistiche/Frame_EquipmentBusyCount_ManyDays_Grid_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/Statistiche/Frame_EquipmentBusyCount_ManyDays_Grid_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QAbstractTableModel>
 #include <QButtonGroup>
@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "Modelli/Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
 
 class QLabel;
 class QPushButton;

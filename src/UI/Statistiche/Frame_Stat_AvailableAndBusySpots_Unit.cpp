@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
+#include "UI/Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -12,15 +12,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/TFMXStringGridHelper_Unit.h"
-#include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
-#include "Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
-#include "Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 
 using namespace Qt::StringLiterals;
 

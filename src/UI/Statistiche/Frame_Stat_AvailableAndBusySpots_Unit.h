@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class QPushButton;
 class QTableWidget;

@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_Stat_CerchioConAnimazione_Unit.h"
+#include "UI/Statistiche/Frame_Stat_CerchioConAnimazione_Unit.h"
 
 #include <QEasingCurve>
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "TTimerOneShot_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"
+#include "UI/Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -10,11 +10,11 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/TFMXStringGridHelper_Unit.h"
-#include "Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
+#include "Modelli/Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
+#include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_Stat_GuestsCount_SingleDay_Unit.h"
+#include "UI/Statistiche/Frame_Stat_GuestsCount_SingleDay_Unit.h"
 
 #include <QChart>
 #include <QChartView>
@@ -15,8 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
 using namespace Qt::StringLiterals;
 

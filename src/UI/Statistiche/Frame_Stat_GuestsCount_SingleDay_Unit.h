@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "TDateTime_Unit.h"
-#include "Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
 
 class QCheckBox;
 class QChart;

@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
+#include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -6,9 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Kit/ButtonClick_Widgets_Unit.h"
-#include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
+#include "Modelli/Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

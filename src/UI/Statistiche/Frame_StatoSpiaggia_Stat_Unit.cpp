@@ -1,4 +1,4 @@
-#include "Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
+#include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,25 +19,25 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/ButtonClick_Widgets_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
-#include "Statistiche/Frame_EquipmentBusyCount_ManyDays_Grid_Unit.h"
-#include "Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
-#include "Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"
-#include "Statistiche/Frame_Stat_GuestsCount_SingleDay_Unit.h"
-#include "Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Traduci_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Statistiche/Frame_EquipmentBusyCount_ManyDays_Grid_Unit.h"
+#include "UI/Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
+#include "UI/Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"
+#include "UI/Statistiche/Frame_Stat_GuestsCount_SingleDay_Unit.h"
+#include "Modelli/Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

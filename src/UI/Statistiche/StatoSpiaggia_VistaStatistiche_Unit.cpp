@@ -1,9 +1,9 @@
-#include "Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
+#include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
 
 #include <QPointer>
 
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
-#include "Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
 
 namespace StatoSpiaggia_VistaStatistiche_Unit {
 

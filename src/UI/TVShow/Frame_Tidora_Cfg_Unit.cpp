@@ -1,4 +1,4 @@
-#include "Frame_Tidora_Cfg_Unit.h"
+#include "UI/TVShow/Frame_Tidora_Cfg_Unit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
-#include "Kit/TComboBoxController_Spiagge_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

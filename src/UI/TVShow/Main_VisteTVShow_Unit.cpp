@@ -1,12 +1,12 @@
-#include "TVShow/Main_VisteTVShow_Unit.h"
+#include "UI/TVShow/Main_VisteTVShow_Unit.h"
 
 #include <QPointer>
 
-#include "Main/Unit1.h"
-#include "Main_Comandi_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "TVShow/Frame_Tidora_Cfg_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/TVShow/Frame_Tidora_Cfg_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "Frame_Tableau_Browser_Unit.h"
+#include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,11 +17,11 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "Elenchi/Tableau_Costruzione_Unit.h"
-#include "Elenchi/Tableau_Genera_Unit.h"
-#include "Elenchi/Tableau_Pagina_Unit.h"
-#include "Tableau/Frame_Tableau_CercaPosto_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Elenchi/Tableau_Costruzione_Unit.h"
+#include "Modelli/Elenchi/Tableau_Genera_Unit.h"
+#include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
+#include "UI/Tableau/Frame_Tableau_CercaPosto_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

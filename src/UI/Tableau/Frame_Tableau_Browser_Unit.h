@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "Elenchi/Tableau_Pagina_Unit.h"
+#include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
 
 class QLabel;
 class QPushButton;

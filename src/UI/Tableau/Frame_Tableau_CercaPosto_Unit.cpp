@@ -1,4 +1,4 @@
-#include "Tableau/Frame_Tableau_CercaPosto_Unit.h"
+#include "UI/Tableau/Frame_Tableau_CercaPosto_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,21 +12,21 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Base/TCalvexa_Dati_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "DialogService_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Elenchi/Tableau_Genera_Unit.h"
-#include "Format_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Elenchi/Tableau_Genera_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Kit/DisegnaCerchiHelper_Unit.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "Tableau/StatoSpiaggia_VistaTableau_Unit.h"
+#include "UI/Tableau/StatoSpiaggia_VistaTableau_Unit.h"
 
 #include <QPointer>
 
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
-#include "Tableau/Frame_Tableau_Browser_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
 
 namespace StatoSpiaggia_VistaTableau_Unit {
 

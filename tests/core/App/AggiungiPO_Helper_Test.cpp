@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Base/Copia_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Base/Copia_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "App/AggiungiPO_Helper_Unit.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

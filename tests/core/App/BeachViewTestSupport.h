@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "App/BeachView_Lettura_Unit.h"
-#include "BookingEventsParser_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "App/BookingEventsParser_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "TestSupport.h"
 
 namespace beach_view_test {

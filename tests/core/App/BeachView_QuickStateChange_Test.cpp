@@ -15,13 +15,13 @@
 #include "../../support/TestSupport.h"
 #include "../Data/BookingDbTestSupport.h"
 #include "App/BeachView_QuickStateChange_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Spiaggia/SetNoShowCapturedData_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

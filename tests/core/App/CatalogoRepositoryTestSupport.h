@@ -18,7 +18,7 @@
 #endif
 
 #include "../Modelli/CatalogoTestSupport.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 
 namespace catalogo_repo_test {
 

@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "CatalogoRepositoryTestSupport.h"
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Convenzioni_ViewRepository_Unit.h"
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "App/Convenzioni_ViewRepository_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonReader_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

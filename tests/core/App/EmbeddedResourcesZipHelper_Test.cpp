@@ -8,7 +8,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 
-#include "EmbeddedResourcesZipHelper_Unit.h"
+#include "App/EmbeddedResourcesZipHelper_Unit.h"
 #include "TestSupport.h"
 #include "TestZipBytes.h"
 

@@ -9,10 +9,10 @@
 
 #include "../Modelli/PrenotazioneTestSupport.h"
 #include "App/ArriviEPartenze/GuestCard_Controller_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Repository_CustomerList_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <list>
 
-#include "Main_AvvioUtilita_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
 
 namespace Main_AvvioUtilita_Test_detail {
 

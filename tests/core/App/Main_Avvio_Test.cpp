@@ -10,20 +10,20 @@
 #include <unistd.h>
 
 #include "../Modelli/RootTestSupport.h"
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "DialogService_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Main_Avvio_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "App/Main_Avvio_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 #include "TestSupport.h"
-#include "Radice/Utenti_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,10 +3,10 @@
 
 #include <QStringList>
 
-#include "Exception_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Traduci_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 namespace Main_Comandi_Test_detail {
 

@@ -4,11 +4,11 @@
 #include <QThreadPool>
 #include <mutex>
 
-#include "Main_ConnessioneStato_Unit.h"
-#include "MessageManager_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 #include "../Foundation/PathsTestFolder.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 namespace Main_ConnessioneStato_Test_detail {
 

@@ -1,7 +1,7 @@
 // No-show days of a booked spot: the checks in their order, the adding, the summary, the weekday
 // check of a period, the state calendar and the legend's free look.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Disegno/LegendaStato_Unit.h"
-#include "NoShow_Calendario_Unit.h"
-#include "PO_NoShow_Helper_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Disegno/LegendaStato_Unit.h"
+#include "App/NoShow_Calendario_Unit.h"
+#include "App/PO_NoShow_Helper_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,14 +8,14 @@
 
 #include "../Modelli/CatalogoTestSupport.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
-#include "Pacchetto_AddEdit_Logic_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Scheda/ElencoRisorseNelPacchetto_ViewModel_Factory_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Scheda/Pacchetti_Scheda_Elemento_ViewModel_Factory_NUOVO_Unit.h"
+#include "App/Pacchetto_AddEdit_Logic_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

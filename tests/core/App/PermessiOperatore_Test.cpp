@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "PermessiOperatore_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "App/PermessiOperatore_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

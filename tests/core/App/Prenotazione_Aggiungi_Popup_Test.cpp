@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_Popup_Unit.h"
 #include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
-#include "Scheda/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Passo_SelezionaPacchetto_Modello_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "../Modelli/WizardPopupTestSupport.h"
 
 using namespace Qt::StringLiterals;

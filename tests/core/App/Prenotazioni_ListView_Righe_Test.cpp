@@ -1,15 +1,15 @@
 // The rows of the booking search: sections by where a booking stands today, the row texts, and
 // today's arrivals and departures by half day with the 14:00 rule of the clock.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazioni_ListView_Righe_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "App/Prenotazioni_ListView_Righe_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,12 +8,12 @@
 #include <QString>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
+#include "App/ClientRestRequest_PrevVersionData_Executor_Unit.h"
 #include "FakeLanServer.h"
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 #include "TestZipBytes.h"
 
 using namespace Qt::StringLiterals;

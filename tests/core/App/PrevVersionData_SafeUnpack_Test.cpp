@@ -15,10 +15,10 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "ClientRestRequest_PrevVersionData_Executor_Unit.h"
+#include "App/ClientRestRequest_PrevVersionData_Executor_Unit.h"
 #include "FakeLanServer.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 #include "TestZipBytes.h"
 
 using namespace Qt::StringLiterals;

@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 
 #include "../Modelli/RootTestSupport.h"
-#include "QRCode_PostiSpiaggia_Genera_Unit.h"
-#include "QRCode_PostoSpiaggia_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
+#include "App/QRCode_PostiSpiaggia_Genera_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
 #include "TestSupport.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,16 +7,16 @@
 #include <utility>
 
 #include "CatalogoRepositoryTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Risorse_ViewRepository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "App/Risorse_ViewRepository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

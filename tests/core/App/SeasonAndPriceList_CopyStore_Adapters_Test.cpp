@@ -1,21 +1,21 @@
 // The copy of a year's seasons over the real files: the new seasons are in the seasons file and
 // every package and resource carries the copied prices under them, the old ones untouched.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include "../Modelli/PrezziTestSupport.h"
 #include "CatalogoRepositoryTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Currency_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "PriceList_Adapters_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "SeasonAndPriceList_CopyStore_Adapters_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "App/PriceList_Adapters_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "App/SeasonAndPriceList_CopyStore_Adapters_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
 #include "../Data/BookingDbTestSupport.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Scheda/SelectedSpot_Stay_Unit.h"
-#include "SelezionaPostoSpiaggia_Regole_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
+#include "App/SelezionaPostoSpiaggia_Regole_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "MessageManager_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TMain_ClientConnection_Server_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "App/TMain_ClientConnection_Server_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

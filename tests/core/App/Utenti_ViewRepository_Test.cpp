@@ -3,12 +3,12 @@
 #include <QFile>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
-#include "Radice/Utenti_Unit.h"
-#include "Utenti_ViewRepository_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
+#include "App/Utenti_ViewRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "CatalogoRepositoryTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "WizardAggiungiPacchetto_Salva_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "App/WizardAggiungiPacchetto_Salva_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <zip.h>
 
-#include "ZipArchiveWriter_Unit.h"
+#include "App/ZipArchiveWriter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,10 +12,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "ControlloAggiornamenti_Unit.h"
-#include "IndirizziProduttore_Unit.h"
+#include "CacheDeiDatiSulServer/ControlloAggiornamenti_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
 #include "TestSupport.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
 
 namespace device_auth_test {
 

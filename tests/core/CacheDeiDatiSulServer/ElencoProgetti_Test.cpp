@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QThreadPool>
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../Foundation/UIKitTestWait.h"
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "ElencoProgetti_Unit.h"
+#include "CacheDeiDatiSulServer/ElencoProgetti_Unit.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
-#include "TClientConnectionController_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
 #include "TestSupport.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 // Earlier bookings read from the earlier installation's database into the local JSON file: the
 // year filter, every report section, and the earlier database left as it was.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QLocale>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
 #include "PrevInstallation_TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -7,12 +7,12 @@
 #include <QJsonObject>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "ImportPrevEmbeddedProjectController_Unit.h"
-#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedProjectController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,13 +6,13 @@
 #include <QFile>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "CfgImportPrevData_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "LocalFile_ImportState/ImportaDaV2019_Cfg_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/LocalFile_ImportState/ImportaDaV2019_Cfg_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,24 +1,24 @@
 // An earlier season's imported files: which seasons the files downloaded from the server hold,
 // loading them, the text of one earlier booking, and the rows of the imported bookings list.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QString>
 #include <QStringList>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "CfgImportPrevData_Unit.h"
-#include "Exception_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
-#include "ImportedBooking_ListView_Model_Unit.h"
+#include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevServerVersionLocalJSONFileNames_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedBooking_ListView_Model_Unit.h"
 #include "ImportedPrevSeason_TestSupport.h"
-#include "ImportedProjectAndBookings_Data_Unit.h"
-#include "JSONFileCryptoHelper_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "CacheDeiDatiSulServer/ImportedProjectAndBookings_Data_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

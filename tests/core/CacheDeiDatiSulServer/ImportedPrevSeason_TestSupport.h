@@ -8,17 +8,17 @@
 //   {P4} "Verdi Luca"   1-3 July 2024
 
 #include <QString>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include <memory>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "ImportPrevVersionLocalJSONFileNames_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionLocalJSONFileNames_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 namespace imported_test {
 

@@ -9,9 +9,9 @@
 
 #include "../../support/DialogoScriptato.h"
 #include "../Foundation/PathsTestFolder.h"
-#include "IniFile_Unit.h"
-#include "InviaEMailAAmministratoreHelper_Unit.h"
-#include "TCfgRepository_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

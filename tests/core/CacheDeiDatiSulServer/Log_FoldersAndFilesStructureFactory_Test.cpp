@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Log_FoldersAndFilesStructureFactory_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CacheDeiDatiSulServer/Log_FoldersAndFilesStructureFactory_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 
 #include "../Modelli/RootTestSupport.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "IniFile_Unit.h"
-#include "Patch_PercorsoApp_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

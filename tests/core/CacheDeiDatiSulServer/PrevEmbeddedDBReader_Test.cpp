@@ -1,13 +1,13 @@
 // The reader of an earlier season's embedded database and the shared import log.
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QFile>
 
-#include "ImportFromPrevVersionLogController_Unit.h"
-#include "IPrevEmbeddedDBReader_Unit.h"
+#include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
+#include "CacheDeiDatiSulServer/IPrevEmbeddedDBReader_Unit.h"
 #include "PrevInstallation_TestSupport.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "../Data/BookingDbTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 namespace prev_installation_test {
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,15 +9,15 @@
 #include <QJsonArray>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Format_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
 #include "PrevInstallation_TestSupport.h"
-#include "PrevVersionCopy_Unit.h"
-#include "PrevVersionStartupHint_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionCopy_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

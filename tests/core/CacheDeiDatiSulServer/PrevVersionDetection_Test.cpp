@@ -5,13 +5,13 @@
 #include <QJsonObject>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DetectedPreviousVersion_Unit.h"
-#include "DialogService_Unit.h"
+#include "CacheDeiDatiSulServer/DetectedPreviousVersion_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
-#include "Exception_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "PrevVersionStartupHint_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

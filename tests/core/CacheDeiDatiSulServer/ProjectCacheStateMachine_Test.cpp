@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,18 +14,18 @@
 #include "DeviceAuthTestSupport.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TReadProjectFromServer_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "Format_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 #include "TestSupport.h"
-#include "TmORMot_ClientController_Unit.h"
-#include "TTimeLogHelper_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
+#include "Foundation/TTimeLogHelper_Unit.h"
 #include <QFileInfo>
 #include <QThreadPool>
 

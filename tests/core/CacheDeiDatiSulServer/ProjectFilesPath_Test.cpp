@@ -5,7 +5,7 @@
 #include <QPair>
 #include <QTemporaryDir>
 
-#include "ProjectFilesPath_Unit.h"
+#include "CacheDeiDatiSulServer/ProjectFilesPath_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

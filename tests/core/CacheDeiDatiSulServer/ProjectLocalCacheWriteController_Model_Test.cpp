@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "../Modelli/RootTestSupport.h"
-#include "Exception_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "ProjectLocalCacheWriteController_Model_Unit.h"
-#include "TProgettoModel_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TReadProjectFromServer_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "CacheDeiDatiSulServer/ProjectLocalCacheWriteController_Model_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

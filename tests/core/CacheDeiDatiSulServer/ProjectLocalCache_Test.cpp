@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,16 +10,16 @@
 #include "../RESTClient/RESTClientTestSupport.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TORM_Progetto_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TReadProjectFromServer_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TORM_Progetto_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -338,13 +338,13 @@ TEST_F(ProjectLocalCacheTest, MoreRecentSideFromInvalidationAndSyncStamps) {
 #include <QBuffer>
 #include <QImage>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 
 namespace ProjectLocalCache_Test_detail {

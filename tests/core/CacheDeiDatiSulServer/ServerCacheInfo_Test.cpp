@@ -4,10 +4,10 @@
 #include <QLocale>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,18 +1,18 @@
 // Moving this device's bookings to the LAN server: only this year's, never one whose code the
 // server already holds, the local row deleted only after the server took the booking.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <memory>
 
 #include "../Data/DataLocationTestSupport.h"
-#include "Date_Utilita_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 using booking_db_test::Booking;

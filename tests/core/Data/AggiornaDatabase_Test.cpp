@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "AggiornaDatabase_Unit.h"
+#include "Data/AggiornaDatabase_Unit.h"
 #include "DbTestSupport.h"
-#include "TRepository_Versione_Unit.h"
+#include "Data/TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

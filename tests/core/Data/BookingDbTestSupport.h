@@ -5,12 +5,12 @@
 #include <QString>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "DbTestSupport.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
-#include "TRepository_PO_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
 
 namespace booking_db_test {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "CustomersList_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/CustomersList_Unit.h"
 #include "DbTestSupport.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TClientRESTRepositoryService_BookingCode_Unit.h"
-#include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TPrenotazione_RepRestMormot_Model_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Data/TClientRESTRepositoryService_BookingCode_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

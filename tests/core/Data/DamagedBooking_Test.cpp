@@ -4,29 +4,29 @@
 // it does not stop a selection of the others. And a booking paid in a mode without details
 // (phone, PayPal, other) is stored and read back like any other.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <memory>
 #include <vector>
 
 #include "../Modelli/BeachStateReadingTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "DataLocationTestSupport.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TDBRec_PO_SelectArgs_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "TPrenotazione_RepRestMormot_Model_Unit.h"
-#include "TProgetto_CacheLocale_StateMachine_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Data/TDBRec_PO_SelectArgs_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_Model_Unit.h"
+#include "CacheDeiDatiSulServer/TProgetto_CacheLocale_StateMachine_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 using beach_reading_test::WaitFor;

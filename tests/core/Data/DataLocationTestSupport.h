@@ -11,9 +11,9 @@
 #include "../RESTClient/RESTClientTestSupport.h"
 #include "BookingDbTestSupport.h"
 #include "FakeLanServer.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TPrenotazione_RepRestMormot_Model_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/TPrenotazione_RepRestMormot_Model_Unit.h"
 
 namespace data_location_test {
 

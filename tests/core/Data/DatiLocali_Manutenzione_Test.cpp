@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include "BookingDbTestSupport.h"
-#include "DatiLocali_Manutenzione_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Data/DatiLocali_Manutenzione_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
-#include "TQBX_DbSchema_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
+#include "Data/TQBX_DbSchema_Unit.h"
 
 namespace db_test {
 

@@ -9,9 +9,9 @@
 #include <future>
 
 #include "DbTestSupport.h"
-#include "EmbeddedDbBackupHelper_Unit.h"
-#include "Exception_Unit.h"
-#include "MessageManager_Unit.h"
+#include "Data/EmbeddedDbBackupHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 

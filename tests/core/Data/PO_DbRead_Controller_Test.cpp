@@ -8,12 +8,12 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "PO_DbRead_Controller_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Data/PO_DbRead_Controller_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

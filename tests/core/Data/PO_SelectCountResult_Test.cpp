@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PO_SelectCountResult_Unit.h"
+#include "Data/PO_SelectCountResult_Unit.h"
 
 TEST(PO_SelectCountResult, CountsPerIndexAndReadsZeroForIndexesNeverAddedOrOutOfRange) {
     TPO_SelectCountResult c;

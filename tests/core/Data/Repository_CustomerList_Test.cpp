@@ -3,11 +3,11 @@
 #include <QLocale>
 
 #include "BookingDbTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "Repository_CustomerList_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

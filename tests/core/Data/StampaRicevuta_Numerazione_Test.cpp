@@ -9,14 +9,14 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../RESTClient/RESTClientTestSupport.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "DialogoScriptato.h"
-#include "TAppFileHelper_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 #include "FakeLanServer.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "TClientRepositoryService_TicketNumbering_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "BookingDbTestSupport.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

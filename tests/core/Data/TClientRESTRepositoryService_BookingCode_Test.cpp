@@ -3,10 +3,10 @@
 #include "../Foundation/PathsTestFolder.h"
 #include "../RESTClient/RESTClientTestSupport.h"
 #include "FakeLanServer.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TClientRESTRepositoryService_BookingCode_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Data/TClientRESTRepositoryService_BookingCode_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
 

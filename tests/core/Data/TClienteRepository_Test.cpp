@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "TClass_Dataset_Cliente_Utils_Unit.h"
-#include "TClienteLL_Unit.h"
-#include "TClienteRepository_Unit.h"
-#include "TCliente_Unit.h"
-#include "TClientiArrayHelper_Unit.h"
-#include "TOspiteLL_Unit.h"
-#include "TOspiteRepository_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Data/TClass_Dataset_Cliente_Utils_Unit.h"
+#include "Data/TClienteLL_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
+#include "Data/TCliente_Unit.h"
+#include "Data/TClientiArrayHelper_Unit.h"
+#include "Data/TOspiteLL_Unit.h"
+#include "Data/TOspiteRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TClienteRepository_Unit.h"
-#include "TCliente_Unit.h"
-#include "TContrattoModoHelper_Unit.h"
-#include "TControlloIngressi_Contratto_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Data/TClienteRepository_Unit.h"
+#include "Data/TCliente_Unit.h"
+#include "Data/TContrattoModoHelper_Unit.h"
+#include "Data/TControlloIngressi_Contratto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QVariant>
 
-#include "TDbRecordToDebugTextHelper_Unit.h"
+#include "Data/TDbRecordToDebugTextHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,8 +11,8 @@
 
 #include "BookingDbTestSupport.h"
 #include "DbTestSupport.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "TRepository_Versione_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Data/TRepository_Versione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

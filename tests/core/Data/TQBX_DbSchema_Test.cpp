@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DbTestSupport.h"
-#include "SQL_Utils_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

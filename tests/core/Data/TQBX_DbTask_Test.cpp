@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 #include <atomic>
 
 #include "DbTestSupport.h"
-#include "TQBX_DbTask_Unit.h"
+#include "Data/TQBX_DbTask_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "DbTestSupport.h"
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "DbTestSupport.h"
-#include "TQBX_SQLiteBackup_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Data/TQBX_SQLiteBackup_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

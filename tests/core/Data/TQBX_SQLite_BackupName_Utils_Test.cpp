@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

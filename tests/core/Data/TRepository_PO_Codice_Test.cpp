@@ -1,8 +1,8 @@
 // The booking-code counter table PO_COD: made when missing, its default row, the counter's
 // peek, next and set, the fixed-format code, and numbers that never repeat under several threads.
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QSet>
 #include <atomic>
@@ -12,11 +12,11 @@
 
 #include "DbTestSupport.h"
 #include "DialogoScriptato.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TRepository_PO_Codice_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Data/TRepository_PO_Codice_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "AggiornaDatabase_Unit.h"
+#include "Data/AggiornaDatabase_Unit.h"
 #include "BookingDbTestSupport.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "TRepository_PO_Posizione_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Data/TRepository_PO_Posizione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DbTestSupport.h"
-#include "TSalvaNelDatabaseResult_Unit.h"
-#include "TUSqlBuilder_Unit.h"
+#include "Data/TSalvaNelDatabaseResult_Unit.h"
+#include "Data/TUSqlBuilder_Unit.h"
 
 using namespace Qt::StringLiterals;
 

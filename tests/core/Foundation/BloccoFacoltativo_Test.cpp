@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "BloccoFacoltativo_Unit.h"
+#include "Foundation/BloccoFacoltativo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

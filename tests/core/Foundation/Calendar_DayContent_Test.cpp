@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QColor>
 
-#include "Calendar_SeasonModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendar_Style_Unit.h"
-#include "Calendar_Texts_Unit.h"
+#include "Foundation/Calendar_SeasonModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Texts_Unit.h"
 
 
 namespace Calendar_DayContent_Test_detail {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
-#include "Calendar_Painter_Unit.h"
-#include "Calendar_Selection_Unit.h"
-#include "Calendar_SlotModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Painter_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
 
 
 namespace Calendar_Painter_Test_detail {

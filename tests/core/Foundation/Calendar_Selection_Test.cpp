@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Calendar_Selection_Unit.h"
-#include "Calendar_Style_Unit.h"
-#include "Calendar_Texts_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Calendar_Selection_Unit.h"
+#include "Foundation/Calendar_Style_Unit.h"
+#include "Foundation/Calendar_Texts_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 
 namespace Calendar_Selection_Test_detail {

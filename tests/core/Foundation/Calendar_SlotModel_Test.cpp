@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
 
 
 namespace Calendar_SlotModel_Test_detail {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

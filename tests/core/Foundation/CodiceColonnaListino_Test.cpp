@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CodiceColonnaListino_Unit.h"
+#include "Foundation/CodiceColonnaListino_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "FileDanneggiato_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "CurrencyTextParser_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/CurrencyTextParser_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

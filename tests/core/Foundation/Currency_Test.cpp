@@ -4,8 +4,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

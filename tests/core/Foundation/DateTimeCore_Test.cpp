@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <limits>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Date_Utilita_Unit.h"
-#include "TQBX_DateUtils_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/TQBX_DateUtils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "DosUtils_Unit.h"
+#include "Foundation/DosUtils_Unit.h"
 #include "PathsTestFolder.h"
 
 using namespace Qt::StringLiterals;

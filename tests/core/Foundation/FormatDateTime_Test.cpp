@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
-#include "FormatDateTime_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

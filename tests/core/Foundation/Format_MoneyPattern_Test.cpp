@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "Format_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

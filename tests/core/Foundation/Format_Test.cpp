@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "DateTimeCore_Unit.h"
-#include "GlobalService_Unit.h"
-#include "LogFileInterfaces_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/GlobalService_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
 #include "PathsTestFolder.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TLogFileController_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "HorizontalWrap_VerticalFlow_Layout_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/HorizontalWrap_VerticalFlow_Layout_Unit.h"
 
 TEST(HorizontalWrapLayout, TwoTilesOf134FitARowOf320AndTheThirdWraps) {
     THorizontalWrap_VerticalFlow_Layout l;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "IView_Unit.h"
-#include "Messaggi_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
 #include "UIKitTestWait.h"
 
 using namespace Qt::StringLiterals;

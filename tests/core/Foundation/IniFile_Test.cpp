@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "IniFile_Unit.h"
+#include "Foundation/IniFile_Unit.h"
 
 using namespace Qt::StringLiterals;
 

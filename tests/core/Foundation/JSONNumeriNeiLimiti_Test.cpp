@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <memory>
 
-#include "LoadBitmapHelper_Unit.h"
+#include "Foundation/LoadBitmapHelper_Unit.h"
 #include "PathsTestFolder.h"
 
 using namespace Qt::StringLiterals;

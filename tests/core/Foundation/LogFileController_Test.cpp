@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "LogFileNameHelper_Unit.h"
-#include "TLogDeleteObsoleteFilesController_Unit.h"
-#include "TLogFileControllerParams_Unit.h"
-#include "TLogFileController_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/LogFileNameHelper_Unit.h"
+#include "Foundation/TLogDeleteObsoleteFilesController_Unit.h"
+#include "Foundation/TLogFileControllerParams_Unit.h"
+#include "Foundation/TLogFileController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include "MenuInferioreAScomparsa_Unit.h"
-#include "TListBoxItemDescription_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
+#include "Foundation/MenuInferioreAScomparsa_Unit.h"
+#include "Foundation/TListBoxItemDescription_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 
 using namespace Qt::StringLiterals;
 

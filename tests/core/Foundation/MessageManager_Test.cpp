@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <memory>
 
-#include "ModelBitmapHelper_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
 #include "PathsTestFolder.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
-#include "DialogService_Unit.h"
-#include "OpenURL_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/OpenURL_Unit.h"
 
 using namespace Qt::StringLiterals;
 

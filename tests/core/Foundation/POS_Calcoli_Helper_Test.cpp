@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Exception_Unit.h"
-#include "POS_Calcoli_Helper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/POS_Calcoli_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

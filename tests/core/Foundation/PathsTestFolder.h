@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include "LogFileInterfaces_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 // Keeps the lines written to it.
 class TRecordingLogger : public ILogFileController {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

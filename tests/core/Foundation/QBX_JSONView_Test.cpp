@@ -10,8 +10,8 @@
 #include <memory>
 #include <random>
 
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSONView_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

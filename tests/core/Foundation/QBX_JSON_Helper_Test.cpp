@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "../../support/ReadOnlyFolder.h"
 
 using namespace Qt::StringLiterals;

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "PathsTestFolder.h"
-#include "QBX_Log_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/QBX_Log_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

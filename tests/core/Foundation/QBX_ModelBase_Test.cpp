@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "QBX_ModelBase_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
 
 using namespace Qt::StringLiterals;
 

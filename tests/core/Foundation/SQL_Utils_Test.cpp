@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "SQL_Utils_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQL_Utils_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <thread>
 
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Exception_Unit.h"
-#include "ScreenInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ScreenInfo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

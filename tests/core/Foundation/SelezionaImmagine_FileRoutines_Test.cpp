@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "PathsTestFolder.h"
-#include "SelezionaImmagine_FileRoutines_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/SelezionaImmagine_FileRoutines_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

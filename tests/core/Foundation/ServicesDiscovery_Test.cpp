@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QtGlobal>
 
 #include "PathsTestFolder.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "ServicesDiscovery_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/ServicesDiscovery_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

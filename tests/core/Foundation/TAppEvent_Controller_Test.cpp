@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "TAppEvent_Controller_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/TAppEvent_Controller_Unit.h"
 
 
 namespace TAppEvent_Controller_Test_detail {

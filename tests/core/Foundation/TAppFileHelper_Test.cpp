@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "PathsTestFolder.h"
-#include "TAppFileHelper_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

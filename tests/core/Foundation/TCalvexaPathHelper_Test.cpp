@@ -11,12 +11,12 @@
 #include <QUrl>
 #include <functional>
 
-#include "Exception_Unit.h"
-#include "IndirizziProduttore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
 #include "PathsTestFolder.h"
-#include "ServicesRegistrationHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include "DateTimeCore_Unit.h"
-#include "IndirizziProduttore_Unit.h"
-#include "IniFile_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/IniFile_Unit.h"
 #include "PathsTestFolder.h"
-#include "TCfgRepository_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 

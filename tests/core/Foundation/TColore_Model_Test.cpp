@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TColore_Model_Unit.h"
+#include "Foundation/TColore_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

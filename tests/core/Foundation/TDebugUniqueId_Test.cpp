@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "TDebugUniqueId_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TDebugUniqueId_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 

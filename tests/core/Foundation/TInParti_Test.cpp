@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "TInParti_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 
 namespace TInParti_Test_detail {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "TLiberaInDisparte_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 
 namespace TLiberaInDisparte_Test_detail {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "ICheckFunctionArgumentHelper_Unit.h"
-#include "TNullableValueRecord_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ICheckFunctionArgumentHelper_Unit.h"
+#include "Foundation/TNullableValueRecord_Unit.h"
 
 using namespace Qt::StringLiterals;
 

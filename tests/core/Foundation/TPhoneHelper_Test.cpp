@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "DialogService_Unit.h"
-#include "OpenInternetDefaultBrowser_Unit.h"
-#include "TPhoneHelper_Unit.h"
-#include "TQBX_ScreenOrientationsController_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/OpenInternetDefaultBrowser_Unit.h"
+#include "Foundation/TPhoneHelper_Unit.h"
+#include "Foundation/TQBX_ScreenOrientationsController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "TQBX_ComboBoxViewModel_Unit.h"
+#include "Foundation/TQBX_ComboBoxViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

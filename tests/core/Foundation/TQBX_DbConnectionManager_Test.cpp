@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "TQBX_DbLocalConnectionDefinition_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
 
 using namespace Qt::StringLiterals;
 

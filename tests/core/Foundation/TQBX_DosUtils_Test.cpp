@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PathsTestFolder.h"
-#include "TQBX_DosUtils_Unit.h"
+#include "Foundation/TQBX_DosUtils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "Exception_Unit.h"
-#include "TQBX_EditControllerRules_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TQBX_EditControllerRules_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

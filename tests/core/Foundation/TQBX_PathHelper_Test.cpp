@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "PathsTestFolder.h"
-#include "TQBX_PathHelper_Unit.h"
+#include "Foundation/TQBX_PathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

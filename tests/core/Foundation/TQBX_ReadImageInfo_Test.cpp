@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "TEseguiAzioneConRitardo_Unit.h"
-#include "TQBX_ReadImageInfo_Unit.h"
+#include "Foundation/TEseguiAzioneConRitardo_Unit.h"
+#include "Foundation/TQBX_ReadImageInfo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

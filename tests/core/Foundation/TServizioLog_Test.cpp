@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TServizioLog_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/TServizioLog_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TStopWatch_LogHelper_Unit.h"
+#include "Foundation/TStopWatch_LogHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,10 +5,10 @@
 #include <QThread>
 #include <memory>
 
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "TTimerOneShot_Unit.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 #include "UIKitTestWait.h"
 
 using namespace Qt::StringLiterals;

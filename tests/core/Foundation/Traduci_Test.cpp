@@ -5,9 +5,9 @@
 #include <QString>
 #include <climits>
 
-#include "IndirizziProduttore_Unit.h"
-#include "Traduci_Testi_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "Foundation/Traduci_Testi_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

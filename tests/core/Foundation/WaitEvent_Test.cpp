@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "WaitEvent_Unit.h"
+#include "Foundation/WaitEvent_Unit.h"
 
 using namespace Qt::StringLiterals;
 

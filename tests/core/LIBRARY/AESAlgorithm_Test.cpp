@@ -9,9 +9,9 @@
 #include <atomic>
 #include <thread>
 
-#include "AESAlgorithm_Unit.h"
+#include "CryptographyAndDigitalSignature/AESAlgorithm_Unit.h"
 #include "CryptoTestSupport.h"
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

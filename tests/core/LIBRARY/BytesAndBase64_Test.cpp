@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Base64EncodingProvider_Unit.h"
-#include "BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/Base64EncodingProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
 #include "CryptoTestSupport.h"
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

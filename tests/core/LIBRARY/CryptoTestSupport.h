@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "BytesHelper_Unit.h"
-#include "CryptoKeySettings_Unit.h"
+#include "CryptographyAndDigitalSignature/BytesHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
 
 namespace crypto_test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CryptoTestSupport.h"
-#include "Exception_Unit.h"
-#include "HashProviders_Unit.h"
-#include "PBKDF2_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "CryptographyAndDigitalSignature/PBKDF2_Unit.h"
 
 using namespace Qt::StringLiterals;
 using crypto_test::Hex;

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "CryptoKeySettings_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
 #include "CryptoTestSupport.h"
-#include "JSONFileCryptoHelper_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

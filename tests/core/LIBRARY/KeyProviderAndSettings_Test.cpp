@@ -5,10 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "CryptoKeySettings_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoKeySettings_Unit.h"
 #include "CryptoTestSupport.h"
-#include "Exception_Unit.h"
-#include "KeyProvider_forSymmetricAlgorithm_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/KeyProvider_forSymmetricAlgorithm_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "AESTextEncryptionWithSharedKeys_Unit.h"
-#include "CryptoAndSignatureProvider_Unit.h"
+#include "CryptographyAndDigitalSignature/AESTextEncryptionWithSharedKeys_Unit.h"
+#include "CryptographyAndDigitalSignature/CryptoAndSignatureProvider_Unit.h"
 #include "CryptoTestSupport.h"
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QDir>
 #include <QFile>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

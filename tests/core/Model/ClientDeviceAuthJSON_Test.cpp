@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "JSONFileCryptoHelper_Unit.h"
-#include "TClientDeviceAuth_JSON_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "CryptographyAndDigitalSignature/JSONFileCryptoHelper_Unit.h"
+#include "Model/TClientDeviceAuth_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "TGenericRequestDeserializerV1_Unit.h"
-#include "TGenericRequestSerializerV1_Unit.h"
-#include "TGenericResponseDeserializerV1_Unit.h"
-#include "TGenericResponseSerializerV1_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Model/TGenericRequestDeserializerV1_Unit.h"
+#include "Model/TGenericRequestSerializerV1_Unit.h"
+#include "Model/TGenericResponseDeserializerV1_Unit.h"
+#include "Model/TGenericResponseSerializerV1_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "HashProviders_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "THashBased_NoSalt_SignatureHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CryptographyAndDigitalSignature/HashProviders_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Model/THashBased_NoSalt_SignatureHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

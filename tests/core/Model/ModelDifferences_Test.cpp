@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Calvexa_Differenze_Modelli_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Model/Calvexa_Differenze_Modelli_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,14 +2,14 @@
 // that are damaged, foreign or out of bounds read as no pass without raising.
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "QRCode_CalendarEvent_Calvexa_Data_Unit.h"
-#include "QRCode_CalendarEvent_Data_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Draw_Helper_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Model/QRCode_CalendarEvent_Data_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

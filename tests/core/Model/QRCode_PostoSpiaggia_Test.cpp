@@ -5,12 +5,12 @@
 #include <QRegularExpression>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
-#include "IniFile_Unit.h"
-#include "QRCode_PostoSpiaggia_Unit.h"
-#include "TCfgRepository_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
-#include "Topologia/TSettore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/IniFile_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

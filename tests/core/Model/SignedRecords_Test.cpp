@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "TClientGenericRequest_Unit.h"
-#include "TServer_ClientDeviceAuth_Unit.h"
-#include "TSignatureBaseClass_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Model/TClientGenericRequest_Unit.h"
+#include "Model/TServer_ClientDeviceAuth_Unit.h"
+#include "CryptographyAndDigitalSignature/TSignatureBaseClass_Unit.h"
 
 using namespace Qt::StringLiterals;
 

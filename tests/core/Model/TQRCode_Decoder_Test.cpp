@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Image_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Image_Unit.h"
 
 using namespace Qt::StringLiterals;
 

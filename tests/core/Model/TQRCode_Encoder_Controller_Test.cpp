@@ -4,10 +4,10 @@
 
 #include <QImage>
 
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
-#include "Exception_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

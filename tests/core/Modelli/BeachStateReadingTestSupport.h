@@ -8,14 +8,14 @@
 #include <functional>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "FakeLanServer.h"
 #include "TestSupport.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace beach_reading_test {
 

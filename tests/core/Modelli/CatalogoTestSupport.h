@@ -11,8 +11,8 @@
 #include <QtGlobal>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 namespace catalogo_test {
 

@@ -9,14 +9,14 @@
 #include <QRectF>
 #include <memory>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "PrenotazioneTestSupport.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "TopologiaTestSupport.h"
 
 namespace disegno_test {

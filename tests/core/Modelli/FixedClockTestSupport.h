@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 namespace calvexa_test {
 

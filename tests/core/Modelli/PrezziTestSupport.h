@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 namespace prezzi_test {
 

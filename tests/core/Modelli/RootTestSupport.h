@@ -15,15 +15,15 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 namespace root_test {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <memory>
 
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 namespace spiaggia_griglia_test {
 

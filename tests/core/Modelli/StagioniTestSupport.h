@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 namespace stagioni_test {
 

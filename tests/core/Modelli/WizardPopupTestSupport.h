@@ -6,29 +6,29 @@
 // the wizard with its rows helper.
 
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <memory>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "PrenotazioneTestSupport.h"
 #include "PrezziTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace wizard_popup_test {
 

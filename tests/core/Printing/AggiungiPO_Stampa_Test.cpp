@@ -5,13 +5,13 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "PdfTestSupport.h"
-#include "AggiungiPO_Stampa_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "StampaRicevuta_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TVirtualPortSendReceiveHelper_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Printing/AggiungiPO_Stampa_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Arrivi_Stampa_Elenco_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Printing/Arrivi_Stampa_Elenco_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,17 +9,17 @@
 
 #include "../Modelli/ElenchiDelGiorno_Fixture.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/DisegnaSpiaggia_Specifica_Unit.h"
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
-#include "DrawFourPageBitmap_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include "PrintBitmap_Settings_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Specifica_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/DrawFourPageBitmap_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

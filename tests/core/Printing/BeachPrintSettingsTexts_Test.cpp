@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ItalianLocale_TestSupport.h"
-#include "PrintBitmap_Settings_ViewModelHelper_Unit.h"
+#include "Printing/PrintBitmap_Settings_ViewModelHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

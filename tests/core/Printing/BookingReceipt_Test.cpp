@@ -13,17 +13,17 @@
 #include <unistd.h>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "ESCPOS_Decoder_TestSupport.h"
-#include "TAppFileHelper_Unit.h"
-#include "TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterControlCodes_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TVirtualPortSendReceiveHelper_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Printing/TPOSPrinter_TicketModelFactory_Calvexa_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
 #include "TestSupport.h"
-#include "TicketPrinter_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

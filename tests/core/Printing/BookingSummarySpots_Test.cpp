@@ -8,16 +8,16 @@
 #include <QTemporaryDir>
 
 #include "../Modelli/ElenchiDelGiorno_Fixture.h"
-#include "HtmlBuilder_Prenotazione_Unit.h"
+#include "Printing/HtmlBuilder_Prenotazione_Unit.h"
 #include "PdfTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione_HtmlRiepilogo_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Printing/Prenotazione_HtmlRiepilogo_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

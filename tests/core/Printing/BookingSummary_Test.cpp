@@ -9,10 +9,10 @@
 
 #include "../Modelli/ElenchiDelGiorno_Fixture.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "HtmlBuilder_Prenotazione_Unit.h"
+#include "Printing/HtmlBuilder_Prenotazione_Unit.h"
 #include "PdfTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione_HtmlRiepilogo_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Printing/Prenotazione_HtmlRiepilogo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

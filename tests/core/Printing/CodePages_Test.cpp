@@ -5,9 +5,9 @@
 #include <QMap>
 #include <set>
 
-#include "Exception_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

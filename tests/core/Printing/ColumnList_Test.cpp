@@ -7,15 +7,15 @@
 #include <future>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "CelleLibereOccupate_PrintList_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
-#include "PrintListModel_Unit.h"
-#include "PrintList_DifferenzeRisorse_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Printing/CelleLibereOccupate_PrintList_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Printing/PrintList_DifferenzeRisorse_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "ESCPOS_Decoder_TestSupport.h"
-#include "Exception_Unit.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TESCPOS_Graphics_GS_8_L_Unit.h"
-#include "TESCPOS_PrinterStatus_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_Graphics_GS_8_L_Unit.h"
+#include "Printing/TESCPOS_PrinterStatus_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "GrigliaArredi_Model_Unit.h"
-#include "GrigliaArredi_Stampa_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
 #include "PdfTestSupport.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
-#include "Traduci_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

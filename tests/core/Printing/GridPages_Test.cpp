@@ -7,13 +7,13 @@
 
 #include "../Modelli/ElenchiDelGiorno_Fixture.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "GrigliaArredi_Model_Unit.h"
-#include "GrigliaGiornalieraConNomiDeiClienti_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Printing/GrigliaGiornalieraConNomiDeiClienti_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,10 +8,10 @@
 #include <QFileInfo>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
-#include "GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

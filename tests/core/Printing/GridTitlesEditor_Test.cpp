@@ -7,9 +7,9 @@
 #include <QLocale>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_DisplayText_ViewModelHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include "GrigliaArredi_Model_Unit.h"
-#include "GrigliaArredi_Stampa_Unit.h"
+#include "Printing/GrigliaArredi_Model_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

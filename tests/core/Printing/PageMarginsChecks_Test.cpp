@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-#include "GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_PageMargins_ViewModelHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

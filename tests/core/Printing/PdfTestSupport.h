@@ -11,7 +11,7 @@
 #include <memory>
 #include <mutex>
 
-#include "StampaRicevuta_Unit.h"
+#include "Printing/StampaRicevuta_Unit.h"
 #include "TestSupport.h"
 
 namespace pdf_test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DimensioneCaratteri_ViewModelHelper_Unit.h"
+#include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
 #include "ItalianLocale_TestSupport.h"
 
 using namespace Qt::StringLiterals;

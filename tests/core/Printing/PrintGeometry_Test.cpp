@@ -2,9 +2,9 @@
 
 #include <QTemporaryDir>
 
-#include "PrintGeometry_Unit.h"
-#include "TPrinterHelper_Unit.h"
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "../Modelli/FixedClockTestSupport.h"
 #include "PdfTestSupport.h"
-#include "PrintListModel_Unit.h"
-#include "RiepilogoTotaliPerCliente_PrintList_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Printing/PrintListModel_Unit.h"
+#include "Printing/RiepilogoTotaliPerCliente_PrintList_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 
 using namespace Qt::StringLiterals;
 

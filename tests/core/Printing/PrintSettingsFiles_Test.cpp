@@ -15,11 +15,11 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "DialogoScriptato.h"
-#include "GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
-#include "GrigliaArredi_Stampa_Unit.h"
-#include "PrintBitmap_Settings_Unit.h"
-#include "Spiaggia_StampaGriglia_Cfg_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Cfg_JSON_Unit.h"
+#include "Printing/GrigliaArredi_Stampa_Unit.h"
+#include "Printing/PrintBitmap_Settings_Unit.h"
+#include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

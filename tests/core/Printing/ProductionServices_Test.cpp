@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TProductionServiceCfg_Unit.h"
+#include "Printing/TProductionServiceCfg_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,9 +4,9 @@
 #include <QStringList>
 
 #include "ReceiptLayout_TestSupport.h"
-#include "TESCPOS_Table_Row_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TESCPOS_Table_Row_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,15 +8,15 @@
 #include <any>
 #include <memory>
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "ReceiptGenerators_TestSupport.h"
 #include "ReceiptLayout_TestSupport.h"
-#include "TESCPOS_BytesBuilder_Unit.h"
-#include "TESCPOS_Ticket_Generator_Raw_Unit.h"
-#include "TESCPOS_VATTable_Generator_Unit.h"
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
-#include "TPOSTicket_Layout_JSON_Unit.h"
+#include "Printing/TESCPOS_BytesBuilder_Unit.h"
+#include "Printing/TESCPOS_Ticket_Generator_Raw_Unit.h"
+#include "Printing/TESCPOS_VATTable_Generator_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPOSTicket_Layout_JSON_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

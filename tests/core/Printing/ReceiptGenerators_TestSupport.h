@@ -4,9 +4,9 @@
 #include <QString>
 #include <memory>
 
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "ReceiptLayout_TestSupport.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
 
 namespace ReceiptGenerators_TestSupport {
 

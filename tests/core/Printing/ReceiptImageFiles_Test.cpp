@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ReceiptLayout_TestSupport.h"
-#include "TOPOS_ImageFile_Unit.h"
+#include "Printing/TOPOS_ImageFile_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

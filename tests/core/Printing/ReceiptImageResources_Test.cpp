@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "TESCPOS_ImageResources_Unit.h"
-#include "TOPOS_ImageFile_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
+#include "Printing/TOPOS_ImageFile_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "ReceiptLayout_TestSupport.h"
-#include "TESCPOS_Ticket_Definitions_Unit.h"
-#include "TESCPOS_Ticket_Part_Unit.h"
+#include "Printing/TESCPOS_Ticket_Definitions_Unit.h"
+#include "Printing/TESCPOS_Ticket_Part_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

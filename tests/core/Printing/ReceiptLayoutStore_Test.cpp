@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "ReceiptLayout_TestSupport.h"
-#include "TCfgRepository_Unit.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
-#include "TPOSTicket_Layout_JSON_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPOSTicket_Layout_JSON_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 
 namespace ReceiptLayout_TestSupport {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "ReceiptLayout_TestSupport.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
-#include "TPOSReceiptLayout_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPOSReceiptLayout_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

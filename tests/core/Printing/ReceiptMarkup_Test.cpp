@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "ESCPOS_Decoder_TestSupport.h"
-#include "Exception_Unit.h"
-#include "TPrinterControlCodes_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TPrinterControlCodes_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,11 +8,11 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
-#include "StampaRicevuta_StampaDemo_Helper_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
+#include "Printing/StampaRicevuta_StampaDemo_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

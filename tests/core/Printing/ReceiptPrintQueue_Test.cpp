@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "FakeReceiptPrinters.h"
-#include "TPOSPrinter_PrintQueue_Unit.h"
+#include "Printing/TPOSPrinter_PrintQueue_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

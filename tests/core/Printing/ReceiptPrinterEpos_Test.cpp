@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <QUrlQuery>
@@ -10,7 +10,7 @@
 
 #include "FakeEposHttps.h"
 #include "FakeReceiptPrinters.h"
-#include "TePOS_Print_Unit.h"
+#include "Printing/TePOS_Print_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

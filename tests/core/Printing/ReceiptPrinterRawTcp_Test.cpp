@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 
 #include "FakeReceiptPrinters.h"
-#include "TPOSPrinter_TCP_9100_Unit.h"
+#include "Printing/TPOSPrinter_TCP_9100_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -8,10 +8,10 @@
 
 #include "ESCPOS_Decoder_TestSupport.h"
 #include "FakeReceiptPrinters.h"
-#include "TEPSON_PageCode_SingleByte_Unit.h"
-#include "TPOSPrinter_PrintDemos_Unit.h"
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TEPSON_PageCode_SingleByte_Unit.h"
+#include "Printing/TPOSPrinter_PrintDemos_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "FakeReceiptPrinters.h"
-#include "MessageManager_Unit.h"
-#include "TEPSON_ASB_UDP_3289_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Printing/TEPSON_ASB_UDP_3289_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "TPOSPrintersCfg_Unit.h"
-#include "TPrinterPhys_Unit.h"
+#include "Printing/TPOSPrintersCfg_Unit.h"
+#include "Printing/TPrinterPhys_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "TESCPOS_Ticket_Values_Unit.h"
-#include "TPOSReceiptLayout_Factory_Unit.h"
-#include "TPOSTicket_Macro_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Printing/TESCPOS_Ticket_Values_Unit.h"
+#include "Printing/TPOSReceiptLayout_Factory_Unit.h"
+#include "Printing/TPOSTicket_Macro_Unit.h"
 #include "ReceiptLayout_TestSupport.h"
 #include "TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "TESCPOS_Printer_FMX_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Printing/TESCPOS_Printer_FMX_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

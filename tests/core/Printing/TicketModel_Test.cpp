@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 
 #include "DialogoScriptato.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
-#include "TicketPrinter_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

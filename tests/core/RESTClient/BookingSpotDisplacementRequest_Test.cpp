@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
-#include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

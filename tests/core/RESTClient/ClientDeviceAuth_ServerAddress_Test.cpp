@@ -3,10 +3,10 @@
 #include <QFile>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TClientDeviceAuth_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

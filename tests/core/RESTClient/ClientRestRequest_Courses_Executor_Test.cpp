@@ -4,15 +4,15 @@
 
 #include <QByteArray>
 
-#include "Base/Calvexa_Courses_JSONWriter_Unit.h"
-#include "Base/Corsi_Unit.h"
-#include "ClientRestRequest_Courses_Executor_Unit.h"
-#include "ClientRestRequest_Courses_Factory_Unit.h"
+#include "Modelli/Base/Calvexa_Courses_JSONWriter_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "RESTClient/ClientRestRequest_Courses_Executor_Unit.h"
+#include "RESTClient/ClientRestRequest_Courses_Factory_Unit.h"
 #include "FakeLanServer.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "RESTClientTestSupport.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
 

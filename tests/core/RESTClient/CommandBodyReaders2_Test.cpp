@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include "../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
-#include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,8 +62,8 @@ TEST(CommandBodyReaders2, CourseAndEarlierSeasonBodies) {
     EXPECT_TRUE(empty->FCmdName.isEmpty());
 }
 
-#include "InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 TEST(BookingTextsFactory, TextsOfOneBooking) {
     auto b = prenotazione_test::Prenotazione(DateTimeCore::EncodeDate(2024, 7, 1), DateTimeCore::EncodeDate(2024, 7, 2));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "InterfaceParameters/Request/TCommandBodyReaders_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

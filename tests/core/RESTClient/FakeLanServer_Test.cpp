@@ -3,11 +3,11 @@
 #include <QTcpSocket>
 
 #include "FakeLanServer.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "RESTClientTestSupport.h"
-#include "TClientSide_RESTConnection_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TServiceCalvexaServerMethods_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
 

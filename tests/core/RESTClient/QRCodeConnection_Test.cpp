@@ -5,9 +5,9 @@
 #include <zbar.h>
 
 #include "../LIBRARY/CryptoTestSupport.h"
-#include "TLocalIPAddress_Unit.h"
-#include "TQRCode_ConnessioneAlServer_Unit.h"
-#include "TQRCode_Image_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
+#include "RESTClient/TQRCode_ConnessioneAlServer_Unit.h"
+#include "Model/TQRCode_Image_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

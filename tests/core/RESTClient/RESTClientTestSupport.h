@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "FakeLanServer.h"
-#include "TClientSide_RESTConnection_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 namespace restclient_test {
 

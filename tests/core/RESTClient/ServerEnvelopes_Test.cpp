@@ -2,15 +2,15 @@
 
 #include <QByteArray>
 
-#include "Format_Unit.h"
-#include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
-#include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
-#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "MessageManager_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TDbConnectionStatus_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "RESTClient/TDbConnectionStatus_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
-#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
-#include "InterfaceParameters/TServerSide_Envelopes_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TREST_InterfaceMethodParameters_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/TServerSide_Envelopes_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,11 +6,11 @@
 
 #include "../Foundation/PathsTestFolder.h"
 #include "FakeLanServer.h"
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 #include "RESTClientTestSupport.h"
-#include "TClientConnectionController_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -10,9 +10,9 @@
 #include "FakeDeviceAuthServer.h"
 #include "FakeLanServer.h"
 #include "RESTClientTestSupport.h"
-#include "TAppFileHelper_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_RESTProtocol_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TClientDeviceAuth_RESTProtocol_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

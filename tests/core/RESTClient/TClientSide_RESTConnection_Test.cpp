@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "FakeLanServer.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "RESTClientTestSupport.h"
-#include "TClientSide_RESTConnection_Unit.h"
-#include "TSQLRestClientHTTP_Unit.h"
-#include "TServiceCalvexaServerMethods_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TSQLRestClientHTTP_Unit.h"
+#include "RESTClient/TServiceCalvexaServerMethods_Unit.h"
 
 using namespace Qt::StringLiterals;
 

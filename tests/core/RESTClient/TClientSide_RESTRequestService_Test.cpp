@@ -2,8 +2,8 @@
 
 #include "FakeLanServer.h"
 #include "RESTClientTestSupport.h"
-#include "TClientSide_RESTRequestService_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TDbLocationCfg_ServerAddress_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "RESTClient/TDbLocationCfg_ServerAddress_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,10 +5,10 @@
 #include <QStringEncoder>
 
 #include "../Foundation/PathsTestFolder.h"
-#include "Exception_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include <QThreadPool>
 
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "FakeLanServer.h"
 #include "FakeProjectTable.h"
 #include "RESTClientTestSupport.h"
-#include "TClientConnectionController_Unit.h"
-#include "TORM_Progetto_Unit.h"
-#include "TProgettoModel_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "RESTClient/TORM_Progetto_Unit.h"
+#include "Model/TProgettoModel_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "RESTClientTestSupport.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
-#include "Format_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
+#include "Foundation/Format_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

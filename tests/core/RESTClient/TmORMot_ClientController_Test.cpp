@@ -6,15 +6,15 @@
 #include <thread>
 #include <vector>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "FakeLanServer.h"
-#include "Format_Unit.h"
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "RESTClientTestSupport.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TRepository_Client_Queue_Unit.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TRepository_Client_Queue_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,11 +7,11 @@
 #include <QPixmap>
 
 #include "../../core/Foundation/PathsTestFolder.h"
-#include "AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Draw_Helper_Unit.h"
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

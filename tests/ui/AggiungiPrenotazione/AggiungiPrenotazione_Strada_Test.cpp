@@ -3,7 +3,7 @@
 // the map shows the spot booked on those days from the update in memory, and a fresh reading
 // agrees. Grabs of the wizard and the map when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,14 +13,14 @@
 
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "StradaSullaMappa_TestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"

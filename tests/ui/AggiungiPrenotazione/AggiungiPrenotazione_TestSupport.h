@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "BookingRepositoryControllerStub.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 namespace aggiungi_test {
 

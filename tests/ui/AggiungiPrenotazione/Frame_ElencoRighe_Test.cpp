@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <QTest>
 
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "TestSupport.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_POS_Documento_ElencoRighe_v02feb2017_Unit.h"
 
 using namespace Qt::StringLiterals;

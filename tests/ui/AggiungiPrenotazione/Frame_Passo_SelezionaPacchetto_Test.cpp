@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "../../core/Modelli/WizardPopupTestSupport.h"
-#include "Format_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
 #include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"

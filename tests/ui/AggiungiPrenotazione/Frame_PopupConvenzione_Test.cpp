@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_PopupConvenzione_Unit.h"
 

@@ -8,9 +8,9 @@
 
 #include "../../core/Modelli/WizardPopupTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
-#include "Format_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_POS_Documento_Row_PopupContent_v02feb2017_Unit.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"

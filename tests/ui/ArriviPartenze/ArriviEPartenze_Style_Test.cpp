@@ -9,7 +9,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
-#include "ArriviPartenze/ArriviEPartenze_Style_Unit.h"
+#include "UI/ArriviPartenze/ArriviEPartenze_Style_Unit.h"
 #include "TestSupport.h"
 
 namespace ArriviEPartenze_Style_Test_detail {

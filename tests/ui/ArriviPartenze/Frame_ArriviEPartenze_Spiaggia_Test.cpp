@@ -16,10 +16,10 @@
 #include <QTest>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "TestSupport.h"
 

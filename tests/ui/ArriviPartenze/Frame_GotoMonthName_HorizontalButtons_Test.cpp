@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
+#include "UI/ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
 
 using namespace Qt::StringLiterals;
 

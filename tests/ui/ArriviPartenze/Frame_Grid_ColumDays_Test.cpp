@@ -13,11 +13,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include "ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
-#include "ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/AddColumn_SumQty_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "UI/ArriviPartenze/Frame_GotoMonthName_HorizontalButtons_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_ColumDays_RowResourceOrSpotOrGuests_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/AddColumn_SumQty_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,10 +22,10 @@
 #include <QTest>
 
 #include "../../support/ReadOnlyFolder.h"
-#include "ArriviPartenze/Frame_Grid_Date_BookingsCount_GuestsCount_Unit.h"
-#include "ArriviPartenze/Frame_Grid_Date_Spot_Resources_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_BookingsCount_GuestsCount_Unit.h"
+#include "UI/ArriviPartenze/Frame_Grid_Date_Spot_Resources_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/StagioneFissaTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,12 +10,12 @@
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "CacheLocale/Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
-#include "DialogService_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "TClientConnectionController_Unit.h"
-#include "TProjectLocalCache_Unit.h"
-#include "TThreadStringBuilder_Unit.h"
+#include "UI/CacheLocale/Frame_CacheLocale_ImportaProgettoDalServer_Progress_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "RESTClient/TThreadStringBuilder_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

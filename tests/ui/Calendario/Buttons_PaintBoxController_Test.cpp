@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Calendario/Buttons_PaintBoxController_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
 
 
 namespace Buttons_PaintBoxController_Test_detail {

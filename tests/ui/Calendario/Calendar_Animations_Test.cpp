@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
-#include "Calendario/TPointAnimation_Unit.h"
+#include "UI/Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
+#include "UI/Calendario/TPointAnimation_Unit.h"
 
 
 namespace Calendar_Animations_Test_detail {

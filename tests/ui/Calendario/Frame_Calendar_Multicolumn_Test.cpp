@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QAbstractScrollArea>
 #include <QFontDatabase>
@@ -10,12 +10,12 @@
 #include <QWheelEvent>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Calendar_SlotModel_Unit.h"
-#include "Calendar_StatModel_Unit.h"
-#include "Calendario/Buttons_PaintBoxController_Unit.h"
-#include "Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
-#include "Calendario/Frame_Calendar_Multicolumn_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/Calendar_SlotModel_Unit.h"
+#include "Foundation/Calendar_StatModel_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
+#include "UI/Calendario/Calendar_SelectedDay_AnimationController_Unit.h"
+#include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 
 namespace Frame_Calendar_Multicolumn_Test_detail {

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "TestSupport.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 

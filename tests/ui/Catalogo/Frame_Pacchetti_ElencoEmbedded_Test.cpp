@@ -12,13 +12,13 @@
 #include "../../core/Modelli/PrezziTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

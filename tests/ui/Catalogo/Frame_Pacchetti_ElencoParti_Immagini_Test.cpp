@@ -8,11 +8,11 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "TestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_ElencoPartiDelModello_Nuovo_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoPartiDelModello_Nuovo_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,9 +12,9 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Catalogo/Frame_SelezionaRisorsaDaElenco_PerPacchetto_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Messaggi_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaRisorsaDaElenco_PerPacchetto_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,12 +5,12 @@
 #include <QTest>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "DialogService_Unit.h"
-#include "Kit/Frame_Restaurant_VList_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 #include "UI/Catalogo/Frame_WrapList_Risorse_Unit.h"
 

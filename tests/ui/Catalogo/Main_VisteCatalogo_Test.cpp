@@ -7,17 +7,17 @@
 #include <QStringList>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
-#include "Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
-#include "Catalogo/Main_VisteCatalogo_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elementi_Risorsa_Unit.h"
+#include "UI/Catalogo/Main_VisteCatalogo_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

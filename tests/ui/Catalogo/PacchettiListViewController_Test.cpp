@@ -5,13 +5,13 @@
 #include <memory>
 #include <tuple>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/PacchettiListViewController_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/PacchettiListViewController_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

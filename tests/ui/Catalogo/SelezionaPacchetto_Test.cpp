@@ -9,13 +9,13 @@
 
 #include "../../core/App/CatalogoRepositoryTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
-#include "Catalogo/SelezionaPacchetto_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
+#include "UI/Catalogo/SelezionaPacchetto_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

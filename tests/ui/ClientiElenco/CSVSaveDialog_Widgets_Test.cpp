@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

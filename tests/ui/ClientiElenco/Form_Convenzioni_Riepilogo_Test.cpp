@@ -9,14 +9,14 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
-#include "ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
+#include "UI/ClientiElenco/Frame_SelezionaPeriodoODate_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -16,13 +16,13 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../../support/DialogoScriptato.h"
-#include "ClientiElenco/Frame_ClientiElencoMain_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElencoMain_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -11,11 +11,11 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../../support/DialogoScriptato.h"
-#include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

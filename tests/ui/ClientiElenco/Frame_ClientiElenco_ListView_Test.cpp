@@ -11,14 +11,14 @@
 #include <QTest>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_ListView_Unit.h"
-#include "ClientiElenco/Frame_ClientiElenco_MenuLaterale_Unit.h"
-#include "ClientiElenco/Frame_OpaqueWait_ExportToExcel_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/TPulsanteFlagController_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_ListView_Unit.h"
+#include "UI/ClientiElenco/Frame_ClientiElenco_MenuLaterale_Unit.h"
+#include "UI/ClientiElenco/Frame_OpaqueWait_ExportToExcel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TPulsanteFlagController_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ClientiElenco/Common_Images_3_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
-#include "Exception_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -12,12 +12,12 @@
 #include <mutex>
 
 #include "../../support/DialogoScriptato.h"
-#include "CSVSaveDialogHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "App/ClientiElenco/CustomerList_LargeScreen_Logic_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_LargeScreen_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_LargeScreen_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

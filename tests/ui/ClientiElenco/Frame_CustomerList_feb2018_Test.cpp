@@ -19,19 +19,19 @@
 #include <QFile>
 #include <mutex>
 
-#include "AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
-#include "ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
-#include "ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Repository_CustomerList_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_Cliente_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_Filter_BookingState_Unit.h"
+#include "UI/ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
+#include "UI/ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Data/Repository_CustomerList_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

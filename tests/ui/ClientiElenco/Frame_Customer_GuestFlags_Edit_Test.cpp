@@ -7,8 +7,8 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
-#include "ClientiElenco/Common_Images_3_Unit.h"
-#include "ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
+#include "UI/ClientiElenco/Common_Images_3_Unit.h"
+#include "UI/ClientiElenco/Frame_Customer_GuestFlags_Edit_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

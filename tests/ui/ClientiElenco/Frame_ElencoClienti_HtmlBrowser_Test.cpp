@@ -11,14 +11,14 @@
 #include <QToolButton>
 
 #include "../../core/Modelli/ElenchiDelGiorno_Fixture.h"
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
-#include "Kit/FrameTwoOptionButtons_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "UI/Kit/FrameTwoOptionButtons_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "DialogService_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "TestSupport.h"
 

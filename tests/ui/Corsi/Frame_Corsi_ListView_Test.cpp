@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 
 #include "CorsiTestSupport.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Frame_Corsi_ListView_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Frame_Corsi_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

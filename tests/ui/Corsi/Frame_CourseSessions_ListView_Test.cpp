@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 
 #include "CorsiTestSupport.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Frame_CourseSessions_ListView_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Frame_CourseSessions_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

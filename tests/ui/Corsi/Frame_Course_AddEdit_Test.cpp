@@ -13,11 +13,11 @@
 #include <QTreeWidget>
 
 #include "CorsiTestSupport.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Frame_CourseSessions_ListView_Unit.h"
-#include "Corsi/Frame_CouseSession_AddEdit_Unit.h"
-#include "Corsi/Frame_Course_AddEdit_Unit.h"
-#include "Date_Utilita_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Frame_CourseSessions_ListView_Unit.h"
+#include "UI/Corsi/Frame_CouseSession_AddEdit_Unit.h"
+#include "UI/Corsi/Frame_Course_AddEdit_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,12 +12,12 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
-#include "Base/Courses_LocalFile_Unit.h"
+#include "Modelli/Base/Courses_LocalFile_Unit.h"
 #include "CorsiTestSupport.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Frame_Corsi_ListView_Unit.h"
-#include "Corsi/Frame_Course_AddEdit_Unit.h"
-#include "Corsi/Frame_Courses_Main_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Frame_Corsi_ListView_Unit.h"
+#include "UI/Corsi/Frame_Course_AddEdit_Unit.h"
+#include "UI/Corsi/Frame_Courses_Main_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,10 +10,10 @@
 #include <QTimeEdit>
 
 #include "CorsiTestSupport.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Corsi/Frame_CouseSession_AddEdit_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "TTimerOneShot_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "UI/Corsi/Frame_CouseSession_AddEdit_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 

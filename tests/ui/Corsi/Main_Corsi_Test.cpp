@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Main_ConnessioneStato_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 #include "UI/Corsi/Corsi_Registrazione_Unit.h"
 #include "UI/Corsi/Frame_Courses_Main_Unit.h"
 #include "UI/PassReader/Form_QRCodeScan_Unit.h"

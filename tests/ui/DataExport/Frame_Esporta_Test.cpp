@@ -11,8 +11,8 @@
 #include <QThread>
 #include <atomic>
 
-#include "DataExport/Frame_Esporta_Unit.h"
-#include "DialogService_Unit.h"
+#include "UI/DataExport/Frame_Esporta_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
 
 using namespace Qt::StringLiterals;

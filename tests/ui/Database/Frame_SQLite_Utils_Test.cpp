@@ -7,10 +7,10 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Database/Frame_SQLite_Utils_Unit.h"
-#include "DialogService_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TQBX_SQLite_BackupName_Utils_Unit.h"
+#include "UI/Database/Frame_SQLite_Utils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TQBX_SQLite_BackupName_Utils_Unit.h"
 
 using namespace Qt::StringLiterals;
 

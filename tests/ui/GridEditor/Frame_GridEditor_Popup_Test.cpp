@@ -11,11 +11,11 @@
 #include "../../core/Modelli/GridEditor/GridEditorFixture.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "DialogoScriptato.h"
-#include "GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
-#include "GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
-#include "GridEditor/Frame_Layout_GridEditor_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_PopupRigheColonne_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_WizNumerazione_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

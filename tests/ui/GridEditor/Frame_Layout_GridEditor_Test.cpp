@@ -17,21 +17,21 @@
 
 #include "../../core/Modelli/GridEditor/GridEditorFixture.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include <QLocale>
 #include "DialogoScriptato.h"
-#include "GridEditor/Frame_GridEditor_Pannelli_Unit.h"
-#include "GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
-#include "GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
-#include "GridEditor/Frame_Layout_GridEditor_Unit.h"
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_Pannelli_Unit.h"
+#include "UI/GridEditor/Frame_GridEditor_SchedaCella_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_SchedaSpiaggia_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
-#include "AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_Prenotazione_Passo_SelezionaPacchetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include <QFile>
 
 using namespace Qt::StringLiterals;

@@ -13,10 +13,10 @@
 
 #include "../../core/Modelli/RootTestSupport.h"
 #include "DialogoScriptato.h"
-#include "GridEditor/Frame_SettoriLogici_File_Unit.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
+#include "UI/GridEditor/Frame_SettoriLogici_File_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TSettoriLogici_File_Controller_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

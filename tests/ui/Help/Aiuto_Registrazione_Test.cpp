@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Help/Aiuto_Registrazione_Unit.h"
-#include "Help/Frame_Main_Aiuto_Unit.h"
-#include "InviaEMailAAmministratoreHelper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "UI/Help/Aiuto_Registrazione_Unit.h"
+#include "UI/Help/Frame_Main_Aiuto_Unit.h"
+#include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

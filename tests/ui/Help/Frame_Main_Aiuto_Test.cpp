@@ -12,14 +12,14 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../support/DialogoScriptato.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "IndirizziProduttore_Unit.h"
-#include "Help/Frame_Main_Aiuto_Unit.h"
-#include "IView_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
+#include "UI/Help/Frame_Main_Aiuto_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,8 +17,8 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Importa_DaV2019_AV2020/Frame_ImportFromClientZIPAndCxp_Unit.h"
-#include "Importa_DaV2019_AV2020/Frame_ImportFromOSX_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromClientZIPAndCxp_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportFromOSX_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,11 +15,11 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "DialogService_Unit.h"
-#include "ImportPrevEmbeddedVersionManager_Unit.h"
-#include "Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedVersionManager_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_ImportedBooking_ListView_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QMap>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/RootTestSupport.h"
-#include "ImportPrevEmbeddedProjectController_Unit.h"
-#include "ImportPrevVersionStatus_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedProjectController_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,17 +2,17 @@
 // as a table, the fallback codes, a spot never booked twice, a failed run that says so, and the
 // earlier database left byte for byte as it was.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
 #include "../../core/CacheDeiDatiSulServer/PrevInstallation_TestSupport.h"
-#include "Exception_Unit.h"
-#include "ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
-#include "Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
-#include "Importa_DaV2019_AV2020/ImportaDatiPrecedenti_Registrazione_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Main_ConnessioneStato_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
+#include "UI/Importa_DaV2019_AV2020/ImportaDatiPrecedenti_Registrazione_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 
 using namespace Qt::StringLiterals;
 

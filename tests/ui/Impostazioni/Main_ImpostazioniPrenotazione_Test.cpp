@@ -5,21 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
-#include "Impostazioni/Frame_AddReservation_Cfg_Unit.h"
-#include "Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
-#include "Impostazioni/Frame_BookingCodeDefinition_Unit.h"
-#include "Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
-#include "Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
-#include "Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
-#include "Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
-#include "Impostazioni/Impostazioni_Pagine_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
-#include "Main_Comandi_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
+#include "UI/Impostazioni/Frame_AddReservation_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_SectionItem_Unit.h"
+#include "UI/Impostazioni/Frame_BookingCodeDefinition_Unit.h"
+#include "UI/Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
+#include "UI/Impostazioni/Frame_Numeration_Edit_BookingCodeSerialNumber_Unit.h"
+#include "UI/Impostazioni/Frame_PacchettoSelezioneVeloce_Cfg_Unit.h"
+#include "UI/Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
+#include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "UI/Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
+#include "App/Main_Comandi_Unit.h"
 #include "../Main/MainWindowTestSupport.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
 
 using namespace Qt::StringLiterals;
 

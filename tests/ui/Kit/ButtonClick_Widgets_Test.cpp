@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "Kit/ButtonClick_Widgets_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "TDrawCircleHelper_Unit.h"
+#include "Foundation/TDrawCircleHelper_Unit.h"
 #include "TestSupport.h"
 #include "UI/Kit/DisegnaCerchiHelper_Unit.h"
 

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 
-#include "Kit/TComboBoxController_NumeroIntero_Unit.h"
-#include "Kit/TComboBoxController_OspiteTipo_Unit.h"
-#include "Kit/TComboBoxController_SelezionaDataUdm_Unit.h"
+#include "UI/Kit/TComboBoxController_NumeroIntero_Unit.h"
+#include "UI/Kit/TComboBoxController_OspiteTipo_Unit.h"
+#include "UI/Kit/TComboBoxController_SelezionaDataUdm_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

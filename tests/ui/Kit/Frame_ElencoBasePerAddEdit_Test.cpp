@@ -5,19 +5,19 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato_TestSupport.h"
-#include "Exception_Unit.h"
-#include "IView_Unit.h"
-#include "Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "KitUiTestSupport.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "MessageManager_Unit.h"
-#include "QBX_ModelBase_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/QBX_ModelBase_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

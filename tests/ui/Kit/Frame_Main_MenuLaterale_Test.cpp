@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "Kit/Frame_Main_MenuLaterale_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "UI/Kit/Frame_Main_MenuLaterale_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "KitUiTestSupport.h"
-#include "TMessageFromMainMenu_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

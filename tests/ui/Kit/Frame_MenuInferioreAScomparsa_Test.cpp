@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "Kit/Frame_MenuInferioreAScomparsa_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TQBX_BlurBackground_Menu_Unit.h"
+#include "UI/Kit/Frame_MenuInferioreAScomparsa_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_BlurBackground_Menu_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

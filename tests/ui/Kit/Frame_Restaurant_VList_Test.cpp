@@ -7,13 +7,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "HorizontalWrap_VerticalFlow_Layout_Unit.h"
-#include "Kit/Frame_Restaurant_VList_Unit.h"
-#include "Kit/Frame_WrapList_SelectIcon_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/HorizontalWrap_VerticalFlow_Layout_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/Frame_WrapList_SelectIcon_Unit.h"
 #include "KitUiTestSupport.h"
-#include "Restaurant_ScrollableItems_Definition_Unit.h"
+#include "Foundation/Restaurant_ScrollableItems_Definition_Unit.h"
 
 using namespace Qt::StringLiterals;
 

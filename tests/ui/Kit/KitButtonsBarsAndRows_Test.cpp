@@ -10,23 +10,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato_TestSupport.h"
-#include "Exception_Unit.h"
-#include "Kit/FMX_ListView_UpDownButtons_Unit.h"
-#include "Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
-#include "Kit/Frame_Images2_Unit.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Kit/Frame_Toolbar_BackSave_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "Kit/ListView_SearchEdit_Unit.h"
-#include "Kit/MainView_PulsanteGrande_Controller_Unit.h"
-#include "Kit/TEdit_StyleHelper_Unit.h"
-#include "Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
-#include "Kit/TPuntoViewController_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/FMX_ListView_UpDownButtons_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
+#include "UI/Kit/Frame_Images2_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/ListView_SearchEdit_Unit.h"
+#include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
+#include "UI/Kit/TEdit_StyleHelper_Unit.h"
+#include "UI/Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
+#include "UI/Kit/TPuntoViewController_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "KitUiTestSupport.h"
-#include "MessageManager_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 

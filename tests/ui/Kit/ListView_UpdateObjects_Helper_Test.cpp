@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Kit/FMX_Utilita_Unit.h"
-#include "Kit/ListView_UpdateObjects_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "UI/Kit/FMX_Utilita_Unit.h"
+#include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 

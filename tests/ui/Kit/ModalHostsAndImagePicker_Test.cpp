@@ -10,16 +10,16 @@
 #include <QTemporaryDir>
 
 #include "../../core/Foundation/PathsTestFolder.h"
-#include "DialogService_Unit.h"
-#include "IView_Unit.h"
-#include "Kit/Form_per_TksFormTransition_Unit.h"
-#include "Kit/Frame_SelezionaImmagine_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
-#include "Kit/TPresentaViewModale_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Kit/Form_per_TksFormTransition_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "UI/Kit/TPresentaViewModale_Unit.h"
 #include "KitUiTestSupport.h"
-#include "Messaggi_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "TestSupport.h"
 #include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 #include "UI/Listino/Frame_PriceList_Main_Unit.h"

@@ -9,17 +9,17 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "Kit/FrameTwoOptionButtons_Unit.h"
-#include "Kit/Frame_Restaurant_VList_Unit.h"
-#include "Kit/Frame_SelezionaColore_Elenco_Unit.h"
-#include "Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
-#include "Kit/Frame_WrapList_SelectIcon_Unit.h"
-#include "Kit/TPulsanteFlagController_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "Foundation/Calvexa_Risorsa_WrapList_Item_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/FrameTwoOptionButtons_Unit.h"
+#include "UI/Kit/Frame_Restaurant_VList_Unit.h"
+#include "UI/Kit/Frame_SelezionaColore_Elenco_Unit.h"
+#include "UI/Kit/Frame_SelezionaImmagine_Elenco_Unit.h"
+#include "UI/Kit/Frame_WrapList_SelectIcon_Unit.h"
+#include "UI/Kit/TPulsanteFlagController_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "KitUiTestSupport.h"
-#include "TColore_Model_Unit.h"
+#include "Foundation/TColore_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,12 +11,12 @@
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "../Spiaggia/SceltaPostoTestSupport.h"
-#include "Exception_Unit.h"
-#include "Kit/TComboBoxController_IconeArea_Insieme_Unit.h"
-#include "Kit/TComboBoxController_Spiagge_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TComboBoxController_IconeArea_Insieme_Unit.h"
+#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTextLayout>
 
-#include "Exception_Unit.h"
-#include "Kit/FMX_SomeUtil_Unit.h"
-#include "Kit/LoadBitmapHelper_Widgets_Unit.h"
-#include "Kit/TQBX_TakePhotoFromLibrary_Helper_Unit.h"
-#include "Kit/TQBX_TextSizeHelper_Unit.h"
-#include "Kit/TScreenOrientationChangedHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/FMX_SomeUtil_Unit.h"
+#include "UI/Kit/LoadBitmapHelper_Widgets_Unit.h"
+#include "UI/Kit/TQBX_TakePhotoFromLibrary_Helper_Unit.h"
+#include "UI/Kit/TQBX_TextSizeHelper_Unit.h"
+#include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

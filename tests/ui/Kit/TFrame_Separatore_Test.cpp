@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
+#include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TQBX_AnimazioneView_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_AnimazioneView_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 #include <QStandardItem>
 #include <QVBoxLayout>
 
-#include "Kit/TQBX_ComboBoxController_Unit.h"
+#include "UI/Kit/TQBX_ComboBoxController_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "Exception_Unit.h"
-#include "Kit/TQBX_EditController_Unit.h"
-#include "Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TQBX_EditController_Unit.h"
+#include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

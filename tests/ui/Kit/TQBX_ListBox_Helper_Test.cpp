@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "Exception_Unit.h"
-#include "Kit/TQBX_ListBox_Helper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TQBX_ListBox_Helper_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,9 +5,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "Kit/ListView_Row_ViewModel_Helper_Unit.h"
-#include "Kit/QBX_ListView_Helper_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
+#include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
+#include "UI/Kit/QBX_ListView_Helper_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "ListComboTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "KitUiTestSupport.h"
-#include "UIExceptionGuard_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

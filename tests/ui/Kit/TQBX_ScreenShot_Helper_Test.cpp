@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "Kit/TQBX_ScreenShot_Helper_Unit.h"
+#include "UI/Kit/TQBX_ScreenShot_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Kit/TQBX_ViewHelper_Unit.h"
+#include "UI/Kit/TQBX_ViewHelper_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

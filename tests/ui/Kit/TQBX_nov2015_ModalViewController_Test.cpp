@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/KitStyle_Unit.h"
-#include "Kit/TQBX_nov2015_ModalViewController_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/TQBX_nov2015_ModalViewController_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "Kit/TSegmentedButtonController_Unit.h"
+#include "UI/Kit/TSegmentedButtonController_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

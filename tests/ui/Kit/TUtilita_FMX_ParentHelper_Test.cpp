@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "Exception_Unit.h"
-#include "Kit/TUtilita_FMX_ParentHelper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
 #include "KitUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -15,11 +15,11 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/StagioneFissaTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Listino/Frame_EsportaListino_Unit.h"
-#include "Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
-#include "Messaggi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "UI/Listino/Frame_EsportaListino_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnaSpiaggiaDaElenco_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -11,15 +11,15 @@
 #include <QToolButton>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "IView_Unit.h"
-#include "Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
-#include "Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
-#include "Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
-#include "Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "UI/Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
+#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
+#include "UI/Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -10,14 +10,14 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/PrezziTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/SelezionaPacchetto_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Listino/Frame_Listino_Preventivo_Unit.h"
-#include "IView_Unit.h"
-#include "Messaggi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Catalogo/SelezionaPacchetto_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Listino/Frame_Listino_Preventivo_Unit.h"
+#include "Foundation/IView_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

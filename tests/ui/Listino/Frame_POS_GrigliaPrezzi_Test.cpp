@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +13,10 @@
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Currency_Unit.h"
-#include "DialogService_Unit.h"
-#include "Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "TestSupport.h"
 #include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 #include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"

@@ -10,9 +10,9 @@
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "DialogService_Unit.h"
-#include "Listino/Frame_POS_SelezionaSconto_Unit.h"
-#include "Listino/TModalViewController_POS_SelezionaSconto_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Listino/Frame_POS_SelezionaSconto_Unit.h"
+#include "UI/Listino/TModalViewController_POS_SelezionaSconto_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -6,11 +6,11 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../../core/Modelli/StagioneFissaTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Listino/Frame_SelezionaUnPacchetto_Unit.h"
-#include "Messaggi_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "Foundation/Messaggi_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

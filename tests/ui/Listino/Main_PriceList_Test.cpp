@@ -4,10 +4,10 @@
 #include <QPointer>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Listino/Frame_PriceList_Main_Unit.h"
-#include "Listino/PriceList_Registrazione_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
+#include "UI/Listino/Frame_PriceList_Main_Unit.h"
+#include "UI/Listino/PriceList_Registrazione_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

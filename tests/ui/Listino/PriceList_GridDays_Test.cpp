@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -14,17 +14,17 @@
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../../support/StradaBanco_TestSupport.h"
-#include "TTimerOneShot_Unit.h"
-#include "Currency_Unit.h"
-#include "DialogService_Unit.h"
-#include "Format_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
 #include "TestSupport.h"
 #include "UI/Listino/Frame_PriceList_DuplicateAlterPrice_Unit.h"
 #include "UI/Listino/Frame_PriceList_Duplicate_SelectRow_Unit.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "CommandWalk_TestSupport.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "StradaBanco_TestSupport.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"

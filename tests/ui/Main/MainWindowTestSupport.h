@@ -12,13 +12,13 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "ButtonClick_AndFmxUtils_Unit.h"
-#include "DialogService_Unit.h"
-#include "Main/Unit1.h"
-#include "Main_Avvio_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "UI/Main/Unit1.h"
+#include "App/Main_Avvio_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
 
 namespace main_test {
 

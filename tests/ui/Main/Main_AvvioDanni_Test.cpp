@@ -10,12 +10,12 @@
 #include <QFileInfo>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "MainWindowTestSupport.h"
-#include "StatoSpiaggia_Log_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "TQBX_DbLocalController_Unit.h"
+#include "App/StatoSpiaggia_Log_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Data/TQBX_DbLocalController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,13 +11,13 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
-#include "Exception_Unit.h"
-#include "Listino/Frame_SelezionaUnPacchetto_Unit.h"
-#include "Main/Frame_Meno_Trackbar_Piu_Unit.h"
-#include "Main/Infrastruttura_Unit.h"
-#include "Main/TQBXAnimator_Unit.h"
-#include "Main/View_Contenute_Unit.h"
+#include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Main/Frame_Meno_Trackbar_Piu_Unit.h"
+#include "UI/Main/Infrastruttura_Unit.h"
+#include "UI/Main/TQBXAnimator_Unit.h"
+#include "UI/Main/View_Contenute_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Main/Form_Configurazione_Unit.h"
-#include "Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main/Main_VisteImpostazioni_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Main/Form_Configurazione_Unit.h"
+#include "UI/Main/Frame_AziendaSoggetto_Phone_Portrait_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "UI/Main/Main_VisteImpostazioni_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

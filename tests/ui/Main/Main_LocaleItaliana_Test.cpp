@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Main_AvvioUtilita_Unit.h"
+#include "App/Main_AvvioUtilita_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

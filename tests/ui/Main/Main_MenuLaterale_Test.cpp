@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "Main/Main_MenuLaterale_Unit.h"
+#include "UI/Main/Main_MenuLaterale_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Format_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "MainWindowTestSupport.h"
-#include "TVShow/EmbeddedHttpServer_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "App/TVShow/EmbeddedHttpServer_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

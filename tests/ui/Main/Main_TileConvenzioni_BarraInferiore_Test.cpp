@@ -7,16 +7,16 @@
 #include <QTest>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Catalogo/Frame_Convenzione_AddEdit_Unit.h"
-#include "Help/Aiuto_Registrazione_Unit.h"
-#include "Help/Frame_Main_Aiuto_Unit.h"
-#include "Main/Main_Comandi_Registrazione_Unit.h"
-#include "Catalogo/Main_VisteCatalogo_Unit.h"
-#include "Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "TMessageFromMainMenu_Unit.h"
+#include "UI/Catalogo/Frame_Convenzione_AddEdit_Unit.h"
+#include "UI/Help/Aiuto_Registrazione_Unit.h"
+#include "UI/Help/Frame_Main_Aiuto_Unit.h"
+#include "UI/Main/Main_Comandi_Registrazione_Unit.h"
+#include "UI/Catalogo/Main_VisteCatalogo_Unit.h"
+#include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "Foundation/TMessageFromMainMenu_Unit.h"
 
 using namespace Qt::StringLiterals;
 

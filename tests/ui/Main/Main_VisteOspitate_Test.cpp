@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Kit/KitControlHelper_Unit.h"
-#include "Kit/OpaqueScreenController_Unit.h"
-#include "Main/Main_VisteOspitate_Unit.h"
+#include "UI/Kit/KitControlHelper_Unit.h"
+#include "UI/Kit/OpaqueScreenController_Unit.h"
+#include "UI/Main/Main_VisteOspitate_Unit.h"
 
 using namespace Qt::StringLiterals;
 

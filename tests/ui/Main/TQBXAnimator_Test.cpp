@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "../Kit/KitUiTestSupport.h"
-#include "Exception_Unit.h"
-#include "Main/TQBXAnimator_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Main/TQBXAnimator_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSet>
 
-#include "TESCPOS_ImageResources_Unit.h"
+#include "Printing/TESCPOS_ImageResources_Unit.h"
 #include "TestSupport.h"
 #include "UI/POS/Frame_ESCPOS_Images_Unit.h"
 

@@ -13,13 +13,13 @@
 #include <QTest>
 
 #include "../../core/Foundation/PathsTestFolder.h"
-#include "Calendario/Buttons_PaintBoxController_Unit.h"
+#include "UI/Calendario/Buttons_PaintBoxController_Unit.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
-#include "TPrintTicket_Model_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "Printing/TPrintTicket_Model_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "TestSupport.h"
-#include "TicketPrinter_Unit.h"
+#include "Printing/TicketPrinter_Unit.h"
 #include "UI/POS/Frame_FMX_OPOS_Cfg_Unit.h"
 #include "UI/POS/TRectangleButtonController_Unit.h"
 

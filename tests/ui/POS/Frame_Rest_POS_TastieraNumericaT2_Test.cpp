@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "TestSupport.h"
 #include "UI/POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
 

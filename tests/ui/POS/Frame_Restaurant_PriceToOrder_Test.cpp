@@ -6,7 +6,7 @@
 #include <QTest>
 #include <optional>
 
-#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "TestSupport.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 

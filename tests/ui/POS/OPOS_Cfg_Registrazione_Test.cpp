@@ -10,9 +10,9 @@
 
 #include "../Main/MainWindowTestSupport.h"
 #include "FakeReceiptPrinters.h"
-#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "TPrinterServer_ServerSide_Cfg_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "UI/POS/Frame_FMX_OPOS_Cfg_Unit.h"
 #include "UI/POS/OPOS_Cfg_Registrazione_Unit.h"
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,12 +13,12 @@
 
 #include "../../core/Modelli/FixedClockTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "EndOfDayTestSupport.h"
-#include "Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "Spiaggia/TWaitCenterAnimationController_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Unit.h"
 

@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "TestSupport.h"
 #include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
 

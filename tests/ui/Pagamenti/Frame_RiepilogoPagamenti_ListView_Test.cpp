@@ -8,10 +8,10 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Kit/TQBX_ListView_Unit.h"
-#include "Pagamenti/Frame_RiepilogoPagamenti_ListView_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_ListView_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

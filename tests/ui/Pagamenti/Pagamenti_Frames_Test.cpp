@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,23 +26,23 @@
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../../support/StradaBanco_TestSupport.h"
 #include "../Stampa_Cfg/PrintDialogs_TestSupport.h"
-#include "TPrinterHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "AcquistiTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Pagamenti/TRiepilogoPagamenti_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Pagamenti/TRiepilogoPagamenti_Unit.h"
 #include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
 #include "UI/Pagamenti/Frame_POS_ElencoAcquisti_Unit.h"
 #include "UI/Pagamenti/Frame_POS_ElencoPagamenti_Phone_Unit.h"
@@ -52,7 +52,7 @@
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Grid_SommePerGruppiGG_Unit.h"
 #include "UI/Pagamenti/TConvenzioni_ComboBoxController_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
-#include "Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 
 using namespace Qt::StringLiterals;
 

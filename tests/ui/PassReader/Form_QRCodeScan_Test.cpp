@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QTest>
 
-#include "DateTimeCore_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "PassReader/Form_QRCodeScan_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Draw_Helper_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "UI/PassReader/Form_QRCodeScan_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

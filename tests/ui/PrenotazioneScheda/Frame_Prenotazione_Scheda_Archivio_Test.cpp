@@ -4,7 +4,7 @@
 // without just those elements, the old record going to the log first; a document that is no JSON
 // at all is only shown.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -17,12 +17,12 @@
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
-#include "SQLiteDb_Unit.h"
-#include "TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 

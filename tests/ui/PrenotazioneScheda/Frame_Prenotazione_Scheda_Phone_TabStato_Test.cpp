@@ -2,7 +2,7 @@
 // command asks and does to the booking in memory when answered Yes or No, taps repeated while a
 // command runs, the colour mark, the call to the guest and the large dates.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +13,8 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DialogService_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"

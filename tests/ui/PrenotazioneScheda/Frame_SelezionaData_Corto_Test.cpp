@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Catalogo/Guest_ColorCode_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Catalogo/Guest_ColorCode_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"

@@ -6,9 +6,9 @@
 #include <QPointer>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
-#include "Main_Comandi_Unit.h"
-#include "Main_ConnessioneStato_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
+#include "App/Main_Comandi_Unit.h"
+#include "App/Main_ConnessioneStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAltro_Unit.h"
 

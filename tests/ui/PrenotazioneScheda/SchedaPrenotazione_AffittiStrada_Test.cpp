@@ -4,7 +4,7 @@
 // sees the new totals; "Altro" opens the manual amounts sheet. Grabs of each panel when
 // CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,11 +13,11 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "Currency_Unit.h"
-#include "Format_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Format_Unit.h"
 #include "StradaSullaMappa_TestSupport.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "UI/Pagamenti/Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_PrenotazioneScheda_ModificaDate_Unit.h"

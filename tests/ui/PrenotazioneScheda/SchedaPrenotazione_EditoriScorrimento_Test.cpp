@@ -21,9 +21,9 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "AcquistiTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "SchedaPrenotazione_TestSupport.h"
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "UI/Kit/Frame_Toolbar_BackSave_Unit.h"

@@ -4,7 +4,7 @@
 // change; the booking cancelled and the card closed, the map shows the spot free, and a fresh
 // reading agrees. Grabs of each tab when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QPushButton>

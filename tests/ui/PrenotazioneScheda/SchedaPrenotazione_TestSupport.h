@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "BookingRepositoryControllerStub.h"
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 namespace scheda_test {
 

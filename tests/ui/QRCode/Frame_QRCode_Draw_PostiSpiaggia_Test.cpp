@@ -14,15 +14,15 @@
 #include <QToolButton>
 
 #include "../../core/Foundation/PathsTestFolder.h"
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
-#include "QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
-#include "QRCode_PostoSpiaggia_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "UI/QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
+#include "Model/QRCode_PostoSpiaggia_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include <zbar.h>
 
-#include "QRCode/Frame_QRCode_Draw_Unit.h"
+#include "UI/QRCode/Frame_QRCode_Draw_Unit.h"
 
 using namespace Qt::StringLiterals;
 

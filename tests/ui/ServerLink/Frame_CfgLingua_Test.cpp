@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "ServerLink/Frame_CfgLingua_Unit.h"
+#include "UI/ServerLink/Frame_CfgLingua_Unit.h"
 #include "ServerLinkUiTestSupport.h"
-#include "TCfgRepository_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ServerLink/Frame_Client_ConnectionStatus_Unit.h"
+#include "UI/ServerLink/Frame_Client_ConnectionStatus_Unit.h"
 #include "ServerLinkUiTestSupport.h"
-#include "TClientConnectionController_Unit.h"
+#include "RESTClient/TClientConnectionController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "DateTimeCore_Unit.h"
-#include "DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/DispositiviAutorizzati_ConnettiConFile/TAutorizzazioneDispositivo_FileJSON_Unit.h"
 
-#include "ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
-#include "ServerLink/Frame_DbLocation_Wiz_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
 #include "ServerLinkUiTestSupport.h"
 
 using namespace Qt::StringLiterals;

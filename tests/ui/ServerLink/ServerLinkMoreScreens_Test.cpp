@@ -4,16 +4,16 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ServerLink/Form_QRCode_Scan_Unit.h"
-#include "ServerLink/Frame_Client_DbLocation_FirstInfo_Unit.h"
-#include "ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
-#include "ServerLink/Frame_Stato_DbLocation_Unit.h"
+#include "UI/ServerLink/Form_QRCode_Scan_Unit.h"
+#include "UI/ServerLink/Frame_Client_DbLocation_FirstInfo_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "UI/ServerLink/Frame_Stato_DbLocation_Unit.h"
 #include <QLineEdit>
 #include "ServerLinkUiTestSupport.h"
-#include "TQRCode_ConnessioneAlServer_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Image_Unit.h"
-#include "Traduci_Unit.h"
+#include "RESTClient/TQRCode_ConnessioneAlServer_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Image_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,16 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ServerLink/Frame_ClientDeviceAuth_Status_Unit.h"
-#include "ServerLink/Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
-#include "ServerLink/Frame_Client_SelectDbLocation_Unit.h"
-#include "ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
-#include "ServerLink/Frame_DbLocationParameters_ServerLAN_Unit.h"
-#include "ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
-#include "ServerLink/ServerLinkUi_Common_Unit.h"
+#include "UI/ServerLink/Frame_ClientDeviceAuth_Status_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Fragment_LAN_Address_Unit.h"
+#include "UI/ServerLink/Frame_Client_SelectDbLocation_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/ServerLink/Frame_DbLocationParameters_ServerLAN_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_RuoloIndirizzo_Unit.h"
+#include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
 #include "ServerLinkUiTestSupport.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,17 +13,17 @@
 
 #include "../../core/LIBRARY/CryptoTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "DialogService_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "FakeDeviceAuthServer.h"
 #include "FakeLanServer.h"
-#include "ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
-#include "ServerLink/Frame_DbLocation_Wiz_Unit.h"
-#include "TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "TClientDeviceAuth_RESTProtocol_Unit.h"
-#include "TClientSide_RESTConnection_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "TLocalIPAddress_Unit.h"
+#include "UI/ServerLink/Frame_DbConnectionTest_mORMotREST_Unit.h"
+#include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
+#include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
+#include "RESTClient/TClientDeviceAuth_RESTProtocol_Unit.h"
+#include "RESTClient/TClientSide_RESTConnection_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "RESTClient/TLocalIPAddress_Unit.h"
 
 namespace serverlink_test {
 

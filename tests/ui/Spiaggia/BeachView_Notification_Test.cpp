@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QTest>
 
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/BeachView_Controller_Notification_Unit.h"
 

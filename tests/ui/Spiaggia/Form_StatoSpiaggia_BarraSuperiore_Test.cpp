@@ -2,7 +2,7 @@
 // window's shape, the count of a growing selection that never widens the window, the period
 // the bar shows and reads back, the date menu and the strip of days.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -14,16 +14,16 @@
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "App/BeachView_CmdParams_Unit.h"
 #include "App/BeachView_SelectDateMenu_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"

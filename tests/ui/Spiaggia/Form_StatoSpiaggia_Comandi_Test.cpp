@@ -3,7 +3,7 @@
 // and give their state back when they close, when they have nothing to show or when a read raises;
 // one stateful command at a time; an unknown command is consumed.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,18 +16,18 @@
 #include "../../core/Modelli/TopologiaTestSupport.h"
 #include "App/BeachView_CmdParams_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/BookingTexts_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/BookingTexts_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"

@@ -3,7 +3,7 @@
 // pop-ups, the bottom bar's show button, and the guided tour step by step; grabbed to PNG when
 // CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,18 +20,18 @@
 #include "../../../bench/BenchBeach_Support.h"
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
-#include "Radice/IstruzioniTour_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "Topologia/SpiaggiaCfg_Feb2017_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Radice/IstruzioniTour_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Modelli/Topologia/SpiaggiaCfg_Feb2017_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"

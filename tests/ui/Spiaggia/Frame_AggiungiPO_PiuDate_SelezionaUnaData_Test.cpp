@@ -2,15 +2,15 @@
 // the spot's days, the information text; a row chosen closes once with its first day and days,
 // a press on one row released on another chooses nothing.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
-#include "FormatDateTime_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 #include "SceltePrenotazioneTestSupport.h"
-#include "Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 

@@ -2,7 +2,7 @@
 // a tap on a booked day selects its row, a row chosen closes once with its id, cancel once
 // without one.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QTest>
@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "SceltePrenotazioneTestSupport.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_ApriPO_PiuPO_SelezionaUnaPO_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarSmall_HBar_TypeA_Unit.h"

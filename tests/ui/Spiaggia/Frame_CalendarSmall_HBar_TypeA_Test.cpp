@@ -2,7 +2,7 @@
 // that booking's row and outlines its days, a long press or a drag selects nothing, a tap on a
 // free day clears the selection; the scroll shadows and the legend's fold.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "SceltePrenotazioneTestSupport.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarSmall_HBar_TypeA_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"

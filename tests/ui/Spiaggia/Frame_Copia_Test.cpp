@@ -2,12 +2,12 @@
 // the month calendar goes to the copy list once and closes the view once; OK without a span does
 // nothing.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QPushButton>
 #include <QTest>
 
-#include "Base/Copia_Unit.h"
+#include "Modelli/Base/Copia_Unit.h"
 #include "SceltePrenotazioneTestSupport.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 #include "UI/Spiaggia/Frame_Copia_Unit.h"

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "CSVSaveDialogHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "DialogoScriptato.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 

@@ -9,12 +9,12 @@
 #include <QToolButton>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Spiaggia/Editor_ControllerState_Unit.h"
-#include "Disegno/Layout_Disegno_Regole_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
+#include "Modelli/Disegno/Layout_Disegno_Regole_Unit.h"
 #include "SceltaPostoTestSupport.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 

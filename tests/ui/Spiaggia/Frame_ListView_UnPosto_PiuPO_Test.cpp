@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
 #include <QSemaphore>
@@ -8,12 +8,12 @@
 #include <atomic>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TestSupport.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"

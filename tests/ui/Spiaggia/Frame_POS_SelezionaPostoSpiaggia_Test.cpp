@@ -10,12 +10,12 @@
 #include <QThreadPool>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "SceltaPostoTestSupport.h"
-#include "Scheda/SelectedSpot_Stay_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
+#include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"

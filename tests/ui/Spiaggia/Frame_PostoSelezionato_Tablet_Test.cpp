@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TestSupport.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 
 using namespace Qt::StringLiterals;

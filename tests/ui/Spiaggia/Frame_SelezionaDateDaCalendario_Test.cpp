@@ -3,7 +3,7 @@
 // a press on one row released on another choosing nothing, OK without a span asking for one, and
 // one close per opening.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +14,7 @@
 
 #include "../../core/Modelli/PrezziTestSupport.h"
 #include "App/BeachView_CmdParams_Unit.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "DialogoScriptato.h"
 #include "TestSupport.h"
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"

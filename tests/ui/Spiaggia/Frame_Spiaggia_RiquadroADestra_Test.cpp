@@ -9,11 +9,11 @@
 #include <QTest>
 #include <thread>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
 
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 #include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"

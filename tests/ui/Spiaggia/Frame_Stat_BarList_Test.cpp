@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Beach_RightSide_Stat_BarList_Unit.h"
 

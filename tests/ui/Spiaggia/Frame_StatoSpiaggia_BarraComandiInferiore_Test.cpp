@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "TestSupport.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "App/BeachView_CmdParams_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Exception_Unit.h"
-#include "MessageManager_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Currency_Unit.h"
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Spiaggia/POS_SharedViewController_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
 

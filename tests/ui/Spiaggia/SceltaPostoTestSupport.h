@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "../../core/Data/BookingDbTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace scelta_posto_test {
 

@@ -2,15 +2,15 @@
 // The demo beach's morning shared by the beach window tests.
 
 #include <QLocale>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include <QStringList>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 namespace spiaggia_demo_test {
 

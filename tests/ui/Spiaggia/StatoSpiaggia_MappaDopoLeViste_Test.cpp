@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "StradaSullaMappa_TestSupport.h"
-#include "FormatDateTime_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AggiungiPrenotazione_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/TControlMover_iOS_Unit.h"
 

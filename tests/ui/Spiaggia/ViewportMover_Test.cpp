@@ -10,7 +10,7 @@
 #include <QVariantAnimation>
 #include <thread>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 

@@ -13,7 +13,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
 #include "PrintScreens_TestSupport.h"
 #include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
 

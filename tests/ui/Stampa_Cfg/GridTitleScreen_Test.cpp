@@ -18,9 +18,9 @@
 #include "DialogoScriptato.h"
 #include "PrintScreens_TestSupport.h"
 #include "Printing/Spiaggia_StampaGriglia_Cfg_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Stampa_Cfg/Frame_Spiaggia_StampaGriglia_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;

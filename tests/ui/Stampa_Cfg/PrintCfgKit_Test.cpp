@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "PrintScreens_TestSupport.h"
-#include "TPrinterHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 

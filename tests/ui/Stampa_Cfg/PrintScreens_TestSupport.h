@@ -16,7 +16,7 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "DialogoScriptato.h"
-#include "TPrinterLayer_Pdf_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 #include "TestSupport.h"
 
 namespace print_screens_test {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "../Main/MainWindowTestSupport.h"
-#include "Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
-#include "Main/Frame_Password_Accedi_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
+#include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/GrigliaArredi/Cfg/Frame_GrigliaArredi_Stampa_Cfg_Unit.h"
 #include "UI/GrigliaArredi/Cfg/GrigliaArredi_Stampa_Cfg_Registrazione_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"

@@ -21,7 +21,7 @@
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../Stampa_Cfg/PrintScreens_TestSupport.h"
 #include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"

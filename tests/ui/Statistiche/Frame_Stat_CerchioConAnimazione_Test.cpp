@@ -9,7 +9,7 @@
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
-#include "Statistiche/Frame_Stat_CerchioConAnimazione_Unit.h"
+#include "UI/Statistiche/Frame_Stat_CerchioConAnimazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

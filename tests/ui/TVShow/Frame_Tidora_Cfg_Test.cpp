@@ -14,9 +14,9 @@
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "DialogoScriptato.h"
-#include "TVShow/Frame_Tidora_Cfg_Unit.h"
+#include "UI/TVShow/Frame_Tidora_Cfg_Unit.h"
 #include "TestSupport.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,15 +13,15 @@
 #include <thread>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/Tableau_Costruzione_Unit.h"
-#include "Elenchi/Tableau_Pagina_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Tableau/Frame_Tableau_Browser_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Tableau_Costruzione_Unit.h"
+#include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

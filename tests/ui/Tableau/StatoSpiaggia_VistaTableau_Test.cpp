@@ -6,10 +6,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "DateTimeCore_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Viste_Unit.h"
-#include "Tableau/Frame_Tableau_Browser_Unit.h"
-#include "Tableau/StatoSpiaggia_VistaTableau_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
+#include "UI/Tableau/StatoSpiaggia_VistaTableau_Unit.h"
 
 using namespace Qt::StringLiterals;
 

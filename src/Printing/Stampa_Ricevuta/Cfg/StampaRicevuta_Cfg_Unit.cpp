@@ -1,5 +1,5 @@
-#include "Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDebug>
 #include <QSizeF>
@@ -7,18 +7,18 @@
 #include <charconv>
 #include <cmath>
 
-#include "CopiaDiRiserva_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "Exception_Unit.h"
-#include "FileDanneggiato_Unit.h"
-#include "Format_Unit.h"
-#include "JSONNumeriNeiLimiti_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_Log_Unit.h"
-#include "StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
-#include "TAppFileHelper_Unit.h"
-#include "Traduci_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDanneggiato_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_Log_Unit.h"
+#include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

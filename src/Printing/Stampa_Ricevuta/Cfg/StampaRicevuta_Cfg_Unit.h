@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "PrintGeometry_Unit.h"
-#include "TPrinterHelper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Printing/PrintGeometry_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 
 enum class TStampaRicevutaComeEnum : uint8_t {
     src_NonStampare = 0,

@@ -1,10 +1,10 @@
-#include "InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_BookingSpotDisplacement_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

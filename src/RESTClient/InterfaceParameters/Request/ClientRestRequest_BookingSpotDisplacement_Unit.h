@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "TDateTime_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 class TJSONObject;
 class TPeriodoDiOsservazione;

@@ -1,7 +1,7 @@
-#include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

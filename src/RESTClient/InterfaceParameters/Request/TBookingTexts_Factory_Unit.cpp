@@ -1,9 +1,9 @@
-#include "InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TBookingTexts_Factory_Unit.h"
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

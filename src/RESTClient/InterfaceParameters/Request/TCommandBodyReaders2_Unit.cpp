@@ -1,12 +1,12 @@
-#include "InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBodyReaders2_Unit.h"
 
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/ClientRestRequest_Booking_Unit.h"
-#include "InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
-#include "InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/ClientRestRequest_Booking_SelectOne_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TCommandBody_ParseSupport_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

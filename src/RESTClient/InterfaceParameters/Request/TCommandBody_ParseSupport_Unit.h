@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 
 inline bool CommandBody_StartsAsCommand(const QString& a_text, const QString& a_root) {
     using namespace Qt::StringLiterals;

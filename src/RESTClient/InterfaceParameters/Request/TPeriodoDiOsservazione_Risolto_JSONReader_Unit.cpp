@@ -1,7 +1,7 @@
-#include "InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Request/TPeriodoDiOsservazione_Risolto_JSONReader_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
 
 #include <QtGlobal>
 
-#include "QBX_JSONValue_Unit.h"
-#include "TQBX_GUIDHelper_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

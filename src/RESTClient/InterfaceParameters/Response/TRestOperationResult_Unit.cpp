@@ -1,11 +1,11 @@
-#include "InterfaceParameters/Response/TRestOperationResult_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TRestOperationResult_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "QBX_JSON_Helper_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "TDateTime_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TJSONObject;
 class TSaveBookingCollision;

@@ -1,9 +1,9 @@
-#include "InterfaceParameters/Response/TServerRestResponse_Unit.h"
+#include "RESTClient/InterfaceParameters/Response/TServerRestResponse_Unit.h"
 
 #include <QByteArray>
 
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

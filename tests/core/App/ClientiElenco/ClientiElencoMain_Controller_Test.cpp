@@ -9,11 +9,11 @@
 
 #include "../../Modelli/PrenotazioneTestSupport.h"
 #include "App/ClientiElenco/ClientiElencoMain_Controller_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "Prenotazioni_Repository_Model_SelectFilter_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Data/Prenotazioni_Repository_Model_SelectFilter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

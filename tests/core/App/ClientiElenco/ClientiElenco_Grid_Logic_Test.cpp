@@ -4,9 +4,9 @@
 
 #include "../../Modelli/PrenotazioneTestSupport.h"
 #include "App/ClientiElenco/ClientiElenco_Grid_Logic_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

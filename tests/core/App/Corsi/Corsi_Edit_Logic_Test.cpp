@@ -3,11 +3,11 @@
 // buttons, and the lists grouped by state.
 #include <gtest/gtest.h>
 
-#include "Base/Corsi_Unit.h"
-#include "Base/IRepository_Couses_Unit.h"
-#include "Corsi/Corsi_Edit_Logic_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/IRepository_Couses_Unit.h"
+#include "App/Corsi/Corsi_Edit_Logic_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

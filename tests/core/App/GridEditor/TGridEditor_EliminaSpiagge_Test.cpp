@@ -5,12 +5,12 @@
 
 #include "../../Data/BookingDbTestSupport.h"
 #include "../../Modelli/GridEditor/GridEditorFixture.h"
-#include "BookingRepositoryController_Unit.h"
-#include "ClientSideRepositoryFactory_Unit.h"
-#include "GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "App/GridEditor/TGridEditor_EliminaSpiagge_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

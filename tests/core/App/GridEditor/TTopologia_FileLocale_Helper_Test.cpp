@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "../../Modelli/GridEditor/GridEditorFixture.h"
-#include "FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
-#include "GridEditor/GridEditor_Model_Unit.h"
-#include "GridEditor/TTopologia_FileLocale_Helper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "../../Data/BookingDbTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
 #include "EndOfDayTestSupport.h"
-#include "EndOfDay_ActionId_Unit.h"
-#include "Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
+#include "Data/EndOfDay_ActionId_Unit.h"
+#include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "App/Pagamenti/EndOfDay_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -3,15 +3,15 @@
 #include <QObject>
 #include <QTest>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../../Modelli/FixedClockTestSupport.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Pagamenti/POS_ElencoAcquisti_ViewModel_Unit.h"
 #include "App/Pagamenti/POS_ElencoPagamenti_Unit.h"
 #include "../../Modelli/PrenotazioneTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

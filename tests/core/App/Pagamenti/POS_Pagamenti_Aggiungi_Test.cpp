@@ -8,17 +8,17 @@
 #include <atomic>
 
 #include "../../Printing/PdfTestSupport.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "../../Modelli/FixedClockTestSupport.h"
 #include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
 #include "../../Modelli/PrenotazioneTestSupport.h"
-#include "StampaRicevuta_Numerazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
-#include "Traduci_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

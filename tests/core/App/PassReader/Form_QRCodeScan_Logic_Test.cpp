@@ -6,16 +6,16 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "DateTimeCore_Unit.h"
-#include "IBookingRepository_Unit.h"
-#include "PassReader/Form_QRCodeScan_Logic_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "QRCode_CalendarEvent_Calvexa_Data_Unit.h"
-#include "TQRCode_Decoder_Unit.h"
-#include "TQRCode_Description_Unit.h"
-#include "TQRCode_Draw_Helper_Unit.h"
-#include "TQRCode_Encoder_Controller_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "App/PassReader/Form_QRCodeScan_Logic_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Description_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
+#include "Model/TQRCode_Encoder_Controller_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

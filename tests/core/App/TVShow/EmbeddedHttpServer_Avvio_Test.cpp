@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "TVShow/EmbeddedHttpServer_Unit.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "App/TVShow/EmbeddedHttpServer_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

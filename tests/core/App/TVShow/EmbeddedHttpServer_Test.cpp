@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,16 +14,16 @@
 #include <thread>
 
 #include "../../Modelli/TopologiaTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "TQBX_DbConnectionManager_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "TVShow/EmbeddedHttpServer_Unit.h"
-#include "TVShow/SpiaggiaHtml_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "App/TVShow/EmbeddedHttpServer_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Unit.h"
 #include "TVShowTestSupport.h"
 #include "TestSupport.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

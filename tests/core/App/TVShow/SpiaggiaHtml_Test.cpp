@@ -3,11 +3,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
-#include "TVShow/SpiaggiaHtml_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
+#include "App/TVShow/SpiaggiaHtml_Unit.h"
 #include "TVShowTestSupport.h"
 #include "TestSupport.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 
 #include "../../RESTClient/RESTClientTestSupport.h"
 #include "FakeLanServer.h"
-#include "TVShow/Spiaggia_Html_Reader_Unit.h"
-#include "TClientSide_RESTRequestService_Unit.h"
+#include "App/TVShow/Spiaggia_Html_Reader_Unit.h"
+#include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 #include "TestSupport.h"
-#include "TmORMot_ClientController_Unit.h"
+#include "RESTClient/TmORMot_ClientController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QString>
 
-#include "DateTimeCore_Unit.h"
-#include "Date_Utilita_Unit.h"
-#include "Progetto/Progetto_Dati_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Date_Utilita_Unit.h"
+#include "Model/Progetto/Progetto_Dati_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,16 +11,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../../Foundation/PathsTestFolder.h"
 #include "../../Modelli/RootTestSupport.h"
-#include "TProjectLocalCache_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Progetto/ProjectZipArchive_Unit.h"
-#include "Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Model/Progetto/ProjectZipArchive_Unit.h"
+#include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
 #include "TestSupport.h"
 #include "TestZipBytes.h"
-#include "Traduci_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "TestSupport.h"
-#include "Tidora_Cfg/Tidora_Cfg_Unit.h"
+#include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
 

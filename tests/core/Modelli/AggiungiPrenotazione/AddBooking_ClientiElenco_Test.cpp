@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QDir>
 #include <QLocale>
 
 #include "../../Data/DbTestSupport.h"
-#include "Scheda/AddBooking_ClientiElenco_Unit.h"
-#include "AddBooking_PrevSeason_Unit.h"
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "ImportPrevServerVersionLocalJSONFileNames_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Scheda/AddBooking_ClientiElenco_Unit.h"
+#include "App/AddBooking_PrevSeason_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevServerVersionLocalJSONFileNames_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "Base/Copia_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Base/Copia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

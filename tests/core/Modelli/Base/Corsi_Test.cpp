@@ -2,8 +2,8 @@
 // cancellation, copies.
 #include <gtest/gtest.h>
 
-#include "Base/Corsi_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

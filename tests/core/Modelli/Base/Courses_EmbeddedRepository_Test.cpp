@@ -8,10 +8,10 @@
 #include <QFileInfo>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Base/Corsi_Unit.h"
-#include "Base/Courses_EmbeddedRepository_Unit.h"
-#include "Base/Courses_LocalFile_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/Courses_EmbeddedRepository_Unit.h"
+#include "Modelli/Base/Courses_LocalFile_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

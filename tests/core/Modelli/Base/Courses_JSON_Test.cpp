@@ -2,10 +2,10 @@
 // escapes, the participant's "bookindCode", and the readers' edge cases.
 #include <gtest/gtest.h>
 
-#include "Base/Calvexa_Courses_JSONWriter_Unit.h"
-#include "Base/Corsi_Unit.h"
-#include "Base/Courses_JSONReader_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Base/Calvexa_Courses_JSONWriter_Unit.h"
+#include "Modelli/Base/Corsi_Unit.h"
+#include "Modelli/Base/Courses_JSONReader_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

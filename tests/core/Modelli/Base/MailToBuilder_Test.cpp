@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Base/MailToBuilder_Unit.h"
+#include "Modelli/Base/MailToBuilder_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "Base/SendEMail_Data_Unit.h"
-#include "TCartellaTemporaneaPrivata_Unit.h"
+#include "Modelli/Base/SendEMail_Data_Unit.h"
+#include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 
 using namespace Qt::StringLiterals;
 

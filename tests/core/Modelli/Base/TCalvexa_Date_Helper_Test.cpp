@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QStringList>
 #include <thread>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Base/TDeterminaSeGGConsecutiviHelper_Unit.h"
 
 
 namespace TDeterminaSeGGConsecutiviHelper_Test_detail {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
-#include "Scheda/PrezzoRiga_Spiegazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Cassa/POS_AggiungiArticolo_CreaRigaAcquisto_Helper_Unit.h"
+#include "Modelli/Scheda/PrezzoRiga_Spiegazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Factory_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Factory_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

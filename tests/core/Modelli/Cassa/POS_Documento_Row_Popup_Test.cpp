@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
-#include "Cassa/POS_Documento_Row_Popup_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Cassa/POS_Documento_ElencoRighe_Testi_Unit.h"
+#include "Modelli/Cassa/POS_Documento_Row_Popup_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "../WizardPopupTestSupport.h"
 
 using namespace Qt::StringLiterals;

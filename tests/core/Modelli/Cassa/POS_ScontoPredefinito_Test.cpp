@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QString>
 
-#include "Currency_Unit.h"
-#include "Cassa/POS_ScontoPredefinito_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Cassa/POS_ScontoPredefinito_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

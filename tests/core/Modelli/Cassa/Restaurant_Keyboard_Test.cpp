@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <vector>
 
-#include "Cassa/Restaurant_Keyboard_Unit.h"
+#include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 
 using namespace Qt::StringLiterals;
 

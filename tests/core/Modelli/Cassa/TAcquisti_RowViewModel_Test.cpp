@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Cassa/TAcquisti_RowViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Cassa/TAcquisti_RowViewModel_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

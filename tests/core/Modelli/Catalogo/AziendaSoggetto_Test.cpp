@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Exception_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_JSONReader_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_JSONWriter_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
-#include "Catalogo/Modello_AziendaSoggetto_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Catalogo/TModello_AziendaSoggetto_Factory_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_JSONReader_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_JSONWriter_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Repository_Unit.h"
+#include "Modelli/Catalogo/Modello_AziendaSoggetto_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Catalogo/TModello_AziendaSoggetto_Factory_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include <QImage>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "Exception_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

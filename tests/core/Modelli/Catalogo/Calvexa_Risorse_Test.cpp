@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
-#include "Exception_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
 #include "../RootTestSupport.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "Exception_Unit.h"
-#include "Catalogo/GuestContract_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Catalogo/GuestContract_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <memory>
 
-#include "Catalogo/Guest_ColorCode_Unit.h"
+#include "Modelli/Catalogo/Guest_ColorCode_Unit.h"
 
 namespace Guest_ColorCode_Test_detail {
 

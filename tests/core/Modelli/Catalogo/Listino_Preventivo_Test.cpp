@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <QString>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Listino_Preventivo_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Listino_Preventivo_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 
 using namespace Qt::StringLiterals;
 

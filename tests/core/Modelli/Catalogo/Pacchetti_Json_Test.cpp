@@ -2,15 +2,15 @@
 
 #include <QFileInfo>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

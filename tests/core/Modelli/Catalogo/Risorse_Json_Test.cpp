@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Catalogo/TDatiDemo_Risorse_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Risorse_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

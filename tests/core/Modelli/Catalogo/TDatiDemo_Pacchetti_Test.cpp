@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "Catalogo/TDatiDemo_Pacchetti_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Catalogo/TDatiDemo_Pacchetti_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

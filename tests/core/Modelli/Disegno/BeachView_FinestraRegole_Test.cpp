@@ -2,32 +2,32 @@
 // the caption, the copy check, the map's spot rectangles and highlights, the direct booking
 // commands and the calendar model of the observed period.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
-#include "BookingRepositoryController_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "../FixedClockTestSupport.h"
 #include "App/BeachView_BookingDirectCmd_Unit.h"
 #include "App/BeachView_CmdParams_Unit.h"
 #include "App/BeachView_FastSetParams_Unit.h"
-#include "Spiaggia/BeachView_ImpostaDati_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ImpostaDati_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
-#include "Spiaggia/BeachView_MappaGeometria_Unit.h"
+#include "Modelli/Spiaggia/BeachView_MappaGeometria_Unit.h"
 #include "App/BeachView_SelectDateMenu_Unit.h"
 #include "App/BeachView_Titolo_Unit.h"
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 #include "../StagioniTestSupport.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

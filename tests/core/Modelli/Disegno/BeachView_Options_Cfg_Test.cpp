@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

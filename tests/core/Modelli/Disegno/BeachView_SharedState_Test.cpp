@@ -4,12 +4,12 @@
 #include <atomic>
 #include <thread>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

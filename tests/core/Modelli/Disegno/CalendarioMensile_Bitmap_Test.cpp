@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QColor>
 #include <QImage>
 #include <QLocale>
 
-#include "Exception_Unit.h"
-#include "Disegno/CalendarioMensile_Bitmap_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Disegno/CalendarioMensile_Bitmap_Unit.h"
 #include "../WizardPopupTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "../DisegnaSpiaggia_Rumore_TestSupport.h"
 
 namespace DisegnaSpiaggia_BlitDifferiti_Test_detail {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <random>
 
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/ColoriCelle_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/ColoriCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "../../Data/DbTestSupport.h"
-#include "Disegno/DisegnaInfo_Unit.h"
-#include "Disegno/FunzioniConversionePixels_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/FunzioniConversionePixels_Unit.h"
 
 using namespace Qt::StringLiterals;
 

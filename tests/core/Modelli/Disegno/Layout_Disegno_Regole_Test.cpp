@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/Layout_Disegno_Regole_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/Layout_Disegno_Regole_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,15 +2,15 @@
 
 #include "../../Foundation/PathsTestFolder.h"
 #include "../BeachStateReadingTestSupport.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
-#include "Occupazione/TCache_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Disegno/MappaCentrale_Regole_Unit.h"
+#include "Modelli/Disegno/MappaCentrale_Regole_Unit.h"
 
 
 namespace MappaCentrale_Regole_Test_detail {

@@ -2,9 +2,9 @@
 
 #include <QImage>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,22 +13,22 @@
 #include <thread>
 #include <vector>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Occupazione/TCache_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

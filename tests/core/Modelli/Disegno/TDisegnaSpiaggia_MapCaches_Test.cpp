@@ -3,19 +3,19 @@
 #include <QDir>
 #include <QImage>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Occupazione/TCache_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

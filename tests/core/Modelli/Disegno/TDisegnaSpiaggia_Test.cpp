@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QImage>
 #include <cmath>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Disegno/ColoriCelle_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Disegno/ColoriCelle_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
-#include "Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

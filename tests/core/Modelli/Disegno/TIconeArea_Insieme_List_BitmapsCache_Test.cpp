@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
+#include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

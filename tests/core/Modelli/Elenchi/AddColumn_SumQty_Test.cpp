@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
 
-#include "Elenchi/AddColumn_SumQty_Unit.h"
+#include "Modelli/Elenchi/AddColumn_SumQty_Unit.h"
 #include "../FixedClockTestSupport.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 using DateTimeCore::EncodeDate;

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,10 +6,10 @@
 #include <QLocale>
 
 #include "../StagioneFissaTestSupport.h"
-#include "Elenchi/ArriviEPartenze_Grid_Unit.h"
-#include "Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_Grid_Unit.h"
+#include "Modelli/Elenchi/ArriviEPartenze_SummaryCounts_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 
 using namespace Qt::StringLiterals;
 

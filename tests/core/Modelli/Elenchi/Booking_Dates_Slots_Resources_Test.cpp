@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

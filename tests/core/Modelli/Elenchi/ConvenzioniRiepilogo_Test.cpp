@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Convenzioni_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/ConvenzioniRiepilogo_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/ConvenzioniRiepilogo_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

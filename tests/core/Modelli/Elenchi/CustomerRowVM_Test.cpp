@@ -2,10 +2,10 @@
 
 #include <QLocale>
 
-#include "Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

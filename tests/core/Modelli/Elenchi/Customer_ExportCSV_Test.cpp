@@ -14,10 +14,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "CSVSaveDialogHelper_Unit.h"
-#include "Elenchi/CustomerRowVM_Unit.h"
-#include "Elenchi/Customer_ExportCSV_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Modelli/Elenchi/CustomerRowVM_Unit.h"
+#include "Modelli/Elenchi/Customer_ExportCSV_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

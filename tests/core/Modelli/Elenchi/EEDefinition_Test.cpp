@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Elenchi/EEDefinition_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Elenchi/EEDefinition_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

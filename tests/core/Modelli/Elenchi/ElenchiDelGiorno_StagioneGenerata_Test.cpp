@@ -2,18 +2,18 @@
 // spots and twice on one, deleted and concluded booked spots, no-shows, cancelled and checked-in
 // bookings. Each list must equal what a plain walk over every booking and every booked spot gives.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <random>
 
 #include "../ElenchiDelGiorno_Fixture.h"
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,16 +9,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include "Elenchi/ElencoDelGiorno_Pagina_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "../ElenchiDelGiorno_Fixture.h"
-#include "Elenchi/GuestList_inObservedDate_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include "Base/Prenotazione_DatiDelProgetto_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,13 +7,13 @@
 #include <QStringList>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../ElenchiDelGiorno_Fixture.h"
-#include "Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace ExpectedGuests_ViewModel_Test_detail {
 

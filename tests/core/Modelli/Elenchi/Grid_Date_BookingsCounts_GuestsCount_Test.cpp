@@ -10,13 +10,13 @@
 
 #include "../../../support/ReadOnlyFolder.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_Export_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

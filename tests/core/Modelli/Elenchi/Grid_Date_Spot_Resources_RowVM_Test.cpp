@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
-#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

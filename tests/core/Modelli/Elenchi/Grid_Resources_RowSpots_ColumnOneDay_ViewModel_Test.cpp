@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Elenchi/Grid_Resources_RowSpots_ColumnOneDay_ViewModel_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Disegno/TSummary_All_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/GuestContract_Unit.h"
-#include "Elenchi/GuestContract_Filter_Unit.h"
+#include "Modelli/Catalogo/GuestContract_Unit.h"
+#include "Modelli/Elenchi/GuestContract_Filter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,13 +2,13 @@
 
 #include <QLocale>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/GuestsList_Helper_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/GuestsList_Helper_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -7,10 +7,10 @@
 #include <vector>
 #include <functional>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

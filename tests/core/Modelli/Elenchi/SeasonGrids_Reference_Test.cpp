@@ -9,11 +9,11 @@
 #include <tuple>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Elenchi/Stat_Date_SpotKind_Count_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/SelezionaPeriodoODate_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/SelezionaPeriodoODate_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
-#include "Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
-#include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_BookingsCounts_GuestsCount_Unit.h"
+#include "Modelli/Elenchi/Grid_Date_Spot_Resources_RowVM_Unit.h"
+#include "Modelli/Elenchi/Stat_Date_SpotKind_Count_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

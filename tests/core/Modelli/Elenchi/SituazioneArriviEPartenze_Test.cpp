@@ -2,12 +2,12 @@
 
 #include <QLocale>
 
-#include "Occupazione/ElencoDiRisorseImpiegate_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

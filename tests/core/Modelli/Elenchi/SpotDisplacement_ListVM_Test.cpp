@@ -7,11 +7,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../ElenchiDelGiorno_Fixture.h"
-#include "Elenchi/SpotDisplacement_ListVM_Unit.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/SpotDisplacement_ListVM_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 namespace SpotDisplacement_ListVM_Test_detail {
 

@@ -6,10 +6,10 @@
 #include <QLocale>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Disegno/TSummary_All_Unit.h"
-#include "Elenchi/Spot_Resources_Grid_Rows_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Disegno/TSummary_All_Unit.h"
+#include "Modelli/Elenchi/Spot_Resources_Grid_Rows_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Stat_Date_SpotKind_Count_Unit.h"
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Elenchi/Stat_Date_SpotKind_Count_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 
 using namespace Qt::StringLiterals;
 

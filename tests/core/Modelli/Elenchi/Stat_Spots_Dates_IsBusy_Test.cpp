@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/Stat_Spots_Dates_IsBusy_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "GridEditor/ElencoAree_ViewModel_Unit.h"
+#include "Modelli/GridEditor/ElencoAree_ViewModel_Unit.h"
 #include "GridEditorFixture.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include <QSet>
 
-#include "GridEditor/GridEditor_Model_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
 #include "GridEditorFixture.h"
 #include "../TopologiaTestSupport.h"
-#include "Topologia/TDatiDemo_Topologia_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GridEditor/SchedaSpiaggia_Verifica_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
-#include "TValidazioneEditazione_Unit.h"
+#include "Modelli/GridEditor/SchedaSpiaggia_Verifica_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "Foundation/TValidazioneEditazione_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

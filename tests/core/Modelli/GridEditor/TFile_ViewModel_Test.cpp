@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <memory>
 
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

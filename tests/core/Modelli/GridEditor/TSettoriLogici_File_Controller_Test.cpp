@@ -6,10 +6,10 @@
 #include <QStringList>
 
 #include "../RootTestSupport.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "GridEditor/TSettoriLogici_File_Controller_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TSettoriLogici_File_Controller_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

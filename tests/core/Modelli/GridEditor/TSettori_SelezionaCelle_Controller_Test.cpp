@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "../RootTestSupport.h"
-#include "GridEditor/TFile_ViewModel_Unit.h"
-#include "GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/GridEditor/TFile_ViewModel_Unit.h"
+#include "Modelli/GridEditor/TSettori_SelezionaCelle_Controller_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "GridEditor/WizNumerazione_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/GridEditor/WizNumerazione_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

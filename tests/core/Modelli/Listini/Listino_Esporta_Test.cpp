@@ -6,12 +6,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Exception_Unit.h"
-#include "Listini/Listino_Esporta_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Listini/Listino_Esporta_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

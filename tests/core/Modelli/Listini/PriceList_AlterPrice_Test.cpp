@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_AlterPrice_Helper2_Unit.h"
-#include "Listini/PriceList_AlterPrice_Helper_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper2_Unit.h"
+#include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

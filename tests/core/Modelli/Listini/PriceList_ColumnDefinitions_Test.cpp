@@ -3,10 +3,10 @@
 #include <QString>
 #include <vector>
 
-#include "Prezzi/Modello_Colonne_Factory_Unit.h"
-#include "Listini/TListino_Factory_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/Modello_Colonne_Factory_Unit.h"
+#include "Modelli/Listini/TListino_Factory_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_Grid_RowEditHelper_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowEditHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/TPriceList_Grid_CopyPasteHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Currency_Unit.h"
+#include "Foundation/Currency_Unit.h"
 #include "DialogoScriptato.h"
-#include "PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
-#include "Listini/PriceList_Grid_JSON_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "CacheDeiDatiSulServer/PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_JSON_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

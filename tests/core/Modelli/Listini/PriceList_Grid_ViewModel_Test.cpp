@@ -4,13 +4,13 @@
 #include <random>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_JSON_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_JSON_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

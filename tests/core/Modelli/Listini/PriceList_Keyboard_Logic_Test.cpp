@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
 
 using namespace Qt::StringLiterals;
 

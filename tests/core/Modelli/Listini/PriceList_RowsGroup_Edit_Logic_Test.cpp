@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "Currency_Unit.h"
-#include "Exception_Unit.h"
-#include "Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_RowsGroup_Edit_Logic_Unit.h"
 
 using namespace Qt::StringLiterals;
 

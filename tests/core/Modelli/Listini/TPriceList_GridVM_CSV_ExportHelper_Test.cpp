@@ -5,11 +5,11 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "Base/CSVExportBuilder_Unit.h"
-#include "Currency_Unit.h"
-#include "Format_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Unit.h"
-#include "Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
+#include "Modelli/Base/CSVExportBuilder_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "Modelli/Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

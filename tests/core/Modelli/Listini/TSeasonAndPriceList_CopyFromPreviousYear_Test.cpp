@@ -4,12 +4,12 @@
 #include <QSet>
 #include <map>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Currency_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
-#include "Listini/PriceList_LeftBar_ViewModel_Unit.h"
-#include "Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
+#include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
+#include "Modelli/Listini/TSeasonAndPriceList_CopyFromPreviousYear_Unit.h"
 
 using namespace Qt::StringLiterals;
 

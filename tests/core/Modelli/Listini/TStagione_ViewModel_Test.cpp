@@ -3,14 +3,14 @@
 #include <QImage>
 #include <QLocale>
 
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Prezzi/Listino_GrigliaPrezzi_Factory_Unit.h"
-#include "Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "Listini/TStagione_ViewModel_Unit.h"
-#include "Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Prezzi/Listino_GrigliaPrezzi_Factory_Unit.h"
+#include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Listini/TStagione_ViewModel_Unit.h"
+#include "Modelli/Disegno/TStagioni_Bitmap_Settimanale_Unit.h"
 
 using namespace Qt::StringLiterals;
 

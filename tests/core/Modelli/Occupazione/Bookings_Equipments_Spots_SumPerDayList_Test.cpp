@@ -2,12 +2,12 @@
 
 #include <QSet>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Occupazione/CalcoloRisorseOccupate_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Occupazione/CalcoloRisorseOccupate_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../StagioneFissaTestSupport.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

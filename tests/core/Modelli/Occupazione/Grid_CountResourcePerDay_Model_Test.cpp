@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QStringList>
 #include <map>
 
 #include "../FixedClockTestSupport.h"
-#include "Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
+#include "Modelli/Occupazione/Grid_CountResourcePerDay_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 using calvexa_test::ErrorOf;

@@ -14,17 +14,17 @@
 #include <random>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Topologia/TCellaId_Ordinali_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Occupazione/TOccupazioneCella_Regola_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Topologia/TCellaId_Ordinali_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TOccupazioneCella_Regola_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,11 +3,11 @@
 #include <QIODevice>
 #include <QTextStream>
 
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
-#include "Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
-#include "Exception_Unit.h"
-#include "Occupazione/TCellaId_BookingList_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Occupazione/TCellaId_BookingList_Unit.h"
 
 using namespace Qt::StringLiterals;
 

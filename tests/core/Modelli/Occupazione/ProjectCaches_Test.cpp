@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

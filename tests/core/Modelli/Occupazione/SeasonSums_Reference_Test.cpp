@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
 #include "../StagioneFissaTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 // often as wanted while it grows.
 #include <gtest/gtest.h>
 
-#include "Pagamenti/CSV_Base_Unit.h"
+#include "Modelli/Pagamenti/CSV_Base_Unit.h"
 
 using namespace Qt::StringLiterals;
 

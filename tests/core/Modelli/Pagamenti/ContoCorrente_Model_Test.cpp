@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Pagamenti/ContoCorrente_Model_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Pagamenti/ContoCorrente_Model_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../FixedClockTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

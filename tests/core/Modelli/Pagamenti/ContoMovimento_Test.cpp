@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include "../FixedClockTestSupport.h"
 #include "CSVTestParser.h"
 #include "Foundation/FormatDateTime_Unit.h"
-#include "Pagamenti/ContoMovimento_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
 #include "App/Pagamenti/Payments_ExportHelper_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 

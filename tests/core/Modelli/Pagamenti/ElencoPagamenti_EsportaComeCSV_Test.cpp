@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "CSVSaveDialogHelper_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "CSVTestParser.h"
 #include "App/Pagamenti/ElencoPagamenti_EsportaComeCSV_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "TCfgRepository_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;

@@ -11,9 +11,9 @@
 #include <tuple>
 
 #include "../PrenotazioneTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Format_Unit.h"
-#include "Pagamenti/ElencoPagamenti_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

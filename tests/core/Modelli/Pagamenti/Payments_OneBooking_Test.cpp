@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "../../Printing/PdfTestSupport.h"
-#include "Pagamenti/ContoMovimento_Unit.h"
-#include "Pagamenti/Payments_OneBooking_Testi_Unit.h"
+#include "Modelli/Pagamenti/ContoMovimento_Unit.h"
+#include "Modelli/Pagamenti/Payments_OneBooking_Testi_Unit.h"
 #include "Printing/StampaDocumentiHelper_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "TRitornoAlMainThread_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Foundation/TRitornoAlMainThread_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;

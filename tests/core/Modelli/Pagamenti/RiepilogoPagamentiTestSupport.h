@@ -28,14 +28,14 @@
 
 #include "BookingRepositoryControllerStub.h"
 #include "../PrenotazioneTestSupport.h"
-#include "BookingRepositoryController_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
-#include "CSVSaveDialogHelper_Unit.h"
-#include "DialogService_Unit.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "TestSupport.h"
 
 namespace riepilogo_pagamenti_test {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "CSVTestParser.h"
-#include "Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
-#include "Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace riepilogo_pagamenti_test;

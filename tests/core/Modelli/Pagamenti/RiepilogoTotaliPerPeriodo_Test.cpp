@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include "Foundation/FormatDateTime_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
-#include "Pagamenti/RiepilogoTotaliPerMese_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "RiepilogoPagamentiTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,22 +1,22 @@
 // The purchases and the customer inside a booking document: their members, the discount's two
 // "sc" members, the payment information by mode, and the customer's flags and two text shapes.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
 #include "../BookingJsonTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
-#include "Prenotazione/TClienteNellaPrenotazione_JSONWriter_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_JSONReader_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_JSONWriter_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
+#include "Modelli/Prenotazione/TClienteNellaPrenotazione_JSONWriter_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_JSONReader_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_JSONWriter_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // be read whole (kept as far as they read, with the damage mark), the round trip in any time
 // zone, and bookings files.
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "../BookingJsonTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
-#include "Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/TClienteNellaPrenotazione_JSONReader_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/CaratteriNonConsentitiNeiCampi_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "Prenotazione/ClientiElenco_Filtro_Unit.h"
-#include "Spiaggia/PO_Array_Controller_Unit.h"
+#include "Modelli/Prenotazione/ClientiElenco_Filtro_Unit.h"
+#include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/CustomerAddress_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
+#include "Modelli/Prenotazione/CustomerAddress_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include <QLocale>
 
-#include "DateTimeCore_Unit.h"
-#include "IPrenotazione_Repository_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Data/IPrenotazione_Repository_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,18 +10,18 @@
 #include <functional>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "../FixedClockTestSupport.h"
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Prenotazione/TBookingCodeDefinition_Unit.h"
-#include "TBookingCodeFactory_Unit.h"
-#include "TBookingCode_Repository_Unit.h"
-#include "TDbLocationCfg_Repository_Unit.h"
-#include "TDbLocationCfg_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "TRepository_PO_Codice_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
+#include "Data/TBookingCodeFactory_Unit.h"
+#include "Data/TBookingCode_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "RESTClient/TDbLocationCfg_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Data/TRepository_PO_Codice_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,16 +2,16 @@
 // per resource row and day, the rows rebuilt from those events, and the quantities on one spot.
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Catalogo/Dict_ResourceId_Count_Unit.h"
-#include "Prenotazione/TBookingEvents_Resources_Unit.h"
-#include "Prenotazione/TBookingEvents_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 

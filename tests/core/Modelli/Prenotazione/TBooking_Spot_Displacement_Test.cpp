@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

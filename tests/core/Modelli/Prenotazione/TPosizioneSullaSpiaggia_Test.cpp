@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/Prenotazione_SpotLabel_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

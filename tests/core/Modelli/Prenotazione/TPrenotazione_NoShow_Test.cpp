@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TPrenotazione_NoShow_Unit.h"
-#include "Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

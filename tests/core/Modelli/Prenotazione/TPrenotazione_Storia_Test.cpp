@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Base/TCalvexa_Date_Helper_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
-#include "Traduci_Unit.h"
+#include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Exception_Unit.h"
-#include "FormatDateTime_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
 

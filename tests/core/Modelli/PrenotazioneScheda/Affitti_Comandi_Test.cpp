@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "DialogService_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
-#include "Exception_Unit.h"
-#include "Cassa/Parametro_Rimborsa_Unit.h"
-#include "Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Cassa/Parametro_Rimborsa_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Affitti_Comandi_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Scheda/AggiungiGG_DayList_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "FormatDateTime_Unit.h"
-#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Scheda/AggiungiGG_DayList_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

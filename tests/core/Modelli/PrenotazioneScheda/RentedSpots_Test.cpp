@@ -6,16 +6,16 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "DateTimeCore_Unit.h"
-#include "Occupazione/Dict_SpotEntityKind_Count_Factory_Unit.h"
-#include "Exception_Unit.h"
-#include "Prenotazione/IBookingEquipmentRentedDates_Unit.h"
-#include "Prenotazione/IBookingSpotsSortHelper_Unit.h"
-#include "Occupazione/IRentedSpotsFactory_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Occupazione/Dict_SpotEntityKind_Count_Factory_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prenotazione/IBookingEquipmentRentedDates_Unit.h"
+#include "Modelli/Prenotazione/IBookingSpotsSortHelper_Unit.h"
+#include "Modelli/Occupazione/IRentedSpotsFactory_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

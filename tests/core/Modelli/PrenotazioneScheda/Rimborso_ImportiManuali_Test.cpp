@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Currency_Unit.h"
-#include "Format_Unit.h"
-#include "Cassa/Parametro_Rimborsa_Unit.h"
-#include "Scheda/PrenotazioneScheda_Altro_Unit.h"
-#include "Scheda/PrenotazioneScheda_Rimborso_Unit.h"
-#include "Base/TPOTipo_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Cassa/Parametro_Rimborsa_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Altro_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_Rimborso_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace prenotazione_test;

@@ -6,12 +6,12 @@
 #include <QSet>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "ModelBitmapHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/ModelBitmapHelper_Unit.h"
 #include "../StagioniTestSupport.h"
-#include "Prezzi/TDatiDemo_Stagioni_Unit.h"
-#include "Base/TPrimaryKeyHelper_Unit.h"
+#include "Modelli/Prezzi/TDatiDemo_Stagioni_Unit.h"
+#include "Modelli/Base/TPrimaryKeyHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Currency_Unit.h"
-#include "Prezzi/Modello_Colonne_Factory_Unit.h"
+#include "Foundation/Currency_Unit.h"
+#include "Modelli/Prezzi/Modello_Colonne_Factory_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 namespace Modello_Colonne_Factory_Test_detail {
 

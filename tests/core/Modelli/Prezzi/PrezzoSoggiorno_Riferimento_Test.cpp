@@ -14,9 +14,9 @@
 #include <memory>
 #include <random>
 
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -4,9 +4,9 @@
 #include <QSet>
 #include <algorithm>
 
-#include "Elenchi/Booking_Dates_Slots_Resources_Unit.h"
-#include "Elenchi/RiepilogoTotaliPerCliente_Unit.h"
-#include "Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Elenchi/Booking_Dates_Slots_Resources_Unit.h"
+#include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
 #include "../StagioneFissaTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -7,16 +7,16 @@
 #include <QImage>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/SeasonJSONServices_Unit.h"
-#include "Prezzi/SeasonsRepository_Unit.h"
-#include "ServicesRegistrationHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/SeasonJSONServices_Unit.h"
+#include "Modelli/Prezzi/SeasonsRepository_Unit.h"
+#include "App/ServicesRegistrationHelper_Unit.h"
 #include "../StagioniTestSupport.h"
-#include "Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
-#include "Prezzi/TCalvexa_Stagioni_JsonWriter_Unit.h"
-#include "Prezzi/TDatiDemo_Stagioni_Unit.h"
+#include "Modelli/Prezzi/TCalvexa_Stagioni_JsonReader_Unit.h"
+#include "Modelli/Prezzi/TCalvexa_Stagioni_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/TDatiDemo_Stagioni_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
+#include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

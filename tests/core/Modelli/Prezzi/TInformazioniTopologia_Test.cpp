@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
 #include "../RootTestSupport.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TInformazioniTopologia_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

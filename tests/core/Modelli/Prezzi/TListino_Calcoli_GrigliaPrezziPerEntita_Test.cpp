@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

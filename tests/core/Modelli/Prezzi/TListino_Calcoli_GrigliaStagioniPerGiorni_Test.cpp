@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "../PrezziTestSupport.h"
-#include "Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
-#include "Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prezzi/TCalcolaPrezzoUnitarioList_Unit.h"
+#include "Modelli/Prezzi/TListino_Calcoli_GrigliaStagioniPerGiorni_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

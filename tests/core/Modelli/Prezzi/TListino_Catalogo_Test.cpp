@@ -5,17 +5,17 @@
 #include <QString>
 #include <vector>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "Catalogo/Pacchetti_JsonReader_Unit.h"
-#include "Catalogo/Pacchetti_JsonWriter_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Catalogo/Risorse_JsonReader_Unit.h"
-#include "Catalogo/Risorse_JsonWriter_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonReader_Unit.h"
+#include "Modelli/Catalogo/Risorse_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

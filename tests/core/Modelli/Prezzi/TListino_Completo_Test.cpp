@@ -2,12 +2,12 @@
 
 #include <QString>
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "../RootTestSupport.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Prezzi/TListino_Completo_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
-#include "Prezzi/TSettoriLogici_JSON_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Prezzi/TListino_Completo_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/TSettoriLogici_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

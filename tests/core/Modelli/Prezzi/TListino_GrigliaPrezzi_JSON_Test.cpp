@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Exception_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../PrezziTestSupport.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
-#include "Prezzi/TListino_GrigliaPrezzi_Unit.h"
-#include "Prezzi/TListino_JSON_Unit.h"
-#include "Prezzi/TListino_List_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_JSON_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;
 

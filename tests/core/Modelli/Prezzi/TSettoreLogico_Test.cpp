@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "Exception_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
-#include "QBX_JSONValue_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
 #include "../RootTestSupport.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Prezzi/TSettoreLogico_Unit.h"
-#include "Prezzi/TSettoriLogici_JSON_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Prezzi/TSettoreLogico_Unit.h"
+#include "Modelli/Prezzi/TSettoriLogici_JSON_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../RootTestSupport.h"
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "../CatalogoTestSupport.h"
-#include "DateTimeCore_Unit.h"
-#include "Exception_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 using namespace Qt::StringLiterals;
 

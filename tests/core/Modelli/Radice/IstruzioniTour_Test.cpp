@@ -2,8 +2,8 @@
 // after the other and again from the first after a clear; the snapping to device pixels.
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "Radice/IstruzioniTour_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Radice/IstruzioniTour_Unit.h"
 
 using namespace Qt::StringLiterals;
 

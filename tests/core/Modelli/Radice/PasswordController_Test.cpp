@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,14 +7,14 @@
 #include <functional>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "DialogService_Unit.h"
-#include "Exception_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
-#include "Radice/TPassword_Controller_Unit.h"
-#include "Radice/TPassword_FileDiControllo_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/DialogService_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "Exception_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

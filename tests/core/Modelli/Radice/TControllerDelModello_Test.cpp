@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../RootTestSupport.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include "../../Foundation/PathsTestFolder.h"
-#include "QBX_JSONValue_Unit.h"
-#include "TCalvexaPathHelper_Unit.h"
-#include "Radice/TDatiDemo_UtentiLocali_Unit.h"
-#include "Radice/Utenti_JSONReader_Unit.h"
-#include "Radice/Utenti_JSONWriter_Unit.h"
-#include "Radice/Utenti_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
+#include "Modelli/Radice/Utenti_JSONReader_Unit.h"
+#include "Modelli/Radice/Utenti_JSONWriter_Unit.h"
+#include "Modelli/Radice/Utenti_Unit.h"
 
 using namespace Qt::StringLiterals;
 

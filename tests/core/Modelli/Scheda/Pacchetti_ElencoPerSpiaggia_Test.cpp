@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "ListView_Row_ViewModel_Base_Unit.h"
-#include "Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/ListView_Row_ViewModel_Base_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ElencoPerSpiaggia_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

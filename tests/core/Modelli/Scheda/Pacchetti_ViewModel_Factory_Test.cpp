@@ -6,14 +6,14 @@
 #include <QStringList>
 #include <memory>
 
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Scheda/Pacchetti_ViewModel_Factory_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Scheda/Pacchetti_ViewModel_Factory_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 #include "../PrezziTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prezzi/TSpot_PriceListRow_Helper_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 
 using namespace Qt::StringLiterals;
 

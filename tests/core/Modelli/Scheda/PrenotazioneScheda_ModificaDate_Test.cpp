@@ -5,9 +5,9 @@
 #include <QLocale>
 
 #include "../PrenotazioneTestSupport.h"
-#include "Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Scheda/AggiungiGG_DayList_Unit.h"
-#include "Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Scheda/AggiungiGG_DayList_Unit.h"
+#include "Modelli/Scheda/PrenotazioneScheda_ModificaDate_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

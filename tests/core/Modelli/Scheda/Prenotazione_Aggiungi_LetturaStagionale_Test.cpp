@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "../../../support/TestSupport.h"
-#include "BeachView_Lettura_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Exception_Unit.h"
+#include "App/BeachView_Lettura_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "App/Prenotazione_Aggiungi_LetturaStagionale_Unit.h"
 #include "../PrezziTestSupport.h"
 #include "../WizardPopupTestSupport.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "TLetturaStatoSpiaggia_Controller_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 
 using namespace Qt::StringLiterals;
 

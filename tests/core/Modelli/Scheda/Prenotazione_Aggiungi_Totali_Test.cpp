@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <functional>
 
-#include "Exception_Unit.h"
-#include "Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
-#include "Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Scheda/Prenotazione_Aggiungi_Totali_Unit.h"
+#include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Prenotazione/TAcquisti_RowModel_Unit.h"
-#include "Prenotazione/TPOS_Acquisti_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
-#include "Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
+#include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_PagamentoVeloce_Helper_Unit.h"
+#include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,17 +5,17 @@
 #include <QLocale>
 #include <functional>
 
-#include "Catalogo/Calvexa_Ospiti_Unit.h"
-#include "Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Format_Unit.h"
-#include "Catalogo/Guest_ColorCode_Unit.h"
-#include "Scheda/Prenotazione_DisplayText_Helper_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Ospiti_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Catalogo/Guest_ColorCode_Unit.h"
+#include "Modelli/Scheda/Prenotazione_DisplayText_Helper_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Radice/TCalvexa_Unit.h"
-#include "Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <vector>
 
 #include "../FixedClockTestSupport.h"
-#include "MessageManager_Unit.h"
-#include "Spiaggia/BeachView_HighlightedSpots_Unit.h"
-#include "Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
+#include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_UIMessage_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Spiaggia/BeachView_OpzioniPannello_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Spiaggia/BeachView_OpzioniPannello_Unit.h"
 
 using namespace Qt::StringLiterals;
 using OpzioniZ = TStatoSpiaggia_OpzioniZoom;

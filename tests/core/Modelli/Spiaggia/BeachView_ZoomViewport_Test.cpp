@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <cmath>
 
-#include "Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "TestSupport.h"
 
 using namespace DateTimeCore;

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
-#include "Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "TestSupport.h"
 
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Spiaggia/LetturaDb_Stagioni_Unit.h"
-#include "Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Spiaggia/LetturaDb_Stagioni_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 #include "../StagioniTestSupport.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

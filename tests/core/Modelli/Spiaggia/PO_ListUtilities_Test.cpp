@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 
 #include "../../Data/BookingDbTestSupport.h"
-#include "Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../FixedClockTestSupport.h"
-#include "Spiaggia/PO_ListUtilities_Unit.h"
+#include "Modelli/Spiaggia/PO_ListUtilities_Unit.h"
 
 using namespace Qt::StringLiterals;
 

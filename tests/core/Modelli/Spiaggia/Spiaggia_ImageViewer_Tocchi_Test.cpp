@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
+#include "Modelli/Spiaggia/Spiaggia_ImageViewer_Tocchi_Unit.h"
 
 
 namespace Spiaggia_ImageViewer_Tocchi_Test_detail {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Catalogo/Calvexa_Risorse_Unit.h"
-#include "Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
-#include "Exception_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
+#include "Foundation/Exception_Unit.h"
 #include "../FixedClockTestSupport.h"
 #include "../StagioneFissaTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
 #include "../StagioneFissaTestSupport.h"
 
 using namespace Qt::StringLiterals;

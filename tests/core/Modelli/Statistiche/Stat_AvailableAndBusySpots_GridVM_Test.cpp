@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Occupazione/ProjectCaches_Unit.h"
-#include "Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
 #include "../StagioneFissaTestSupport.h"
 
 using namespace Qt::StringLiterals;

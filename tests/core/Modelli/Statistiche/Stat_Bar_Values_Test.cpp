@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Statistiche/Stat_Bar_Values_Unit.h"
+#include "Modelli/Statistiche/Stat_Bar_Values_Unit.h"
 
 using namespace Qt::StringLiterals;
 

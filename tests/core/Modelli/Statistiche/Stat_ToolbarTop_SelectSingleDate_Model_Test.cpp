@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QList>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
 #include "../FixedClockTestSupport.h"
-#include "Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
+#include "Modelli/Statistiche/Stat_ToolbarTop_SelectSingleDate_Model_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../StagioneFissaTestSupport.h"
-#include "Disegno/BeachView_SharedState_Unit.h"
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Occupazione/CalcoloRisorseOccupate_Unit.h"
-#include "Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
-#include "Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
-#include "Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
-#include "Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Occupazione/CalcoloRisorseOccupate_Unit.h"
+#include "Modelli/Statistiche/GuestsCount_SingleDay_ViewModel_Unit.h"
+#include "Modelli/Statistiche/Stat_AvailableAndBusySpots_Host_Unit.h"
+#include "Modelli/Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
-#include "Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "../FixedClockTestSupport.h"
-#include "Occupazione/ProjectCaches_Unit.h"
+#include "Modelli/Occupazione/ProjectCaches_Unit.h"
 #include "../StagioneFissaTestSupport.h"
-#include "Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
+#include "Modelli/Statistiche/View_EquipmentsBusyCount_ManyDays_Grid_VM_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "Topologia/OrdinamentoCelle_Unit.h"
-#include "Topologia/TSettore_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/OrdinamentoCelle_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 
 using namespace Qt::StringLiterals;
 

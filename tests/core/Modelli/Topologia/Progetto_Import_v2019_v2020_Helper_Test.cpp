@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Exception_Unit.h"
-#include "Topologia/Progetto_Import_v2019_v2020_Helper_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/Progetto_Import_v2019_v2020_Helper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // folder, read as the tour reads it and written over a damaged file.
 
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 
 #include "../../Foundation/PathsTestFolder.h"
 #include "../FixedClockTestSupport.h"
-#include "Topologia/SpiaggiaCfg_Feb2017_Unit.h"
+#include "Modelli/Topologia/SpiaggiaCfg_Feb2017_Unit.h"
 
 namespace SpiaggiaCfg_Feb2017_Test_detail {
 

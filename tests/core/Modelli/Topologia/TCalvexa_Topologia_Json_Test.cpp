@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
-#include "DateTimeCore_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QStringList>
 
-#include "Exception_Unit.h"
-#include "LogFileInterfaces_Unit.h"
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
-#include "Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

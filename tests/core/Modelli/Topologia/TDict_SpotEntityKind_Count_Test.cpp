@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Topologia/TDict_SpotEntityKind_Count_Unit.h"
+#include "Modelli/Topologia/TDict_SpotEntityKind_Count_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Kind = TIconeArea_Insieme_TipoEnum;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QBX_JSONValue_Unit.h"
-#include "Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
-#include "Topologia/TElencoCelleNelPacchetto_JSONWriter_Unit.h"
-#include "Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Foundation/QBX_JSONValue_Unit.h"
+#include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
+#include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONWriter_Unit.h"
+#include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -2,9 +2,9 @@
 
 #include <QPointF>
 
-#include "Exception_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
-#include "Exception_Unit.h"
-#include "Topologia/TIconeAreaHelper_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
+#include "Foundation/Exception_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Base/TElencoDiIdStringa_Unit.h"
-#include "Topologia/TSettore_Unit.h"
-#include "Topologia/TSpiaggia_Unit.h"
-#include "Topologia/TTopologia_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "../TopologiaTestSupport.h"
 
 using namespace Qt::StringLiterals;

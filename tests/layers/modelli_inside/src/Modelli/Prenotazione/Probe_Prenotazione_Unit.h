@@ -1,4 +1,4 @@
 // A probe for the layer check: a booking model may include its own room and the rooms below.
 #pragma once
-#include "Prenotazione/Probe_Storia_Unit.h"
-#include "Base/Probe_Valori_Unit.h"
+#include "Modelli/Prenotazione/Probe_Storia_Unit.h"
+#include "Modelli/Base/Probe_Valori_Unit.h"

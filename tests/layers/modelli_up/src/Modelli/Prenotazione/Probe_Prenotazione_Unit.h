@@ -1,3 +1,3 @@
 // A probe for the layer check: the booking models must not reach the project root.
 #pragma once
-#include "Radice/Probe_Radice_Unit.h"
+#include "Modelli/Radice/Probe_Radice_Unit.h"
