@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -16,19 +16,19 @@ namespace ArriviEPartenze_Registrazione_Unit_detail {
 constexpr int32_t kCmd_ArriviEPartenze = 7;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_ArriviEPartenze> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"ArriviEPartenze_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"ArriviEPartenze_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_ArriviEPartenze(s->Main);
+        s->Vista = new TFrame_ArriviEPartenze(s->Main.Finestra());
         s->Vista->hide();
         QPointer<TFrame_ArriviEPartenze> v = s->Vista;
         s->Vista->SetOnClose([s, v] {
@@ -56,17 +56,17 @@ void Apri(TStato* s) {
 
 namespace AEPR_D = ArriviEPartenze_Registrazione_Unit_detail;
 
-void ArriviEPartenze_RegistraComando(TForm1* a_mainForm) {
+void ArriviEPartenze_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || AEPR_D::StatoDi(a_mainForm)) return;
     auto* s = new AEPR_D::TStato();
     s->setObjectName(u"ArriviEPartenze_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(AEPR_D::kCmd_ArriviEPartenze,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.ArriviEPartenze"_s, [s] { AEPR_D::Apri(s); }); });
 }
 
-TFrame_ArriviEPartenze* ArriviEPartenze_Vista(TForm1* a_mainForm) {
+TFrame_ArriviEPartenze* ArriviEPartenze_Vista(IFinestraPrincipale* a_mainForm) {
     AEPR_D::TStato* s = AEPR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "UI/Catalogo/Frame_Risorse_AddEdit_Unit.h"
 #include "UI/Stagioni/Frame_Stagioni_AddEdit_Unit.h"
 #include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -25,7 +25,7 @@ constexpr int32_t kCmd_Convenzioni = 25;
 
 // What the registration keeps for one main window; it goes with that window.
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_ElencoBasePerAddEdit> Pacchetti;
     QPointer<TFrame_ElencoBasePerAddEdit> Risorse;
     QPointer<TFrame_ElencoBasePerAddEdit> Convenzioni;
@@ -40,8 +40,8 @@ struct TStato : QObject {
     }
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Main_VisteCatalogo"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Main_VisteCatalogo"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
@@ -49,11 +49,11 @@ TStato* StatoDi(TForm1* a_main) {
 void Chiudi(TStato* s, QPointer<TFrame_ElencoBasePerAddEdit>& a_vista, TViewAperta_Enum a_quale) {
     if (!s->Main || !a_vista) return;
     QPointer<TFrame_ElencoBasePerAddEdit> v = a_vista;
-    QPointer<TForm1> main = s->Main;
+    TFinestraPrincipale_Rif main = s->Main;
     a_vista = nullptr;
     main->Internal_HideFrame(a_quale, v, true, [v, main] {
         // Freed once the slide-out has ended and a further 30 ms have passed.
-        TTimerOneShot::Start(30, main, [v, main] {
+        TTimerOneShot::Start(30, main.Finestra(), [v, main] {
             if (v) {
                 v->setParent(nullptr);
                 v->PrimaDiChiamareFree();
@@ -76,11 +76,11 @@ void Apri(TStato* s, QPointer<TFrame_ElencoBasePerAddEdit>& a_vista, TViewAperta
 
 namespace Main_VisteCatalogo_D = Main_VisteCatalogo_Unit_detail;
 
-void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm) {
+void Main_VisteCatalogo_RegistraComandi(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || Main_VisteCatalogo_D::StatoDi(a_mainForm)) return;
     auto* s = new Main_VisteCatalogo_D::TStato();
     s->setObjectName(u"Main_VisteCatalogo"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     s->ViewMessageId = TMessageManager::DefaultManager().SubscribeToMessage<TViewMessage>([s](const void*, const TViewMessage& a_m) {
         if (a_m.Kind() != TViewMessageKind_Enum::vmkClose || a_m.UniqueViewId().isEmpty()) return;

@@ -2,6 +2,6 @@
 // The main window's commands of the catalogues: 22 "Pacchetti", 23 "Stagioni", 24 "Risorse" and 25 "Convenzioni" (each catalogue as a
 // slide page). Registered once, like the settings views.
 
-class TForm1;
+class IFinestraPrincipale;
 
-void Main_VisteCatalogo_RegistraComandi(TForm1* a_mainForm);
+void Main_VisteCatalogo_RegistraComandi(IFinestraPrincipale* a_mainForm);

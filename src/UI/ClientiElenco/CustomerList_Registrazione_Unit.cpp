@@ -5,8 +5,8 @@
 
 #include "UI/ClientiElenco/Form_Convenzioni_Riepilogo_Unit.h"
 #include "UI/ClientiElenco/Frame_CustomerList_feb2018_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -19,19 +19,19 @@ constexpr int32_t kCmd_Clienti = 12;
 constexpr int32_t kCmd_RiepilogoConvenzioni = 11;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_CustomerList_feb2018> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"CustomerList_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"CustomerList_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_CustomerList_feb2018(s->Main);
+        s->Vista = new TFrame_CustomerList_feb2018(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->FOnCloseProc = [s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -50,32 +50,32 @@ void Apri(TStato* s) {
 
 namespace CLR_D = CustomerList_Registrazione_Unit_detail;
 
-void CustomerList_RegistraComando(TForm1* a_mainForm) {
+void CustomerList_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || CLR_D::StatoDi(a_mainForm)) return;
     auto* s = new CLR_D::TStato();
     s->setObjectName(u"CustomerList_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(CLR_D::kCmd_Clienti,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.Clienti"_s, [s] { CLR_D::Apri(s); }); });
 }
 
-TFrame_CustomerList_feb2018* CustomerList_Vista(TForm1* a_mainForm) {
+TFrame_CustomerList_feb2018* CustomerList_Vista(IFinestraPrincipale* a_mainForm) {
     CLR_D::TStato* s = CLR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }
 
-void ConvenzioniRiepilogo_RegistraComando(TForm1* a_mainForm) {
+void ConvenzioniRiepilogo_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm) return;
-    QPointer<TForm1> main(a_mainForm);
+    TFinestraPrincipale_Rif main(a_mainForm);
     auto vista = std::make_shared<QPointer<TForm_Convenzioni_Riepilogo>>();
     a_mainForm->RegistraComando(CLR_D::kCmd_RiepilogoConvenzioni, [main, vista] {
         TUIExceptionGuard::Esegui(u"MAIN.RiepilogoConvenzioni"_s, [main, vista] {
             if (!main || *vista) return;
-            auto* v = new TForm_Convenzioni_Riepilogo(main);
+            auto* v = new TForm_Convenzioni_Riepilogo(main.Finestra());
             *vista = v;
             v->FOnCloseProc = [main, vista] {
-                TTimerOneShot::Start(30, main, [main, vista] {
+                TTimerOneShot::Start(30, main.Finestra(), [main, vista] {
                     QPointer<TForm_Convenzioni_Riepilogo> w = *vista;
                     *vista = nullptr;
                     if (!w) return;

@@ -4,10 +4,10 @@
 // only hides it. "Riepilogo convenzioni": the agreements summary, centred over the main view,
 // made at each opening and freed when it closes.
 
-class TForm1;
+class IFinestraPrincipale;
 class TFrame_CustomerList_feb2018;
 
-void CustomerList_RegistraComando(TForm1* a_mainForm);
+void CustomerList_RegistraComando(IFinestraPrincipale* a_mainForm);
 // The kept list of that main window; null before the first command.
-TFrame_CustomerList_feb2018* CustomerList_Vista(TForm1* a_mainForm);
-void ConvenzioniRiepilogo_RegistraComando(TForm1* a_mainForm);
+TFrame_CustomerList_feb2018* CustomerList_Vista(IFinestraPrincipale* a_mainForm);
+void ConvenzioniRiepilogo_RegistraComando(IFinestraPrincipale* a_mainForm);

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "UI/Corsi/Frame_Courses_Main_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -16,19 +16,19 @@ namespace Corsi_Registrazione_Unit_detail {
 constexpr int32_t kCmd_Corsi = 64;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Courses_Main> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Corsi_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Corsi_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_Courses_Main(s->Main);
+        s->Vista = new TFrame_Courses_Main(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->FOnCloseProc = [s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -47,17 +47,17 @@ void Apri(TStato* s) {
 
 namespace CR_D = Corsi_Registrazione_Unit_detail;
 
-void Corsi_RegistraComando(TForm1* a_mainForm) {
+void Corsi_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || CR_D::StatoDi(a_mainForm)) return;
     auto* s = new CR_D::TStato();
     s->setObjectName(u"Corsi_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(CR_D::kCmd_Corsi,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.Corsi"_s, [s] { CR_D::Apri(s); }); });
 }
 
-TFrame_Courses_Main* Corsi_Vista(TForm1* a_mainForm) {
+TFrame_Courses_Main* Corsi_Vista(IFinestraPrincipale* a_mainForm) {
     CR_D::TStato* s = CR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

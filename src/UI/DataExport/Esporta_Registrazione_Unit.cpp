@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/DataExport/Frame_Esporta_Unit.h"
@@ -16,19 +16,19 @@ namespace Esporta_Registrazione_Unit_detail {
 constexpr int32_t kCmd_Esporta = 61;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrameEsporta> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Esporta_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Esporta_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrameEsporta(s->Main);
+        s->Vista = new TFrameEsporta(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->SetOnCloseProc([s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -44,11 +44,11 @@ void Apri(TStato* s) {
 
 namespace ER_D = Esporta_Registrazione_Unit_detail;
 
-void Esporta_RegistraComando(TForm1* a_mainForm) {
+void Esporta_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || ER_D::StatoDi(a_mainForm)) return;
     auto* s = new ER_D::TStato();
     s->setObjectName(u"Esporta_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(ER_D::kCmd_Esporta,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.Esporta"_s, [s] { ER_D::Apri(s); }); });

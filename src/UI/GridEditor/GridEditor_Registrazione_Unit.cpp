@@ -4,8 +4,8 @@
 
 #include "UI/GridEditor/Frame_GridEditor_Form_Unit.h"
 #include "UI/GridEditor/Frame_SettoriLogici_File_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -18,15 +18,15 @@ constexpr int32_t kCmd_ModificaSpiaggia = 32;
 constexpr int32_t kCmd_SettoriEFile = 41;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_GridEditor_Form> Vista;
     ~TStato() override {
         if (Vista) Vista->PrimaDiChiamareFree();
     }
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"GridEditor_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"GridEditor_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
@@ -45,7 +45,7 @@ void Chiudi(TStato* s) {
 
 void Apri(TStato* s) {
     if (!s->Main || s->Vista) return;
-    auto* v = new TFrame_GridEditor_Form(s->Main);
+    auto* v = new TFrame_GridEditor_Form(s->Main.Finestra());
     v->hide();
     s->Vista = v;
     v->FOnViewClose = [s](bool) {
@@ -58,8 +58,8 @@ void Apri(TStato* s) {
 void ApriSettori(TStato* s) {
     if (!s->Main || TForm_SettoriLogici_File::Istanza()) return;
     s->Main->MainView_Nascondi();
-    QPointer<TForm1> main = s->Main;
-    TForm_SettoriLogici_File::ShowForm(s->Main, [main](bool) {
+    TFinestraPrincipale_Rif main = s->Main;
+    TForm_SettoriLogici_File::ShowForm(s->Main.Finestra(), [main](bool) {
         if (!main) return;
         main->MainView_Mostra();
         main->RicaricaProgetto();
@@ -70,11 +70,11 @@ void ApriSettori(TStato* s) {
 
 namespace GER_D = GridEditor_Registrazione_Unit_detail;
 
-void GridEditor_RegistraComandi(TForm1* a_mainForm) {
+void GridEditor_RegistraComandi(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || GER_D::StatoDi(a_mainForm)) return;
     auto* s = new GER_D::TStato();
     s->setObjectName(u"GridEditor_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(GER_D::kCmd_ModificaSpiaggia,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.GridEditor"_s, [s] { GER_D::Apri(s); }); });
@@ -82,7 +82,7 @@ void GridEditor_RegistraComandi(TForm1* a_mainForm) {
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.SettoriLogici"_s, [s] { GER_D::ApriSettori(s); }); });
 }
 
-TFrame_GridEditor_Form* GridEditor_Form(TForm1* a_mainForm) {
+TFrame_GridEditor_Form* GridEditor_Form(IFinestraPrincipale* a_mainForm) {
     GER_D::TStato* s = GER_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

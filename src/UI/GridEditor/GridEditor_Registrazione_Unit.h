@@ -3,9 +3,9 @@
 // freed when it closes) and "Settori e file" (the sector files window); after either the project
 // is read again.
 
-class TForm1;
+class IFinestraPrincipale;
 class TFrame_GridEditor_Form;
 
-void GridEditor_RegistraComandi(TForm1* a_mainForm);
+void GridEditor_RegistraComandi(IFinestraPrincipale* a_mainForm);
 // The form on show, or null (for tests).
-TFrame_GridEditor_Form* GridEditor_Form(TForm1* a_mainForm);
+TFrame_GridEditor_Form* GridEditor_Form(IFinestraPrincipale* a_mainForm);

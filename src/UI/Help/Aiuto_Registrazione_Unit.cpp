@@ -6,7 +6,7 @@
 #include "UI/Help/Frame_Main_Aiuto_Unit.h"
 #include "Foundation/IView_Unit.h"
 #include "CacheDeiDatiSulServer/InviaEMailAAmministratoreHelper_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace Aiuto_Registrazione_Unit_detail {
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Main_Aiuto> Vista;
     int32_t Sottoscrizione = -1;
     ~TStato() override {
@@ -31,19 +31,19 @@ struct TStato : QObject {
     }
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Aiuto_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Aiuto_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Chiudi(TStato* s) {
     if (!s->Main || !s->Vista) return;
     QPointer<TFrame_Main_Aiuto> v = s->Vista;
-    QPointer<TForm1> main = s->Main;
+    TFinestraPrincipale_Rif main = s->Main;
     s->Vista = nullptr;
     // The help page opens and closes in place, without a slide.
     main->Internal_HideFrame(TViewAperta_Enum::vaAiuto, v, false, [v, main] {
-        TTimerOneShot::Start(30, main, [v] {
+        TTimerOneShot::Start(30, main.Finestra(), [v] {
             if (!v) return;
             v->PrimaDiChiamareFree();
             delete v.data();
@@ -62,11 +62,11 @@ void Apri(TStato* s) {
 
 namespace AR_D = Aiuto_Registrazione_Unit_detail;
 
-void Aiuto_Registra(TForm1* a_mainForm) {
+void Aiuto_Registra(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || AR_D::StatoDi(a_mainForm)) return;
     auto* s = new AR_D::TStato();
     s->setObjectName(u"Aiuto_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     QPointer<AR_D::TStato> ps = s;
     s->Sottoscrizione = TMessageManager::DefaultManager().SubscribeToMessage<TViewMessage>(
@@ -76,11 +76,11 @@ void Aiuto_Registra(TForm1* a_mainForm) {
             // The message comes from inside the view's own timer: close once it has returned.
             TTimerOneShot::Start(1, ps, [ps] { TUIExceptionGuard::Esegui(u"MAIN.Aiuto"_s, [ps] { AR_D::Chiudi(ps); }); });
         });
-    QPointer<TForm1> main = a_mainForm;
+    TFinestraPrincipale_Rif main = a_mainForm;
     TInviaEMailAAmministratoreHelper::ImpostaChiediIndirizzo(
         [main](const QString& a_caption, const QString& a_etichetta, const QString& a_proposto,
                TInviaEMailAAmministratoreHelper::TRispostaIndirizzo a_risposta) {
-            auto* d = new QInputDialog(main);
+            auto* d = new QInputDialog(main.Finestra());
             d->setAttribute(Qt::WA_DeleteOnClose);
             d->setWindowTitle(a_caption);
             d->setLabelText(a_etichetta);
@@ -94,13 +94,13 @@ void Aiuto_Registra(TForm1* a_mainForm) {
         });
 }
 
-void Aiuto_Apri(TForm1* a_mainForm) {
+void Aiuto_Apri(IFinestraPrincipale* a_mainForm) {
     AR_D::TStato* s = AR_D::StatoDi(a_mainForm);
     if (!s) return;
     TUIExceptionGuard::Esegui(u"MAIN.Aiuto"_s, [s] { AR_D::Apri(s); });
 }
 
-TFrame_Main_Aiuto* Aiuto_Vista(TForm1* a_mainForm) {
+TFrame_Main_Aiuto* Aiuto_Vista(IFinestraPrincipale* a_mainForm) {
     AR_D::TStato* s = AR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

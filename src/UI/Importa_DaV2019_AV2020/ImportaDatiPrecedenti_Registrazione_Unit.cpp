@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "UI/Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -16,12 +16,12 @@ namespace ImportaDatiPrecedenti_Registrazione_Unit_detail {
 constexpr int32_t kCmd_ImportaDatiPrecedenti = 65;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Importa_DaV2019Embedded_AV2020Embedded> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"ImportaDatiPrecedenti_Registrazione"_s,
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"ImportaDatiPrecedenti_Registrazione"_s,
                                                                       Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
@@ -29,7 +29,7 @@ TStato* StatoDi(TForm1* a_main) {
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_Importa_DaV2019Embedded_AV2020Embedded(s->Main);
+        s->Vista = new TFrame_Importa_DaV2019Embedded_AV2020Embedded(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->FOnCloseProc = [s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -45,18 +45,18 @@ void Apri(TStato* s) {
 
 namespace IDPR_D = ImportaDatiPrecedenti_Registrazione_Unit_detail;
 
-void ImportaDatiPrecedenti_RegistraComando(TForm1* a_mainForm) {
+void ImportaDatiPrecedenti_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || IDPR_D::StatoDi(a_mainForm)) return;
     auto* s = new IDPR_D::TStato();
     s->setObjectName(u"ImportaDatiPrecedenti_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(IDPR_D::kCmd_ImportaDatiPrecedenti, [s] {
         TUIExceptionGuard::Esegui(u"MAIN.ImportaDatiPrecedenti"_s, [s] { IDPR_D::Apri(s); });
     });
 }
 
-TFrame_Importa_DaV2019Embedded_AV2020Embedded* ImportaDatiPrecedenti_Vista(TForm1* a_mainForm) {
+TFrame_Importa_DaV2019Embedded_AV2020Embedded* ImportaDatiPrecedenti_Vista(IFinestraPrincipale* a_mainForm) {
     IDPR_D::TStato* s = IDPR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

@@ -5,8 +5,8 @@
 #include "UI/Impostazioni/Frame_AddReservation_Cfg_Unit.h"
 #include "UI/Impostazioni/Frame_BookingCodeDefinition_Unit.h"
 #include "UI/Impostazioni/Frame_NumerazioneFiscale_List_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -21,7 +21,7 @@ constexpr int32_t kCmd_BookingCode = 75;
 
 // What the registration keeps for one main window; the views are its children and go with it.
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_AddReservation_Cfg> AddReservation;
     QPointer<TFrame_NumerazioneFiscale_List> Numerazione;
     QPointer<TFrame_BookingCodeDefinition> BookingCode;
@@ -32,8 +32,8 @@ struct TStato : QObject {
     }
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Main_VisteImpostazioniPrenotazione"_s,
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Main_VisteImpostazioniPrenotazione"_s,
                                                                       Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
@@ -49,7 +49,7 @@ void Nascondi(TStato* s, QWidget* a_v) {
 void ApriAddReservation(TStato* s) {
     if (!s->Main) return;
     if (!s->AddReservation) {
-        s->AddReservation = new TFrame_AddReservation_Cfg(s->Main);
+        s->AddReservation = new TFrame_AddReservation_Cfg(s->Main.Finestra());
         s->AddReservation->hide();
         s->AddReservation->FOnClose = [s] { Nascondi(s, s->AddReservation); };
     }
@@ -59,7 +59,7 @@ void ApriAddReservation(TStato* s) {
 void ApriNumerazione(TStato* s) {
     if (!s->Main) return;
     if (!s->Numerazione) {
-        s->Numerazione = new TFrame_NumerazioneFiscale_List(s->Main);
+        s->Numerazione = new TFrame_NumerazioneFiscale_List(s->Main.Finestra());
         s->Numerazione->hide();
         s->Numerazione->FOnCloseProc = [s] { Nascondi(s, s->Numerazione); };
     }
@@ -74,7 +74,7 @@ void ApriNumerazione(TStato* s) {
 void ApriBookingCode(TStato* s) {
     if (!s->Main) return;
     if (!s->BookingCode) {
-        s->BookingCode = new TFrame_BookingCodeDefinition(s->Main);
+        s->BookingCode = new TFrame_BookingCodeDefinition(s->Main.Finestra());
         s->BookingCode->hide();
         s->BookingCode->FOnCloseProc = [s] { Nascondi(s, s->BookingCode); };
     }
@@ -95,11 +95,11 @@ void Guardato(TStato* s, const QString& a_nome, F a_f) {
 
 namespace MVIP_D = Main_VisteImpostazioniPrenotazione_Unit_detail;
 
-void Main_VisteImpostazioniPrenotazione_RegistraComandi(TForm1* a_mainForm) {
+void Main_VisteImpostazioniPrenotazione_RegistraComandi(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || MVIP_D::StatoDi(a_mainForm)) return;
     auto* s = new MVIP_D::TStato();
     s->setObjectName(u"Main_VisteImpostazioniPrenotazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(MVIP_D::kCmd_AddReservationCfg,
                                 [s] { MVIP_D::Guardato(s, u"MAIN.AddReservationCfg"_s, MVIP_D::ApriAddReservation); });
@@ -109,17 +109,17 @@ void Main_VisteImpostazioniPrenotazione_RegistraComandi(TForm1* a_mainForm) {
                                 [s] { MVIP_D::Guardato(s, u"MAIN.BookingCode"_s, MVIP_D::ApriBookingCode); });
 }
 
-TFrame_AddReservation_Cfg* Main_VisteImpostazioniPrenotazione_AddReservationCfg(TForm1* a_mainForm) {
+TFrame_AddReservation_Cfg* Main_VisteImpostazioniPrenotazione_AddReservationCfg(IFinestraPrincipale* a_mainForm) {
     MVIP_D::TStato* s = MVIP_D::StatoDi(a_mainForm);
     return s ? s->AddReservation.data() : nullptr;
 }
 
-TFrame_NumerazioneFiscale_List* Main_VisteImpostazioniPrenotazione_Numerazione(TForm1* a_mainForm) {
+TFrame_NumerazioneFiscale_List* Main_VisteImpostazioniPrenotazione_Numerazione(IFinestraPrincipale* a_mainForm) {
     MVIP_D::TStato* s = MVIP_D::StatoDi(a_mainForm);
     return s ? s->Numerazione.data() : nullptr;
 }
 
-TFrame_BookingCodeDefinition* Main_VisteImpostazioniPrenotazione_BookingCode(TForm1* a_mainForm) {
+TFrame_BookingCodeDefinition* Main_VisteImpostazioniPrenotazione_BookingCode(IFinestraPrincipale* a_mainForm) {
     MVIP_D::TStato* s = MVIP_D::StatoDi(a_mainForm);
     return s ? s->BookingCode.data() : nullptr;
 }

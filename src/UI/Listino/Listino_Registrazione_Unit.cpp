@@ -4,7 +4,7 @@
 
 #include "UI/Listino/Frame_EsportaListino_Unit.h"
 #include "UI/Listino/Frame_Listino_Preventivo_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Foundation/Messaggi_Unit.h"
@@ -20,7 +20,7 @@ constexpr int32_t kCmd_Preventivo = 44;
 
 // What the registration keeps for one main window.
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Listino_Preventivo> Preventivo;
     bool EsportaAperta = false;
     int32_t ViewCloseSubscriberId = -1;
@@ -31,8 +31,8 @@ struct TStato : QObject {
     }
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Listino_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Listino_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
@@ -41,7 +41,7 @@ void ApriEsporta(TStato* s) {
     s->EsportaAperta = true;
     s->Main->MainView_Nascondi();
     QPointer<TStato> vivo(s);
-    TView_EsportaListino_Controller::Show(s->Main, {}, {}, [vivo](bool) {
+    TView_EsportaListino_Controller::Show(s->Main.Finestra(), {}, {}, [vivo](bool) {
         if (!vivo) return;
         vivo->EsportaAperta = false;
         if (vivo->Main) vivo->Main->MainView_Mostra();
@@ -61,7 +61,7 @@ void ChiudiPreventivo(TStato* s) {
 
 void ApriPreventivo(TStato* s) {
     if (!s->Main || s->Preventivo) return;
-    auto* v = new TFrame_Listino_Preventivo(s->Main);
+    auto* v = new TFrame_Listino_Preventivo(s->Main.Finestra());
     v->hide();
     s->Preventivo = v;
     v->Prepara();
@@ -72,11 +72,11 @@ void ApriPreventivo(TStato* s) {
 
 namespace LR_D = Listino_Registrazione_Unit_detail;
 
-void Listino_RegistraComandi(TForm1* a_mainForm) {
+void Listino_RegistraComandi(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || LR_D::StatoDi(a_mainForm)) return;
     auto* s = new LR_D::TStato();
     s->setObjectName(u"Listino_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     // The quote says it is done through the close message of its own id.
     s->ViewCloseSubscriberId = TMessageManager::DefaultManager().SubscribeToMessage<TQBX_ViewClose_Message>(
@@ -92,7 +92,7 @@ void Listino_RegistraComandi(TForm1* a_mainForm) {
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.Preventivo"_s, [s] { LR_D::ApriPreventivo(s); }); });
 }
 
-TFrame_Listino_Preventivo* ListinoPreventivo_Vista(TForm1* a_mainForm) {
+TFrame_Listino_Preventivo* ListinoPreventivo_Vista(IFinestraPrincipale* a_mainForm) {
     LR_D::TStato* s = LR_D::StatoDi(a_mainForm);
     return s ? s->Preventivo.data() : nullptr;
 }

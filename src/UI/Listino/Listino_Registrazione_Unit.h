@@ -3,9 +3,9 @@
 // window of its own over the main window, which hides its main view until the wizard closes. The
 // quote is a page over the main window, made anew at each opening and freed when it closes.
 
-class TForm1;
+class IFinestraPrincipale;
 class TFrame_Listino_Preventivo;
 
-void Listino_RegistraComandi(TForm1* a_mainForm);
+void Listino_RegistraComandi(IFinestraPrincipale* a_mainForm);
 // The quote on show in that main window; null when none is open.
-TFrame_Listino_Preventivo* ListinoPreventivo_Vista(TForm1* a_mainForm);
+TFrame_Listino_Preventivo* ListinoPreventivo_Vista(IFinestraPrincipale* a_mainForm);

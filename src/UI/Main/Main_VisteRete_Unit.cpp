@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"

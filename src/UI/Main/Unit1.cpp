@@ -33,7 +33,7 @@
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/Main/Main_MenuLaterale_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
 #include "App/Main_AvvioUtilita_Unit.h"
 #include "App/Main_Avvio_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Foundation/IView_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"
 
@@ -33,7 +34,7 @@ class TControlMover_iOS;
 class TMain_MenuLaterale;
 struct TEmbeddedHttpServer_Params;
 
-class TForm1 : public QMainWindow, public IViewAnimation, public IViewClose {
+class TForm1 : public QMainWindow, public IFinestraPrincipale, public IViewAnimation, public IViewClose {
     Q_OBJECT
 public:
     // a_connessione: the client connection controller (null: the local stand-in).
@@ -43,19 +44,20 @@ public:
     void AggiornaTitoloFinestra();
     void Traduci();
     void ViewPassword_Mostra();
-    void Internal_EseguiComandoDaMenu(int32_t a_id);
-    void MainView_Mostra();
-    void MainView_Nascondi();
+    QWidget* Finestra() override { return this; }
+    void Internal_EseguiComandoDaMenu(int32_t a_id) override;
+    void MainView_Mostra() override;
+    void MainView_Nascondi() override;
     void ChiudiLaFinestra_ChiediConferma();
     void Progetto_SyncIniziale_Avvia();
 
     // Page hosting for the views of the commands: shown over the window (sliding up from the
     // bottom with a_anima), the main view hidden; hidden again, the main view shown and the view
     // on show reset. a_done runs at the end (may be empty).
-    void Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
-    void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done);
+    void Internal_ShowFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) override;
+    void Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool a_anima, std::function<void()> a_done) override;
     // A command whose view exists: its tile is enabled from the next fill of its list.
-    void RegistraComando(int32_t a_id, std::function<void()> a_azione);
+    void RegistraComando(int32_t a_id, std::function<void()> a_azione) override;
     // The data location worked out again from the stored settings (after the network page).
     void DbLocation_Ridetermina();
     // What the bottom bar's help button opens; the button is enabled while one is set.
@@ -63,21 +65,21 @@ public:
     QPushButton* PulsanteAiuto() const { return sbtnInviaEMailSupporto; }
     // After the TV-show settings close: the embedded web server follows the stored settings; a TV
     // page that should serve and cannot is told.
-    void EmbeddedWebServer_Rivaluta() { EmbeddedWebServer_AggiornaDaCfg(true); }
+    void EmbeddedWebServer_Rivaluta() override { EmbeddedWebServer_AggiornaDaCfg(true); }
     // Where the TV page listens from its next start (tests give port 0 and a beacon of their own).
     void EmbeddedWebServer_ImpostaParametri(const TEmbeddedHttpServer_Params& a_params);
     // The port the TV page listens on; 0 when it does not.
     uint16_t EmbeddedWebServer_Porta() const;
     // Reloads the project after an editor closed, off the main thread; a failure is shown. a_dopo
     // runs on the main thread once the project is read again (may be empty).
-    void RicaricaProgetto(std::function<void()> a_dopo = {});
+    void RicaricaProgetto(std::function<void()> a_dopo = {}) override;
     // The "Sincronizza" button: one check at a time, 120 ms after the press.
     void sbtnSincronizzaClick();
     int32_t ControlliCacheAvviati() const { return FControlliCacheAvviati; }
     // The project-cache check on show (null when none).
     TFrame_CacheLocale_Controller* ViewCacheLocale() const { return FView_CacheLocaleDelProgetto_Controller; }
     // Sheets, centred views and kept pages of the commands' views.
-    TMain_VisteOspitate* VisteOspitate() const { return FVisteOspitate; }
+    TMain_VisteOspitate* VisteOspitate() const override { return FVisteOspitate; }
     // The side menu and the tool bar's button that opens and closes it.
     TMain_MenuLaterale* MenuLaterale() const { return FMenuLaterale; }
     QPushButton* PulsanteMenuLaterale() const { return sbtnMenuLaterale; }

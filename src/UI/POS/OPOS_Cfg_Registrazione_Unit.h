@@ -3,9 +3,9 @@
 // created once over the window, shown centred over the opaque cover and prepared (its settings
 // read again) at each showing; hidden again when the screen asks to close.
 
-class TForm1;
+class IFinestraPrincipale;
 class TFrame_FMX_OPOS_Cfg;
 
-void OPOS_Cfg_RegistraComando(TForm1* a_mainForm);
+void OPOS_Cfg_RegistraComando(IFinestraPrincipale* a_mainForm);
 // The screen once the command has created it; null before.
-TFrame_FMX_OPOS_Cfg* OPOS_Cfg_Vista(TForm1* a_mainForm);
+TFrame_FMX_OPOS_Cfg* OPOS_Cfg_Vista(IFinestraPrincipale* a_mainForm);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoPagamenti_Unit.h"
@@ -15,13 +15,13 @@ namespace RiepilogoPagamenti_Registrazione_Unit_detail {
 
 constexpr int32_t kCmd_RiepilogoPagamenti = 63;
 
-void Chiudi(const QPointer<TForm1>& a_main, const std::shared_ptr<QPointer<TFrame_RiepilogoPagamenti>>& a_vista) {
+void Chiudi(const TFinestraPrincipale_Rif& a_main, const std::shared_ptr<QPointer<TFrame_RiepilogoPagamenti>>& a_vista) {
     if (!a_main || !*a_vista) return;
     QPointer<TFrame_RiepilogoPagamenti> v = *a_vista;
     *a_vista = nullptr;
     a_main->Internal_HideFrame(TViewAperta_Enum::vaRiepilogoPagamenti, v, true, [v, main = a_main] {
         // Freed once the slide-out has ended and a further 30 ms have passed.
-        TTimerOneShot::Start(30, main, [v] {
+        TTimerOneShot::Start(30, main.Finestra(), [v] {
             if (!v) return;
             v->setParent(nullptr);
             v->PrimaDiChiamareFree();
@@ -34,16 +34,16 @@ void Chiudi(const QPointer<TForm1>& a_main, const std::shared_ptr<QPointer<TFram
 
 namespace RPR_D = RiepilogoPagamenti_Registrazione_Unit_detail;
 
-void RiepilogoPagamenti_RegistraComando(TForm1* a_mainForm) {
+void RiepilogoPagamenti_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm) return;
-    QPointer<TForm1> main(a_mainForm);
+    TFinestraPrincipale_Rif main(a_mainForm);
     auto vista = std::make_shared<QPointer<TFrame_RiepilogoPagamenti>>();
     a_mainForm->RegistraComando(RPR_D::kCmd_RiepilogoPagamenti, [main, vista] {
         if (!main || *vista) return;
         auto* v = new TFrame_RiepilogoPagamenti(nullptr);
         *vista = v;
         v->SetOnCloseProc([main, vista] {
-            TTimerOneShot::Start(40, main, [main, vista] {
+            TTimerOneShot::Start(40, main.Finestra(), [main, vista] {
                 TUIExceptionGuard::Esegui(u"MAIN.RiepilogoPagamenti"_s, [main, vista] { RPR_D::Chiudi(main, vista); });
             });
         });

@@ -2,6 +2,6 @@
 // The main window's command that opens the payments summary: a new view at each opening, freed
 // once it has closed and slid out.
 
-class TForm1;
+class IFinestraPrincipale;
 
-void RiepilogoPagamenti_RegistraComando(TForm1* a_mainForm);
+void RiepilogoPagamenti_RegistraComando(IFinestraPrincipale* a_mainForm);

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "UI/PassReader/Form_QRCodeScan_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
@@ -16,9 +16,9 @@ struct TStato : QObject {
     QPointer<TForm_BarcodeScan> Ultima;
 };
 
-TStato* StatoDi(TForm1* a_main) {
+TStato* StatoDi(IFinestraPrincipale* a_main) {
     return a_main
-               ? static_cast<TStato*>(a_main->findChild<QObject*>(u"PassReader_Registrazione"_s, Qt::FindDirectChildrenOnly))
+               ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"PassReader_Registrazione"_s, Qt::FindDirectChildrenOnly))
                : nullptr;
 }
 
@@ -26,16 +26,16 @@ TStato* StatoDi(TForm1* a_main) {
 
 namespace PR_D = PassReader_Registrazione_Unit_detail;
 
-void PassReader_RegistraComando(TForm1* a_mainForm) {
+void PassReader_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || PR_D::StatoDi(a_mainForm)) return;
     auto* s = new PR_D::TStato();
     s->setObjectName(u"PassReader_Registrazione"_s);
-    s->setParent(a_mainForm);
-    QPointer<TForm1> main(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
+    TFinestraPrincipale_Rif main(a_mainForm);
     a_mainForm->RegistraComando(PR_D::kCmd_ControllaScheda, [s, main] {
         TUIExceptionGuard::Esegui(u"MAIN.ControllaScheda"_s, [s, main] {
             if (!main) return;
-            auto* form = new TForm_BarcodeScan(main);
+            auto* form = new TForm_BarcodeScan(main.Finestra());
             form->setAttribute(Qt::WA_DeleteOnClose, true);
             s->Ultima = form;
             form->show();
@@ -43,7 +43,7 @@ void PassReader_RegistraComando(TForm1* a_mainForm) {
     });
 }
 
-TForm_BarcodeScan* PassReader_Vista(TForm1* a_mainForm) {
+TForm_BarcodeScan* PassReader_Vista(IFinestraPrincipale* a_mainForm) {
     PR_D::TStato* s = PR_D::StatoDi(a_mainForm);
     return s ? s->Ultima.data() : nullptr;
 }

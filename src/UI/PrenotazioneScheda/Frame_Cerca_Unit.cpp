@@ -23,7 +23,7 @@
 #include "Foundation/Format_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazioni_ListView_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -449,14 +449,14 @@ void TFrame_Cerca::SchedaPrenotazione_Chiusa() {
 
 // ---------------------------------------------------------------------------------------------
 
-void Cerca_RegistraComando(TForm1* a_mainForm) {
+void Cerca_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm) return;
-    QPointer<TForm1> main(a_mainForm);
+    TFinestraPrincipale_Rif main(a_mainForm);
     auto vista = std::make_shared<QPointer<TFrame_Cerca>>();
     a_mainForm->RegistraComando(5, [main, vista] {
         if (!main) return;
         if (!*vista) {
-            auto* v = new TFrame_Cerca(main);
+            auto* v = new TFrame_Cerca(main.Finestra());
             v->hide();
             *vista = v;
             QPointer<TFrame_Cerca> vv(v);
@@ -465,7 +465,7 @@ void Cerca_RegistraComando(TForm1* a_mainForm) {
                 // Kept, owned by the main window, for the next search.
                 main->Internal_HideFrame(TViewAperta_Enum::vaCerca, vv, true, [main, vv] {
                     if (!main || !vv) return;
-                    vv->setParent(main);
+                    vv->setParent(main.Finestra());
                     vv->hide();
                 });
             });

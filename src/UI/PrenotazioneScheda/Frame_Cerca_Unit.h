@@ -133,6 +133,6 @@ private:
     bool FLiberato = false;
 };
 
-class TForm1;
+class IFinestraPrincipale;
 // The main window's command 5 "Cerca": one search window, made on first use and kept.
-void Cerca_RegistraComando(TForm1* a_mainForm);
+void Cerca_RegistraComando(IFinestraPrincipale* a_mainForm);

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "UI/QRCode/Frame_QRCode_Draw_PostiSpiaggia_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -16,20 +16,20 @@ namespace QRCodePostiSpiaggia_Registrazione_Unit_detail {
 constexpr int32_t kCmd_QRCodePostiSpiaggia = 13;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_QRCode_Draw_PostiSpiaggia_MAIN> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
+TStato* StatoDi(IFinestraPrincipale* a_main) {
     return a_main ? static_cast<TStato*>(
-                        a_main->findChild<QObject*>(u"QRCodePostiSpiaggia_Registrazione"_s, Qt::FindDirectChildrenOnly))
+                        a_main->Finestra()->findChild<QObject*>(u"QRCodePostiSpiaggia_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_QRCode_Draw_PostiSpiaggia_MAIN(s->Main);
+        s->Vista = new TFrame_QRCode_Draw_PostiSpiaggia_MAIN(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->FOnCloseProc = [s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -45,11 +45,11 @@ void Apri(TStato* s) {
 
 namespace QR_D = QRCodePostiSpiaggia_Registrazione_Unit_detail;
 
-void QRCodePostiSpiaggia_RegistraComando(TForm1* a_mainForm) {
+void QRCodePostiSpiaggia_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || QR_D::StatoDi(a_mainForm)) return;
     auto* s = new QR_D::TStato();
     s->setObjectName(u"QRCodePostiSpiaggia_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(QR_D::kCmd_QRCodePostiSpiaggia, [s] {
         TUIExceptionGuard::Esegui(u"MAIN.QRCodePostiSpiaggia"_s, [s] { QR_D::Apri(s); });

@@ -2,6 +2,6 @@
 // The main window's command of the spots' QR codes: the screen is made once, kept, prepared and
 // shown as a page over the window at every opening.
 
-class TForm1;
+class IFinestraPrincipale;
 
-void QRCodePostiSpiaggia_RegistraComando(TForm1* a_mainForm);
+void QRCodePostiSpiaggia_RegistraComando(IFinestraPrincipale* a_mainForm);

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Stampa_Cfg/Frame_Spiaggia_StampaGriglia_Cfg_Unit.h"
@@ -16,19 +16,19 @@ namespace StampaGriglia_Cfg_Registrazione_Unit_detail {
 constexpr int32_t kCmd_StampaGriglia_Cfg = 62;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Spiaggia_StampaGriglia_Cfg> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"StampaGriglia_Cfg_Registrazione"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"StampaGriglia_Cfg_Registrazione"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_Spiaggia_StampaGriglia_Cfg(s->Main);
+        s->Vista = new TFrame_Spiaggia_StampaGriglia_Cfg(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->OnCloseProc = [s] {
             TTimerOneShot::Start(30, s, [s] {
@@ -47,17 +47,17 @@ void Apri(TStato* s) {
 
 namespace SGR_D = StampaGriglia_Cfg_Registrazione_Unit_detail;
 
-void StampaGriglia_Cfg_RegistraComando(TForm1* a_mainForm) {
+void StampaGriglia_Cfg_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || SGR_D::StatoDi(a_mainForm)) return;
     auto* s = new SGR_D::TStato();
     s->setObjectName(u"StampaGriglia_Cfg_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(SGR_D::kCmd_StampaGriglia_Cfg,
                                 [s] { TUIExceptionGuard::Esegui(u"MAIN.StampaGriglia_Cfg"_s, [s] { SGR_D::Apri(s); }); });
 }
 
-TFrame_Spiaggia_StampaGriglia_Cfg* StampaGriglia_Cfg_Vista(TForm1* a_mainForm) {
+TFrame_Spiaggia_StampaGriglia_Cfg* StampaGriglia_Cfg_Vista(IFinestraPrincipale* a_mainForm) {
     SGR_D::TStato* s = SGR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
@@ -13,12 +13,12 @@ namespace StampaRicevuta_Opzioni_Registrazione_Unit_detail {
 constexpr int32_t kCmd_StampaRicevuta_Opzioni = 53;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Stampa_Ricevuta_Opzioni> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"StampaRicevuta_Opzioni_Registrazione"_s,
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"StampaRicevuta_Opzioni_Registrazione"_s,
                                                                        Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
@@ -26,7 +26,7 @@ TStato* StatoDi(TForm1* a_main) {
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_Stampa_Ricevuta_Opzioni(s->Main);
+        s->Vista = new TFrame_Stampa_Ricevuta_Opzioni(s->Main.Finestra());
         s->Vista->hide();
         QPointer<TFrame_Stampa_Ricevuta_Opzioni> v = s->Vista;
         s->Vista->SetOnClose([v](QWidget*, bool) {
@@ -36,7 +36,7 @@ void Apri(TStato* s) {
         });
     }
     // Over the whole window; the view on show does not change.
-    s->Vista->setGeometry(s->Main->rect());
+    s->Vista->setGeometry(s->Main.Finestra()->rect());
     s->Vista->raise();
     s->Vista->show();
     s->Vista->Prepara();
@@ -46,18 +46,18 @@ void Apri(TStato* s) {
 
 namespace SROR_D = StampaRicevuta_Opzioni_Registrazione_Unit_detail;
 
-void StampaRicevuta_Opzioni_RegistraComando(TForm1* a_mainForm) {
+void StampaRicevuta_Opzioni_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || SROR_D::StatoDi(a_mainForm)) return;
     auto* s = new SROR_D::TStato();
     s->setObjectName(u"StampaRicevuta_Opzioni_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(SROR_D::kCmd_StampaRicevuta_Opzioni, [s] {
         TUIExceptionGuard::Esegui(u"MAIN.StampaRicevuta_Opzioni"_s, [s] { SROR_D::Apri(s); });
     });
 }
 
-TFrame_Stampa_Ricevuta_Opzioni* StampaRicevuta_Opzioni_Vista(TForm1* a_mainForm) {
+TFrame_Stampa_Ricevuta_Opzioni* StampaRicevuta_Opzioni_Vista(IFinestraPrincipale* a_mainForm) {
     SROR_D::TStato* s = SROR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

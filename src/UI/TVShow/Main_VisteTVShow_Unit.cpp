@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/TVShow/Frame_Tidora_Cfg_Unit.h"
@@ -15,23 +15,23 @@ namespace Main_VisteTVShow_Unit_detail {
 constexpr int32_t kCmd_Tidora = 66;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Tidora_Cfg> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"Main_VisteTVShow"_s, Qt::FindDirectChildrenOnly))
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"Main_VisteTVShow"_s, Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
 
 void Chiudi(TStato* s) {
     if (!s->Main || !s->Vista) return;
     QPointer<TFrame_Tidora_Cfg> v = s->Vista;
-    QPointer<TForm1> main = s->Main;
+    TFinestraPrincipale_Rif main = s->Main;
     s->Vista = nullptr;
     main->EmbeddedWebServer_Rivaluta();
     main->Internal_HideFrame(TViewAperta_Enum::va_Servizi_Tidora_Cfg, v, true, [v, main] {
-        TTimerOneShot::Start(30, main, [v] {
+        TTimerOneShot::Start(30, main.Finestra(), [v] {
             if (!v) return;
             v->setParent(nullptr);
             delete v.data();
@@ -50,12 +50,12 @@ void Apri(TStato* s) {
 
 }  // namespace Main_VisteTVShow_Unit_detail
 
-void Main_VisteTVShow_RegistraComandi(TForm1* a_mainForm) {
+void Main_VisteTVShow_RegistraComandi(IFinestraPrincipale* a_mainForm) {
     namespace D = Main_VisteTVShow_Unit_detail;
     if (!a_mainForm || D::StatoDi(a_mainForm)) return;
     auto* s = new D::TStato();
     s->setObjectName(u"Main_VisteTVShow"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(D::kCmd_Tidora, [s] { TUIExceptionGuard::Esegui(u"MAIN.Tidora"_s, [s] { D::Apri(s); }); });
 }

@@ -2,6 +2,6 @@
 // The main window's command 66 "Tidora": the TV-show settings as a slide page; when it closes the
 // embedded web server follows the stored settings.
 
-class TForm1;
+class IFinestraPrincipale;
 
-void Main_VisteTVShow_RegistraComandi(TForm1* a_mainForm);
+void Main_VisteTVShow_RegistraComandi(IFinestraPrincipale* a_mainForm);

@@ -8,7 +8,7 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/OpaqueScreenController_Unit.h"
-#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
 
 using namespace Qt::StringLiterals;
 

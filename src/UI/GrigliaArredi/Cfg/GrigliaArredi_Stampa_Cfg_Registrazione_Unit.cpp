@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "UI/Main/Main_VisteOspitate_Unit.h"
-#include "UI/Main/Unit1.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/IFinestraPrincipale_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/GrigliaArredi/Cfg/Frame_GrigliaArredi_Stampa_Cfg_Unit.h"
@@ -16,12 +16,12 @@ namespace GrigliaArredi_Stampa_Cfg_Registrazione_Unit_detail {
 constexpr int32_t kCmd_GrigliaArredi_Stampa_Cfg = 54;
 
 struct TStato : QObject {
-    QPointer<TForm1> Main;
+    TFinestraPrincipale_Rif Main;
     QPointer<TFrame_GrigliaArredi_Stampa_Cfg> Vista;
 };
 
-TStato* StatoDi(TForm1* a_main) {
-    return a_main ? static_cast<TStato*>(a_main->findChild<QObject*>(u"GrigliaArredi_Stampa_Cfg_Registrazione"_s,
+TStato* StatoDi(IFinestraPrincipale* a_main) {
+    return a_main ? static_cast<TStato*>(a_main->Finestra()->findChild<QObject*>(u"GrigliaArredi_Stampa_Cfg_Registrazione"_s,
                                                                        Qt::FindDirectChildrenOnly))
                   : nullptr;
 }
@@ -29,7 +29,7 @@ TStato* StatoDi(TForm1* a_main) {
 void Apri(TStato* s) {
     if (!s->Main) return;
     if (!s->Vista) {
-        s->Vista = new TFrame_GrigliaArredi_Stampa_Cfg(s->Main);
+        s->Vista = new TFrame_GrigliaArredi_Stampa_Cfg(s->Main.Finestra());
         s->Vista->hide();
         s->Vista->SetOnClose([s](QWidget*, bool) {
             TTimerOneShot::Start(30, s, [s] {
@@ -51,18 +51,18 @@ void Apri(TStato* s) {
 
 namespace GASCR_D = GrigliaArredi_Stampa_Cfg_Registrazione_Unit_detail;
 
-void GrigliaArredi_Stampa_Cfg_RegistraComando(TForm1* a_mainForm) {
+void GrigliaArredi_Stampa_Cfg_RegistraComando(IFinestraPrincipale* a_mainForm) {
     if (!a_mainForm || GASCR_D::StatoDi(a_mainForm)) return;
     auto* s = new GASCR_D::TStato();
     s->setObjectName(u"GrigliaArredi_Stampa_Cfg_Registrazione"_s);
-    s->setParent(a_mainForm);
+    s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
     a_mainForm->RegistraComando(GASCR_D::kCmd_GrigliaArredi_Stampa_Cfg, [s] {
         TUIExceptionGuard::Esegui(u"MAIN.GrigliaArredi_Stampa_Cfg"_s, [s] { GASCR_D::Apri(s); });
     });
 }
 
-TFrame_GrigliaArredi_Stampa_Cfg* GrigliaArredi_Stampa_Cfg_Vista(TForm1* a_mainForm) {
+TFrame_GrigliaArredi_Stampa_Cfg* GrigliaArredi_Stampa_Cfg_Vista(IFinestraPrincipale* a_mainForm) {
     GASCR_D::TStato* s = GASCR_D::StatoDi(a_mainForm);
     return s ? s->Vista.data() : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "UI/Main/Main_VisteOspitate_Unit.h"
+#include "UI/Finestra/Main_VisteOspitate_Unit.h"
 
 #include <QEvent>
 #include <QMetaObject>
