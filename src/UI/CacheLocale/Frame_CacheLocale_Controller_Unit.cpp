@@ -21,7 +21,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
-#include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
+#include "UI/Kit/Calvexa_StiliCondivisi_Unit.h"
 #include "RESTClient/TClientConnectionController_Unit.h"
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "CacheDeiDatiSulServer/TReadProjectFromServer_Unit.h"

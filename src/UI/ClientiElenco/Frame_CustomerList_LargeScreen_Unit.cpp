@@ -26,7 +26,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "UI/Kit/OpaqueScreenController_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 

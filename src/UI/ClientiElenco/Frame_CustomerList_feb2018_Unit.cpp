@@ -48,7 +48,7 @@
 #include "Modelli/Base/MailToBuilder_Unit.h"
 #include "Foundation/OpenInternetDefaultBrowser_Unit.h"
 #include "Data/Repository_CustomerList_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 

@@ -11,7 +11,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

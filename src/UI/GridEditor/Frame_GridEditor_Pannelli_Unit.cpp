@@ -14,7 +14,7 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
 #include "Foundation/Format_Unit.h"
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 #include "Modelli/GridEditor/GridEditor_ViewModel_Unit.h"
 #include "UI/Kit/DisegnaCerchiHelper_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"

@@ -25,7 +25,7 @@
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

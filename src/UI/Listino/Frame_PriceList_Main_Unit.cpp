@@ -36,7 +36,7 @@
 #include "Modelli/Listini/PriceList_Grid_ViewModel_Factory_Unit.h"
 #include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 #include "App/SeasonAndPriceList_CopyStore_Adapters_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "UI/Stagioni/Frame_Stagioni_AddEdit_Unit.h"
 #include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"

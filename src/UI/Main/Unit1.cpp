@@ -41,7 +41,7 @@
 #include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionCopy_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
-#include "UI/Spiaggia/TControlMover_iOS_Unit.h"
+#include "UI/Kit/TControlMover_iOS_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 #include "Foundation/TStopWatch_LogHelper_Unit.h"
 #include "Modelli/Base/TFormResizedMessage_Unit.h"

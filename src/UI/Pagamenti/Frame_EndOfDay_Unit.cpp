@@ -15,7 +15,7 @@
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
 #include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"

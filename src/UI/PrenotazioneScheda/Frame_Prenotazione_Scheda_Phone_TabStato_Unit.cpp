@@ -16,7 +16,7 @@
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 #include "Modelli/Scheda/Prenotazione_DisplayText_Helper_Unit.h"
-#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 #include "Foundation/TPhoneHelper_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"

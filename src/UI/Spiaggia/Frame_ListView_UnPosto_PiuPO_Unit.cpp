@@ -33,7 +33,7 @@
 #include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 #include "UI/Kit/QBX_ListView_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -25,7 +25,7 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/KitImageLibrary_Unit.h"
-#include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
+#include "UI/Kit/Calvexa_StiliCondivisi_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -21,7 +21,7 @@
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

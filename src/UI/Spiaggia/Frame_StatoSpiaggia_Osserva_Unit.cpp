@@ -15,7 +15,7 @@
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TPorzione = TSingoloGiorno_Porzione_Enum;

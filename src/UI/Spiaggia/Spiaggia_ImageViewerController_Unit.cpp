@@ -16,7 +16,7 @@
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -28,7 +28,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
-#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "UI/Statistiche/Frame_EquipmentBusyCount_ManyDays_Grid_Unit.h"
 #include "UI/Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
 #include "UI/Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"

@@ -29,7 +29,7 @@
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TestSupport.h"
-#include "UI/Spiaggia/TCalloutRettangolo_Unit.h"
+#include "UI/Kit/TCalloutRettangolo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

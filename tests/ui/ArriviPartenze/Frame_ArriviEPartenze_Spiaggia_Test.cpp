@@ -20,7 +20,7 @@
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
-#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

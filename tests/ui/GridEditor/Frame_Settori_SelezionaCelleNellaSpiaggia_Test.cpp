@@ -24,7 +24,7 @@
 #include "Modelli/Prezzi/TSettoreLogico_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 
 using namespace Qt::StringLiterals;
 

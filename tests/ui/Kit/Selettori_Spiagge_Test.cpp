@@ -17,7 +17,7 @@
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
-#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 using namespace Qt::StringLiterals;
 

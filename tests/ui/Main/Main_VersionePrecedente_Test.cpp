@@ -18,7 +18,7 @@
 #include "MainWindowTestSupport.h"
 #include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
 #include "App/ServicesRegistrationHelper_Unit.h"
-#include "UI/Spiaggia/TControlMover_iOS_Unit.h"
+#include "UI/Kit/TControlMover_iOS_Unit.h"
 #include "Modelli/Base/TFormResizedMessage_Unit.h"
 #include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"

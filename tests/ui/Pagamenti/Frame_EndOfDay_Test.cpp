@@ -17,7 +17,7 @@
 #include "EndOfDayTestSupport.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Grid_Unit.h"
 #include "UI/Pagamenti/Frame_EndOfDay_Unit.h"

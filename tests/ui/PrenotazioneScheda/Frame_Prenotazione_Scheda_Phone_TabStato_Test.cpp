@@ -19,7 +19,7 @@
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"
-#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 
 using namespace Qt::StringLiterals;
 

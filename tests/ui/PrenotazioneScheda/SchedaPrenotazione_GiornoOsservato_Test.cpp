@@ -40,7 +40,7 @@
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabAffitti_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"

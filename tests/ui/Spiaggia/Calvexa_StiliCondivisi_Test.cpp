@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
+#include "UI/Kit/Calvexa_StiliCondivisi_Unit.h"
 
 namespace Calvexa_StiliCondivisi_Test_detail {
 

@@ -20,7 +20,7 @@
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "TestSupport.h"
-#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 
 using namespace Qt::StringLiterals;
 

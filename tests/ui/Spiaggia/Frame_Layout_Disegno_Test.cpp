@@ -15,8 +15,8 @@
 #include "Modelli/Disegno/Layout_Disegno_Regole_Unit.h"
 #include "SceltaPostoTestSupport.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 
 using namespace Qt::StringLiterals;
 

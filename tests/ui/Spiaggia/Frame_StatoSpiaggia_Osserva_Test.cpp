@@ -14,7 +14,7 @@
 #include "TestSupport.h"
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

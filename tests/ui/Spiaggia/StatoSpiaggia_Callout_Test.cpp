@@ -42,7 +42,7 @@
 #include <QTabWidget>
 
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;

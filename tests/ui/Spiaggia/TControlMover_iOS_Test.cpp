@@ -13,7 +13,7 @@
 
 #include "Foundation/Exception_Unit.h"
 #include "TestSupport.h"
-#include "UI/Spiaggia/TControlMover_iOS_Unit.h"
+#include "UI/Kit/TControlMover_iOS_Unit.h"
 
 namespace TControlMover_iOS_Test_detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Frame_Layout_Disegno_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,7 +25,7 @@
 #include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"

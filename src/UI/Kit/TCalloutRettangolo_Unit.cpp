@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/TCalloutRettangolo_Unit.h"
+#include "UI/Kit/TCalloutRettangolo_Unit.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Frame_SelezionaSpiaggia_ListBox_Unit.h"
+#include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>

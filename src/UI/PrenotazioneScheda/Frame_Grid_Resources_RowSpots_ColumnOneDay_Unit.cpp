@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>

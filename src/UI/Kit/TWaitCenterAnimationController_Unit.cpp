@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 #include <QColor>
 #include <cmath>

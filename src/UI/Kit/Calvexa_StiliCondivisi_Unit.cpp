@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Calvexa_StiliCondivisi_Unit.h"
+#include "UI/Kit/Calvexa_StiliCondivisi_Unit.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/TControlMover_iOS_Unit.h"
+#include "UI/Kit/TControlMover_iOS_Unit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
