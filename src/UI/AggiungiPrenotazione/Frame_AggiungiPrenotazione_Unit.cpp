@@ -58,7 +58,7 @@
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Spiaggia/POS_SharedViewController_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -24,7 +24,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/TScreenOrientationChangedHelper_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"

@@ -15,7 +15,7 @@
 #include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 namespace StatoSpiaggia_VistaElenchi_Unit {
 

@@ -23,7 +23,7 @@
 #include "Modelli/Prezzi/TInformazioniTopologia_Unit.h"
 #include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "Modelli/Pagamenti/SchedaPrenotazione_Comando_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 namespace StatoSpiaggia_VistaCerca_Unit {
 

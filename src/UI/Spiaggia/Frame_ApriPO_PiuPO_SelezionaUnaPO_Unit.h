@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteProprie_Unit.h"
 
 class QLabel;
 class QToolButton;

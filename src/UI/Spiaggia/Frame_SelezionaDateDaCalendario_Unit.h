@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Foundation/TDateTime_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteProprie_Unit.h"
 
 class QLabel;
 class QListWidget;

@@ -7,7 +7,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 namespace POS_SharedViewController_Unit_detail {
 namespace {

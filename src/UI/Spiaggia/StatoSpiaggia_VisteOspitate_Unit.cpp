@@ -80,7 +80,8 @@
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PopupStatoGrande_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteProprie_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

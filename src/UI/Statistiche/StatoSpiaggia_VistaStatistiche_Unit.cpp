@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
 
 namespace StatoSpiaggia_VistaStatistiche_Unit {

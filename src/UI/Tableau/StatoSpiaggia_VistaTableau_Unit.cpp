@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
 
 namespace StatoSpiaggia_VistaTableau_Unit {

@@ -55,7 +55,7 @@
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Stampa_Ricevuta/TPrinterLayer_Qt_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -27,7 +27,7 @@
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "UI/ClientiElenco/StatoSpiaggia_VistaElenchi_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -66,8 +66,9 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BookingDirectCmd_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_OpzioniPopup_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
-#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteProprie_Unit.h"
+#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;

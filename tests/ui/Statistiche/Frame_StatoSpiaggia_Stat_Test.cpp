@@ -30,7 +30,7 @@
 #include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
 #include "Modelli/Statistiche/StatoSpiaggia_Stat_Controller_Unit.h"
 #include "UI/Statistiche/StatoSpiaggia_VistaStatistiche_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 

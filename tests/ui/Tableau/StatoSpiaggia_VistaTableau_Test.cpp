@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "Foundation/DateTimeCore_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Viste_Unit.h"
+#include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
 #include "UI/Tableau/StatoSpiaggia_VistaTableau_Unit.h"
 

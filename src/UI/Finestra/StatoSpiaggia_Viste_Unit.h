@@ -1,9 +1,9 @@
 #pragma once
-// The views of later screens that the beach window hosts over its map: the add-booking wizard,
-// the booking card, the chooser of one booking among the selected spots' bookings, the copy view,
-// the calendar of the observed period and the side views (search, statistics, tableau, customer
-// lists, overall view). Each screen implements its interface; the window creates, places, fills
-// and closes them, and keeps the command that opened one running until its close procedure.
+// The views of other screens that the beach window hosts over its map: the add-booking wizard,
+// the booking card and the side views (search, statistics, tableau, customer lists, overall
+// view). Each screen implements its interface here, below both it and the beach window; the
+// window creates, places, fills and closes them, and keeps the command that opened one running
+// until its close procedure. The views of the window's own folder have theirs beside it.
 
 #include <QString>
 #include <functional>
@@ -12,7 +12,6 @@
 #include "Foundation/TDateTime_Unit.h"
 
 class QWidget;
-class ISelezionaDataDaCalendarioModel;
 class TInformazioniTopologia_PiuCelle;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
@@ -57,28 +56,6 @@ public:
                           bool a_tuttaLaStagione) = 0;
     virtual QString POId() const = 0;
     virtual bool Eliminata() const = 0;
-};
-
-// The chooser of one booking among those of the selected spots (freed on every close).
-class IStatoSpiaggia_VistaSceltaPO : public IStatoSpiaggia_Vista {
-public:
-    virtual void Aggiorna(const TInformazioniTopologia_PiuCelle* a_celle, const TStatoPO_PiuCelle_UnGiorno* a_stato,
-                          const TPeriodoDiOsservazione* a_periodo) = 0;
-    virtual QString Selezionata_POId() const = 0;
-};
-
-// The copy view (freed on every close); on confirmation it stores the copy itself.
-class IStatoSpiaggia_VistaCopia : public IStatoSpiaggia_Vista {
-public:
-    virtual void ImpostaModello(const TStatoPO_PiuCelle_UnGiorno* a_stato) = 0;
-};
-
-// The calendar of the observed period (created once).
-class IStatoSpiaggia_VistaCalendario : public IStatoSpiaggia_Vista {
-public:
-    virtual void ImpostaModello(std::shared_ptr<const ISelezionaDataDaCalendarioModel> a_modello) = 0;
-    // The period chosen when the operator confirmed.
-    virtual std::shared_ptr<const ISelezionaDataDaCalendarioModel> Scelta() const = 0;
 };
 
 enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t { Cerca = 0, Statistiche, Tableau, ElencoClienti, VisioneComplessiva };
