@@ -65,7 +65,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
-#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -190,6 +190,14 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     FCambiStato = std::make_unique<TStatoSpiaggia_CambiStato>(
         static_cast<IStatoSpiaggia_CambiStato_Finestra&>(*this), TStatoSpiaggia_CambiStato::TDipendenze{FDip.RepositoryController, FDip.PuoModificarePrenotazioni,
                                                        FDip.ChiediConferma, FDip.Log});
+    FRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra>(
+        static_cast<IStatoSpiaggia_RiquadroADestra_Finestra&>(*this),
+        TStatoSpiaggia_RiquadroADestra::TDipendenze{FDip.LeggiPrenotazioneCopia, FDip.Log});
+    FBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore>(static_cast<IStatoSpiaggia_BarraInferiore_Finestra&>(*this),
+                                                                      TStatoSpiaggia_BarraInferiore::TDipendenze{FDip.SalvaBarraInferioreVisibile, {}});
+    FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
+        static_cast<IStatoSpiaggia_BarraLaterale_Finestra&>(*this), TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
+                                                          FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
     {
         TStatoSpiaggia_VisteOspitate::TDipendenze d;
         d.VistaAggiungiPO = FDip.VistaAggiungiPO;
@@ -208,16 +216,19 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         d.AttesaAggiungiPO_ms = FDip.AttesaAggiungiPO_ms;
         d.LeggiPrenotazioneCopia = FDip.LeggiPrenotazioneCopia;
         d.LeggiTestiPrenotazioni = FDip.LeggiTestiPrenotazioni;
-        FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(static_cast<IStatoSpiaggia_Viste_Finestra&>(*this), std::move(d));
+        TStatoSpiaggia_VisteOspitate::TParti p;
+        p.Mappa = static_cast<IStatoSpiaggia_Mappa_Finestra*>(this);
+        p.Selezione = FSelezione.get();
+        p.Periodo = FPeriodo.get();
+        p.Lettura = FLettura.get();
+        p.Sovrapposizioni = FSovrapposizioni.get();
+        p.BarraLaterale = FBarraLaterale.get();
+        p.CambiStato = FCambiStato.get();
+        p.Riquadro = FRiquadro.get();
+        p.BarraInferiore = FBarraInferiore.get();
+        p.MenuLaterale = FMenuLaterale.get();
+        FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(p, std::move(d));
     }
-    FRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra>(
-        static_cast<IStatoSpiaggia_RiquadroADestra_Finestra&>(*this),
-        TStatoSpiaggia_RiquadroADestra::TDipendenze{FDip.LeggiPrenotazioneCopia, FDip.Log});
-    FBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore>(static_cast<IStatoSpiaggia_BarraInferiore_Finestra&>(*this),
-                                                                      TStatoSpiaggia_BarraInferiore::TDipendenze{FDip.SalvaBarraInferioreVisibile, {}});
-    FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
-        static_cast<IStatoSpiaggia_BarraLaterale_Finestra&>(*this), TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
-                                                          FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
     FormCreate();
     Abbonamenti_Crea();
 }
@@ -1260,85 +1271,6 @@ void TForm_StatoSpiaggia::Mappa_LiberaBitmap() {
     FBitmap = QImage();
     Mappa_ImpostaZoom(FZoom);
 }
-
-const TInformazioniTopologia_PiuCelle* TForm_StatoSpiaggia::CelleSelezionate_Topologia() const { return FRiquadro->Topologia(); }
-
-const TStatoPO_PiuCelle_UnGiorno* TForm_StatoSpiaggia::CelleSelezionate_StatoPO() const { return FRiquadro->StatoPO(); }
-
-std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> TForm_StatoSpiaggia::CelleSelezionate_StatoPO_ConSpiaggia() const {
-    return FRiquadro->StatoPO_ConSpiaggia();
-}
-
-QString TForm_StatoSpiaggia::UltimaCellaToccata() const { return FSelezione->UltimaCellaToccata(); }
-
-bool TForm_StatoSpiaggia::UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const {
-    if (!FSelezione->UltimaCellaToccata_E(a_cellaId)) return false;
-    a_tocco = FSelezione->UltimaCellaToccata_Tocco();
-    return true;
-}
-
-void TForm_StatoSpiaggia::UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) { FSelezione->UltimaCellaToccata_ImpostaSenzaTocco(a_cellaId); }
-
-void TForm_StatoSpiaggia::UltimaCellaToccata_Pulisci() { FSelezione->UltimaCellaToccata_Pulisci(); }
-
-void TForm_StatoSpiaggia::CalloutCellaSelezionata_Nascondi() { FSelezione->CalloutCellaSelezionata_Nascondi(); }
-
-void TForm_StatoSpiaggia::CalloutCellaSelezionata_Aggiorna() { FSelezione->CalloutCellaSelezionata_Aggiorna(); }
-
-bool TForm_StatoSpiaggia::LetturaModifiche_InCorso() const { return FLettura->LetturaModifiche_InCorso(); }
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_Imposta_Stagione() { FPeriodo->PeriodoDiOsservazione_Imposta_Stagione(); }
-
-void TForm_StatoSpiaggia::PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) {
-    FPeriodo->PeriodoDiOsservazione_Applica(a_scelta, true, u"SelezionaDateDaCalendario_UtenteHaPremutoPulsanteModale"_s);
-}
-
-void TForm_StatoSpiaggia::BarraSuperiore_StatoInfo_Aggiorna() { FPeriodo->BarraSuperiore_StatoInfo_Aggiorna(); }
-
-void TForm_StatoSpiaggia::BarraSuperiore_PeriodoModificato() { FPeriodo->BarraSuperiore_PeriodoModificato(); }
-
-void TForm_StatoSpiaggia::CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) {
-    FCambiStato->DaComando(a_stato, a_bookingId, a_cmdId);
-}
-
-void TForm_StatoSpiaggia::CambiStato_NoShow() { FCambiStato->NoShow_Conferma(FSelezione->SetNoShowCapturedData().get()); }
-
-int32_t TForm_StatoSpiaggia::GrigliaArredi_Stampa_FromCmd(int32_t a_stato) { return FBarraLaterale->GrigliaArredi_Stampa_FromCmd(a_stato); }
-
-void TForm_StatoSpiaggia::GrigliaArredi_EnqueueCmd() { FBarraLaterale->GrigliaArredi_EnqueueCmd(); }
-
-void TForm_StatoSpiaggia::BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) { FBarraLaterale->SharedState(a_msg); }
-
-void TForm_StatoSpiaggia::MenuADiscesa_Mostra() { FSovrapposizioni->MenuADiscesa_Mostra(); }
-
-void TForm_StatoSpiaggia::MenuADiscesa_Nascondi() { FSovrapposizioni->MenuADiscesa_Nascondi(); }
-
-bool TForm_StatoSpiaggia::MenuADiscesa_Visibile() const { return FSovrapposizioni->MenuADiscesa_Visibile(); }
-
-void TForm_StatoSpiaggia::MenuADiscesa_TogliFocus(int32_t a_voce) {
-    if (QToolButton* b = FSovrapposizioni->MenuADiscesa_Pulsante(a_voce)) b->clearFocus();
-    if (FSovrapposizioni->MenuADiscesa()) FSovrapposizioni->MenuADiscesa()->clearFocus();
-}
-
-void TForm_StatoSpiaggia::MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) { FSovrapposizioni->MenuADiscesa_StampaBitmapSpiaggia(a_stampa); }
-
-bool TForm_StatoSpiaggia::MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const {
-    return FSovrapposizioni->Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia();
-}
-
-bool TForm_StatoSpiaggia::IstruzioniIniziali_Visibile() const { return FSovrapposizioni->IstruzioniIniziali_Visibile(); }
-
-void TForm_StatoSpiaggia::IstruzioniIniziali_Nascondi_Conferma() { FSovrapposizioni->IstruzioniIniziali_Nascondi_Conferma(); }
-
-void TForm_StatoSpiaggia::IstruzioniIniziali_Avvia() { FSovrapposizioni->IstruzioniIniziali_Avvia(); }
-
-void TForm_StatoSpiaggia::MenuLaterale_MostraNascondi() { FMenuLaterale->MenuLaterale_MostraNascondi(); }
-
-TFrame_StatoSpiaggia_BarraComandiInferiore* TForm_StatoSpiaggia::BarraComandiInferiore() const { return FBarraInferiore->Barra(); }
-
-bool TForm_StatoSpiaggia::RiquadroADestra_Visibile() const { return FRiquadro->Contenitore() && FRiquadro->Contenitore()->isVisible(); }
-
-QWidget* TForm_StatoSpiaggia::BarraSuperiore_Area() const { return FPeriodo->BarraSuperiore_Area(); }
 
 std::shared_ptr<const ICapturedStatus> TForm_StatoSpiaggia::CapturedStatus_Crea() { return FViste->CapturedStatus_Crea(); }
 

@@ -102,7 +102,7 @@ class TForm_StatoSpiaggia : public QWidget,
                             private IStatoSpiaggia_Selezione_Finestra,
                             private IStatoSpiaggia_BarraInferiore_Finestra,
                             private IStatoSpiaggia_RiquadroADestra_Finestra,
-                            private IStatoSpiaggia_Viste_Finestra {
+                            private IStatoSpiaggia_Mappa_Finestra {
     Q_OBJECT
 public:
     using TViewAperta_Enum = TStatoSpiaggia_VistaAperta_Enum;
@@ -403,7 +403,7 @@ private:
     TBeachView_Options_Cfg_Item* DisegnoOpzioni() const override;
     QScrollArea* MappaViewer() const override { return ImageViewer1; }
     void CelleSelezionate_PrenotazioniArrivate() override;
-    // For the hosted views: the window's own and the other roles' parts.
+    // For the hosted views: the window's own map.
     TStatoSpiaggia_VistaAperta_Enum VistaAperta() const override { return FViewApertaEnum; }
     void VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) override { FViewApertaEnum = a_vista; }
     QString SpiaggiaId_Disegnata() const override;
@@ -413,39 +413,6 @@ private:
     bool Draw_SpotDisplacements() const override { return FDraw_SpotDisplacements; }
     void Draw_SpotDisplacements_Imposta(bool a_disegna) override { FDraw_SpotDisplacements = a_disegna; }
     bool UI_Disabilitata() const override { return FUIDisableCount != 0; }
-    const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const override;
-    const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const override;
-    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> CelleSelezionate_StatoPO_ConSpiaggia() const override;
-    QString UltimaCellaToccata() const override;
-    bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const override;
-    void UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) override;
-    void UltimaCellaToccata_Pulisci() override;
-    void CalloutCellaSelezionata_Nascondi() override;
-    void CalloutCellaSelezionata_Aggiorna() override;
-    bool LetturaModifiche_InCorso() const override;
-    void PeriodoDiOsservazione_Imposta_Stagione() override;
-    void PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) override;
-    void BarraSuperiore_StatoInfo_Aggiorna() override;
-    void BarraSuperiore_PeriodoModificato() override;
-    void CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) override;
-    void CambiStato_CheckIn(const QString& a_bookingId) override { FastSetBookingCheckIn(a_bookingId); }
-    void CambiStato_NoShow() override;
-    int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato) override;
-    void GrigliaArredi_EnqueueCmd() override;
-    void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) override;
-    void MenuADiscesa_Mostra() override;
-    void MenuADiscesa_Nascondi() override;
-    bool MenuADiscesa_Visibile() const override;
-    void MenuADiscesa_TogliFocus(int32_t a_voce) override;
-    void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) override;
-    bool MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const override;
-    bool IstruzioniIniziali_Visibile() const override;
-    void IstruzioniIniziali_Nascondi_Conferma() override;
-    void IstruzioniIniziali_Avvia() override;
-    void MenuLaterale_MostraNascondi() override;
-    bool RiquadroADestra_Visibile() const override;
-    QWidget* BarraSuperiore_Area() const override;
-    TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const override;
     // The other roles' requests that the views answer.
     std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;
     void OpaqueScreen_AnimaIngresso() override;

@@ -3,7 +3,9 @@
 // context of their queued work), its log and messages, the wait panel, the command queue, the
 // reading's lock and the life flag that work coming back from other threads checks first. Each
 // role asks for more through its own small interface below; the window implements them all, so
-// the roles never reach into each other.
+// the roles never reach into each other. The hosted views are the exception: each view's
+// controller gets only the calls it uses, wired by TStatoSpiaggia_VisteOspitate to the window's
+// map below and to the roles themselves.
 
 #include <QString>
 #include <QStringList>
@@ -14,13 +16,6 @@
 #include "Foundation/TDateTime_Unit.h"
 
 class ICapturedStatus;
-class ISelezionaDataDaCalendarioModel;
-class TBeachView_SharedStateChangedMessage;
-class TFrame_StatoSpiaggia_BarraComandiInferiore;
-class TInformazioniTopologia_PiuCelle;
-class TStatoPO_PiuCelle_UnGiorno;
-struct TouchXY_to_CanvasXY_Result;
-enum class TBeachView_SharedState_MsgID : uint8_t;
 enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
 class QRectF;
 class QScrollArea;
@@ -210,8 +205,9 @@ public:
     virtual void CelleSelezionate_PrenotazioniArrivate() = 0;
 };
 
-// What the hosted views need from the window, and through it from the other roles.
-class IStatoSpiaggia_Viste_Finestra : public virtual IStatoSpiaggia_Finestra {
+// What the views hosted over the map need from the window itself (the other roles they reach
+// directly): which view is open, the beach and its map, the selection's refresh.
+class IStatoSpiaggia_Mappa_Finestra : public virtual IStatoSpiaggia_Finestra {
 public:
     virtual TStatoSpiaggia_VistaAperta_Enum VistaAperta() const = 0;
     virtual void VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) = 0;
@@ -236,66 +232,12 @@ public:
     virtual void Draw_SpotDisplacements_Imposta(bool a_disegna) = 0;
     // True while the window sets its own controls.
     virtual bool UI_Disabilitata() const = 0;
-    // The selection, its summaries and the spot last touched.
+    // The map's touches, its ping, its callout and its overview bar (null once freed).
+    virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;
+    // The selection and its summaries.
     virtual void CelleSelezionate_Aggiorna() = 0;
     virtual void TestoSelezione_Aggiorna() = 0;
     virtual void CelleSelezionate_Deseleziona(bool a_refresh) = 0;
     virtual QString CelleSelezionate_Ultima() const = 0;
     virtual void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) = 0;
-    virtual const TInformazioniTopologia_PiuCelle* CelleSelezionate_Topologia() const = 0;
-    virtual const TStatoPO_PiuCelle_UnGiorno* CelleSelezionate_StatoPO() const = 0;
-    // The same state made anew with the beach of each spot (the caller owns it).
-    virtual std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> CelleSelezionate_StatoPO_ConSpiaggia() const = 0;
-    virtual QString UltimaCellaToccata() const = 0;
-    // The map's touches, its ping, its callout and its overview bar (null once freed).
-    virtual TSpiaggia_ImageViewerController* ImageViewerController() const = 0;
-    // The touch that selected a_cellaId, when it is the spot last touched.
-    virtual bool UltimaCellaToccata_Tocco(const QString& a_cellaId, TouchXY_to_CanvasXY_Result& a_tocco) const = 0;
-    // A spot chosen elsewhere than on the map: no touch goes with it.
-    virtual void UltimaCellaToccata_ImpostaSenzaTocco(const QString& a_cellaId) = 0;
-    virtual void UltimaCellaToccata_Pulisci() = 0;
-    virtual bool CalloutCellaSelezionata_Aperto() const = 0;
-    virtual void CalloutCellaSelezionata_Nascondi() = 0;
-    virtual void CalloutCellaSelezionata_Aggiorna() = 0;
-    // The reading and the observed period with its top bar.
-    virtual bool LetturaModifiche_InCorso() const = 0;
-    virtual void Periodo_AvviaLettura(const QString& a_motivo) = 0;
-    virtual TDateTime OsservatoDa() const = 0;
-    virtual TDateTime OsservatoA() const = 0;
-    virtual bool OsservatoTuttaLaStagione() const = 0;
-    virtual std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() = 0;
-    virtual void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) = 0;
-    virtual void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) = 0;
-    virtual void PeriodoDiOsservazione_Imposta_Stagione() = 0;
-    // The period the calendar chose, with a full reading.
-    virtual void PeriodoDiOsservazione_DaCalendario(const ISelezionaDataDaCalendarioModel& a_scelta) = 0;
-    virtual void BarraSuperiore_StatoInfo_Aggiorna() = 0;
-    virtual void BarraSuperiore_PeriodoModificato() = 0;
-    // The quick changes: the direct command's check-in and check-out (holding a_stato until they
-    // end), a check-in, and the no-show of the booking captured with the selection.
-    virtual void CambiStato_DaComando(int32_t a_stato, const QString& a_bookingId, TBeachView_SharedState_MsgID a_cmdId) = 0;
-    virtual void CambiStato_CheckIn(const QString& a_bookingId) = 0;
-    virtual void CambiStato_NoShow() = 0;
-    // The left bar: the grid print and the move list's shared-state messages.
-    virtual int32_t GrigliaArredi_Stampa_FromCmd(int32_t a_stato) = 0;
-    virtual void GrigliaArredi_EnqueueCmd() = 0;
-    virtual void BarraLaterale_SharedState(const TBeachView_SharedStateChangedMessage& a_msg) = 0;
-    // The drop-down menu and the guided tour.
-    virtual void MenuADiscesa_Mostra() = 0;
-    virtual void MenuADiscesa_Nascondi() = 0;
-    virtual bool MenuADiscesa_Visibile() const = 0;
-    // The entry's button and the menu give up the focus.
-    virtual void MenuADiscesa_TogliFocus(int32_t a_voce) = 0;
-    virtual void MenuADiscesa_StampaBitmapSpiaggia(bool a_stampa) = 0;
-    virtual bool MenuADiscesa_StampaBitmapSpiaggia_Richiesta() const = 0;
-    virtual bool IstruzioniIniziali_Visibile() const = 0;
-    virtual void IstruzioniIniziali_Nascondi_Conferma() = 0;
-    virtual void IstruzioniIniziali_Avvia() = 0;
-    // The right box of the selected spots is on show; the top bar's area, under which the big
-    // pop-up of the selected spot hangs.
-    virtual bool RiquadroADestra_Visibile() const = 0;
-    virtual QWidget* BarraSuperiore_Area() const = 0;
-    // The side menu and the bottom bar.
-    virtual void MenuLaterale_MostraNascondi() = 0;
-    virtual TFrame_StatoSpiaggia_BarraComandiInferiore* BarraComandiInferiore() const = 0;
 };
