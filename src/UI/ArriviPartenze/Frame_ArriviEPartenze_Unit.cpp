@@ -57,7 +57,7 @@
 #include "UI/Calendario/Frame_Calendar_Multicolumn_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
-#include "UI/Spiaggia/TCalloutRettangolo_Unit.h"
+#include "UI/Kit/TCalloutRettangolo_Unit.h"
 #include "UI/ArriviPartenze/Frame_ArriviEPartenze_Spiaggia_Unit.h"
 #include "Printing/Arrivi_Stampa_Elenco_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"

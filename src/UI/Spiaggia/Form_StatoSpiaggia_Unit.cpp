@@ -65,7 +65,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;

@@ -15,7 +15,7 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
-#include "UI/Spiaggia/TCalloutRettangolo_Unit.h"
+#include "UI/Kit/TCalloutRettangolo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -54,7 +54,7 @@
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
-#include "UI/Spiaggia/TQBX_ViewportCentrale_Unit.h"
+#include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 

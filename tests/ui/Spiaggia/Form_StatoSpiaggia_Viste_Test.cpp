@@ -68,7 +68,7 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteProprie_Unit.h"
-#include "UI/Spiaggia/TWaitCenterAnimationController_Unit.h"
+#include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
 
 using namespace Qt::StringLiterals;
