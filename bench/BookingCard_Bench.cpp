@@ -19,6 +19,8 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "BenchBeach_Support.h"
 #include "Data/BookingRepositoryController_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
+#include "App/BeachView_NovitaDalloStore_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
@@ -75,6 +77,8 @@ struct TScenaScheda {
     std::unique_ptr<TPeriodoDiOsservazione> Stagione;
 
     TScenaScheda() {
+        // The beach view hears of the card's stores, as in the program.
+        TBeachView_NovitaDalloStore::Installa();
         (void)BenchBeach_DatabaseNuovo(Dir);
         auto s = std::make_unique<TSpiaggia>();
         BenchBeach_RiempiSpiaggia(s.get(), kPosti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
@@ -184,7 +188,7 @@ double MemorizzaSenzaCommit(TPrenotazione& a_copia) {
     QString err;
     if (!TBooking_RepositoryEmbedded::Update_SullaConnessione(*conn, clone.get(), &err)) qFatal("update failed");
     GetBookingCacheInRAM().AddBooking_TakeOwnership(clone->DeepClone());
-    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*clone);
+    TBookingStoreObservers::Application()->Changed(*clone);
     const double ms = Ms(t0);
     tr.Rollback();
     return ms;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "App/BeachView_NovitaDalloStore_Unit.h"
 #include "App/BookingEventsParser_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
@@ -469,4 +470,5 @@ void TBeachView_Lettura::InstallaHooks() {
     });
     TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(
         [](const QString& a_id) { return TBeachView_SharedState::Instance()->GetBooking_Copy(a_id); });
+    TBeachView_NovitaDalloStore::Installa();
 }

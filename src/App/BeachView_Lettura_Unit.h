@@ -116,7 +116,8 @@ struct TBeachView_Lettura {
                                                            TSingoloGiorno_Porzione_Enum a_porzione);
     // Installs (again, harmlessly) where the repositories hand their bookings: the embedded
     // repository's cache reads go into the bookings cache in memory, and the copies a spot's
-    // state needs come from the shared state when that cache does not hold them. (The booking
-    // repository controller hands its updates and deletes to the shared state by itself.)
+    // state needs come from the shared state when that cache does not hold them; and the shared
+    // state hears of every booking stored, changed or deleted (TBeachView_NovitaDalloStore, once
+    // per run).
     static void InstallaHooks();
 };

@@ -5,9 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "App/BeachView_Lettura_Unit.h"
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
-#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Data/ClientSideRepositoryFactory_Unit.h"
@@ -17,7 +15,6 @@
 #include "App/Prenotazione_Aggiungi_Documento_Unit.h"
 #include "Modelli/Prenotazione/SaveBookingTelemetry_Unit.h"
 #include "Data/TBookingCode_Repository_Unit.h"
-#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -51,15 +48,6 @@ void SulMainThread(const QPointer<TSalva>& a_guardia, std::function<void(TSalva&
 
 // Telemetry has no consumer beyond the last save's record.
 void Telemetria_Consegna(const std::shared_ptr<const ISaveBookingTelemetry>&) {}
-
-// The stored booking's resources into the occupancy of the reading on show, under its counted use.
-void StatoSpiaggia_AggiungiPOSalvata(TBeachView_SharedState* a_stato, const TPrenotazione& a_booking) {
-    if (!a_stato) return;
-    TBeachView_SharedState_Uso uso(a_stato, u"[Add Booking] Save"_s);
-    auto* lettura = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-    if (!lettura || !lettura->FLetturaOK || !lettura->Lettura()) return;
-    lettura->Lettura()->RisorseOccupate_AggiuntaPrenotazione(&a_booking);
-}
 
 // The controller's text describes the first refused spot and day; every one is told, each in
 // the same words.
@@ -99,7 +87,6 @@ TPrenotazione_Aggiungi_Salva::TPrenotazione_Aggiungi_Salva(TPrenotazione_Aggiung
             return repo ? repo->GetBookingCodeRepository() : nullptr;
         };
     if (!FDip.Pool) FDip.Pool = QThreadPool::globalInstance();
-    if (!FDip.StatoCondiviso) FDip.StatoCondiviso = TBeachView_SharedState::Instance();
     if (!FDip.Copia) FDip.Copia = &TCopia_Manager::Copia();
 }
 
@@ -201,9 +188,8 @@ void TPrenotazione_Aggiungi_Salva::Salva_Avvia(uint64_t a_uso, std::unique_ptr<T
     auto booking = std::make_shared<std::unique_ptr<TPrenotazione>>(std::move(a_booking));
     const QPointer<TPrenotazione_Aggiungi_Salva> guardia(this);
     auto creaController = FDip.CreaController;
-    TBeachView_SharedState* stato = FDip.StatoCondiviso;
     std::shared_ptr<QElapsedTimer> sw = FInsert_SW;
-    FDip.Pool->start([guardia, a_uso, telemetria, booking, creaController, stato, sw] {
+    FDip.Pool->start([guardia, a_uso, telemetria, booking, creaController, sw] {
         auto esito = std::make_shared<TEsito>();
         bool riga = false;
         try {
@@ -230,7 +216,6 @@ void TPrenotazione_Aggiungi_Salva::Salva_Avvia(uint64_t a_uso, std::unique_ptr<T
             esito->RigaLog = RigaLog(esito->Successo, sw.get());
             riga = true;
             if (esito->Successo && !esito->Salvata) throw Exception(u"[Add Booking] Save ERROR! No saved booking."_s);
-            if (esito->Successo) StatoSpiaggia_AggiungiPOSalvata(stato, *esito->Salvata);
         } catch (const std::exception& e) {
             // Whatever was stored, the operator sees a refusal and keeps what was typed.
             esito->Successo = false;

@@ -3,8 +3,8 @@
 // step into the booking and runs the checks that need no code (a spot row, totals that can be
 // computed, a guest name for two or more days); then a pool task draws the booking code, the
 // booking is built back on the main thread (it reads the project), and a second pool task stores
-// it through the booking repository controller (two tries 50 ms apart) and adds its resources to
-// the occupancy of the reading on show. Every hand-back to the main thread is dropped when this
+// it through the booking repository controller (two tries 50 ms apart), which tells the beach view
+// before the task hands its outcome back. Every hand-back to the main thread is dropped when this
 // object (a child of the wizard) is gone or the wizard was set up again meanwhile.
 //
 // A refused save, or an exception in a task, keeps the wizard open with everything typed: the
@@ -21,7 +21,6 @@ class IBookingCode_Repository;
 class IBookingRepositoryController;
 class ISaveBookingTelemetry;
 class QThreadPool;
-class TBeachView_SharedState;
 class TCopia_List;
 class TPrenotazione;
 class TPrenotazione_Aggiungi_Documento;
@@ -44,7 +43,6 @@ struct TPrenotazione_Aggiungi_Salva_Dipendenze {
     std::function<std::shared_ptr<IBookingRepositoryController>()> CreaController;
     std::function<std::shared_ptr<IBookingCode_Repository>()> CreaBookingCodeRepository;
     QThreadPool* Pool = nullptr;                      // default: the global pool
-    TBeachView_SharedState* StatoCondiviso = nullptr;  // default: the beach view's
     TCopia_List* Copia = nullptr;                      // default: the shared copy list
 };
 

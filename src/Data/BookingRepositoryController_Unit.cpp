@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QThread>
 
-#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
@@ -164,10 +164,6 @@ private:
     TBookingHolder FSavedBooking;
 };
 
-QMutex g_hooksLock;
-TBookingRepositoryController_BeachViewHooks::TReplaceProc g_replace;
-TBookingRepositoryController_BeachViewHooks::TDeleteProc g_delete;
-
 std::shared_ptr<ISaveBookingResult> Failure(const QString& a_text, std::unique_ptr<TPrenotazione> a_copy = nullptr) {
     return CreateSaveBookingResult(false, a_text, nullptr, std::move(a_copy));
 }
@@ -186,39 +182,11 @@ std::shared_ptr<ISaveBookingResult> CreateSaveBookingResult(bool ASuccess, const
                                                 std::move(ASavedBookingOwned), ASavedBookingRef);
 }
 
-void TBookingRepositoryController_BeachViewHooks::Set(TReplaceProc AReplace, TDeleteProc ADelete) {
-    QMutexLocker lock(&g_hooksLock);
-    g_replace = std::move(AReplace);
-    g_delete = std::move(ADelete);
-}
-
-void TBookingRepositoryController_BeachViewHooks::Booking_Replace(const TPrenotazione& ABooking) {
-    TReplaceProc proc;
-    {
-        QMutexLocker lock(&g_hooksLock);
-        proc = g_replace;
-    }
-    if (proc)
-        proc(ABooking);
-    else
-        TBeachView_SharedState::Instance()->Booking_Replace(&ABooking);
-}
-
-void TBookingRepositoryController_BeachViewHooks::Booking_Delete(const QString& ABookingID) {
-    TDeleteProc proc;
-    {
-        QMutexLocker lock(&g_hooksLock);
-        proc = g_delete;
-    }
-    if (proc)
-        proc(ABookingID);
-    else
-        TBeachView_SharedState::Instance()->Booking_Delete(ABookingID);
-}
-
-TBookingRepositoryController::TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository)
-    : FRepository(std::move(ARepository)) {
+TBookingRepositoryController::TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository,
+                                                           std::shared_ptr<TBookingStoreObservers> AObservers)
+    : FRepository(std::move(ARepository)), FObservers(std::move(AObservers)) {
     if (!FRepository) throw Exception(u"[TBookingRepositoryController] Argument is null: Repository."_s);
+    if (!FObservers) FObservers = TBookingStoreObservers::Application();
 }
 
 TBookingRepositoryController::~TBookingRepositoryController() = default;
@@ -307,9 +275,12 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
         // A refused update is not retried: the same booking would be refused again.
         if (AUpdate && collisions->CollisionList() && collisions->CollisionList()->Count() > 0) break;
     }
+    // The store answered after its commit: only now is anyone told.
     if (ok && AUpdate) {
         GetBookingCacheInRAM().AddBooking_TakeOwnership(booking->DeepClone());
-        TBookingRepositoryController_BeachViewHooks::Booking_Replace(*booking);
+        FObservers->Changed(*booking);
+    } else if (ok) {
+        FObservers->Stored(*booking);
     }
     if (ok) return CreateSaveBookingResult(true, QString(), nullptr, std::move(owned), ref);
     return CreateSaveBookingResult(false, reasons.join(u"\n"_s), std::move(collisions), std::move(owned), ref);
@@ -468,7 +439,7 @@ bool TBookingRepositoryController::Repository_Delete(const QString& ABookingID, 
     const bool ok = repo->Delete(ABookingID);
     if (ok) {
         GetBookingCacheInRAM().DeleteById(ABookingID);
-        TBookingRepositoryController_BeachViewHooks::Booking_Delete(ABookingID);
+        FObservers->Deleted(ABookingID);
     }
     return ok;
 }
@@ -507,7 +478,8 @@ std::shared_ptr<IClientSideRepository> TAppServices::CreateClientSideRepository(
 }
 
 std::shared_ptr<IBookingRepositoryController> TAppServices::CreateBookingRepositoryController() {
-    return std::make_shared<TBookingRepositoryController>(CreateClientSideRepository());
+    return std::make_shared<TBookingRepositoryController>(CreateClientSideRepository(),
+                                                          TBookingStoreObservers::Application());
 }
 
 IAppServices& AppServices() {

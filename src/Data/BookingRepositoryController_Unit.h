@@ -4,7 +4,8 @@
 // check-out, cancel, paid flag, spot move done, no-show, delete). Every single-purpose change
 // reads a fresh copy, changes it and writes it back; when the write is refused because the
 // booking changed meanwhile, it reads again and applies the change to the newer copy, so a
-// concurrent change is never lost.
+// concurrent change is never lost. A store, a change or a deletion that worked is told to the
+// controller's observers once committed (the same road for all three).
 //
 // Runs on the caller's thread (usually a pool task) and blocks it for its short pauses. Params
 // and results guard their booking and collisions with a lock of their own, so they can pass
@@ -19,6 +20,7 @@
 
 class IClientSideRepository;
 class TBookingActionMessage;
+class TBookingStoreObservers;
 class TPrenotazione;
 class TSaveBookingCollision;
 
@@ -99,22 +101,13 @@ public:
     [[nodiscard]] virtual bool Repository_Delete(const QString& ABookingID, QString& AErrorText) = 0;
 };
 
-// Where a successful update or delete is passed on to the data on show in the beach view: the
-// beach view's shared state, unless a test installs procedures of its own. Called on the
-// controller's thread (the shared state takes its own lock).
-struct TBookingRepositoryController_BeachViewHooks {
-    TBookingRepositoryController_BeachViewHooks() = delete;
-    using TReplaceProc = std::function<void(const TPrenotazione& ABooking)>;
-    using TDeleteProc = std::function<void(const QString& ABookingID)>;
-    static void Set(TReplaceProc AReplace, TDeleteProc ADelete);
-    static void Booking_Replace(const TPrenotazione& ABooking);
-    static void Booking_Delete(const QString& ABookingID);
-};
-
 class TBookingRepositoryController final : public IBookingRepositoryController {
 public:
-    // "[TBookingRepositoryController] Argument is null: Repository." for none.
-    explicit TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository);
+    // "[TBookingRepositoryController] Argument is null: Repository." for none. Every store, change
+    // and deletion that worked is told to AObservers once it is committed (null: the
+    // application's).
+    explicit TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository,
+                                          std::shared_ptr<TBookingStoreObservers> AObservers = nullptr);
     ~TBookingRepositoryController() override;
 
     // How many times a single-purpose change is written back (reading again before each retry).
@@ -160,6 +153,7 @@ public:
 private:
     std::shared_ptr<ISaveBookingResult> InternalSave(const std::shared_ptr<ISaveBookingParams>& AParams, bool AUpdate);
     std::shared_ptr<IClientSideRepository> FRepository;
+    std::shared_ptr<TBookingStoreObservers> FObservers;
 };
 
 class IAppServices {

@@ -10,6 +10,7 @@
 #include "BeachViewTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -69,17 +70,17 @@ struct TCasoEliminata {
     const char* Nome;
     std::unique_ptr<TPeriodoDiOsservazione> (*Letto)();
     std::unique_ptr<TPeriodoDiOsservazione> (*Disegno)();
-    // Through the repository's hook after a save counted in as an update (the in-place road then
-    // refuses and the hook takes the long one), else EliminaPO called directly.
-    bool DalGancio;
+    // Through the store's note of a deletion after a save counted in as an update (the in-place
+    // road then refuses and the note takes the long one), else EliminaPO called directly.
+    bool DallaNota;
 };
 
 const TCasoEliminata kCasiEliminata[] = {
     {"one day read", Giorno3, Giorno3, false},
     {"season read, one day drawn", Luglio1_31, Giorno3, false},
     {"season read and drawn", Luglio1_31, Luglio1_31, false},
-    {"one day read, through the hook", Giorno3, Giorno3, true},
-    {"season read, one day drawn, through the hook", Luglio1_31, Giorno3, true},
+    {"one day read, through the store's note", Giorno3, Giorno3, true},
+    {"season read, one day drawn, through the store's note", Luglio1_31, Giorno3, true},
 };
 
 TEST_F(BeachViewDeletedBookingRecount, TheLongRoadLeavesTheDeletedBookingsSpotFreeAndTheOthersAsAFreshCount) {
@@ -89,13 +90,13 @@ TEST_F(BeachViewDeletedBookingRecount, TheLongRoadLeavesTheDeletedBookingsSpotFr
         const std::unique_ptr<TPeriodoDiOsservazione> letto = caso.Letto(), disegno = caso.Disegno();
         auto r = LetturaDi(*letto, *disegno);
         ss->DataFromRep_Set(r, false);
-        if (caso.DalGancio) {
+        if (caso.DallaNota) {
             ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(Soggiorno(u"{B9}"_s, 2, 4, u"{A3}"_s)));
         }
         ASSERT_EQ(beach_view_test::StatoCella(*r, u"{A1}"_s), kOccupata);
 
-        if (caso.DalGancio)
-            TBookingRepositoryController_BeachViewHooks::Booking_Delete(u"{B1}"_s);
+        if (caso.DallaNota)
+            TBookingStoreObservers::Application()->Deleted(u"{B1}"_s);
         else
             r->EliminaPO(u"{B1}"_s);
 

@@ -5,6 +5,7 @@
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "App/BookingEventsParser_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -112,7 +113,7 @@ TEST_F(BeachViewReadingResult, AFailedReadingDrawsNothingAndKeepsItsMessage) {
     EXPECT_EQ(senzaLista.StatoCelle(), nullptr);
 }
 
-// The booking repository controller's hooks reach the result on show; the occupancy follows at
+// The booking repository controller's notes reach the result on show; the occupancy follows at
 // once, so the map never counts (or points at) a booking that has gone.
 TEST_F(BeachViewReadingResult, SavesAndDeletesReportedByTheRepositoryControllerChangeTheStateOnShow) {
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
@@ -122,12 +123,12 @@ TEST_F(BeachViewReadingResult, SavesAndDeletesReportedByTheRepositoryControllerC
 
     // B2 moved from {A2} to {A4}.
     auto moved = Con(Booking(u"C2"_s, J(3), J(3), u"{A4}"_s), u"{B2}"_s);
-    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*moved);
+    TBookingStoreObservers::Application()->Changed(*moved);
     EXPECT_EQ(Stato(*r, u"{A2}"_s), kLibera);
     EXPECT_EQ(Stato(*r, u"{A4}"_s), kOccupata);
     EXPECT_EQ(r->Bookings()->Count(), 3);
 
-    TBookingRepositoryController_BeachViewHooks::Booking_Delete(u"{B1}"_s);
+    TBookingStoreObservers::Application()->Deleted(u"{B1}"_s);
     EXPECT_EQ(r->Bookings()->Find(u"{B1}"_s), nullptr);
     EXPECT_EQ(Stato(*r, u"{A1}"_s), kLibera);
     TDisegnaSpiaggia_SpotBookingInfo info;
@@ -135,7 +136,7 @@ TEST_F(BeachViewReadingResult, SavesAndDeletesReportedByTheRepositoryControllerC
     EXPECT_TRUE(r->StatoCelle()->Find_bySpotId(u"{A4}"_s, info));
 
     // A booking new to the result is added and counted.
-    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C9"_s, J(2), J(4), u"{A3}"_s), u"{B9}"_s));
+    TBookingStoreObservers::Application()->Changed(*Con(Booking(u"C9"_s, J(2), J(4), u"{A3}"_s), u"{B9}"_s));
     EXPECT_EQ(Stato(*r, u"{A3}"_s), kOccupata);
     // The shared state's own re-count of the drawn period gives the same picture.
     EXPECT_TRUE(ss->SostituisciPO_o_Aggiorna(u"t"_s, nullptr, u"{B9}"_s, true));
@@ -152,8 +153,8 @@ TEST_F(BeachViewReadingResult, AStoreReportedByTheControllerUpdatesOnlyTheBookin
     ASSERT_TRUE(prima);
 
     // B1 shortened to 1-2 July and moved to {A2}; B3 from 10-12 July to 3 July.
-    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C1"_s, J(1), J(2), u"{A2}"_s), u"{B1}"_s));
-    TBookingRepositoryController_BeachViewHooks::Booking_Replace(*Con(Booking(u"C3"_s, J(3), J(3), u"{A3}"_s), u"{B3}"_s));
+    TBookingStoreObservers::Application()->Changed(*Con(Booking(u"C1"_s, J(1), J(2), u"{A2}"_s), u"{B1}"_s));
+    TBookingStoreObservers::Application()->Changed(*Con(Booking(u"C3"_s, J(3), J(3), u"{A3}"_s), u"{B3}"_s));
     EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle(), prima);
 
     // The same bookings read afresh.

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 #include "Foundation/DateTimeCore_Unit.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
 #include <atomic>
+#include <mutex>
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "DataLocationTestSupport.h"
+#include "TestSupport.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Data/IBookingRepository_Unit.h"
@@ -67,14 +74,16 @@ public:
     }
     std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t a_t) override { return Real->GetPOModificate(a_t); }
     bool Insert(TPrenotazione* a_b, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
+        if (Refuse) return false;
         return Real->Insert(a_b, a_attempt, a_c, a_e);
     }
     bool Update(TPrenotazione* a_b, int32_t a_attempt, TSaveBookingCollision* a_c, QString* a_e) override {
         ++Updates;
+        if (Refuse) return false;
         if (Before && !Before(a_b, a_c, a_e)) return false;
         return Real->Update(a_b, a_attempt, a_c, a_e);
     }
-    bool Delete(const QString& a_id) override { return Real->Delete(a_id); }
+    bool Delete(const QString& a_id) override { return !Refuse && Real->Delete(a_id); }
     int32_t DeleteAll() override { return Real->DeleteAll(); }
     bool Read_StoreInCache(const QStringList& a_ids) override { return Real->Read_StoreInCache(a_ids); }
     std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList& a_ids) override {
@@ -85,6 +94,8 @@ public:
     // False refuses the write as a store does that found the booking changed meanwhile.
     std::function<bool(TPrenotazione*, TSaveBookingCollision*, QString*)> Before;
     std::atomic<int> Updates{0};
+    // Every write refused, as a store that cannot write at all.
+    std::atomic<bool> Refuse{false};
 };
 
 class BookingRepositoryControllerTest : public TDataLocationFixture {
@@ -312,7 +323,9 @@ TEST_P(BookingRepositoryControllerTest, SpotMoveIsMarkedDoneOnce) {
 
 TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
     QStringList deleted;
-    TBookingRepositoryController_BeachViewHooks::Set(nullptr, [&](const QString& a_id) { deleted << a_id; });
+    const auto subscription = TBookingStoreObservers::Application()->Subscribe_OnWriterThread([&](const TBookingStoreNote& a_note) {
+        if (a_note.Change == TBookingStoreChange_Enum::bsc_Deleted) deleted << a_note.BookingId;
+    });
     const QString id = Store(Booking(u"C1"_s, D(7, 1), D(7, 3)));
     ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
     QString error;
@@ -321,7 +334,200 @@ TEST_P(BookingRepositoryControllerTest, DeleteTellsTheBeachViewAndTheCache) {
     EXPECT_EQ(deleted, QStringList{id});
     EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
     EXPECT_FALSE(Read(id));
-    TBookingRepositoryController_BeachViewHooks::Set(nullptr, nullptr);
+}
+
+// What an observer heard: the note, whether the row was there when it looked, and where it ran.
+struct THeard {
+    TBookingStoreChange_Enum Change;
+    QString Id;
+    bool RowFound = false;
+    TPOTipo_Enum RowState = TPOTipo_Enum::POTipo_Prenotazione;
+    bool NoteHasBooking = false;
+    QThread* Thread = nullptr;
+};
+
+// Reads the row back through a repository of its own, as any other reader would.
+THeard Hear(const TBookingStoreNote& a_note) {
+    THeard h{a_note.Change, a_note.BookingId};
+    QString error;
+    const std::unique_ptr<TPrenotazione> row = TBookingRepositoryFactory::GetBookingRepository()->Select(a_note.BookingId, error);
+    h.RowFound = row != nullptr;
+    if (row) h.RowState = row->Stato();
+    h.NoteHasBooking = a_note.Booking != nullptr;
+    h.Thread = QThread::currentThread();
+    return h;
+}
+
+// A store, a change and a deletion, written on a thread of their own through a controller given
+// its observers. The ids stored and the writer's thread come back.
+struct TWrites {
+    QString Id;
+    QThread* Writer = nullptr;
+};
+TWrites WriteOnAThreadOfItsOwn(IBookingRepositoryController& a_ctrl) {
+    TWrites w;
+    std::unique_ptr<QThread> t(QThread::create([&] {
+        w.Writer = QThread::currentThread();
+        auto builder = a_ctrl.CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(Booking(u"N1"_s, D(7, 1), D(7, 3)));
+        const auto stored = a_ctrl.SaveBooking(builder->Build());
+        if (!stored->GetSuccess()) return;
+        w.Id = stored->GetSavedBookingRef()->Id;
+        if (!a_ctrl.ModificaPONelRepository_TrasformaInOccupazione(w.Id)->GetSuccess()) return;
+        QString error;
+        (void)a_ctrl.Repository_Delete(w.Id, error);
+    }));
+    t->start();
+    EXPECT_TRUE(t->wait(calvexa_test::kHangMs));
+    return w;
+}
+
+void ExpectStoreChangeDeletion(const QList<THeard>& a_heard, const QString& a_id, QThread* a_thread) {
+    ASSERT_EQ(a_heard.size(), 3);
+    const TBookingStoreChange_Enum expected[] = {TBookingStoreChange_Enum::bsc_Stored, TBookingStoreChange_Enum::bsc_Changed,
+                                                 TBookingStoreChange_Enum::bsc_Deleted};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a_heard[i].Change, expected[i]);
+        EXPECT_EQ(a_heard[i].Id, a_id);
+        EXPECT_EQ(a_heard[i].Thread, a_thread);
+    }
+    // Each note came once the write was in the store: the row is read back, changed, then gone.
+    EXPECT_TRUE(a_heard[0].RowFound);
+    EXPECT_TRUE(a_heard[0].NoteHasBooking);
+    EXPECT_TRUE(a_heard[1].RowFound);
+    EXPECT_EQ(a_heard[1].RowState, TPOTipo_Enum::POTipo_Occupazione);
+    EXPECT_TRUE(a_heard[1].NoteHasBooking);
+    EXPECT_FALSE(a_heard[2].RowFound);
+    EXPECT_FALSE(a_heard[2].NoteHasBooking);
+}
+
+TEST_P(BookingRepositoryControllerTest, AStoreAChangeAndADeletionEachReachAnObserverOnTheWritersThreadOnceCommitted) {
+    const auto observers = std::make_shared<TBookingStoreObservers>();
+    TBookingRepositoryController ctrl(AppServices().CreateClientSideRepository(), observers);
+    std::mutex lock;
+    QList<THeard> heard;
+    const auto subscription = observers->Subscribe_OnWriterThread([&](const TBookingStoreNote& a_note) {
+        const THeard h = Hear(a_note);
+        std::lock_guard l(lock);
+        heard << h;
+    });
+    const TWrites w = WriteOnAThreadOfItsOwn(ctrl);
+    ASSERT_FALSE(w.Id.isEmpty());
+    std::lock_guard l(lock);
+    ExpectStoreChangeDeletion(heard, w.Id, w.Writer);
+}
+
+// A subscriber that asked for the thread of an object of its own hears there, each write once,
+// with the row in the store as the write left it.
+TEST_P(BookingRepositoryControllerTest, AnObserverThatAskedForItsOwnThreadHearsThereOnceCommitted) {
+    const auto observers = std::make_shared<TBookingStoreObservers>();
+    TBookingRepositoryController ctrl(AppServices().CreateClientSideRepository(), observers);
+    QThread listener;
+    listener.start();
+    auto* context = new QObject;
+    context->moveToThread(&listener);
+    std::mutex lock;
+    QList<THeard> heard;
+    QSemaphore one;
+    auto subscription = observers->Subscribe_OnThreadOf(context, [&](const TBookingStoreNote& a_note) {
+        const THeard h = Hear(a_note);
+        {
+            std::lock_guard l(lock);
+            heard << h;
+        }
+        one.release();
+    });
+    // Each write waits for its note before the next, so each read sees that write's row.
+    auto builder = ctrl.CreateSaveBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(Booking(u"T1"_s, D(7, 1), D(7, 3)));
+    const auto stored = ctrl.SaveBooking(builder->Build());
+    ASSERT_TRUE(stored->GetSuccess()) << stored->GetErrorMessage().toStdString();
+    const QString id = stored->GetSavedBookingRef()->Id;
+    ASSERT_TRUE(one.tryAcquire(1, calvexa_test::kHangMs));
+    ASSERT_TRUE(ctrl.ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    ASSERT_TRUE(one.tryAcquire(1, calvexa_test::kHangMs));
+    QString error;
+    ASSERT_TRUE(ctrl.Repository_Delete(id, error));
+    ASSERT_TRUE(one.tryAcquire(1, calvexa_test::kHangMs));
+    // Whatever was queued there has run by now: one note per write.
+    QMetaObject::invokeMethod(context, [] {}, Qt::BlockingQueuedConnection);
+    {
+        std::lock_guard l(lock);
+        ExpectStoreChangeDeletion(heard, id, &listener);
+    }
+    subscription.reset();
+    QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+    listener.quit();
+    EXPECT_TRUE(listener.wait(calvexa_test::kHangMs));
+}
+
+// A subscriber on the main thread hears there, after the write's call returned; a note queued for
+// an object that is gone by then is dropped.
+TEST_P(BookingRepositoryControllerTest, AnObserverOnTheMainThreadHearsThereAndNothingOnceItsObjectIsGone) {
+    const auto observers = std::make_shared<TBookingStoreObservers>();
+    TBookingRepositoryController ctrl(AppServices().CreateClientSideRepository(), observers);
+    QList<THeard> heard;
+    auto context = std::make_unique<QObject>();
+    const auto subscription = observers->Subscribe_OnThreadOf(context.get(), [&](const TBookingStoreNote& a_note) {
+        heard << Hear(a_note);
+    });
+    QString id = Store(Booking(u"M1"_s, D(7, 1), D(7, 3)));
+    {
+        std::unique_ptr<QThread> t(QThread::create([&] { (void)ctrl.ModificaPONelRepository_TrasformaInOccupazione(id); }));
+        t->start();
+        ASSERT_TRUE(t->wait(calvexa_test::kHangMs));
+    }
+    EXPECT_TRUE(heard.isEmpty());  // queued: nothing ran on the writer's thread
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, calvexa_test::kHangMs));
+    EXPECT_EQ(heard[0].Change, TBookingStoreChange_Enum::bsc_Changed);
+    EXPECT_EQ(heard[0].Thread, QThread::currentThread());
+    EXPECT_TRUE(heard[0].RowFound);
+    EXPECT_EQ(heard[0].RowState, TPOTipo_Enum::POTipo_Occupazione);
+
+    // Queued for an object gone before its thread came to it: dropped.
+    ASSERT_TRUE(ctrl.Repository_SetPagato(id, true, QString())->GetSuccess());
+    context.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.size(), 1);
+}
+
+// A write the store refuses, and one the controller refuses before trying, send nothing; the
+// same writes that work are heard once each.
+TEST_P(BookingRepositoryControllerTest, AFailedWriteSendsNothing) {
+    const QString id = Store(Booking(u"F1"_s, D(7, 1), D(7, 3)));
+    ASSERT_FALSE(id.isEmpty());
+    auto wrapped = std::make_shared<TDelegatingRepository>(TBookingRepositoryFactory::GetBookingRepository());
+    wrapped->Refuse = true;
+    const auto observers = std::make_shared<TBookingStoreObservers>();
+    TBookingRepositoryController ctrl(std::make_shared<TWrappingClientSide>([&] { return wrapped; }), observers);
+    QList<TBookingStoreChange_Enum> heard;
+    const auto subscription =
+        observers->Subscribe_OnWriterThread([&](const TBookingStoreNote& a_note) { heard << a_note.Change; });
+
+    auto builder = ctrl.CreateSaveBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(Booking(u"F2"_s, D(7, 1), D(7, 3)));
+    builder->SetMaxRetries(1);
+    EXPECT_FALSE(ctrl.SaveBooking(builder->Build())->GetSuccess());
+    EXPECT_FALSE(ctrl.ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    QString error;
+    EXPECT_FALSE(ctrl.Repository_Delete(id, error));
+    // Refused before the store is tried: a change that does not apply (a spot move it does not
+    // have), and a damaged booking.
+    wrapped->Refuse = false;
+    EXPECT_FALSE(ctrl.ModificaPONelRepository_SpotDisplacement_Done(id, 7)->GetSuccess());
+    auto damaged = Booking(u"F3"_s, D(7, 1), D(7, 3));
+    damaged->ImpostaDanniDiLettura({u"test"_s});
+    auto refused = ctrl.CreateSaveBookingParamsBuilder();
+    refused->SetBookingTakeOwnership(std::move(damaged));
+    EXPECT_FALSE(ctrl.SaveBooking(refused->Build())->GetSuccess());
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(Read(id)->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+
+    ASSERT_TRUE(ctrl.ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    ASSERT_TRUE(ctrl.Repository_Delete(id, error));
+    EXPECT_EQ(heard, (QList<TBookingStoreChange_Enum>{TBookingStoreChange_Enum::bsc_Changed,
+                                                       TBookingStoreChange_Enum::bsc_Deleted}));
 }
 
 TEST_P(BookingRepositoryControllerTest, AnUpdateReachesTheBookingsOnShowInTheBeachView) {
