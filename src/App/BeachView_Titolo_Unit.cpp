@@ -4,7 +4,7 @@
 
 #include "Foundation/GlobalService_Unit.h"
 #include "Model/TClientDeviceAuth_ClientSide_File_Unit.h"
-#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -34,7 +34,7 @@ TStatoSpiaggia_Titolo_Dati TStatoSpiaggia_Titolo::Raccogli(const TSpiaggia* a_sp
     if (a_spiaggia) d.NomeSpiaggia = a_spiaggia->GetNome_o_Codice();
     if (const TPassword_Controller* pc = TPassword_Controller::Instance(); pc && pc->UltimoAccesso_Valido())
         d.Operatore = pc->UltimoAccesso_UserName();
-    d.ModalitaServer = TDbLocationCfg_Factory::IsDbLocationRESTServer();
+    d.ModalitaServer = TClientSideRepositoryFactory::DatiSulServer();
     if (!d.ModalitaServer) return d;
     try {
         auto gs = GetGlobalService();

@@ -28,7 +28,7 @@
 #include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
-#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -464,7 +464,7 @@ TEsporta_Risultato TEsporta_Dati::Esporta_Dati(const QString& a_destinazione) {
         QString errore;
         const QString descr = temp.filePath(NomeDescrizione());
         if (!ScriviFile(descr,
-                        CreaDescrizione(conteggi, totale, TDbLocationCfg_Factory::IsDbLocationRESTServer(), TClock::Now()).toUtf8(),
+                        CreaDescrizione(conteggi, totale, TClientSideRepositoryFactory::DatiSulServer(), TClock::Now()).toUtf8(),
                         errore))
             return {false, errore};
         voci.append({NomeDescrizione(), descr, {}});

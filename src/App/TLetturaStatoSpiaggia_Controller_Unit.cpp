@@ -111,6 +111,50 @@ bool LetturaLunga(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
 void RestituisciMemoriaDellaLettura(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
     if (LetturaLunga(a_result)) RestituisciMemoriaLiberata();
 }
+
+using TRisultato = TLetturaStatoSpiaggiaNelPeriodo_Risultato;
+using TFiltro = std::shared_ptr<const IRepository_Prenotazioni_Select_Args>;
+
+// Where a reading reads its bookings: one way for each data location.
+class ILetturaStore {
+public:
+    virtual ~ILetturaStore() = default;
+    // The reading whole, occupancy included, when the store computes it itself; else null.
+    virtual std::unique_ptr<TRisultato> LetturaCompleta(const TFiltro&, const TPeriodoDiOsservazione*) const {
+        return nullptr;
+    }
+    virtual std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>& a_topologia,
+                                              const TPeriodoDiOsservazione* a_disegno, int32_t a_celle) const = 0;
+};
+
+QString NuovoToken() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
+class TLetturaStore_Embedded final : public ILetturaStore {
+public:
+    std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>& a_topologia,
+                                      const TPeriodoDiOsservazione* a_disegno, int32_t a_celle) const override {
+        return TThreadLetturaStatoSpiaggia::LetturaEmbedded(a_filtro, a_topologia, a_disegno, a_celle);
+    }
+};
+
+class TLetturaStore_Server final : public ILetturaStore {
+public:
+    std::unique_ptr<TRisultato> LetturaCompleta(const TFiltro& a_filtro, const TPeriodoDiOsservazione* a_disegno) const override {
+        if (!TThreadLetturaStatoSpiaggia::kCalcoliSulServer) return nullptr;
+        return TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(NuovoToken(), a_filtro, a_disegno);
+    }
+    std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>&,
+                                      const TPeriodoDiOsservazione* a_disegno, int32_t) const override {
+        return TThreadLetturaStatoSpiaggia::LetturaServer(NuovoToken(), a_filtro, a_disegno);
+    }
+};
+
+// The store of where the data live now, from the factory that gives the writes theirs.
+const ILetturaStore& LetturaStore() {
+    static const TLetturaStore_Embedded embedded;
+    static const TLetturaStore_Server server;
+    return *TClientSideRepositoryFactory::PerLuogoDeiDati<const ILetturaStore*>(&embedded, &server);
+}
 }  // namespace
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::EseguiLettura(
@@ -119,19 +163,13 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
     // One project for the whole reading, alive whatever a reload does meanwhile.
     const TCalvexa_TieniDati tieni;
     try {
-        std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result;
-        // The data layer's factory says where the bookings live (read once per reading).
-        const bool suServer = TClientSideRepositoryFactory::CurrentRepositoryType() == TRepositoryType::rt_mORMot;
-        if (kCalcoliSulServer && suServer)
-            return LetturaServer_CalcoliSulServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(),
-                                                  a_filtro_prenotazioni, a_periodoDiOsservazione_disegno);
+        // The store, taken once per reading.
+        const ILetturaStore& store = LetturaStore();
+        if (auto completa = store.LetturaCompleta(a_filtro_prenotazioni, a_periodoDiOsservazione_disegno)) return completa;
         // The spots counted, found once for both the read and the build (a walk of every spot).
         const int32_t celle = CelleContate(a_filtro_prenotazioni, a_topologia);
-        if (suServer)
-            result = LetturaServer(QUuid::createUuid().toString(QUuid::WithBraces).toUpper(), a_filtro_prenotazioni,
-                                   a_periodoDiOsservazione_disegno);
-        else
-            result = LetturaEmbedded(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
+        std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result =
+            store.Leggi(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
         if (a_topologia) result->SetTopologia(a_topologia);
         Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
         // A season's, here, off the thread that saves, which would make them otherwise; a short

@@ -4,6 +4,7 @@
 // that gives each repository anew. Nothing is cached: the data location is read on every call.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "RESTClient/TDbLocationCfg_Unit.h"
 
@@ -34,6 +35,15 @@ class TClientSideRepositoryFactory final : public IClientSideRepositoryFactory {
 public:
     // rt_mORMot when the data live on a server (LAN or cloud), rt_Embedded otherwise.
     static TRepositoryType CurrentRepositoryType();
+    // The same choice as a question: every reading and screen that has a way for each data
+    // location asks here, so that one place says where the data live.
+    static bool DatiSulServer() { return CurrentRepositoryType() == TRepositoryType::rt_mORMot; }
+    // Of two ways of doing one piece of work (the beach-state reading's store, for instance), the
+    // one for where the data live now, chosen as the repositories are.
+    template <class T>
+    static T PerLuogoDeiDati(T AEmbedded, T AServer) {
+        return DatiSulServer() ? std::move(AServer) : std::move(AEmbedded);
+    }
     // "Not implemented. RepositoryType: Cloud." for rt_Cloud, "Not implemented. RepositoryType: %d."
     // for any other unknown value.
     static std::shared_ptr<IClientSideRepository> CreateFor(TRepositoryType AType);

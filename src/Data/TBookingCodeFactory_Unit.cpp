@@ -13,7 +13,7 @@
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
-#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Data/TRepository_PO_Codice_Unit.h"
 
@@ -275,6 +275,6 @@ QString TBookingCodeFactory::CreateCode(const TBookingCodeDefinition* ADefinitio
 
 QString TBookingCodeFactory::CreateCode(const TBookingCodeDefinition* ADefinition,
                                         const TCreateBookingCode_EnvironmentData& AData) {
-    if (DbLocation_IsOnServer()) throw Exception(ErrorMessageText());
+    if (TClientSideRepositoryFactory::DatiSulServer()) throw Exception(ErrorMessageText());
     return CreateCode(ADefinition, AData, std::make_shared<TBookingCodeRepositoryLocal>());
 }

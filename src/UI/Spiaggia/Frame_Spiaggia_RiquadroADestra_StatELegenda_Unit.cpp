@@ -21,7 +21,7 @@
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Spiaggia/BeachView_HighlightedSpots_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
-#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -225,7 +225,7 @@ TFrame_Stat_Conteggi_BarraDestra::TFrame_Stat_Conteggi_BarraDestra(QWidget* a_pa
 TFrame_Stat_Conteggi_BarraDestra::~TFrame_Stat_Conteggi_BarraDestra() = default;
 
 bool TFrame_Stat_Conteggi_BarraDestra::CanShowSection_ResourceCount() const {
-    return FDatiSuServer ? FDatiSuServer() : DbLocation_IsOnServer();
+    return FDatiSuServer ? FDatiSuServer() : TClientSideRepositoryFactory::DatiSulServer();
 }
 
 void TFrame_Stat_Conteggi_BarraDestra::Clear() {
