@@ -107,13 +107,15 @@ double PavimentoTesto(qsizetype a_caratteri) {
 using namespace ElenchiDelGiorno_Bench_detail;
 
 static void BM_ElenchiDelGiorno_Modelli(benchmark::State& state) {
-    const TStagioneBench& s = Stagione();
+    TStagioneBench& s = Stagione();
     const TDateTime da = Giorno(), a = da + int(state.range(0)) - 1;
     const TPeriodoDiOsservazione_PiuGiorni periodo(da, true, a, true);
     const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &s.FList, kPosti, QString());
     double tabella = 0, occupati = 0, ospiti = 0, floor = 0;
     qsizetype righe = 0, nOccupati = 0, nOspiti = 0;
     for (auto _ : state) {
+        // As after a save: the day's index the lists kept from the iteration before is of an older list.
+        s.FList.SegnaModificata();
         QElapsedTimer t;
         t.start();
         TTabellaCelleLibereOccupate_Model_Factory f;

@@ -1,8 +1,8 @@
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
-#include <QCollator>
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -13,7 +13,6 @@
 #include "Modelli/Base/TPOTipo_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
-#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -68,7 +67,7 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
         if (a == 0) a = DateTimeCore::DateOf(a_po->DataOraA());
         r->SlotDateStart_Text = a_data(da);
         r->SlotDateEnd_Text = a_data(a);
-        r->SlotDays_Text = QString::number(P::GiorniDelPeriodo(da, a));
+        r->SlotDays_Text = P::Numero(P::GiorniDelPeriodo(da, a));
         TPrenotazione::PSS_Resources_GetShortText(riferimento, a_pss, r->SlotResourcePacket_Text, true);
         const QList<TPrenotazione_Risorsa*> risorse = a_po->SelectResources(a_cella->CellaId, riferimento, riferimento, true);
         TPrenotazione::BookingResourcesList_GetShortText(risorse, r->SlotResourceOther_Text);
@@ -80,7 +79,7 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
     r->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(a_po->Stato());
     r->Prenotazione_DataDa_Text = a_data(a_po->GetFirstBusyDay());
     r->Prenotazione_DataA_Text = a_data(a_po->GetLastBusyDay());
-    r->Prenotazione_GG_Text = QString::number(a_po->DeterminaNumeroDiGiorniPrenotati());
+    r->Prenotazione_GG_Text = P::Numero(a_po->DeterminaNumeroDiGiorniPrenotati());
     r->Pagato_Text = TTraduci::Id(a_po->Pagato ? 2581 : 2582);
     return r;
 }
@@ -220,17 +219,17 @@ QString TDeterminaRisorsePerIlPostoNelGiorno_Helper::Risorse(TDateTime AObserved
 std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
     TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TPeriodoDiOsservazione*,
     const TSpiaggia* a_spiaggia, const TDisegnaInfo*, const TPeriodoDiOsservazione*, const IDisegnaSpiaggia_StatoCelle*) {
+    // The day's bookings by spot as the other lists of the day find them, made once for the three.
+    const auto indice = TElenchiDelGiorno_Indice::Condiviso(a_dataDa, a_dataA, a_po_list);
+    return Genera_OrdinaPerPostoSpiaggia(*indice, a_spiaggia);
+}
+
+std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+    const TElenchiDelGiorno_Indice& a_indice, const TSpiaggia* a_spiaggia) {
+    const TDateTime a_dataDa = a_indice.DataDa(), a_dataA = a_indice.DataA();
     auto lista = std::make_shared<TBusySlot_Resources_Customer_List>(a_dataDa, a_dataA);
     const TDateTime inizio = DateTimeCore::DateOf(a_dataDa), fine = DateTimeCore::DateOf(a_dataA);
     const bool unGiorno = inizio == fine;
-    const QList<TPrenotazione*> prenotazioni =
-        a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
-                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO, a_dataDa, a_dataA)
-                  : QList<TPrenotazione*>();
-    // Each spot's bookings in the order of the names, sorted spot by spot: the order of sorting the
-    // period's bookings first, at the cost of the spots booked twice or more.
-    const TPrenotazioniPerPosto perPosto(prenotazioni);
-    const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
     TElencoDelGiorno_DateBrevi date;
     TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
     // One clock reading for the whole list: each reading looks up the time zone again.
@@ -240,9 +239,7 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
     if (a_spiaggia)
         for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
             if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
-            QList<const TPrenotazione*> delPosto = perPosto.Della(cella->CellaId);
-            TElencoDi_Prenotazione::Sort_Nome_Pochi(delPosto, collator);
-            for (const TPrenotazione* po : std::as_const(delPosto)) {
+            for (const TPrenotazione* po : a_indice.DelPosto(cella->CellaId)) {
                 QString risorse;
                 if (unGiorno) {
                     risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po);

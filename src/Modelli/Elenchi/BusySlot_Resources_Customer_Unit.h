@@ -16,6 +16,7 @@
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
+class TElenchiDelGiorno_Indice;
 class TElencoDi_Prenotazione;
 class TPacchetto_Risorsa_Count_List;
 class TPeriodoDiOsservazione;
@@ -134,6 +135,9 @@ struct TBusySlot_Resources_Customer_Factory {
         TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list,
         const TPeriodoDiOsservazione* a_periodoLetturaDb, const TSpiaggia* a_spiaggia, const TDisegnaInfo* a_disegnaInfo,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione, const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle);
+    // The same for the index's period and bookings, shared with the other lists of the day.
+    static std::shared_ptr<const IBusySlot_Resources_Customer_List> Genera_OrdinaPerPostoSpiaggia(
+        const TElenchiDelGiorno_Indice& a_indice, const TSpiaggia* a_spiaggia);
 };
 
 class TBusySlot_Resources_Customer_HTMLHelper {

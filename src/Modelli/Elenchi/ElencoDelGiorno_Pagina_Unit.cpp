@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <vector>
 
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -136,6 +137,15 @@ void TElencoDelGiorno_Pagina::Cella(QString& a_sb, const QString& a_text) {
 
 int32_t TElencoDelGiorno_Pagina::GiorniDelPeriodo(TDateTime a_da, TDateTime a_a) {
     return DateTimeCore::DaysBetween(DateTimeCore::DateOf(a_da), DateTimeCore::DateOf(a_a)) + 1;
+}
+
+QString TElencoDelGiorno_Pagina::Numero(int64_t a_n) {
+    constexpr int64_t kPiccoli = 1024;
+    if (a_n < 0 || a_n >= kPiccoli) return QString::number(a_n);
+    thread_local std::vector<QString> fatti = std::vector<QString>(static_cast<size_t>(kPiccoli));
+    QString& t = fatti[size_t(a_n)];
+    if (t.isNull()) t = QString::number(a_n);
+    return t;
 }
 
 QString TElencoDelGiorno_Pagina::DataLunga(TDateTime a_data) { return FormatDateTime(u"dddddd"_s, a_data); }

@@ -33,6 +33,9 @@ struct TElencoDelGiorno_Pagina {
 
     // Days between the date parts of the two, plus one.
     static int32_t GiorniDelPeriodo(TDateTime a_da, TDateTime a_a);
+    // QString::number(a_n); the small numbers every row repeats (days, spots) made once per thread
+    // and shared, not made again for each row.
+    static QString Numero(int64_t a_n);
     static QString DataLunga(TDateTime a_data);
     static QString DataBreve(TDateTime a_data);
     // "%s - %s  (%d %s)" with the two long dates, the day count and "giorni".

@@ -3,6 +3,7 @@
 
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -78,12 +79,24 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
     if (inizio == 0) throw Exception(u"Argument is null: ObservedDateStart."_s);
     TDateTime fine = DateTimeCore::DateOf(a_dataA);
     if (fine == 0) fine = inizio;
+    // The period's bookings in name order as the other lists of the day find them, made once for the three.
+    const auto indice = TElenchiDelGiorno_Indice::Condiviso(inizio, fine, a_po_list);
+    return Genera(*indice);
+}
+
+std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Factory::Genera(
+    const TElenchiDelGiorno_Indice& a_indice) {
+    FObservedDate = 0;
+    const TDateTime inizio = DateTimeCore::DateOf(a_indice.DataDa());
+    if (inizio == 0) throw Exception(u"Argument is null: ObservedDateStart."_s);
+    TDateTime fine = DateTimeCore::DateOf(a_indice.DataA());
+    if (fine == 0) fine = inizio;
+    // The list takes whole days: an index of other moments is not its own.
+    if (a_indice.DataDa() != inizio || a_indice.DataA() != fine)
+        return Genera(*TElenchiDelGiorno_Indice::Condiviso(inizio, fine, a_indice.Lista()));
     if (inizio == fine) FObservedDate = inizio;
     auto lista = std::make_shared<TGuestList_inObservedDate>(inizio, fine);
-    const QList<TPrenotazione*> prenotazioni =
-        a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
-                        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, inizio, fine)
-                  : QList<TPrenotazione*>();
+    const QList<TPrenotazione*>& prenotazioni = a_indice.PerNome();
     TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
     // One clock reading for the whole list: each reading looks up the time zone again.
     const TDateTime adesso = TClock::Now();
@@ -106,12 +119,13 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
         b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
         b->Prenotazione_DataDa_Text = date(DateTimeCore::DateOf(po->DataOraDa()));
         b->Prenotazione_DataA_Text = date(DateTimeCore::DateOf(po->DataOraA()));
-        b->Prenotazione_GG_Text = QString::number(po->DeterminaNumeroDiGiorniPrenotati());
+        b->Prenotazione_GG_Text = P::Numero(po->DeterminaNumeroDiGiorniPrenotati());
         b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
-        b->Prenotazione_NumPosti_Text = QString::number(posti.size());
+        b->Prenotazione_NumPosti_Text = P::Numero(posti.size());
         b->Prenotazione_Posti = TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
         b->Pagato = po->Pagato;
         b->Pagato_Text = TTraduci::Id(po->Pagato ? 2581 : 2582);
+        const QString testoN = b->NumeroProgressivo_Text;
         lista->AddRow(std::move(b));
         int32_t m = 0;
         for (const TPosizioneSullaSpiaggia* pss : posti) {
@@ -119,8 +133,9 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
             auto s = std::make_unique<TRowTexts>();
             s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
             s->NumeroProgressivo = n;
-            s->NumeroProgressivo_Text = QString::number(n) + u'.' + QString::number(m);
-            s->BookingSpot_CountBooking_dot_Slot_AsText = QString::number(n) + u'_' + QString::number(m);
+            const QString testoM = P::Numero(m);
+            s->NumeroProgressivo_Text = testoN + u'.' + testoM;
+            s->BookingSpot_CountBooking_dot_Slot_AsText = testoN + u'_' + testoM;
             s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
             if (FObservedDate != 0) {
                 s->BookingSpot_Resources_AsText = helper.GetRisorse(FObservedDate, pss->CellaId, po);
@@ -131,7 +146,7 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
             if (a == 0) a = DateTimeCore::DateOf(po->GetLastBusyDay());
             s->BookingSpot_DateStart_AsText = date(da);
             s->BookingSpot_DateEnd_AsText = date(a);
-            s->BookingSpot_Days_AsText = QString::number(P::GiorniDelPeriodo(da, a));
+            s->BookingSpot_Days_AsText = P::Numero(P::GiorniDelPeriodo(da, a));
             lista->AddRow(std::move(s));
         }
         lista->AddRow(std::make_unique<TRowTexts>());

@@ -14,6 +14,7 @@
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
+class TElenchiDelGiorno_Indice;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TSpiaggia;
@@ -114,6 +115,8 @@ public:
         TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list,
         const TPeriodoDiOsservazione* a_periodoLetturaDb, const TSpiaggia* a_spiaggia, const TDisegnaInfo* a_disegnaInfo,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione, const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle);
+    // The same for the index's period and bookings, shared with the other lists of the day.
+    std::shared_ptr<const IGuestList_inObservedDate> Genera(const TElenchiDelGiorno_Indice& a_indice);
 
     TDateTime FObservedDate = 0;  // the day of a one-day list, else 0
 };

@@ -1,16 +1,15 @@
 #include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
-#include <QCollator>
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Specifica_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
@@ -82,20 +81,23 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
     TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TSpiaggia* a_spiaggia,
     const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle) {
     if (!a_spiaggia) return nullptr;
+    // The day's bookings by spot as the other lists of the day find them, made once for the three.
+    const auto indice = TElenchiDelGiorno_Indice::Condiviso(a_dataDa, a_dataA, a_po_list);
+    return CreateModel(*indice, a_spiaggia, a_statoOccupazioneCelle);
+}
+
+std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_Model_Factory::CreateModel(
+    const TElenchiDelGiorno_Indice& a_indice, const TSpiaggia* a_spiaggia,
+    const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle) {
+    if (!a_spiaggia) return nullptr;
+    const TDateTime a_dataDa = a_indice.DataDa(), a_dataA = a_indice.DataA();
     auto model = std::make_unique<TTabellaCelleLibereOccupate_Model>();
     model->FOsservazione_DataMin = DateTimeCore::DateOf(a_dataDa);
     model->FOsservazione_DataMax = DateTimeCore::DateOf(a_dataA);
     model->FOsservazione_GG = P::GiorniDelPeriodo(a_dataDa, a_dataA);
     model->FTitle = TTraduci::Id(2834);
     model->FTitle_Date = RigaData(a_dataDa, a_dataA);
-    // The bookings of each spot in the order of the names, sorted spot by spot: the same order as
-    // sorting the whole period's bookings first, at the cost of the spots booked twice or more.
-    FPO_Array = a_po_list ? TElencoDi_Prenotazione::Estrai_Aprile2016(
-                                a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO, a_dataDa,
-                                a_dataA)
-                          : QList<TPrenotazione*>();
-    FPerPosto = std::make_unique<TPrenotazioniPerPosto>(FPO_Array);
-    FCollator = std::make_unique<QCollator>(TElencoDi_Prenotazione::CollatorNomi());
+    FIndice = &a_indice;
     for (const TSettore* settore : a_spiaggia->Settori()->ToArray()) {
         if (!settore) continue;
         for (const TCellaNelSettore* cella :
@@ -116,9 +118,7 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
             model->Add(std::move(item));
         }
     }
-    FPO_Array.clear();
-    FPerPosto.reset();
-    FCollator.reset();
+    FIndice = nullptr;
     return model;
 }
 
@@ -126,10 +126,8 @@ void TTabellaCelleLibereOccupate_Model_Factory::OccupataDa(TTabellaCelleLibereOc
                                                            TDateTime a_dataDa, TDateTime a_dataA) const {
     const TDateTime da = DateTimeCore::DateOf(a_dataDa), a = DateTimeCore::DateOf(a_dataA);
     const bool unGiorno = da == a;
-    if (!FPerPosto) return;
-    QList<const TPrenotazione*> delPosto = FPerPosto->Della(a_item->CellaId);
-    if (FCollator) TElencoDi_Prenotazione::Sort_Nome_Pochi(delPosto, *FCollator);
-    for (const TPrenotazione* po : std::as_const(delPosto)) {
+    if (!FIndice) return;
+    for (const TPrenotazione* po : FIndice->DelPosto(a_item->CellaId)) {
         bool conta = false;
         for (const auto& holder : po->PosizioniSullaSpiaggia()->List()) {
             const TPosizioneSullaSpiaggia* pss = holder.get();

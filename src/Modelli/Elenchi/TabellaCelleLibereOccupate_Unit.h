@@ -7,19 +7,18 @@
 //
 // A finished model is only read: the lists browser, its page task and a print may share it.
 
-#include <QCollator>
 #include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
 #include "Foundation/TDateTime_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
+class TElenchiDelGiorno_Indice;
 class TElencoDi_Prenotazione;
 class TPeriodoDiOsservazione;
 class TPrenotazione;
@@ -89,6 +88,10 @@ public:
                                                                    const TElencoDi_Prenotazione* a_po_list,
                                                                    const TSpiaggia* a_spiaggia,
                                                                    const TStatoOccupazioneCelle_Abstract* a_statoOccupazioneCelle);
+    // The same for the index's period and bookings, shared with the other lists of the day.
+    std::unique_ptr<TTabellaCelleLibereOccupate_Model> CreateModel(const TElenchiDelGiorno_Indice& a_indice,
+                                                                   const TSpiaggia* a_spiaggia,
+                                                                   const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle);
 
     // The date line: the long start day for one day, else the long period with its day count.
     static QString RigaData(TDateTime a_dataDa, TDateTime a_dataA);
@@ -96,9 +99,7 @@ public:
 private:
     void OccupataDa(TTabellaCelleLibereOccupate_Model_Item* a_item, TDateTime a_dataDa, TDateTime a_dataA) const;
 
-    QList<TPrenotazione*> FPO_Array;  // the caller's bookings of the period, while a model is made
-    std::unique_ptr<TPrenotazioniPerPosto> FPerPosto;  // those bookings by spot, while a model is made
-    std::unique_ptr<QCollator> FCollator;  // the names' order within a spot, while a model is made
+    const TElenchiDelGiorno_Indice* FIndice = nullptr;  // the period's bookings by spot, while a model is made
 };
 
 class TabellaCelleLibereOccupate_HtmlFactory {

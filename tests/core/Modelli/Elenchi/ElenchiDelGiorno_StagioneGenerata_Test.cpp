@@ -8,6 +8,7 @@
 
 #include "../ElenchiDelGiorno_Fixture.h"
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
@@ -156,6 +157,84 @@ TEST_F(ElenchiDelGiorno_StagioneGenerata, GuestListTakesTheBookingsOfThePeriodIn
             if (r->RowKind == TGuestList_inObservedDate_RowKind::globrk_Header_Booking) codici << r->Prenotazione_Codice;
         EXPECT_EQ(codici, atteso);
     }
+}
+
+// Every text of every line of a guest list, one per line.
+QStringList Testi(const IGuestList_inObservedDate& a_lista) {
+    QStringList out;
+    for (const auto* r : a_lista.GetSortedRows()) {
+        QStringList campi{QString::number(int(r->RowKind))};
+        for (int id = 0; id <= int(TGuestList_inObservedDate_FieldId::glodfid_BookingSpot_Days); ++id)
+            campi << r->GetFieldValue(TGuestList_inObservedDate_FieldId(id));
+        out << campi.join(u'|');
+    }
+    return out;
+}
+
+TEST_F(ElenchiDelGiorno_StagioneGenerata, TheDaysListsShareOneIndexUntilTheListOrThePeriodChanges) {
+    using I = TElenchiDelGiorno_Indice;
+    const auto primo = I::Condiviso(D(7, 10), D(7, 10), &FList);
+    EXPECT_EQ(I::Condiviso(D(7, 10), D(7, 10), &FList), primo);  // the next list of the day
+    EXPECT_NE(I::Condiviso(D(7, 11), D(7, 11), &FList), primo);
+    EXPECT_NE(I::Condiviso(D(7, 10), D(7, 12), &FList), primo);
+    const auto copia = FList.DeepClone();
+    EXPECT_NE(I::Condiviso(D(7, 10), D(7, 10), copia.get()), primo);
+    const auto ancora = I::Condiviso(D(7, 10), D(7, 10), &FList);
+    EXPECT_EQ(ancora->PerNome(), primo->PerNome());
+    FList.SegnaModificata();  // a booking changed in place
+    EXPECT_NE(I::Condiviso(D(7, 10), D(7, 10), &FList), ancora);
+}
+
+TEST_F(ElenchiDelGiorno_StagioneGenerata, ListsMadeAfterABookingChangedShowTheChange) {
+    const TDateTime giorno = D(7, 10);
+    const auto prima = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+        giorno, giorno, &FList, nullptr, Spiaggia(), nullptr, nullptr, nullptr);
+    TGuestList_inObservedDate_Factory gf;
+    (void)gf.Genera(giorno, giorno, &FList, nullptr, nullptr, nullptr, nullptr, nullptr);
+    // The booking of the last occupied row, listed last on its spot, is renamed in place to come
+    // first of the named ones (bookings without a name come before every name), as a save does.
+    const QList<const TRowTexts_forPostiOccupatiGrid*> righePrima = prima->GetSortedRows();
+    ASSERT_FALSE(righePrima.isEmpty());
+    const QString posto = righePrima.back()->SlotCode_at_PriceListRow;
+    TPrenotazione* rinominata = FList.Find(u'{' + righePrima.back()->Prenotazione_Codice + u'}');
+    ASSERT_TRUE(rinominata);
+    rinominata->OspiteNome = u"Aaa Primo"_s;
+    FList.SegnaModificata();
+
+    const auto occupati = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+        giorno, giorno, &FList, nullptr, Spiaggia(), nullptr, nullptr, nullptr);
+    // The last spot's rows close the list (labels repeat across sectors: the last ones alone).
+    const TRowTexts_forPostiOccupatiGrid* primaDelPosto = nullptr;
+    const QList<const TRowTexts_forPostiOccupatiGrid*> righe = occupati->GetSortedRows();
+    for (qsizetype i = righe.size() - 1; i >= 0 && righe[i]->SlotCode_at_PriceListRow == posto; --i)
+        if (!righe[i]->Ospite_Nome.isEmpty()) primaDelPosto = righe[i];
+    ASSERT_TRUE(primaDelPosto);
+    EXPECT_EQ(primaDelPosto->Prenotazione_Codice, rinominata->Codice);
+    EXPECT_EQ(occupati->GetRowCount(), prima->GetRowCount());
+
+    const auto ospiti = gf.Genera(giorno, giorno, &FList, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const TRowTexts* primoConNome = nullptr;
+    for (const auto* r : ospiti->GetSortedRows())
+        if (r->IsBookingRow() && !r->Ospite_Nome.isEmpty()) {
+            primoConNome = r;
+            break;
+        }
+    ASSERT_TRUE(primoConNome);
+    EXPECT_EQ(primoConNome->Ospite_Nome, u"Aaa Primo"_s);
+    EXPECT_EQ(primoConNome->Prenotazione_Codice, rinominata->Codice);
+}
+
+TEST_F(ElenchiDelGiorno_StagioneGenerata, GuestListOnAnIndexOfOtherMomentsTakesItsOwnWholeDays) {
+    // The lists view gives whole days; a guest list handed an index of times of day still lists
+    // the whole days, as when it is made from the dates.
+    const TDateTime da = D(7, 10), a = D(7, 12);
+    TGuestList_inObservedDate_Factory gf;
+    const auto atteso = Testi(*gf.Genera(da, a, &FList, nullptr, nullptr, nullptr, nullptr, nullptr));
+    const TElenchiDelGiorno_Indice conOre(da + 0.5, a + 0.25, &FList);
+    TGuestList_inObservedDate_Factory gf2;
+    EXPECT_EQ(Testi(*gf2.Genera(conOre)), atteso);
+    EXPECT_EQ(gf2.FObservedDate, 0);
+    EXPECT_GT(atteso.size(), 10);
 }
 
 }  // namespace ElenchiDelGiorno_StagioneGenerata_Test_detail

@@ -1,0 +1,49 @@
+#pragma once
+// The bookings of an observed day or period as the day's lists read them, found once and shared
+// by the free and occupied table, the occupied spots list and the guest list: the period's
+// bookings in the order of the guests' names and each spot's bookings in that order. Each list
+// walked the whole season, and grouped and sorted it by spot, again on its own.
+// Only read once made; it points into the bookings list and answers for it only as it was then
+// (its version).
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
+
+class TElencoDi_Prenotazione;
+class TPrenotazione;
+
+class TElenchiDelGiorno_Indice {
+public:
+    // The bookings of a_dataDa to a_dataA as the lists choose them (null list: none).
+    TElenchiDelGiorno_Indice(TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list);
+    ~TElenchiDelGiorno_Indice();
+    TElenchiDelGiorno_Indice(const TElenchiDelGiorno_Indice&) = delete;
+    TElenchiDelGiorno_Indice& operator=(const TElenchiDelGiorno_Indice&) = delete;
+
+    // The index of that list as it is now and of that period: the one made last when neither the
+    // list (its version) nor the period changed since, else a new one, kept for the next list of
+    // the day. Safe from any thread; the list must not change while it is read.
+    static std::shared_ptr<const TElenchiDelGiorno_Indice> Condiviso(TDateTime a_dataDa, TDateTime a_dataA,
+                                                                     const TElencoDi_Prenotazione* a_po_list);
+
+    TDateTime DataDa() const { return FDataDa; }
+    TDateTime DataA() const { return FDataA; }
+    const TElencoDi_Prenotazione* Lista() const { return FLista; }
+    // The period's bookings in the order of the guests' names (as a list sorted by name gives them).
+    const QList<TPrenotazione*>& PerNome() const { return FPerNome; }
+    // The bookings with an active booked spot on a_cellaId, in the order of the guests' names.
+    const QList<const TPrenotazione*>& DelPosto(const QString& a_cellaId) const { return FPerPosto.Della(a_cellaId); }
+
+private:
+    TDateTime FDataDa = 0;
+    TDateTime FDataA = 0;
+    const TElencoDi_Prenotazione* FLista = nullptr;
+    uint64_t FVersione = 0;
+    QList<TPrenotazione*> FPerNome;
+    TPrenotazioniPerPosto FPerPosto;
+};
