@@ -20,6 +20,7 @@
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Visibili_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -304,11 +305,13 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
     FMax_daPagare = Currency();
     if (a_po_list_out) a_po_list_out->clear();
     QSet<const TPrenotazione*> out;
+    if (a_po_list_out) out.reserve(a_po_list.size());
     // One reading of the clock for the whole list: each reading looks up the time zone again.
     const TDateTime now = TClock::Now();
+    const TRiepilogoPagamenti_Visibili visibili(AVisibleBookingsID);
     for (TPrenotazione* po : a_po_list) {
         if (!po) continue;
-        if (AVisibleBookingsID && !AVisibleBookingsID->contains(po->Id)) continue;
+        if (!visibili.Contiene(po->Id)) continue;
         if (!a_filter->IsPOVisible(po, now)) continue;
         auto item = std::make_unique<TRiepilogoTotaliPerCliente_Item>(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
         item->PrepareBooking(po, start, end, now);
@@ -369,10 +372,11 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
     struct TRow {
         I* Item;
         std::array<int32_t, tfCount> Rank;
+        int64_t Primo;  // the first key as a number, where it is one: equal exactly when that key ties
     };
     std::vector<TRow> rows;
     rows.reserve(size_t(out.size()));
-    for (I* item : out) rows.push_back({item, {}});
+    for (I* item : out) rows.push_back({item, {}, 0});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);
     for (int field = 0; field < tfCount; ++field) {
@@ -390,10 +394,34 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
         }
         for (TRow& row : rows) row.Rank[size_t(field)] = distinct.value(fieldText(row.Item, field));
     }
+    // The first key read once per line rather than from both lines at every step of the sort (a
+    // line's fields are far apart in memory). Money keys are compared in whole units of their
+    // difference, which is no order of single values: they stay in the chain below.
+    bool conPrimo = true;
+    for (TRow& row : rows) {
+        const I* it = row.Item;
+        switch (a_orderBy) {
+            case SB::rtpc_sb_TemporalState: row.Primo = int64_t(it->PO_TemporalState); break;
+            case SB::rtpc_sb_DateStart: row.Primo = RTPC_detail::Day(it->PO_DateStart); break;
+            case SB::rtpc_sb_DateEnd: row.Primo = RTPC_detail::Day(it->PO_DateEnd); break;
+            case SB::rtpc_sb_GG: row.Primo = it->PO_GG; break;
+            case SB::rtpc_sb_GGResidui: row.Primo = it->PO_GG_Remaining; break;
+            case SB::rtpc_sb_DayKind: row.Primo = row.Rank[tfKind]; break;
+            case SB::rtpc_sb_CodicePosto: row.Primo = row.Rank[tfSpot]; break;
+            case SB::rtpc_sb_OspiteNome: row.Primo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_Chiuso: row.Primo = it->Chiuso ? 0 : 1; break;
+            case SB::rtpc_sb_BookingCode: row.Primo = row.Rank[tfCode]; break;
+            default: conPrimo = false; break;
+        }
+    }
     const auto num = [](int64_t a, int64_t b) { return RTPC_detail::Sign(a - b); };
     const auto day = [](TDateTime a, TDateTime b) { return RTPC_detail::Sign(RTPC_detail::Day(a) - RTPC_detail::Day(b)); };
     const auto money = RTPC_detail::CompareMoney;
     const auto compare = [&](const TRow& ra, const TRow& rb) -> int {
+        if (conPrimo && ra.Primo != rb.Primo) {
+            const int c = ra.Primo < rb.Primo ? -1 : 1;
+            return a_directionAZ ? c : -c;
+        }
         const I* a = ra.Item;
         const I* b = rb.Item;
         const auto textRank = [&ra, &rb](int a_field) {

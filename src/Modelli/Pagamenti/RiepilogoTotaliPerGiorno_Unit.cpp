@@ -6,6 +6,7 @@
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Visibili_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -16,8 +17,11 @@ int64_t Giorno(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)
 }  // namespace RiepilogoTotaliPerGiorno_Unit_detail
 
 TRiepilogoTotaliPerGiorno_Item::TRiepilogoTotaliPerGiorno_Item(TDateTime a_date)
+    : TRiepilogoTotaliPerGiorno_Item(a_date, TClock::Now()) {}
+
+TRiepilogoTotaliPerGiorno_Item::TRiepilogoTotaliPerGiorno_Item(TDateTime a_date, TDateTime a_now)
     : FViewModelId(RiepilogoTotaliPerGiorno_Unit_detail::g_viewModelId.fetch_add(1) + 1), FDate(DateTimeCore::DateOf(a_date)) {
-    const TDateTime now = TClock::Now();
+    const TDateTime now = a_now;
     const QString date = DateToStr(FDate);
     if (FDate == DateTimeCore::DateOf(now + 1)) FDateAsText = u"Domani "_s + date;
     else if (FDate == DateTimeCore::DateOf(now)) FDateAsText = u"Oggi "_s + date;
@@ -52,14 +56,27 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogoPrenotazione(const TRiepilogoT
     const int64_t from = Giorno(a_par.DataIniziale), to = Giorno(a_par.DateMax);
     // A booking adds to a day only through its first day, its last day and its payments' days:
     // those days are visited, not every day of the range against every booking.
+    // The days found by their number: a table over the range where it is of a season's size (a
+    // look-up per payment in a tree cost most of the summary), a tree for a range of decades.
+    constexpr int64_t kGiorniInTabella = 20 * 366;
+    const bool inTabella = to >= from && to - from < kGiorniInTabella;
+    std::vector<TRiepilogoTotaliPerGiorno_Item*> tabella(inTabella ? size_t(to - from + 1) : 0, nullptr);
     QMap<int64_t, TRiepilogoTotaliPerGiorno_Item*> days;
     std::vector<std::unique_ptr<TRiepilogoTotaliPerGiorno_Item>> made;
+    // One reading of the clock for every day's text: each reading looks up the time zone again.
+    const TDateTime now = TClock::Now();
     const auto item = [&](int64_t a_day) -> TRiepilogoTotaliPerGiorno_Item* {
         if (a_day < from || a_day > to) return nullptr;
-        auto it = days.find(a_day);
-        if (it != days.end()) return it.value();
-        made.push_back(std::make_unique<TRiepilogoTotaliPerGiorno_Item>(TDateTime(a_day)));
-        days.insert(a_day, made.back().get());
+        TRiepilogoTotaliPerGiorno_Item** posto = nullptr;
+        if (inTabella) {
+            posto = &tabella[size_t(a_day - from)];
+            if (*posto) return *posto;
+        } else if (auto it = days.find(a_day); it != days.end()) {
+            return it.value();
+        }
+        made.push_back(std::make_unique<TRiepilogoTotaliPerGiorno_Item>(TDateTime(a_day), now));
+        if (posto) *posto = made.back().get();
+        else days.insert(a_day, made.back().get());
         return made.back().get();
     };
     for (const TPrenotazione* po : a_list) {
@@ -98,9 +115,10 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& 
         if ((d != 0 && d < first) || first == 0) first = d;
         if ((d != 0 && d > last) || last == 0) last = d;
     };
+    const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
     for (const TPrenotazione* po : a_list) {
         if (!po || po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) continue;
-        if (a_visibleBookingsID && !a_visibleBookingsID->contains(po->Id)) continue;
+        if (!visibili.Contiene(po->Id)) continue;
         const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
         const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
         if ((s != 0 && s < first) || first == 0) first = s;

@@ -20,6 +20,8 @@ class TRiepilogoTotaliPerGiorno_Item : public TRiepilogoTotaliPerPeriodo_Somme {
 public:
     // The day is the date part of the value.
     explicit TRiepilogoTotaliPerGiorno_Item(TDateTime a_date);
+    // The same with now (local time) given by the caller: a list reads the clock once for all its days.
+    TRiepilogoTotaliPerGiorno_Item(TDateTime a_date, TDateTime a_now);
     void AddPO(const TPrenotazione* a_po);
     void AddDataFinale() { ++NumeroDiPO_TerminateNelMese; }
 

@@ -11,6 +11,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoPagamenti_Visibili_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -112,15 +113,38 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
     // A month as one number; a day's month as AddPO judges it (the whole day, and days before
     // 1899-12-30 by their own calendar date).
     const auto chiave = [](int a_anno, int a_mese) { return int64_t(a_anno) * 12 + (a_mese - 1); };
+    // The months follow each other from the first, so a day from 1899-12-30 on finds its month in a
+    // table of the days they cover, without decoding it into a calendar date (most of the summary's
+    // time, once per payment); earlier days, and ranges of more than decades, by their date.
+    constexpr int64_t kGiorniInTabella = 20 * 366;
+    const int64_t primoGiorno = int64_t(month);
+    std::vector<TRiepilogoTotaliPerMese_Item*> perGiorno;
     const auto meseDi = [&](TDateTime a_day) -> TRiepilogoTotaliPerMese_Item* {
         if (!a_par.Giorni.Contiene(a_day)) return nullptr;
         const TDateTime x = a_day >= 0 ? std::trunc(a_day) : a_day;
+        if (!perGiorno.empty() && a_day >= 0) {
+            const int64_t i = int64_t(x) - primoGiorno;
+            return i >= 0 && i < int64_t(perGiorno.size()) ? perGiorno[size_t(i)] : nullptr;
+        }
         return perChiave.value(chiave(DateTimeCore::YearOf(x), DateTimeCore::MonthOf(x)), nullptr);
     };
     for (int32_t n = 0; n < a_par.NumeroDiMesi; ++n) {
         mesi.push_back(std::make_unique<TRiepilogoTotaliPerMese_Item>(month));
         perChiave.insert(chiave(mesi.back()->FYear, mesi.back()->FMonth), mesi.back().get());
         month = DateTimeCore::IncMonth(month, 1);
+    }
+    if (primoGiorno >= 0 && !mesi.empty() && int64_t(month) - primoGiorno <= kGiorniInTabella) {
+        perGiorno.reserve(size_t(int64_t(month) - primoGiorno));
+        for (const auto& m : mesi) {
+            const TDateTime inizio = DateTimeCore::EncodeDate(m->FYear, m->FMonth, 1);
+            const int giorni = DateTimeCore::DaysInMonth(m->FYear, m->FMonth);
+            // Each month begins where the one before ended.
+            if (int64_t(inizio) - primoGiorno != int64_t(perGiorno.size())) {
+                perGiorno.clear();
+                break;
+            }
+            perGiorno.insert(perGiorno.end(), size_t(giorni), m.get());
+        }
     }
     // One pass over the bookings: each adds to the months of its first and last day and of its
     // payments, as AddPO would for each month in turn.
@@ -159,9 +183,10 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_
         return;
     }
     TDateTime first = 0, last = 0;
+    const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;
-        if (a_visibleBookingsID && !a_visibleBookingsID->contains(po->Id)) continue;
+        if (!visibili.Contiene(po->Id)) continue;
         const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
         const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
         if ((s != 0 && s < first) || first == 0) first = s;

@@ -198,4 +198,35 @@ TEST_F(RiepilogoTotaliPerPeriodo, ADailyCustomerHasNoNameOrOneDay) {
     }
 }
 
+TEST_F(RiepilogoTotaliPerPeriodo, PeriodsOfDecadesGiveTheSeasonsMonthsAndDays) {
+    // A season's range finds a day's month or day in a table of its days, a range of decades by
+    // the date, and one reaching before 1899-12-30 decodes every day: all give the same rows.
+    const TPeriodoPagamenti stagione{D(6, 1), D(9, 30)};
+    const TPeriodoPagamenti decenni{DateTimeCore::EncodeDate(1990, 1, 1), DateTimeCore::EncodeDate(2060, 12, 31)};
+    const TPeriodoPagamenti dal1890{DateTimeCore::EncodeDate(1890, 1, 1), DateTimeCore::EncodeDate(2030, 12, 31)};
+    const auto mesi = [&](const TPeriodoPagamenti& a_periodo) {
+        TRiepilogoTotaliPerMese_List list;
+        list.CreaRiepilogo(Tutte(), FVisibili.get(), a_periodo);
+        QList<TRiga> rows;
+        for (const auto* i : list.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true))
+            rows << Riga(i->FMonthDisplayText, *i);
+        return rows;
+    };
+    const auto giorni = [&](const TPeriodoPagamenti& a_periodo) {
+        TRiepilogoTotaliPerGiorno_List list;
+        list.CreaRiepilogo(Tutte(), FVisibili.get(), a_periodo);
+        QList<TRiga> rows;
+        for (const auto* i : list.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, true))
+            rows << Riga(i->FDateAsText, *i);
+        return rows;
+    };
+    const QList<TRiga> mesiStagione = mesi(stagione), giorniStagione = giorni(stagione);
+    EXPECT_GE(mesiStagione.size(), 3);
+    EXPECT_GE(giorniStagione.size(), 10);
+    EXPECT_EQ(mesi(decenni), mesiStagione);
+    EXPECT_EQ(mesi(dal1890), mesiStagione);
+    EXPECT_EQ(giorni(decenni), giorniStagione);
+    EXPECT_EQ(giorni(dal1890), giorniStagione);
+}
+
 }  // namespace RiepilogoTotaliPerPeriodo_Test_detail
