@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -158,9 +159,9 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     bool ok = frame(false) && frame(false);  // the caches of this state made, then one steady frame
     const int inPostoPrima = drawer->CacheMappe_InPosto();
     const int parzialiPrima = drawer->DisegniParziali();
-    double bande = 0;
+    double bande = 0, rettangoli = 0;
     double op = 0, floor = 0, aggiorna = 0;
-    int64_t n = 0;
+    int64_t n = 0, righeDiverse = 0;
     for (auto _ : state) {
         // Untimed: the booking back on show as it was before its save, and drawn so; then the
         // saved one read back and put in its place, as after the card's save.
@@ -173,11 +174,17 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
         ok = frame(true) && ok;
         const auto t1 = TOrologio::now();
         bande += drawer->BandeDelUltimoDisegno();
+        rettangoli += drawer->RettangoliDelUltimoDisegno();
+        const QImage dopo = bmp.copy();
+        const auto t1b = TOrologio::now();
         ok = frame(false) && ok;
         const auto t2 = TOrologio::now();
+        // Untimed: the rows where the frame after the change differs from the whole frame.
+        for (int y = 0; y < bmp.height(); ++y)
+            if (memcmp(dopo.constScanLine(y), bmp.constScanLine(y), size_t(bmp.bytesPerLine())) != 0) ++righeDiverse;
         state.SetIterationTime(Secondi(t0, t1));
         op += Secondi(t0, t1);
-        floor += Secondi(t1, t2);
+        floor += Secondi(t1b, t2);
         ++n;
     }
     if (!ok) state.SkipWithError("a frame or the in-place update failed");
@@ -209,6 +216,9 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     // Frames that drew only the bands of the changed spots, and the bands they drew.
     state.counters["partial_frames"] = double(drawer->DisegniParziali() - parzialiPrima) / double(n);
     state.counters["bands_drawn"] = bande / double(n);
+    state.counters["rects_drawn"] = rettangoli / double(n);
+    // Rows where the frame after the change differs from the whole frame of the same state: none.
+    state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
 }

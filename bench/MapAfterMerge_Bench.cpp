@@ -4,7 +4,8 @@
 // spot, the spots alternating between iterations) is parsed and merged as the queue thread does;
 // the frame after it on the window's own bitmap is the op, and the next frame of the same state
 // (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
-// floor. Beside them, for reference, the same state drawn whole. The changed bookings are spread
+// floor. Beside them, for reference, the same state drawn whole, and the rows where the frame
+// after the merge (the changed spots' rectangles drawn again) differs from it: none. The changed bookings are spread
 // over the season (0) or all on the observed day (1).
 #include <benchmark/benchmark.h>
 
@@ -147,7 +148,7 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     };
     bool ok = frame(false) && frame(true);
     const int inPostoPrima = drawer->CacheMappe_InPosto();
-    double op = 0, floor = 0, intero = 0, bande = 0;
+    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0;
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -171,6 +172,7 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
         ok = frame(true) && ok;
         const auto t1 = TBenchClock::now();
         bande += drawer->BandeDelUltimoDisegno();
+        rettangoli += drawer->RettangoliDelUltimoDisegno();
         ok = frame(true) && ok;
         const auto t2 = TBenchClock::now();
         const QImage dopo = bmp.copy();
@@ -198,6 +200,8 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     // Frames whose map caches took the merged bookings alone, rather than every booking again.
     state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
     state.counters["bands_drawn"] = bande / double(n);
+    // The rectangles of the changed spots drawn again by the bands that were not drawn whole.
+    state.counters["rects_drawn"] = rettangoli / double(n);
     state.counters["changed"] = double(unite);
     state.counters["rows_changed"] = double(righeCambiate) / double(n);
     // Rows where the frame after the merge differs from the whole frame of the same state: none.

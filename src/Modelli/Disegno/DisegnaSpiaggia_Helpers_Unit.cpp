@@ -545,9 +545,9 @@ bool BlitDiretto(QPainter* a_canvas, QPointF a_at, const QImage& a_image, const 
     if (!(std::abs(a_at.x()) < 1e6 && std::abs(a_at.y()) < 1e6)) return false;
     if (a_at.x() != std::floor(a_at.x()) || a_at.y() != std::floor(a_at.y())) return false;
     const int x = int(a_at.x()), y = int(a_at.y());
-    if (banda) banda->Segna(y, double(y) + a_pixel.H);
-    const int l = std::max(0, x), t = std::max({0, y, banda ? banda->Da() : 0});
-    const int r = std::min(larghezza, x + a_pixel.W);
+    if (banda) banda->Segna(x, y, double(x) + a_pixel.W, double(y) + a_pixel.H);
+    const int l = std::max({0, x, banda ? banda->Sx() : 0}), t = std::max({0, y, banda ? banda->Da() : 0});
+    const int r = std::min({larghezza, x + a_pixel.W, banda ? banda->Dx() : larghezza});
     const int b = std::min({altezza, y + a_pixel.H, banda ? banda->A() : altezza});
     if (r <= l || b <= t) return true;
     uchar* dst = bits + t * bpl + l * 4;
@@ -619,6 +619,12 @@ TDisegnaSpiaggia_Banda::TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int
     }
 }
 
+TDisegnaSpiaggia_Banda::TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a, int a_sx, int a_dx)
+    : TDisegnaSpiaggia_Banda(a_canvas, a_da, a_a) {
+    FSx = a_sx;
+    FDx = a_dx;
+}
+
 TDisegnaSpiaggia_Banda::~TDisegnaSpiaggia_Banda() { DisegnaSpiaggia_Helpers_Unit_detail::g_banda = FPrecedente; }
 
 TDisegnaSpiaggia_Banda* TDisegnaSpiaggia_Banda::Di(const QPainter* a_canvas) {
@@ -627,13 +633,15 @@ TDisegnaSpiaggia_Banda* TDisegnaSpiaggia_Banda::Di(const QPainter* a_canvas) {
     return nullptr;
 }
 
-void TDisegnaSpiaggia_Banda::Segna(double a_da, double a_a) {
-    if (!(std::abs(a_da) < 1e8 && std::abs(a_a) < 1e8)) {
+void TDisegnaSpiaggia_Banda::Segna(double a_sx, double a_da, double a_dx, double a_a) {
+    if (!(std::abs(a_da) < 1e8 && std::abs(a_a) < 1e8 && std::abs(a_sx) < 1e8 && std::abs(a_dx) < 1e8)) {
         FRighe.Tutte = true;
         return;
     }
     FRighe.Da = std::min(FRighe.Da, int(std::floor(a_da)));
     FRighe.A = std::max(FRighe.A, int(std::ceil(a_a)));
+    FRighe.Sx = std::min(FRighe.Sx, int(std::floor(a_sx)));
+    FRighe.Dx = std::max(FRighe.Dx, int(std::ceil(a_dx)));
 }
 
 bool DisegnaSpiaggia_AreeRichieste(QPainter* a_canvas) {
@@ -649,7 +657,7 @@ void DisegnaSpiaggia_Blit_Scarica(QPainter* a_canvas, const QRectF& a_area) {
     if (auto* banda = TDisegnaSpiaggia_Banda::Di(a_canvas)) {
         // Antialiasing reaches a pixel or two beyond the area, as for the kept blends.
         const QRectF r = a_canvas->deviceTransform().mapRect(a_area);
-        banda->Segna(r.top() - 2, r.bottom() + 2);
+        banda->Segna(r.left() - 2, r.top() - 2, r.right() + 2, r.bottom() + 2);
     }
     TDisegnaSpiaggia_BlitDifferiti::Scarica(a_canvas, a_area);
 }

@@ -381,14 +381,18 @@ private:
 class TDisegnaSpiaggia_Banda {
 public:
     TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a);
+    // A band limited to the device columns [a_sx, a_dx) too (a rectangle of it drawn again).
+    TDisegnaSpiaggia_Banda(QPainter* a_canvas, int a_da, int a_a, int a_sx, int a_dx);
     ~TDisegnaSpiaggia_Banda();
     TDisegnaSpiaggia_Banda(const TDisegnaSpiaggia_Banda&) = delete;
     TDisegnaSpiaggia_Banda& operator=(const TDisegnaSpiaggia_Banda&) = delete;
 
-    // Device rows [Da, A); Tutte when a drawing did not say where it draws.
+    // Device rows [Da, A) and columns [Sx, Dx); Tutte when a drawing did not say where it draws.
     struct TRighe {
         int Da = std::numeric_limits<int>::max();
         int A = std::numeric_limits<int>::min();
+        int Sx = std::numeric_limits<int>::max();
+        int Dx = std::numeric_limits<int>::min();
         bool Tutte = false;
         bool Vuote() const { return !Tutte && A <= Da; }
     };
@@ -396,10 +400,13 @@ public:
     TRighe Prendi() { return std::exchange(FRighe, TRighe()); }
     // The band that painter draws on this thread, or null.
     static TDisegnaSpiaggia_Banda* Di(const QPainter* a_canvas);
-    void Segna(double a_da, double a_a);  // device rows, a_a excluded
+    // Device columns [a_sx, a_dx) and rows [a_da, a_a).
+    void Segna(double a_sx, double a_da, double a_dx, double a_a);
     void SegnaTutte() { FRighe.Tutte = true; }
     int Da() const { return FDa; }
     int A() const { return FA; }
+    int Sx() const { return FSx; }
+    int Dx() const { return FDx; }
     // The bitmap's buffer when the blends may write it directly (the painter keeps its transform).
     bool Diretta() const { return FBits != nullptr; }
     uchar* Bits() const { return FBits; }
@@ -410,6 +417,7 @@ public:
 private:
     QPainter* FCanvas = nullptr;
     int FDa = 0, FA = 0;
+    int FSx = 0, FDx = std::numeric_limits<int>::max();
     uchar* FBits = nullptr;
     qsizetype FBpl = 0;
     int FLarghezza = 0, FAltezza = 0;

@@ -508,9 +508,15 @@ int TDisegnaSpiaggia::Bande() { return g_bande; }
 struct TDisegnaSpiaggia::TVoce {
     const TSettore* Settore = nullptr;
     const TCellaNelSettore* Cella = nullptr;
+    uint32_t IndiceSettore = 0;  // its sector's place in the beach
     bool Piscina = false;
     int ProprieDa = 0, ProprieA = 0;  // device rows of its own place
+    int ProprieSx = 0, ProprieDx = 0;  // and its device columns
     int Da = 0, A = 0;                // device rows it is drawn for in this frame
+    int Sx = 0, Dx = 0;               // and the columns
+    // Where it must be drawn again when a rectangle of its band is: a changed item where it is
+    // drawn for, another where it was seen (and its own place) as it is drawn the same.
+    QRect Tocca;
     int Proprietaria = 0;             // the band it starts in: draws and counts it
     uint64_t Impronta = 0;            // a spot's ImprontaDelPosto, when the frame may be partial
 };
@@ -557,6 +563,10 @@ struct TDisegnaSpiaggia::TEsito {
     bool Occupata = false;                 // counted among the busy spots
     bool Posizione = false, Libera = false, Selezionata = false;
     QRectF R;
+    // What it counted, so that a band that draws again only some rectangles counts it as before.
+    int32_t Sedie = 0, Sdraio = 0;
+    uint8_t Conto = 0;  // 1: a free spot of Gruppo, 2: a busy one
+    TIconeArea_Insieme_TipoEnum Gruppo{};
 };
 
 struct TDisegnaSpiaggia::TBande {
@@ -575,8 +585,12 @@ struct TDisegnaSpiaggia::TBande {
     std::vector<TVoce> Voci;
     std::vector<std::vector<TVoce>> PerSettore;  // each sector's items, as made this frame
     std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
-    // Rows that spots reach above and below their own, as drawn last.
-    int Sopra = 0, Sotto = 0;
+    // Rows that spots reach above and below their own, and columns left and right, as drawn last
+    // (by sector, each the most any spot reached).
+    struct TMargini {
+        int Sopra = 0, Sotto = 0, Sinistra = 0, Destra = 0;
+    };
+    std::vector<TMargini> Margini;
     std::vector<std::vector<uint32_t>> PerBanda;
     std::vector<TEsito> Esiti;
     // What the last frame in bands was made of, when it may be followed by a partial one: its
@@ -615,6 +629,11 @@ struct TDisegnaSpiaggia::TLavoroBanda {
     std::vector<TEsito>* Esiti = nullptr;
     int Banda = 0, Da = 0, A = 0;
     bool Conta = true, Pulisci = false;
+    // Only these device rectangles of the band drawn again (null: the whole band), and the items
+    // changed since the frame before, which alone are counted and seen there.
+    const std::vector<QRect>* Rettangoli = nullptr;
+    const std::vector<char>* Cambiate = nullptr;
+    const std::vector<TFondoSettore>* Fondi = nullptr;  // the sectors' backgrounds of the drawing
     // The text colour of free spots as the drawing whole has it at each item: the first free
     // spot with a picture sets it, for every later one.
     size_t PrimaLibera = 0;
@@ -692,9 +711,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
 
     // The items in drawing order, with their own rows: each sector's made on the bands' threads
     // (the walk over every spot is mostly waiting for memory), then put one after the other.
-    auto righe = [&](const QRectF& r, int& a_da, int& a_a) {
-        a_da = int(std::floor(r.top() * scala));
-        a_a = std::max(a_da + 1, int(std::ceil(r.bottom() * scala)));
+    auto righe = [&](const QRectF& r, TVoce& v) {
+        v.ProprieDa = int(std::floor(r.top() * scala));
+        v.ProprieA = std::max(v.ProprieDa + 1, int(std::ceil(r.bottom() * scala)));
+        v.ProprieSx = int(std::floor(r.left() * scala));
+        v.ProprieDx = std::max(v.ProprieSx + 1, int(std::ceil(r.right() * scala)));
     };
     const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
     B.PerSettore.resize(settori.size());
@@ -709,12 +730,15 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 TVoce v;
                 v.Settore = s;
                 v.Cella = c.get();
+                v.IndiceSettore = uint32_t(a_s);
                 v.Piscina = true;
                 const QRectF r = RettangoloCella(c.get());
                 // The piece's picture and the margin its edges may blend.
-                righe(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), v.ProprieDa, v.ProprieA);
+                righe(Allinea(QRectF(r.left() - r.width() / 2, r.top(), r.width() * 2, r.height() * 2)), v);
                 v.ProprieDa -= 3;
                 v.ProprieA += 3;
+                v.ProprieSx -= 3;
+                v.ProprieDx += 3;
                 voci.push_back(v);
             }
         for (const auto& c : celle) {
@@ -722,7 +746,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             TVoce v;
             v.Settore = s;
             v.Cella = c.get();
-            righe(Allinea(RettangoloCella(c.get())), v.ProprieDa, v.ProprieA);
+            v.IndiceSettore = uint32_t(a_s);
+            righe(Allinea(RettangoloCella(c.get())), v);
             if (registrabile) v.Impronta = ImprontaDelPosto(c.get());
             voci.push_back(v);
         }
@@ -737,13 +762,14 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         });
     }
     B.Voci.clear();
-    int altezzaTipica = 0;
+    int altezzaTipica = 0, larghezzaTipica = 0;
     for (const auto& voci : B.PerSettore) {
         B.Voci.insert(B.Voci.end(), voci.begin(), voci.end());
         if (altezzaTipica == 0)
             for (const TVoce& v : voci)
                 if (!v.Piscina) {
                     altezzaTipica = v.ProprieA - v.ProprieDa;
+                    larghezzaTipica = v.ProprieDx - v.ProprieSx;
                     break;
                 }
     }
@@ -752,9 +778,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     // then as far as they were seen to, within a limit (the few that reach further keep their own).
     const int attesi = altezzaTipica / 2 + int(4 * scala);
     const int limite = 4 * altezzaTipica + int(96 * scala);
+    const int attesiX = larghezzaTipica / 2 + int(4 * scala);
+    const int limiteX = 4 * larghezzaTipica + int(96 * scala);
     bool stessoLayout = true;
     if (B.Spiaggia != FSpiaggia || B.NumeroVoci != n || B.W != w || B.H != h || B.Scala != scala ||
-        int(B.Confini.size()) != bande + 1) {
+        int(B.Confini.size()) != bande + 1 || B.Margini.size() != settori.size()) {
         stessoLayout = false;
         // Another layout: the bands' edges split the spots evenly, and nothing seen holds.
         B.Spiaggia = FSpiaggia;
@@ -763,8 +791,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         B.H = h;
         B.Scala = scala;
         B.Viste.assign(n, TDisegnaSpiaggia_Banda::TRighe());
-        B.Sopra = altezzaTipica + int(16 * scala);
-        B.Sotto = altezzaTipica + int(16 * scala);
+        const int sopraSotto = altezzaTipica + int(16 * scala), lati = larghezzaTipica + int(16 * scala);
+        B.Margini.assign(settori.size(), TBande::TMargini{sopraSotto, sopraSotto, lati, lati});
         std::vector<int> centri;
         centri.reserve(n);
         for (const TVoce& v : B.Voci) centri.push_back(std::clamp((v.ProprieDa + v.ProprieA) / 2, 0, h - 1));
@@ -789,15 +817,22 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     // Where each item is drawn this frame: its rows, those seen last and those spots usually reach.
     for (size_t i = 0; i < n; ++i) {
         TVoce& v = B.Voci[i];
-        v.Da = v.ProprieDa - (v.Piscina ? 0 : B.Sopra);
-        v.A = v.ProprieA + (v.Piscina ? 0 : B.Sotto);
+        const TBande::TMargini& m = B.Margini[v.IndiceSettore];
+        v.Da = v.ProprieDa - (v.Piscina ? 0 : m.Sopra);
+        v.A = v.ProprieA + (v.Piscina ? 0 : m.Sotto);
+        v.Sx = v.ProprieSx - (v.Piscina ? 0 : m.Sinistra);
+        v.Dx = v.ProprieDx + (v.Piscina ? 0 : m.Destra);
         const auto& vista = B.Viste[i];
         if (vista.Tutte) {
             v.Da = std::min(v.Da, 0);
             v.A = std::max(v.A, h);
+            v.Sx = std::min(v.Sx, 0);
+            v.Dx = std::max(v.Dx, w);
         } else if (!vista.Vuote()) {
             v.Da = std::min(v.Da, vista.Da);
             v.A = std::max(v.A, vista.A);
+            v.Sx = std::min(v.Sx, vista.Sx);
+            v.Dx = std::max(v.Dx, vista.Dx);
         }
         v.Proprietaria = B.BandaDellaRiga(std::clamp(v.ProprieDa, 0, h - 1));
     }
@@ -881,17 +916,97 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                           *B.Ingressi == *ingressi && B.PrimaLibera == primaLibera &&
                           B.ColoreLiberaPrima == coloreLiberaPrima;
     std::vector<char> daDisegnare(size_t(bande), parziale ? 0 : 1);
+    // Of the bands drawn, those drawn whole; each other draws again only the rectangles its changed
+    // spots may reach (as drawn then or as expected now), every item reaching one drawn in it.
+    std::vector<char> intera(size_t(bande), parziale ? 0 : 1);
+    std::vector<std::vector<QRect>> rettangoli(static_cast<size_t>(bande));
+    std::vector<char> cambiate;
+    const auto area = [](const TVoce& v) { return QRect(QPoint(v.Sx, v.Da), QPoint(v.Dx - 1, v.A - 1)); };
     if (parziale) {
+        cambiate.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            TVoce& v = B.Voci[i];
+            cambiate[i] = v.Impronta != B.Impronte[i] ? 1 : 0;
+            const auto& vista = B.Viste[i];
+            if (cambiate[i] || v.Piscina || vista.Tutte) {
+                v.Tocca = area(v);
+            } else {
+                // Antialiasing a pixel or two beyond what it said it reached.
+                const int m = int(2 * scala);
+                v.Tocca = QRect(QPoint(v.ProprieSx - m, v.ProprieDa - m), QPoint(v.ProprieDx - 1 + m, v.ProprieA - 1 + m));
+                if (!vista.Vuote()) v.Tocca |= QRect(QPoint(vista.Sx - m, vista.Da - m), QPoint(vista.Dx - 1 + m, vista.A - 1 + m));
+            }
+        }
+        // A picture of the beach is scaled smoothly: cut by a column it may blend otherwise than
+        // drawn whole. Those maps draw whole bands.
+        const bool inRettangoli = FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty() || FSpiaggia->BackgroundImageMode == 3;
+        // In steps of 4 device pixels, as the bands' edges.
+        const auto giu = [](int a_v) { return a_v & ~3; };
+        const auto su = [](int a_v) { return (a_v + 3) & ~3; };
+        const QRect tutta(0, 0, w, h);
+        for (size_t i = 0; i < n; ++i) {
+            if (!cambiate[i]) continue;
+            const TVoce& v = B.Voci[i];
+            if (!inRettangoli) {
+                for (int b = 0; b < bande; ++b)
+                    if ((v.Da < B.Confini[size_t(b) + 1] && v.A > B.Confini[size_t(b)]) || v.Proprietaria == b)
+                        intera[size_t(b)] = 1;
+                continue;
+            }
+            const QRect r = QRect(QPoint(giu(std::clamp(v.Sx, 0, w)), giu(std::clamp(v.Da, 0, h))),
+                                  QPoint(std::min(w, su(std::clamp(v.Dx, 0, w))) - 1, std::min(h, su(std::clamp(v.A, 0, h))) - 1)) &
+                            tutta;
+            bool nellaSua = false;
+            for (int b = 0; b < bande && !r.isEmpty(); ++b) {
+                const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                if (pezzo.isEmpty()) continue;
+                rettangoli[size_t(b)].push_back(pezzo);
+                if (b == v.Proprietaria && area(v).intersects(pezzo)) nellaSua = true;
+            }
+            // Counted by the band it starts in, which must then draw it.
+            if (!nellaSua) intera[size_t(v.Proprietaria)] = 1;
+        }
+        for (int b = 0; b < bande; ++b) {
+            auto& rr = rettangoli[size_t(b)];
+            if (intera[size_t(b)] || rr.empty()) continue;
+            // Overlapping rectangles as one: what lies in both is drawn once.
+            for (bool unite = true; unite;) {
+                unite = false;
+                for (size_t x = 0; x < rr.size(); ++x)
+                    for (size_t y = x + 1; y < rr.size();)
+                        if (rr[x].intersects(rr[y])) {
+                            rr[x] |= rr[y];
+                            rr[y] = rr.back();
+                            rr.pop_back();
+                            unite = true;
+                        } else {
+                            ++y;
+                        }
+            }
+            // Most of the band again: drawn whole, once.
+            int64_t pixel = 0;
+            for (const QRect& r : rr) pixel += int64_t(r.width()) * r.height();
+            if (2 * pixel > int64_t(w) * (B.Confini[size_t(b) + 1] - B.Confini[size_t(b)])) intera[size_t(b)] = 1;
+        }
+        // A pool piece's picture is scaled: a band where one would be cut is drawn whole.
         for (size_t i = 0; i < n; ++i) {
             const TVoce& v = B.Voci[i];
-            if (v.Impronta == B.Impronte[i]) continue;
+            if (!v.Piscina) continue;
             for (int b = 0; b < bande; ++b)
-                if ((v.Da < B.Confini[size_t(b) + 1] && v.A > B.Confini[size_t(b)]) || v.Proprietaria == b)
-                    daDisegnare[size_t(b)] = 1;
+                if (!intera[size_t(b)])
+                    for (const QRect& r : rettangoli[size_t(b)])
+                        if (area(v).intersects(r)) intera[size_t(b)] = 1;
         }
-        // The items counted by a band drawn again are seen again; the others keep what was seen.
-        for (size_t i = 0; i < n; ++i)
-            if (daDisegnare[size_t(B.Voci[i].Proprietaria)]) B.Esiti[i] = TEsito();
+        for (int b = 0; b < bande; ++b) {
+            if (intera[size_t(b)]) rettangoli[size_t(b)].clear();
+            daDisegnare[size_t(b)] = intera[size_t(b)] || !rettangoli[size_t(b)].empty();
+        }
+        // The items counted by a band drawn whole are seen again, and the changed ones a band draws
+        // rectangles for; the others keep what was seen.
+        for (size_t i = 0; i < n; ++i) {
+            const int b = B.Voci[i].Proprietaria;
+            if (intera[size_t(b)] || (daDisegnare[size_t(b)] && cambiate[i])) B.Esiti[i] = TEsito();
+        }
     } else {
         B.Esiti.assign(n, TEsito());
     }
@@ -899,6 +1014,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     for (int b = 0; b < bande; ++b)
         if (daDisegnare[size_t(b)]) disegnate.push_back(b);
     uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
+    const std::vector<TFondoSettore> fondi = FondiSettori();
     const auto lavoro = [&](int b, bool a_conta) {
         TLavoroBanda l;
         l.Principale = this;
@@ -920,6 +1036,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         l.PrimaLibera = primaLibera;
         l.ColoreLiberaPrima = coloreLiberaPrima;
         l.Testi = B.Testi.get();
+        l.Fondi = &fondi;
+        if (a_conta && !intera[size_t(b)]) {
+            l.Rettangoli = &rettangoli[size_t(b)];
+            l.Cambiate = &cambiate;
+        }
         return l;
     };
     if (!disegnate.empty())
@@ -944,30 +1065,45 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         if (e.Posizione) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
     }
 
-    // A band reached by an item it did not draw is drawn again, with it.
+    // A band reached by an item it did not draw is drawn again, with it; a band that drew only
+    // rectangles, whole.
     std::vector<char> daRifare(size_t(bande), 0);
-    int sopra = 0, sotto = 0;
+    std::vector<TBande::TMargini> visti(settori.size());
     for (size_t i = 0; i < n; ++i) {
         TVoce& v = B.Voci[i];
         const auto& r = B.Esiti[i].Righe;
         B.Viste[i] = r;
         if (r.Vuote()) continue;
         const int da = r.Tutte ? 0 : std::max(0, r.Da), a = r.Tutte ? h : std::min(h, r.A);
+        const int sx = r.Tutte ? 0 : std::max(0, r.Sx), dx = r.Tutte ? w : std::min(w, r.Dx);
         if (!v.Piscina && !r.Tutte) {
-            sopra = std::max(sopra, std::min(limite, v.ProprieDa - r.Da));
-            sotto = std::max(sotto, std::min(limite, r.A - v.ProprieA));
+            TBande::TMargini& m = visti[v.IndiceSettore];
+            m.Sopra = std::max(m.Sopra, std::min(limite, v.ProprieDa - r.Da));
+            m.Sotto = std::max(m.Sotto, std::min(limite, r.A - v.ProprieA));
+            m.Sinistra = std::max(m.Sinistra, std::min(limiteX, v.ProprieSx - r.Sx));
+            m.Destra = std::max(m.Destra, std::min(limiteX, r.Dx - v.ProprieDx));
         }
-        if (da >= v.Da && a <= v.A) continue;
+        if (da >= v.Da && a <= v.A && sx >= v.Sx && dx <= v.Dx) continue;
         for (int b = 0; b < bande; ++b) {
             const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
-            const bool disegnata = daDisegnare[size_t(b)] && ((v.Da < ba && v.A > bd) || v.Proprietaria == b);
+            const bool disegnata = intera[size_t(b)] && ((v.Da < ba && v.A > bd) || v.Proprietaria == b);
             if (!disegnata && da < ba && a > bd) daRifare[size_t(b)] = 1;
         }
         v.Da = std::min(v.Da, da);
         v.A = std::max(v.A, a);
+        v.Sx = std::min(v.Sx, sx);
+        v.Dx = std::max(v.Dx, dx);
     }
-    B.Sopra = std::max(attesi, sopra);
-    B.Sotto = std::max(attesi, sotto);
+    // What any spot reached, for every spot: a spot that changes may take another sector's look
+    // (a free one taken reaches as far as the busy ones).
+    TBande::TMargini tutti{attesi, attesi, attesiX, attesiX};
+    for (const TBande::TMargini& m : visti) {
+        tutti.Sopra = std::max(tutti.Sopra, m.Sopra);
+        tutti.Sotto = std::max(tutti.Sotto, m.Sotto);
+        tutti.Sinistra = std::max(tutti.Sinistra, m.Sinistra);
+        tutti.Destra = std::max(tutti.Destra, m.Destra);
+    }
+    B.Margini.assign(visti.size(), tutti);
     std::vector<int> rifare;
     for (int b = 0; b < bande; ++b)
         if (daRifare[size_t(b)]) {
@@ -979,6 +1115,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
     }
     FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
+    FRettangoliDelUltimoDisegno = 0;
+    for (const int b : disegnate)
+        if (!daRifare[size_t(b)]) FRettangoliDelUltimoDisegno += int(rettangoli[size_t(b)].size());
     if (registrabile) {
         B.Impronte.resize(n);
         for (size_t i = 0; i < n; ++i) B.Impronte[i] = B.Voci[i].Impronta;
@@ -1001,11 +1140,12 @@ void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
     vista.setDevicePixelRatio(L.Scala);
     vista.setDotsPerMeterX(L.DpmX);
     vista.setDotsPerMeterY(L.DpmY);
-    if (L.Pulisci)
+    if (L.Pulisci && !L.Rettangoli)
         for (int y = L.Da; y < L.A; ++y) std::memset(L.Bits + qsizetype(y) * L.Bpl, 0, size_t(L.W) * 4);
     QPainter p;
     if (!p.begin(&vista)) return;
     FCache->FTextLayouts->Condividi(L.Testi);
+    FFondiSettori = L.Fondi;
     p.setClipRect(QRectF(0, L.Da / L.Scala, L.W / L.Scala, (L.A - L.Da) / L.Scala));
     FCanvas = &p;
     FDrawShadowSpotBitmapHelper->Prepare(&p);
@@ -1013,7 +1153,9 @@ void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
     FCanvasAltezza = m.FCanvasAltezza;
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    {
+    if (L.Rettangoli) {
+        DisegnaRettangoli(p, L);
+    } else {
         TDisegnaSpiaggia_Banda banda(&p, L.Da, L.A);
         DisegnaSfondo(p);
         DisegnaFondiSettori(p);
@@ -1040,10 +1182,71 @@ void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
     FConta = true;
     FEsito = nullptr;
     FBookingList_Weak = nullptr;
+    FFondiSettori = nullptr;
     p.end();
     FCache->FTextLayouts->Condividi(nullptr);
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
+}
+
+void TDisegnaSpiaggia::DisegnaRettangoli(QPainter& p, const TLavoroBanda& L) {
+    const std::vector<uint32_t>& indici = *L.Indici;
+    const std::vector<char>& cambiate = *L.Cambiate;
+    std::vector<char> contata(indici.size(), 0);
+    for (const QRect& r : *L.Rettangoli) {
+        if (L.Pulisci)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memset(L.Bits + qsizetype(y) * L.Bpl + qsizetype(r.left()) * 4, 0, size_t(r.width()) * 4);
+        p.setClipRect(QRectF(r.left() / L.Scala, r.top() / L.Scala, r.width() / L.Scala, r.height() / L.Scala));
+        TDisegnaSpiaggia_Banda banda(&p, r.top(), r.bottom() + 1, r.left(), r.right() + 1);
+        DisegnaSfondo(p);
+        DisegnaFondiSettori(p);
+        const TSettore* settore = nullptr;
+        // A spot's answers stay in its place among the band's spots, as when the band is drawn whole.
+        size_t posto = 0;
+        for (size_t k = 0; k < indici.size(); ++k) {
+            const uint32_t i = indici[k];
+            const TVoce& v = (*L.Voci)[i];
+            const bool dentro = v.Tocca.intersects(r);
+            if (!dentro) {
+                if (!v.Piscina) ++posto;
+                continue;
+            }
+            if (v.Settore != settore) {
+                settore = v.Settore;
+                FCurrentSector_FPosizioneTestoNellaCella = settore->PosizioneTestoNellaCella;
+            }
+            // A changed item is counted and seen once, by the band it starts in.
+            const bool propria = L.Conta && v.Proprietaria == L.Banda && cambiate[i] && !contata[k];
+            (void)banda.Prendi();
+            if (v.Piscina) {
+                DisegnaPezzoPiscina(p, v.Settore, v.Cella);
+            } else {
+                FPosti->Prossimo = posto++;
+                FColoriCelle->FLibera->FNonSelezionata->FForegroundColor = i > L.PrimaLibera ? kColoreTestoLibera : L.ColoreLiberaPrima;
+                FConta = propria;
+                FEsito = propria ? &(*L.Esiti)[i] : nullptr;
+                DisegnaCella(p, v.Settore, v.Cella);
+            }
+            if (propria) {
+                contata[k] = 1;
+                (*L.Esiti)[i].Righe = banda.Prendi();
+            }
+        }
+    }
+    FConta = true;
+    FEsito = nullptr;
+    if (!L.Conta) return;
+    // The band's other spots count as they did when last drawn.
+    for (const uint32_t i : indici) {
+        const TVoce& v = (*L.Voci)[i];
+        if (v.Piscina || v.Proprietaria != L.Banda || cambiate[i]) continue;
+        const TEsito& e = (*L.Esiti)[i];
+        if (e.Sedie > 0) FQuickStats.Inc_Occupati_Sedia(e.Sedie);
+        if (e.Sdraio > 0) FQuickStats.Inc_Occupati_Sdraio(e.Sdraio);
+        if (e.Conto == 1) FQuickStats.Inc_Liberi(e.Gruppo);
+        else if (e.Conto == 2) FQuickStats.Inc_Occupati(e.Gruppo, v.Cella->CellaId);
+    }
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -1221,20 +1424,46 @@ void TDisegnaSpiaggia::DisegnaSettori(QPainter& p) {
     }
 }
 
+std::vector<TDisegnaSpiaggia::TFondoSettore> TDisegnaSpiaggia::FondiSettori() const {
+    std::vector<TFondoSettore> fondi;
+    for (const auto& s : FSpiaggia->Settori()->ReadOnlyList()) {
+        TFondoSettore f;
+        f.Visibile = HaCelleVisibili(s.get());
+        if (f.Visibile) {
+            f.Fondo = Allinea(RettangoloSettore(s.get()));
+            f.Contorno = Allinea(ContornoSettore(s.get()));
+        }
+        fondi.push_back(f);
+    }
+    return fondi;
+}
+
 void TDisegnaSpiaggia::DisegnaFondiSettori(QPainter& p) {
     const auto& settori = FSpiaggia->Settori()->ReadOnlyList();
-    for (const auto& s : settori) {
-        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !HaCelleVisibili(s.get())) continue;
+    // Each sector's size walks its spots: a band takes them from its drawing, measured once.
+    std::vector<TFondoSettore> propri;
+    if (!FFondiSettori || FFondiSettori->size() != settori.size()) propri = FondiSettori();
+    const std::vector<TFondoSettore>& fondi = propri.empty() ? *FFondiSettori : propri;
+    // A band or a rectangle of it draws the sectors that reach it alone (a pixel of antialiasing
+    // beyond the perimeter).
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect().adjusted(-2, -2, 2, 2) : QRectF();
+    const auto fuori = [&](const TFondoSettore& f) { return clip.isValid() && !clip.intersects(f.Contorno); };
+    for (size_t k = 0; k < settori.size(); ++k) {
+        const TSettore* s = settori[k].get();
+        const TFondoSettore& f = fondi[k];
+        if (!s->BackgroundVisible || s->SettoreColore == 0 || s->BackgroundOpacity <= 0 || !f.Visibile || fuori(f)) continue;
         p.save();
         p.setOpacity(std::min(1.0f, s->BackgroundOpacity));
-        p.fillRect(Allinea(RettangoloSettore(s.get())), BrushPerColore(s->SettoreColore));
+        p.fillRect(f.Fondo, BrushPerColore(s->SettoreColore));
         p.restore();
     }
-    for (const auto& s : settori) {
-        if (!s->PerimeterVisible || !HaCelleVisibili(s.get())) continue;
+    for (size_t k = 0; k < settori.size(); ++k) {
+        const TSettore* s = settori[k].get();
+        const TFondoSettore& f = fondi[k];
+        if (!s->PerimeterVisible || !f.Visibile || fuori(f)) continue;
         p.setPen(Tratto(s->SettoreColore, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(Allinea(ContornoSettore(s.get())));
+        p.drawRect(f.Contorno);
     }
 }
 
@@ -1296,6 +1525,10 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
         // Each spot is counted once: a band counts the spots that start in it.
         if (FConta && info.a_sedieCount > 0) FQuickStats.Inc_Occupati_Sedia(info.a_sedieCount);
         if (FConta && info.a_sdraioCount > 0) FQuickStats.Inc_Occupati_Sdraio(info.a_sdraioCount);
+        if (FConta && FEsito) {
+            FEsito->Sedie = info.a_sedieCount;
+            FEsito->Sdraio = info.a_sdraioCount;
+        }
         const bool libera = stato == Stato::StatoOccupazioneCella_Libera;
         const QString testo = ScegliTesto(c, libera);
         if (geometrica) {
@@ -1314,12 +1547,22 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             if (FConta) {
                 const qsizetype prima = FQuickStats.CelleOccupate.size();
                 FQuickStats.Inc_Occupati(gruppo, c->CellaId);
-                if (FEsito) FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;
+                if (FEsito) {
+                    FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;
+                    FEsito->Conto = 2;
+                    FEsito->Gruppo = gruppo;
+                }
             }
             DisegnaDaPagare(p, R, c->CellaId);
         } else {
             DisegnaCellaLibera(p, R, c, codice, gruppo, image, selected, testo, &posto);
-            if (FConta) FQuickStats.Inc_Liberi(gruppo);
+            if (FConta) {
+                FQuickStats.Inc_Liberi(gruppo);
+                if (FEsito) {
+                    FEsito->Conto = 1;
+                    FEsito->Gruppo = gruppo;
+                }
+            }
         }
         if (FPuoiDisegnareFlagSegnalato && info.a_numSegnalati > 0) {
             DisegnaSpiaggia_DisegnaImmagine(&p, QRectF(R.left(), R.top(), R.width() / 3, R.height() / 2),

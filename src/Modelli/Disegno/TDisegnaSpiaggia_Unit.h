@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -104,6 +105,9 @@ public:
     // The next drawing in bands draws every band (its bitmap was painted elsewhere meanwhile).
     void RidisegnaTutto() { FRidisegnaTutto = true; }
     int BandeDelUltimoDisegno() const { return FBandeDelUltimoDisegno; }
+    // Of those, the rectangles drawn by the bands that drew again only the rectangles their
+    // changed spots reach (0: every band drawn was drawn whole).
+    int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -131,7 +135,15 @@ private:
     // Everything a spot's own drawing asks of the sources, as one number.
     uint64_t ImprontaDelPosto(const TCellaNelSettore* a_cella) const;
     void DisegnaBanda(const TLavoroBanda& a_lavoro);
+    void DisegnaRettangoli(QPainter& p, const TLavoroBanda& a_lavoro);
     void DisegnaFondiSettori(QPainter& p);
+    // Each sector's background and perimeter as drawn, in the beach's order.
+    struct TFondoSettore {
+        bool Visibile = false;
+        QRectF Fondo, Contorno;
+    };
+    std::vector<TFondoSettore> FondiSettori() const;
+    const std::vector<TFondoSettore>* FFondiSettori = nullptr;
     TIconeArea_Insieme_List_BitmapsCache* Insiemi() const;
     void SalvaPosizione(const TCellaNelSettore* a_cella, const QRectF& R, bool a_libera, bool a_selected);
 
@@ -280,7 +292,7 @@ private:
     TEsito* FEsito = nullptr;
     std::unique_ptr<TBande> FBande;
     int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
-    int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0;
+    int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0, FRettangoliDelUltimoDisegno = 0;
     int FDisegniInteri = 0;  // drawings made at once, not in bands
     bool FRidisegnaTutto = false;
     // The numbers of this drawing's sources (0: asked anew for every spot).

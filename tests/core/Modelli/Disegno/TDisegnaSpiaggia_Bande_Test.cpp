@@ -233,8 +233,11 @@ protected:
         return list;
     }
 
+    // a_cambia changes some spots' answers; a_sua: the renderer's own bitmap, kept from one frame
+    // to the next as the beach window keeps it.
     TEsito Disegna(TDisegnaSpiaggia& a_renderer, const TCaso& a_caso, const QString& a_nomeOspite = QString(),
-                   bool a_frecce = false) {
+                   bool a_frecce = false, const std::function<void(TDisegnaSpiaggia_StatoCelle_Mappa&)>& a_cambia = nullptr,
+                   QImage* a_sua = nullptr) {
         std::unique_ptr<TPeriodoDiOsservazione> periodo;
         if (a_caso.A > a_caso.Da) periodo = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(a_caso.Da, true, a_caso.A, true);
         else periodo = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(a_caso.Da, a_caso.Parte);
@@ -250,11 +253,21 @@ protected:
         if (a_caso.Opzioni) a_caso.Opzioni(*info);
         TDisegnaSpiaggia_StatoCelle_Mappa stato;
         Stato_(stato, FIds, a_caso.Da, a_nomeOspite);
+        if (a_cambia) a_cambia(stato);
         const std::unique_ptr<TElencoDi_Prenotazione> spostamenti = a_frecce ? Spostamenti() : nullptr;
         a_renderer.SetQualiColori(1);
         TEsito e;
-        e.Immagine = disegno_test::Disegna(a_renderer, info.get(), FSpiaggia.get(), &stato, periodo.get(),
-                                           spostamenti.get(), &stato);
+        if (a_sua) {
+            info->FBitmapSoloDelRenderer = true;
+            info->FPulisciBitmap = true;
+            if (a_sua->isNull()) TDisegnaSpiaggia::PreparaBitmap(info.get(), FSpiaggia.get(), a_sua);
+            EXPECT_TRUE(a_renderer.DisegnaSpiaggia(info.get(), periodo.get(), &stato, spostamenti.get(), FSpiaggia.get(), a_sua,
+                                                   &stato));
+            e.Immagine = a_sua->copy();
+        } else {
+            e.Immagine = disegno_test::Disegna(a_renderer, info.get(), FSpiaggia.get(), &stato, periodo.get(),
+                                               spostamenti.get(), &stato);
+        }
         e.Conteggi = Conteggi(a_renderer.QuickStats());
         for (const QString& id : FIds)
             if (const TSlotPosition* p = a_renderer.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(id)))
@@ -278,11 +291,12 @@ protected:
     }
 
     // The drawing made whole, by a new renderer.
-    TEsito Intera(const TCaso& a_caso, const QString& a_nomeOspite = QString(), bool a_frecce = false) {
+    TEsito Intera(const TCaso& a_caso, const QString& a_nomeOspite = QString(), bool a_frecce = false,
+                  const std::function<void(TDisegnaSpiaggia_StatoCelle_Mappa&)>& a_cambia = nullptr) {
         const int bande = TDisegnaSpiaggia::Bande();
         TDisegnaSpiaggia::ImpostaBande(-1);
         TDisegnaSpiaggia intera;
-        TEsito e = Disegna(intera, a_caso, a_nomeOspite, a_frecce);
+        TEsito e = Disegna(intera, a_caso, a_nomeOspite, a_frecce, a_cambia);
         EXPECT_EQ(intera.DisegniABande(), 0);
         TDisegnaSpiaggia::ImpostaBande(bande);
         return e;
@@ -376,6 +390,69 @@ TEST_F(DisegnoABande, TwoDrawingsAtOnceOnTwoThreadsAreBothExact) {
         EXPECT_TRUE(eb == b);
     }
     EXPECT_GT(ra.DisegniABande() + bande, 0);
+}
+
+// On its own bitmap, after a few spots' answers changed (one freed, one taken by a guest whose
+// name reaches past what its sector's spots reached, marks on and off, one beside the pool), the
+// bands draw again only the rectangles those spots reach, or whole where a pool piece or most of
+// the band lies in them, or where a spot reached further than thought; the bitmap and the counts
+// are then those of the drawing made whole, and so after the spots change back. At both scales
+// and in high quality.
+TEST_F(DisegnoABande, OnItsOwnBitmapAFewChangedSpotsDrawOnlyTheirRectanglesAsTheDrawingMadeWhole) {
+    const auto cambia = [this](TDisegnaSpiaggia_StatoCelle_Mappa& a_stato) {
+        const auto occupa = [&](int a_posto, const QString& a_nome, bool a_pagato) {
+            TInfoCella info;
+            info.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+            info.ACountBooking = 1;
+            info.a_numArrivi = 1;
+            info.a_numSegnalati = 1;
+            info.a_sedieCount = 2;
+            info.a_maxGG = 12;
+            a_stato.SetInfoCella(FIds[size_t(a_posto)], info);
+            TDisegnaSpiaggia_SpotBookingInfo b;
+            b.BookingStartDate = D(7, 10);
+            b.BookingEndDate = D(7, 21);
+            b.Pagato = a_pagato;
+            b.TotaleResiduo = a_pagato ? Currency() : Currency(150);
+            b.GuestName = a_nome;
+            b.GuestNumAdults = 3;
+            a_stato.SetBookingInfo(FIds[size_t(a_posto)], b);
+            a_stato.SetGiorni(FIds[size_t(a_posto)], 0, 9);
+        };
+        const auto libera = [&](int a_posto) {
+            a_stato.SetInfoCella(FIds[size_t(a_posto)], TInfoCella());
+            a_stato.SetBookingInfo(FIds[size_t(a_posto)], TDisegnaSpiaggia_SpotBookingInfo());
+            a_stato.SetGiorni(FIds[size_t(a_posto)], 9, 0);
+        };
+        occupa(5, u"Famiglia Rossi Bianchi Verdi Esposito"_s, false);
+        libera(23);
+        occupa(47, u"Neri"_s, true);
+        occupa(66, u"Accanto alla piscina"_s, false);
+        libera(93);
+        occupa(115, u"Cabina"_s, false);
+    };
+    constexpr int kBande = 8;
+    for (const TCaso& c : Casi()) {
+        SCOPED_TRACE(c.Nome);
+        const TEsito prima = Intera(c), dopo = Intera(c, QString(), false, cambia);
+        ASSERT_NE(prima.Immagine, dopo.Immagine);
+        TDisegnaSpiaggia::ImpostaBande(kBande);
+        TDisegnaSpiaggia r;
+        QImage sua;
+        EXPECT_TRUE(Disegna(r, c, QString(), false, nullptr, &sua) == prima);
+        EXPECT_EQ(r.DisegniParziali(), 0);
+        const TEsito e = Disegna(r, c, QString(), false, cambia, &sua);
+        EXPECT_EQ(r.DisegniParziali(), 1);
+        EXPECT_EQ(e.Conteggi, dopo.Conteggi);
+        EXPECT_EQ(Diversi(e.Immagine, dopo.Immagine, u"rettangoli_"_s + QString::fromLatin1(c.Nome).left(5)), 0);
+        EXPECT_GT(r.RettangoliDelUltimoDisegno(), 0);
+        // And back as they were.
+        const TEsito indietro = Disegna(r, c, QString(), false, nullptr, &sua);
+        EXPECT_EQ(r.DisegniParziali(), 2);
+        EXPECT_EQ(indietro.Conteggi, prima.Conteggi);
+        EXPECT_EQ(Diversi(indietro.Immagine, prima.Immagine, u"indietro_"_s + QString::fromLatin1(c.Nome).left(5)), 0);
+        EXPECT_GT(r.RettangoliDelUltimoDisegno(), 0);
+    }
 }
 
 }  // namespace
