@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -466,12 +467,29 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     }
     I.Ordine.clear();
     for (const auto& b : lista) I.Ordine.push_back(b.get());
+    // Each spot's item reads its bookings alone: a peer's many changes make theirs on the pool's
+    // threads (a spot's item costs tens of microseconds), then they are put in in order.
+    struct TNuovo {
+        QString Posto;
+        std::unique_ptr<TCache_SpotId_BookingInfo_Item> Item;
+    };
+    std::vector<TNuovo> nuovi;
     for (const QString& s : std::as_const(toccate)) {
         ACelle.append(s);
-        if (!I.Posti.contains(s)) continue;
-        FCache_SpotId_Booking->Remove(s);
-        FCache_SpotId_Booking->Add(
-            TCache_PacketId_BookingInfo_Factory::Create_forSpot(I.Giorno, s, I.PerPosto.value(s), FCache_PacketId_PacketInfo.get()));
+        if (I.Posti.contains(s)) nuovi.push_back({s, nullptr});
+    }
+    const TIndice& letto = I;
+    const auto fai = [&](TNuovo& a_n) {
+        a_n.Item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(letto.Giorno, a_n.Posto, letto.PerPosto.value(a_n.Posto),
+                                                                       FCache_PacketId_PacketInfo.get());
+    };
+    constexpr size_t kPerIlPool = 64;
+    if (nuovi.size() >= kPerIlPool) QtConcurrent::blockingMap(nuovi, fai);
+    else
+        for (TNuovo& x : nuovi) fai(x);
+    for (TNuovo& x : nuovi) {
+        FCache_SpotId_Booking->Remove(x.Posto);
+        FCache_SpotId_Booking->Add(std::move(x.Item));
     }
     ++FBookingGeneration;
     return true;
