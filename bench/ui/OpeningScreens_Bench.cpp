@@ -105,15 +105,15 @@ void MisuraApertura(benchmark::State& state, Apri a_apri, Pronta a_pronta, const
     state.counters["ratio"] = floor > 0 ? shown / floor : 0;
 }
 
-// The tableau over the beach window: the waiting message, then the page built on a worker task
-// and shown.
+// The tableau over the beach window: the waiting message, then the model built on a worker task
+// and its page drawn (as the beach window builds it: without the page's HTML).
 void BM_OpenScreen_Tableau(benchmark::State& state) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     const TDateTime first = DateTimeCore::EncodeDate(2024, 5, 1);
     const auto beach = tab::Beach();
     const auto list = tab::Bookings(first);
     const TFrame_Tableau_Browser::TBuilder builder = [&](const QString&) {
-        return TTableau_Costruzione::DaDati(list.get(), beach.get(), first, first + tab::kDays - 1);
+        return TTableau_Costruzione::DaDati(list.get(), beach.get(), first, first + tab::kDays - 1, false);
     };
     MisuraApertura<TFrame_Tableau_Browser>(
         state,
@@ -126,7 +126,7 @@ void BM_OpenScreen_Tableau(benchmark::State& state) {
         },
         [](const TFrame_Tableau_Browser& a_f) { return a_f.IsShowingPage(); }, "the page never showed");
 }
-BENCHMARK(BM_OpenScreen_Tableau)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenScreen_Tableau)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The statistics window over the season the beach view holds (3,000 spots, 20,000 bookings of 1 to
 // 3 spots over 120 days, 200 equipment items, as the core benchmark of its full update builds

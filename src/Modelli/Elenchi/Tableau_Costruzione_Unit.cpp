@@ -17,8 +17,19 @@ using namespace Qt::StringLiterals;
 TTableau_Costruito::TTableau_Costruito() = default;
 TTableau_Costruito::~TTableau_Costruito() = default;
 
+QString TTableau_Costruito::Pagina() const {
+    if (!Page.isEmpty() || !Model) return Page;
+    std::call_once(FPaginaScritta, [this] {
+        TBeachTableauCfg cfg;
+        QHash<QString, int32_t> rows;
+        FPagina = TTableau_Pagina::Scrivi(Model.get(), cfg, rows);
+    });
+    return FPagina;
+}
+
 std::shared_ptr<TTableau_Costruito> TTableau_Costruzione::DaDati(const TElencoDi_Prenotazione* a_bookings,
-                                                                 const TSpiaggia* a_beach, TDateTime a_from, TDateTime a_to) {
+                                                                 const TSpiaggia* a_beach, TDateTime a_from, TDateTime a_to,
+                                                                 bool a_conPagina) {
     auto r = std::make_shared<TTableau_Costruito>();
     try {
         if (!a_beach) throw 0;
@@ -32,6 +43,10 @@ std::shared_ptr<TTableau_Costruito> TTableau_Costruzione::DaDati(const TElencoDi
     }
     r->Title = Format(u"%s - %s"_s, {DateToStr(a_from), DateToStr(a_to)});
     TBeachTableauCfg cfg;
+    if (!a_conPagina) {
+        for (const TTableau_RigaPagina& row : TTableau_Pagina::Righe(r->Model.get(), cfg)) r->RowNumbers.insert(row.Riga->FCellaId, row.Numero);
+        return r;
+    }
     r->Page = TTableau_Pagina::Scrivi(r->Model.get(), cfg, r->RowNumbers);
     if (r->Page.isEmpty()) r->Error = u"Errore: Impossibile generare HTML."_s;
     return r;
@@ -48,7 +63,7 @@ std::shared_ptr<TTableau_Costruito> TTableau_Costruzione::Costruisci(const QStri
             std::lock_guard lock(reading->BookingsLock());
             TDateTime from = 0, to = 0;
             if (reading->Bookings() && reading->GetPeriodoLetturaDb(from, to))
-                return DaDati(reading->Bookings(), beach, from, to);
+                return DaDati(reading->Bookings(), beach, from, to, false);
         }
     } catch (...) {
     }

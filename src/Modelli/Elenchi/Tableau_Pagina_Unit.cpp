@@ -64,37 +64,26 @@ QString StateText(const TCellaData& a_e) {
     }
 }
 
+QString LengthLabel(int32_t a_k) {
+    return a_k == 1 ? Format(u"1 %s"_s, {TTraduci::Id(2525)}) : Format(u"%d %s"_s, {a_k, TTraduci::Id(2526)});
+}
+
+// A taken run of more than a day shows its guest's name after its length.
+bool ConNome(const TTableau_Corsa& a_run) {
+    return a_run.Voce->Occupata && a_run.Giorni() > 1 && !a_run.Voce->OccupataDa_Cliente.isEmpty();
+}
+
 // The head: optionally the blank row, the months and the days of the period.
-void WriteHead(QString& a_sb, const TTableau_GeneraJSON* a_m, bool a_blankRow) {
+void WriteHead(QString& a_sb, const TTableau_GeneraJSON* a_m, const std::vector<TTableau_MeseTesta>& a_months, bool a_blankRow) {
     a_sb += u"<thead>"_s;
     if (a_blankRow) a_sb += u"<tr><th>&nbsp;</th></tr>"_s;
     a_sb += u"<tr><th><div class=\"headerFirstCellMonth\" /></th>"_s;
-    const QDate first = DateTimeCore::ToQDate(DateTimeCore::DateOf(a_m->FOsservazione_DataMin));
-    const QDate last = DateTimeCore::ToQDate(DateTimeCore::DateOf(a_m->FOsservazione_DataMax));
-    const int months = first.year() == last.year()
-                           ? last.month() - first.month() + 1
-                           : last.month() + 12 * last.year() - first.month() - 12 * first.year() + 1;
-    const QLocale locale;
-    for (int i = 0; first.isValid() && last.isValid() && last >= first && i < months; ++i) {
-        const QDate monthStart = QDate(first.year(), first.month(), 1).addMonths(i);
-        int days;
-        if (i == 0)
-            days = (months == 1 ? last.day() : first.daysInMonth()) - first.day() + 1;
-        else if (i == months - 1)
-            days = last.day();
-        else
-            days = monthStart.daysInMonth();
-        QString label = locale.monthName(monthStart.month(), QLocale::LongFormat);
-        if (monthStart.year() > first.year()) label = Format(u"%s %d"_s, {label, monthStart.year()});
-        a_sb += Format(u"<th colspan=\"%d\"><div class=\"month\">%s</div></th>"_s, {days, TTableau_Pagina::HtmlEncode(label)});
-    }
+    for (const TTableau_MeseTesta& m : a_months)
+        a_sb += Format(u"<th colspan=\"%d\"><div class=\"month\">%s</div></th>"_s, {m.Giorni, TTableau_Pagina::HtmlEncode(m.Etichetta)});
     a_sb += u"</tr><tr><th><div class=\"headerFirstCellDay\" /></th>"_s;
-    for (int64_t d = TableauDayNumber(a_m->FOsservazione_DataMin); d <= TableauDayNumber(a_m->FOsservazione_DataMax); ++d) {
-        const QDate day = DateTimeCore::ToQDate(TDateTime(d));
-        const int dow = day.dayOfWeek();
-        const QString cls = dow == 7 ? u"headerDay_Domenica"_s : (dow == 6 ? u"headerDay_Sabato"_s : u"headerDay"_s);
-        a_sb += u"<th><div class=\""_s + cls + u"\">"_s + QString::number(day.day()) + u"</div></th>"_s;
-    }
+    for (int64_t d = TableauDayNumber(a_m->FOsservazione_DataMin); d <= TableauDayNumber(a_m->FOsservazione_DataMax); ++d)
+        a_sb += u"<th><div class=\""_s + TTableau_Pagina::ClasseGiorno(d) + u"\">"_s +
+                QString::number(DateTimeCore::ToQDate(TDateTime(d)).day()) + u"</div></th>"_s;
     a_sb += u"</tr></thead>"_s;
 }
 
@@ -112,63 +101,26 @@ void WriteRow(QString& a_sb, const TTableau_GeneraJSON* a_m, const TCella* a_row
     const QString label = P::HtmlEncode(a_row->FCellaCodice).replace(u"\n"_s, u"<br>"_s);
     a_sb += label + u"</div></td>"_s;
 
-    const int64_t first = TableauDayNumber(a_m->FOsservazione_DataMin);
-    const int64_t last = TableauDayNumber(a_m->FOsservazione_DataMax);
-    bool alt = false;
-    int64_t runStart = first;
-    const auto writeRun = [&](int64_t a_from, int64_t a_to) {
-        const TCellaData* e = a_row->GetItemByDate(TDateTime(a_from));
-        if (!e) return;
-        alt = !alt;
-        const int64_t k = a_to - a_from + 1;
+    for (const TTableau_Corsa& run : P::Corse(a_m, a_row)) {
+        const TCellaData* e = run.Voce;
+        const int32_t k = run.Giorni();
         const int64_t w = int64_t(TTableau_Pagina::kLarghezzaGiorno) * k;
-        QString cls;
+        QString text = P::HtmlEncode(LengthLabel(k));
+        if (ConNome(run)) text += u"&nbsp;"_s + P::HtmlEncode(e->OccupataDa_Cliente);
+        const QString href = P::Indirizzo(a_row, run);
+        a_sb += u"<td class=\""_s + P::Classe(run) + u"\""_s;
         if (!e->Occupata)
-            cls = u"libero"_s;
-        else if (e->PO_Stato == TPOTipo_Enum::POTipo_Prenotazione_InAttesa)
-            cls = u"occupato_attesa"_s;
-        else
-            cls = alt ? u"occupatoAlt"_s : u"occupato"_s;
-        QString tip;
-        if (e->Occupata) {
-            tip = e->OccupataDa_POId.isEmpty() ? QString() : StateText(*e);
-            if (!e->OccupataDa_Cliente.isEmpty()) tip += u" "_s + e->OccupataDa_Cliente + u" "_s;
-        } else {
-            tip = u"LIBERO"_s;
-        }
-        tip += u"\nposto: "_s + a_row->FCellaCodice + u"\ndata iniziale: "_s + DateToStr(TDateTime(a_from)) +
-               u", data finale: "_s + DateToStr(TDateTime(a_to)) + u", giorni: "_s + QString::number(k) + u"\n\n"_s +
-               (e->Occupata ? u"Tocca per aprire la prenotazione."_s : u"Tocca per aggiungere una prenotazione."_s);
-        const QString length = k == 1 ? Format(u"1 %s"_s, {TTraduci::Id(2525)})
-                                      : Format(u"%d %s"_s, {int32_t(k), TTraduci::Id(2526)});
-        QString text = P::HtmlEncode(length);
-        if (e->Occupata && k > 1 && !e->OccupataDa_Cliente.isEmpty()) text += u"&nbsp;"_s + P::HtmlEncode(e->OccupataDa_Cliente);
-        QString href;
-        a_sb += u"<td class=\""_s + cls + u"\""_s;
-        if (!e->Occupata) {
-            a_sb += u" onclick=\"Libero('"_s + P::HtmlEncode(a_row->FCellaId) + u"','"_s + QString::number(a_from) + u"','"_s +
+            a_sb += u" onclick=\"Libero('"_s + P::HtmlEncode(a_row->FCellaId) + u"','"_s + QString::number(run.Da) + u"','"_s +
                     QString::number(k) + u"')\" "_s;
-            href = u"add_booking?spot_id="_s + Pct(a_row->FCellaId) + u"&date="_s + QString::number(a_from) + u"&days="_s +
-                   QString::number(k);
-        } else if (!e->OccupataDa_POId.isEmpty()) {
+        else if (!e->OccupataDa_POId.isEmpty())
             a_sb += u" onclick=\"Occupato('"_s + P::HtmlEncode(e->OccupataDa_POId) + u"')\" "_s;
-            href = u"show_booking?id="_s + Pct(e->OccupataDa_POId);
-        }
-        a_sb += u"title=\""_s + P::HtmlEncode(tip) + u"\"  colspan=\""_s + QString::number(k) + u"\"><div style=\"width:"_s +
-                QString::number(w) + u"px;max-width:"_s + QString::number(w) + u"px\">"_s;
+        a_sb += u"title=\""_s + P::HtmlEncode(P::Suggerimento(a_row, run)) + u"\"  colspan=\""_s + QString::number(k) +
+                u"\"><div style=\"width:"_s + QString::number(w) + u"px;max-width:"_s + QString::number(w) + u"px\">"_s;
         if (href.isEmpty())
             a_sb += text;
         else
             a_sb += u"<a href=\""_s + P::HtmlEncode(href) + u"\">"_s + text + u"</a>"_s;
         a_sb += u"</div></td>"_s;
-    };
-    for (int64_t d = first + 1; d <= last + 1; ++d) {
-        const TCellaData* prev = a_row->GetItemByDate(TDateTime(d - 1));
-        const TCellaData* cur = d <= last ? a_row->GetItemByDate(TDateTime(d)) : nullptr;
-        if (!cur || !prev || cur->PO_Gruppo != prev->PO_Gruppo) {
-            writeRun(runStart, d - 1);
-            runStart = d;
-        }
     }
     a_sb += u"</tr>"_s;
 }
@@ -176,6 +128,119 @@ void WriteRow(QString& a_sb, const TTableau_GeneraJSON* a_m, const TCella* a_row
 }  // namespace Tableau_Pagina_Unit_detail
 
 using namespace Tableau_Pagina_Unit_detail;
+
+std::vector<TTableau_RigaPagina> TTableau_Pagina::Righe(const TTableau_GeneraJSON* a_model, TBeachTableauCfg& a_cfg) {
+    std::vector<TTableau_RigaPagina> r;
+    if (!a_model) return r;
+    a_cfg.FCalendarDrawMode = a_model->FSpiaggia_Versione < 2 ? TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniNRighe
+                                                             : TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniFila;
+    const int32_t every = a_cfg.FCalendarDraw_Rows > 0 ? a_cfg.FCalendarDraw_Rows : 10;
+    r.reserve(size_t(a_model->FCellaId_Ordinate.size()));
+    int32_t n = 0;
+    int32_t previousRow = 0;
+    for (const QString& id : a_model->FCellaId_Ordinate) {
+        const TCella* row = a_model->Cella(id);
+        if (!row) continue;
+        ++n;
+        bool repeat = false;
+        switch (a_cfg.FCalendarDrawMode) {
+            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniNRighe: repeat = n % every == 0; break;
+            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniFila: repeat = n > 1 && row->FFilaNumero != previousRow; break;
+            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_NonDisegnare: break;
+        }
+        previousRow = row->FFilaNumero;
+        r.push_back({row, n, repeat});
+    }
+    return r;
+}
+
+std::vector<TTableau_MeseTesta> TTableau_Pagina::Mesi(const TTableau_GeneraJSON* a_m) {
+    std::vector<TTableau_MeseTesta> r;
+    if (!a_m) return r;
+    const QDate first = DateTimeCore::ToQDate(DateTimeCore::DateOf(a_m->FOsservazione_DataMin));
+    const QDate last = DateTimeCore::ToQDate(DateTimeCore::DateOf(a_m->FOsservazione_DataMax));
+    const int months = first.year() == last.year()
+                           ? last.month() - first.month() + 1
+                           : last.month() + 12 * last.year() - first.month() - 12 * first.year() + 1;
+    const QLocale locale;
+    for (int i = 0; first.isValid() && last.isValid() && last >= first && i < months; ++i) {
+        const QDate monthStart = QDate(first.year(), first.month(), 1).addMonths(i);
+        int days;
+        if (i == 0)
+            days = (months == 1 ? last.day() : first.daysInMonth()) - first.day() + 1;
+        else if (i == months - 1)
+            days = last.day();
+        else
+            days = monthStart.daysInMonth();
+        QString label = locale.monthName(monthStart.month(), QLocale::LongFormat);
+        if (monthStart.year() > first.year()) label = Format(u"%s %d"_s, {label, monthStart.year()});
+        r.push_back({label, days});
+    }
+    return r;
+}
+
+QString TTableau_Pagina::ClasseGiorno(int64_t a_day) {
+    const int dow = DateTimeCore::ToQDate(TDateTime(a_day)).dayOfWeek();
+    return dow == 7 ? u"headerDay_Domenica"_s : (dow == 6 ? u"headerDay_Sabato"_s : u"headerDay"_s);
+}
+
+std::vector<TTableau_Corsa> TTableau_Pagina::Corse(const TTableau_GeneraJSON* a_m, const TCella* a_row) {
+    std::vector<TTableau_Corsa> r;
+    if (!a_m || !a_row) return r;
+    const int64_t first = Tableau_Pagina_Unit_detail::TableauDayNumber(a_m->FOsservazione_DataMin);
+    const int64_t last = Tableau_Pagina_Unit_detail::TableauDayNumber(a_m->FOsservazione_DataMax);
+    bool alt = false;
+    int64_t runStart = first;
+    for (int64_t d = first + 1; d <= last + 1; ++d) {
+        const TCellaData* prev = a_row->GetItemByDate(TDateTime(d - 1));
+        const TCellaData* cur = d <= last ? a_row->GetItemByDate(TDateTime(d)) : nullptr;
+        if (!cur || !prev || cur->PO_Gruppo != prev->PO_Gruppo) {
+            if (const TCellaData* e = a_row->GetItemByDate(TDateTime(runStart))) {
+                alt = !alt;
+                r.push_back({runStart, d - 1, e, alt});
+            }
+            runStart = d;
+        }
+    }
+    return r;
+}
+
+QString TTableau_Pagina::Classe(const TTableau_Corsa& a_run) {
+    const TCellaData* e = a_run.Voce;
+    if (!e->Occupata) return u"libero"_s;
+    if (e->PO_Stato == TPOTipo_Enum::POTipo_Prenotazione_InAttesa) return u"occupato_attesa"_s;
+    return a_run.Alt ? u"occupatoAlt"_s : u"occupato"_s;
+}
+
+QString TTableau_Pagina::Testo(const TTableau_Corsa& a_run) {
+    QString text = LengthLabel(a_run.Giorni());
+    if (ConNome(a_run)) text += QChar(0xA0) + a_run.Voce->OccupataDa_Cliente;
+    return text;
+}
+
+QString TTableau_Pagina::Suggerimento(const TCella* a_row, const TTableau_Corsa& a_run) {
+    const TCellaData* e = a_run.Voce;
+    QString tip;
+    if (e->Occupata) {
+        tip = e->OccupataDa_POId.isEmpty() ? QString() : StateText(*e);
+        if (!e->OccupataDa_Cliente.isEmpty()) tip += u" "_s + e->OccupataDa_Cliente + u" "_s;
+    } else {
+        tip = u"LIBERO"_s;
+    }
+    tip += u"\nposto: "_s + a_row->FCellaCodice + u"\ndata iniziale: "_s + DateToStr(TDateTime(a_run.Da)) + u", data finale: "_s +
+           DateToStr(TDateTime(a_run.A)) + u", giorni: "_s + QString::number(a_run.Giorni()) + u"\n\n"_s +
+           (e->Occupata ? u"Tocca per aprire la prenotazione."_s : u"Tocca per aggiungere una prenotazione."_s);
+    return tip;
+}
+
+QString TTableau_Pagina::Indirizzo(const TCella* a_row, const TTableau_Corsa& a_run) {
+    const TCellaData* e = a_run.Voce;
+    if (!e->Occupata)
+        return u"add_booking?spot_id="_s + Pct(a_row->FCellaId) + u"&date="_s + QString::number(a_run.Da) + u"&days="_s +
+               QString::number(a_run.Giorni());
+    if (!e->OccupataDa_POId.isEmpty()) return u"show_booking?id="_s + Pct(e->OccupataDa_POId);
+    return QString();
+}
 
 QString TTableau_Pagina::HtmlEncode(const QString& a_text) {
     QString r;
@@ -201,8 +266,8 @@ QString TTableau_Pagina::ScrollScript(int32_t a_rowNumber) {
 QString TTableau_Pagina::Scrivi(const TTableau_GeneraJSON* a_model, TBeachTableauCfg& a_cfg,
                                 QHash<QString, int32_t>& a_rowNumbers) {
     if (!a_model) return QString();
-    a_cfg.FCalendarDrawMode = a_model->FSpiaggia_Versione < 2 ? TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniNRighe
-                                                             : TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniFila;
+    const std::vector<TTableau_RigaPagina> rows = Righe(a_model, a_cfg);
+    const std::vector<TTableau_MeseTesta> months = Mesi(a_model);
     QString sb;
     sb.reserve(kCapacita);
     sb += u"<!DOCTYPE html><html><head><title>Tabellone</title><meta charset=\"UTF-8\">"_s;
@@ -210,25 +275,12 @@ QString TTableau_Pagina::Scrivi(const TTableau_GeneraJSON* a_model, TBeachTablea
     sb += u"</head><body bgcolor=\"#F8F8F8\">"_s;
     sb += kScript;
     sb += u"<table>"_s;
-    WriteHead(sb, a_model, false);
-    const int32_t every = a_cfg.FCalendarDraw_Rows > 0 ? a_cfg.FCalendarDraw_Rows : 10;
-    int32_t n = 0;
-    int32_t previousRow = 0;
-    for (const QString& id : a_model->FCellaId_Ordinate) {
-        const TCella* row = a_model->Cella(id);
-        if (!row) continue;
-        ++n;
-        bool repeat = false;
-        switch (a_cfg.FCalendarDrawMode) {
-            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniNRighe: repeat = n % every == 0; break;
-            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_DisegnaOgniFila: repeat = n > 1 && row->FFilaNumero != previousRow; break;
-            case TBeachTableau_CalendarDrawMode_Enum::bt_cdm_NonDisegnare: break;
-        }
-        previousRow = row->FFilaNumero;
-        if (repeat) WriteHead(sb, a_model, true);
+    WriteHead(sb, a_model, months, false);
+    for (const TTableau_RigaPagina& r : rows) {
+        if (r.TestaPrima) WriteHead(sb, a_model, months, true);
         const int32_t number = int32_t(a_rowNumbers.size()) + 1;
-        a_rowNumbers.insert(id, number);
-        WriteRow(sb, a_model, row, number);
+        a_rowNumbers.insert(r.Riga->FCellaId, number);
+        WriteRow(sb, a_model, r.Riga, number);
     }
     sb += u"</table></body></html>"_s;
     return sb;

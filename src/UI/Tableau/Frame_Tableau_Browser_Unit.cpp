@@ -7,13 +7,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -21,42 +15,10 @@
 #include "Modelli/Elenchi/Tableau_Genera_Unit.h"
 #include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
 #include "UI/Tableau/Frame_Tableau_CercaPosto_Unit.h"
+#include "UI/Tableau/Tableau_Vista_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
-
-namespace Frame_Tableau_Browser_Unit_detail {
-
-// The page's own column widths, set on its tables: the text view ignores widths on the cells'
-// divs and would pack the day numbers side by side.
-void FissaLarghezzeColonne(QTextDocument* a_doc) {
-    for (QTextFrame* f : a_doc->rootFrame()->childFrames()) {
-        auto* t = qobject_cast<QTextTable*>(f);
-        if (!t || t->columns() < 1) continue;
-        QList<QTextLength> larghezze;
-        larghezze.reserve(t->columns());
-        larghezze.append(QTextLength(QTextLength::FixedLength, TTableau_Pagina::kLarghezzaColonnaPosto));
-        for (int c = 1; c < t->columns(); ++c) larghezze.append(QTextLength(QTextLength::FixedLength, TTableau_Pagina::kLarghezzaGiorno));
-        QTextTableFormat fmt = t->format();
-        fmt.setColumnWidthConstraints(larghezze);
-        t->setFormat(fmt);
-    }
-}
-
-// The page parsed into a document for the browser, on any thread, and handed to the main thread.
-// The browser lays it out when it takes it (a new page size always lays a document out anew).
-std::shared_ptr<std::unique_ptr<QTextDocument>> DocumentoDellaPagina(const QString& a_page, const QFont& a_font, const QTextOption& a_option) {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(a_font);
-    doc->setDefaultTextOption(a_option);
-    doc->setUndoRedoEnabled(false);
-    doc->setHtml(a_page);
-    FissaLarghezzeColonne(doc.get());
-    doc->moveToThread(qApp->thread());
-    return std::make_shared<std::unique_ptr<QTextDocument>>(std::move(doc));
-}
-
-}  // namespace Frame_Tableau_Browser_Unit_detail
 
 TFrame_Tableau_Browser::TFrame_Tableau_Browser(QWidget* a_parent, TBuilder a_builder)
     : QWidget(a_parent), FBuilder(a_builder ? std::move(a_builder) : TBuilder(&TTableau_Costruzione::Costruisci)) {
@@ -82,9 +44,8 @@ TFrame_Tableau_Browser::TFrame_Tableau_Browser(QWidget* a_parent, TBuilder a_bui
     barLayout->addWidget(txtToolbarTop_Title, 1);
     barLayout->addWidget(sbtnToolbarCancel);
     layout->addWidget(bar);
-    FWB = new QTextBrowser(this);
-    FWB->setOpenLinks(false);
-    FWB->setOpenExternalLinks(false);
+    FWB = new TTableau_Vista(this);
+    FWB->setObjectName(u"FWB"_s);
     FWB->hide();
     layout->addWidget(FWB, 1);
     FView_NotSelected = new QLabel(this);
@@ -95,12 +56,12 @@ TFrame_Tableau_Browser::TFrame_Tableau_Browser(QWidget* a_parent, TBuilder a_bui
     TimerClose->setSingleShot(true);
     TimerClose->setInterval(60);
     connect(TimerClose, &QTimer::timeout, this, [this] { QTimer::singleShot(10, this, [this] { Chiudi(); }); });
-    connect(FWB, &QTextBrowser::anchorClicked, this, [this](const QUrl& a_url) {
+    FWB->FOnLink = [this](const QString& a_address) {
         try {
-            GestisciLink(a_url.toString(QUrl::FullyEncoded));
+            GestisciLink(a_address);
         } catch (...) {
         }
-    });
+    };
     connect(sbtnToolbarCancel, &QPushButton::clicked, this, [this] { Chiudi(); });
     connect(sbtnToolbarTop_FindSpot, &QPushButton::clicked, this, [this] {
         QPointer<TFrame_Tableau_Browser> self(this);
@@ -146,44 +107,36 @@ void TFrame_Tableau_Browser::Prepara(const QString& ABeachId) {
     const uint64_t generation = ++FGeneration;
     QPointer<TFrame_Tableau_Browser> self(this);
     TBuilder builder = FBuilder;
-    // The page of a large beach is hundreds of thousands of cells: parsing it takes far longer than
-    // a frame, so the document is made on the task and only handed over here.
-    const QFont font = FWB->document()->defaultFont();
-    const QTextOption option = FWB->document()->defaultTextOption();
-    (void)QtConcurrent::run([self, generation, builder, ABeachId, font, option] {
+    (void)QtConcurrent::run([self, generation, builder, ABeachId] {
         std::shared_ptr<TTableau_Costruito> built;
-        std::shared_ptr<std::unique_ptr<QTextDocument>> doc;
+        std::shared_ptr<const TTableau_Disegno> disegno;
         try {
             built = builder(ABeachId);
-            if (built && built->Error.isEmpty() && !built->Page.isEmpty())
-                doc = Frame_Tableau_Browser_Unit_detail::DocumentoDellaPagina(built->Page, font, option);
+            if (built && built->Error.isEmpty()) disegno = TTableau_Disegno::Da(*built);
         } catch (...) {
             built.reset();
-            doc.reset();
+            disegno.reset();
         }
         QMetaObject::invokeMethod(
             qApp,
-            [self, generation, built, doc] {
+            [self, generation, built, disegno] {
                 if (!self || self->FGeneration != generation) return;  // a newer Prepara owns the frame
-                self->Mostra(built, doc);
+                self->Mostra(built, disegno);
             },
             Qt::QueuedConnection);
     });
 }
 
 void TFrame_Tableau_Browser::Mostra(const std::shared_ptr<TTableau_Costruito>& a_built,
-                                    const std::shared_ptr<std::unique_ptr<QTextDocument>>& a_doc) {
-    if (!a_built || !a_built->Error.isEmpty() || a_built->Page.isEmpty() || !a_doc || !*a_doc) {
+                                    const std::shared_ptr<const TTableau_Disegno>& a_disegno) {
+    if (!a_built || !a_built->Error.isEmpty() || !a_disegno) {
         txtToolbarTop_Title->setText(u"Tableau - Errore"_s);
         MostraMessaggio(u"Errore"_s, a_built && !a_built->Error.isEmpty() ? a_built->Error
                                                                           : u"Errore: Impossibile generare il modello."_s);
         return;
     }
     FShown = a_built;
-    // The browser owns the document from now on (its child), and drops the previous page's.
-    QTextDocument* doc = a_doc->release();
-    doc->setParent(FWB);
-    FWB->setDocument(doc);
+    FWB->Mostra(a_built, a_disegno);
     txtToolbarTop_Title->setText(a_built->Title);
     FView_NotSelected->hide();
     FWB->show();
@@ -211,14 +164,14 @@ void TFrame_Tableau_Browser::GestisciLink(const QString& a_address) {
 void TFrame_Tableau_Browser::ScrollToSpot(const QString& a_spotId) {
     if (!FShown) return;
     const int32_t n = FShown->RowNumbers.value(a_spotId);
-    if (n > 0) FWB->scrollToAnchor(u"tdc"_s + QString::number(n));
+    if (n > 0) FWB->ScorriARiga(n);
 }
 
 void TFrame_Tableau_Browser::Chiudi() {
     if (FChiusuraInCorso) return;
     FChiusuraInCorso = true;
     QTimer::singleShot(60, this, [this] {
-        FWB->clear();
+        FWB->Svuota();
         txtToolbarTop_Title->clear();
         QTimer::singleShot(60, this, [this] {
             if (FOnCloseProc) FOnCloseProc();
@@ -227,6 +180,6 @@ void TFrame_Tableau_Browser::Chiudi() {
 }
 
 QString TFrame_Tableau_Browser::Title() const { return txtToolbarTop_Title->text(); }
-QString TFrame_Tableau_Browser::PageText() const { return FShown ? FShown->Page : QString(); }
+QString TFrame_Tableau_Browser::PageText() const { return FShown ? FShown->Pagina() : QString(); }
 bool TFrame_Tableau_Browser::IsShowingPage() const { return !FWB->isHidden(); }
 QString TFrame_Tableau_Browser::MessageText() const { return FView_NotSelected->isHidden() ? QString() : FView_NotSelected->text(); }

@@ -1,8 +1,9 @@
 #pragma once
-// The bookings tableau of one beach over the beach status window: the page is built on a worker
-// task and shown in a text browser; a click on a free run leaves an add request, one on a taken
-// run an open request, and the frame closes (FOnCloseProc). Each build owns its model and page
-// and hands both over whole; a build started by an earlier Prepara is dropped when it ends.
+// The bookings tableau of one beach over the beach status window: the model is built on a worker
+// task and its page drawn by a view that paints only the cells in sight (a text document of a
+// large beach's page takes minutes to lay out); a click on a free run leaves an add request, one
+// on a taken run an open request, and the frame closes (FOnCloseProc). Each build owns its model
+// and hands it over whole; a build started by an earlier Prepara is dropped when it ends.
 
 #include <QHash>
 #include <QString>
@@ -14,12 +15,11 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
-class QTextDocument;
 class QTimer;
-class QUrl;
 struct TTableau_Costruito;
+struct TTableau_Disegno;
 class TFrame_Tabeau_CercaPosto;
+class TTableau_Vista;
 
 class TFrame_Tableau_Browser : public QWidget {
 public:
@@ -42,20 +42,21 @@ public:
     void ScrollToSpot(const QString& a_spotId);
 
     QString Title() const;
+    // The page of the build on show (written when first asked for).
     QString PageText() const;
     bool IsShowingPage() const;
     QString MessageText() const;
 
     QPushButton* sbtnToolbarCancel = nullptr;
     QPushButton* sbtnToolbarTop_FindSpot = nullptr;
-    QTextBrowser* FWB = nullptr;
+    TTableau_Vista* FWB = nullptr;
 
     // Opens the find-a-spot panel (installed by the owner); it answers with a spot id or "".
     std::function<void(const QString& a_beachId, std::function<void(const QString& a_spotId)> a_done)> FOnFindSpot;
 
 private:
-    // a_doc: the page's document, parsed on the build's task.
-    void Mostra(const std::shared_ptr<TTableau_Costruito>& a_built, const std::shared_ptr<std::unique_ptr<QTextDocument>>& a_doc);
+    // a_disegno: what the view draws, made on the build's task.
+    void Mostra(const std::shared_ptr<TTableau_Costruito>& a_built, const std::shared_ptr<const TTableau_Disegno>& a_disegno);
     void MostraMessaggio(const QString& a_title, const QString& a_subtitle);
     void Chiudi();
 

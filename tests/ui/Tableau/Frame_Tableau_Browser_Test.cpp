@@ -4,11 +4,8 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <atomic>
 #include <thread>
 
@@ -20,8 +17,10 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "UI/Tableau/Frame_Tableau_Browser_Unit.h"
+#include "UI/Tableau/Tableau_Vista_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "StradaBanco_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
@@ -64,14 +63,17 @@ void TableauGrab(QWidget* a_w, const QString& a_nome) {
     if (!dir.isEmpty()) a_w->grab().save(dir + u"/"_s + a_nome + u".png"_s);
 }
 
-// The middle of the text of the cell at a_row, a_col of the page's table.
-int TableauCellMiddle(QTextBrowser* a_wb, int a_row, int a_col) {
-    for (QTextFrame* f : a_wb->document()->rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f)) {
-            const QTextTableCell c = t->cellAt(a_row, a_col);
-            return (a_wb->cursorRect(c.firstCursorPosition()).left() + a_wb->cursorRect(c.lastCursorPosition()).left()) / 2;
-        }
-    return 0;
+// The middle of the text of the cell at a_row, a_col of the page's table, as the view lays it out.
+int TableauCellMiddle(TTableau_Vista* a_wb, int a_row, int a_col) {
+    const auto c = a_wb->Cella(a_row, a_col);
+    return c ? c->RectTesto.left() + c->RectTesto.width() / 2 : 0;
+}
+
+// The line of the view that shows a spot's row.
+int LineaDelPosto(TTableau_Vista* a_wb, const QString& a_codice) {
+    for (int l = 0; l < a_wb->NumeroLinee(); ++l)
+        if (const auto c = a_wb->Cella(l, 0); c && c->Testo == a_codice) return l;
+    return -1;
 }
 
 TEST(TableauBrowser, ALateBuildNeverShowsOverANewerOne) {
@@ -107,15 +109,22 @@ TEST(TableauBrowser, AFrameFreedDuringABuildIsLeftAlone) {
 
 TEST(TableauBrowser, ClicksLeaveTheRequestAndClose) {
     TFrame_Tableau_Browser frame(nullptr, [](const QString&) { return Small(u"Anna"_s); });
+    frame.resize(1000, 600);
+    frame.show();
     int closed = 0;
     frame.FOnCloseProc = [&] { ++closed; };
     frame.Prepara(u"b"_s);
     ASSERT_TRUE(WaitFor([&] { return frame.IsShowingPage(); }));
-    // The anchors as the text browser reports them.
-    Q_EMIT frame.FWB->anchorClicked(QUrl(u"add_booking?spot_id=S01&date=%1&days=2"_s.arg(int(EncodeDate(2024, 7, 1)))));
+    // The cells as the operator sees them: S02's free days before its booking, then the booking.
+    const int line = LineaDelPosto(frame.FWB, u"A2 @1"_s);
+    ASSERT_GE(line, 0);
+    const auto free = frame.FWB->Cella(line, 1);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->Testo, u"2 gg"_s);
+    ASSERT_TRUE(strada_banco_test::Premi(frame.FWB->viewport(), free->Rect.center()));
     ASSERT_TRUE(WaitFor([&] { return closed == 1; }));
     EXPECT_TRUE(frame.FAddBookingData.IsValid);
-    EXPECT_EQ(frame.FAddBookingData.SpotId, u"S01"_s);
+    EXPECT_EQ(frame.FAddBookingData.SpotId, u"S02"_s);
     EXPECT_EQ(frame.FAddBookingData.DateStart, EncodeDate(2024, 7, 1));
     EXPECT_EQ(frame.FAddBookingData.Days, 2);
     EXPECT_FALSE(frame.FShowBookingData.IsValid);
@@ -123,7 +132,10 @@ TEST(TableauBrowser, ClicksLeaveTheRequestAndClose) {
     frame.Prepara(u"b"_s);
     EXPECT_FALSE(frame.FAddBookingData.IsValid);
     ASSERT_TRUE(WaitFor([&] { return frame.IsShowingPage(); }));
-    Q_EMIT frame.FWB->anchorClicked(QUrl(u"show_booking?id=%7BB1%7D"_s));
+    const auto taken = frame.FWB->Cella(line, 3);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Testo, u"3 gg\u00a0Anna"_s);
+    ASSERT_TRUE(strada_banco_test::Premi(frame.FWB->viewport(), taken->Rect.center()));
     ASSERT_TRUE(WaitFor([&] { return closed == 2; }));
     EXPECT_TRUE(frame.FShowBookingData.IsValid);
     EXPECT_EQ(frame.FShowBookingData.POId, u"{B1}"_s);
@@ -195,25 +207,24 @@ TEST(TableauBrowser, EachMonthNameStandsOverItsOwnDays) {
         frame.show();
         frame.Prepara(u"b"_s);
         ASSERT_TRUE(WaitFor([&] { return frame.IsShowingPage(); }));
-        QTextTable* t = nullptr;
-        for (QTextFrame* f : frame.FWB->document()->rootFrame()->childFrames())
-            if (!t) t = qobject_cast<QTextTable*>(f);
-        ASSERT_NE(t, nullptr);
-        const QTextTableCell luglio = t->cellAt(0, 1), agosto = t->cellAt(0, 1 + c.GiorniDiLuglio);
-        ASSERT_EQ(luglio.columnSpan(), c.GiorniDiLuglio);
-        ASSERT_EQ(agosto.column(), 1 + c.GiorniDiLuglio);
-        const auto x = [&](const QTextTableCell& a_cell, bool a_end) {
-            return frame.FWB->cursorRect(a_end ? a_cell.lastCursorPosition() : a_cell.firstCursorPosition()).left();
+        const auto luglio = frame.FWB->Cella(0, 1), agosto = frame.FWB->Cella(0, 1 + c.GiorniDiLuglio);
+        ASSERT_TRUE(luglio && agosto);
+        EXPECT_EQ(luglio->Testo, u"LUGLIO"_s);
+        EXPECT_EQ(agosto->Testo, u"AGOSTO"_s);
+        ASSERT_EQ(luglio->Estensione, c.GiorniDiLuglio);
+        ASSERT_EQ(agosto->Colonna, 1 + c.GiorniDiLuglio);
+        const auto x = [&](const TTableau_Vista::TCellaVista& a_cell, bool a_end) {
+            return a_end ? a_cell.RectTesto.left() + a_cell.RectTesto.width() : a_cell.RectTesto.left();
         };
         // The edges of the month: halfway between the day numbers on either side of it.
         const int primoLuglio = TableauCellMiddle(frame.FWB, 1, 1);
         const int ultimoLuglio = TableauCellMiddle(frame.FWB, 1, c.GiorniDiLuglio);
         const int primoAgosto = TableauCellMiddle(frame.FWB, 1, 1 + c.GiorniDiLuglio);
         const int confine = (ultimoLuglio + primoAgosto) / 2;
-        EXPECT_LE(x(luglio, false), primoLuglio);
-        EXPECT_LT(x(luglio, true), confine);
-        EXPECT_GE(x(agosto, false), confine);
-        EXPECT_LE(x(agosto, false), primoAgosto);
+        EXPECT_LE(x(*luglio, false), primoLuglio);
+        EXPECT_LT(x(*luglio, true), confine);
+        EXPECT_GE(x(*agosto, false), confine);
+        EXPECT_LE(x(*agosto, false), primoAgosto);
         TableauGrab(&frame, u"tableau_month_end_%1"_s.arg(c.GiorniDiLuglio));
     }
 }

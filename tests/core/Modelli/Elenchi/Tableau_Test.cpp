@@ -6,6 +6,7 @@
 
 #include "../TopologiaTestSupport.h"
 #include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Elenchi/Tableau_Costruzione_Unit.h"
 #include "Modelli/Elenchi/Tableau_Genera_Unit.h"
 #include "Modelli/Elenchi/Tableau_Pagina_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -249,6 +250,72 @@ TEST(TableauPage, HeadRepeatsByEditorVersion) {
     };
     EXPECT_EQ(headsBefore(1), (QList<int>{10, 20}));
     EXPECT_EQ(headsBefore(2), (QList<int>{8, 15}));
+}
+
+// A build for a view that draws the model itself skips the page, and writes the very same page
+// when it is asked for it.
+TEST(TableauBuild, WithoutThePageItWritesTheSamePageWhenAsked) {
+    const auto beach = Beach({{u"S1"_s, 11}, {u"S2"_s, 11}, {u"S3"_s, 11}}, 2, {1, 1, 2});
+    TElencoDi_Prenotazione list;
+    list.Add(Booking(u"{B1}"_s, July(3), July(5), {{u"S2"_s}}, TPOTipo_Enum::POTipo_Prenotazione, u"Anna"_s));
+    list.Add(Booking(u"{B2}"_s, July(1), July(9), {{u"S3"_s}}, TPOTipo_Enum::POTipo_Prenotazione_InAttesa, u"Bruno"_s));
+    const auto withPage = TTableau_Costruzione::DaDati(&list, beach.get(), July(1), July(10));
+    const auto without = TTableau_Costruzione::DaDati(&list, beach.get(), July(1), July(10), false);
+    ASSERT_TRUE(withPage->Error.isEmpty());
+    ASSERT_TRUE(without->Error.isEmpty());
+    ASSERT_TRUE(without->Model);
+    EXPECT_TRUE(without->Page.isEmpty());
+    EXPECT_EQ(without->Title, withPage->Title);
+    EXPECT_EQ(without->RowNumbers, withPage->RowNumbers);
+    EXPECT_EQ(without->RowNumbers.value(u"S3"_s), 3);
+    EXPECT_FALSE(withPage->Page.isEmpty());
+    EXPECT_EQ(without->Pagina(), withPage->Page);
+    EXPECT_EQ(withPage->Pagina(), withPage->Page);
+}
+
+// The pieces a view draws the page from are the page's own: the runs' classes, texts, tooltips
+// and addresses, as the page writes them (HTML-encoded there).
+TEST(TableauPage, ThePiecesAreThePagesOwn) {
+    const auto beach = Beach({{u"S"_s, 11}});
+    TElencoDi_Prenotazione list;
+    list.Add(Booking(u"{B1}"_s, July(3), July(5), {{u"S"_s}}, TPOTipo_Enum::POTipo_Prenotazione, u"Anna <b>&"_s));
+    list.Add(Booking(u"{B2}"_s, July(6), July(6), {{u"S"_s}}, TPOTipo_Enum::POTipo_Prenotazione_InAttesa, u"Bruno"_s));
+    const auto t = Build(*beach, list, July(1), July(10));
+    TBeachTableauCfg cfg;
+    QHash<QString, int32_t> numbers;
+    const QString page = TTableau_Pagina::Scrivi(t.get(), cfg, numbers);
+    const std::vector<TTableau_RigaPagina> rows = TTableau_Pagina::Righe(t.get(), cfg);
+    ASSERT_EQ(rows.size(), size_t(1));
+    const std::vector<TTableau_Corsa> runs = TTableau_Pagina::Corse(t.get(), rows[0].Riga);
+    const struct {
+        int64_t Da, A;
+        QString Classe, Testo, Indirizzo;
+    } cases[] = {
+        {int64_t(July(1)), int64_t(July(2)), u"libero"_s, u"2 gg"_s, u"add_booking?spot_id=S&date=%1&days=2"_s.arg(int(July(1)))},
+        {int64_t(July(3)), int64_t(July(5)), u"occupato"_s, u"3 gg\u00a0Anna <b>&"_s, u"show_booking?id=%7BB1%7D"_s},
+        {int64_t(July(6)), int64_t(July(6)), u"occupato_attesa"_s, u"1 g"_s, u"show_booking?id=%7BB2%7D"_s},
+        {int64_t(July(7)), int64_t(July(10)), u"libero"_s, u"4 gg"_s, u"add_booking?spot_id=S&date=%1&days=4"_s.arg(int(July(7)))},
+    };
+    ASSERT_EQ(runs.size(), std::size(cases));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].Da, cases[i].Da);
+        EXPECT_EQ(runs[i].A, cases[i].A);
+        EXPECT_EQ(TTableau_Pagina::Classe(runs[i]), cases[i].Classe);
+        EXPECT_EQ(TTableau_Pagina::Testo(runs[i]), cases[i].Testo);
+        EXPECT_EQ(TTableau_Pagina::Indirizzo(rows[0].Riga, runs[i]), cases[i].Indirizzo);
+        const QString cell = u"title=\""_s + TTableau_Pagina::HtmlEncode(TTableau_Pagina::Suggerimento(rows[0].Riga, runs[i])) +
+                             u"\"  colspan=\""_s + QString::number(runs[i].Giorni()) + u"\""_s;
+        EXPECT_TRUE(page.contains(cell)) << qPrintable(cell);
+        EXPECT_TRUE(page.contains(u"<a href=\""_s + TTableau_Pagina::HtmlEncode(cases[i].Indirizzo) + u"\">"_s));
+    }
+    const std::vector<TTableau_MeseTesta> months = TTableau_Pagina::Mesi(t.get());
+    ASSERT_EQ(months.size(), size_t(1));
+    EXPECT_EQ(months[0].Etichetta, u"luglio"_s);
+    EXPECT_EQ(months[0].Giorni, 10);
+    EXPECT_EQ(TTableau_Pagina::ClasseGiorno(int64_t(July(6))), u"headerDay_Sabato"_s);
+    EXPECT_EQ(TTableau_Pagina::ClasseGiorno(int64_t(July(7))), u"headerDay_Domenica"_s);
+    EXPECT_EQ(TTableau_Pagina::ClasseGiorno(int64_t(July(8))), u"headerDay"_s);
 }
 
 TEST(TableauLinks, ReadByPosition) {
