@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/Common/DialogService_Widgets_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "UI/Main/Main_Comandi_Registrazione_Unit.h"

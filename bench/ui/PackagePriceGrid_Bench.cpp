@@ -13,7 +13,7 @@
 
 #include "../BenchBesideFloor_Support.h"
 #include "Foundation/Currency_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "App/PermessiOperatore_Unit.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "UI/Kit/TPulsanteFlagController_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"

@@ -29,7 +29,7 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "Foundation/Traduci_Unit.h"
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/ClientiElenco/CelleLibereOccupate_Stampa_Elenco_Fmx_Unit.h"
 
 using namespace Qt::StringLiterals;

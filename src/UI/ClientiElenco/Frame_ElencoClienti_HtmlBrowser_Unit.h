@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "Foundation/TDateTime_Unit.h"
+#include "UI/GrigliaArredi/ElencoClienti_GrigliaArredi_Unit.h"
 
 class IBusySlot_Resources_Customer_List;
 class IGuestList_inObservedDate;
@@ -32,19 +33,6 @@ class QToolButton;
 class TFrameTwoOptionButtons;
 class TTabellaCelleLibereOccupate_Model;
 class TTabellaCelleLibereOccupate_Model_Item;
-
-// The furnishings grid of the day as the window hands it over (owned by the window).
-class IElencoClienti_GrigliaArredi {
-public:
-    virtual ~IElencoClienti_GrigliaArredi() = default;
-    virtual bool IsEmpty() const = 0;
-    // The grid's page written to a file; its path, or empty with the reason.
-    virtual QString SaveHtml(QString& a_errore) const = 0;
-    // The grid print configuration: false when there is none.
-    virtual bool Cfg(bool& a_usaFogliFissi, int32_t& a_fogliInVerticale, int32_t& a_fogliInOrizzontale) const = 0;
-    // The furnishings grid, or only its free spots, over its sheets; false with the reason.
-    virtual bool Print_UseCfg(bool a_soloPostiLiberi, QString& a_errore) const = 0;
-};
 
 class TFrame_ElencoClienti_HtmlBrowser : public QWidget {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include "Foundation/TDateTime_Unit.h"
 #include "Printing/GrigliaArredi_Stampa_Unit.h"
-#include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
+#include "UI/GrigliaArredi/ElencoClienti_GrigliaArredi_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TGrigliaArredi_Model_List;

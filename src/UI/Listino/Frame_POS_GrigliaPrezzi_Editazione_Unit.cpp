@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 #include "UI/ServerLink/Frame_DbLocation_Wiz_Unit.h"
 
 using namespace Qt::StringLiterals;

@@ -20,7 +20,7 @@
 
 #include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Pagamenti/Frame_Payments_OneBooking_Details_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"

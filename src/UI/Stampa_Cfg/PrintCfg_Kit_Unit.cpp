@@ -12,7 +12,7 @@
 
 #include "Printing/TPrinterHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
-#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

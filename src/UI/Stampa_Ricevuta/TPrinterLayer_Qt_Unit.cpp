@@ -11,7 +11,7 @@
 
 #include "Foundation/Format_Unit.h"
 #include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 
 using namespace Qt::StringLiterals;
 

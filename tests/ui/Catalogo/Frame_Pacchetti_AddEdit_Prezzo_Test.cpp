@@ -24,9 +24,9 @@
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
-#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

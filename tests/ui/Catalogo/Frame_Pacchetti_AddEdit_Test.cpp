@@ -20,8 +20,8 @@
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/TFrame_Immagine_Testo_Numero_PiuMeno_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
-#include "UI/Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Catalogo/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
 #include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 

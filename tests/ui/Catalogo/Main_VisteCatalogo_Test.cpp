@@ -13,7 +13,7 @@
 #include "UI/Catalogo/Main_VisteCatalogo_Unit.h"
 #include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"

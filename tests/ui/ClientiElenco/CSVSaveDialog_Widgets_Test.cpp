@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;

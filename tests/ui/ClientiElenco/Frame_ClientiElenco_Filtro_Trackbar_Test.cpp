@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Spiaggia/PO_Array_Controller_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"

@@ -11,7 +11,7 @@
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../../core/Printing/PdfTestSupport.h"
 #include "../../support/DialogoScriptato.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Format_Unit.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "UI/ClientiElenco/Frame_ClientiElenco_ListView_Unit.h"
 #include "UI/ClientiElenco/Frame_ClientiElenco_MenuLaterale_Unit.h"
 #include "UI/ClientiElenco/Frame_OpaqueWait_ExportToExcel_Unit.h"

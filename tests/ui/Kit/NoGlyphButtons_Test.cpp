@@ -18,7 +18,7 @@
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "TestSupport.h"
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 #include "UI/Listino/Frame_PriceList_Main_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"

@@ -24,10 +24,10 @@
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "TestSupport.h"
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
-#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,7 @@
 #include "Foundation/IView_Unit.h"
 #include "UI/Listino/Frame_Listino_AddEdit_Griglia_Nome_Unit.h"
 #include "UI/Listino/Frame_POS_GrigliaPrezzi_Editazione_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "UI/Listino/Frame_POS_ContenitorePerSistemaDiAnimazione_Unit.h"
 #include "UI/Listino/Frame_Pacchetto_PrezzoConGriglia_Unit.h"
 #include "Foundation/MessageManager_Unit.h"

@@ -18,8 +18,8 @@
 #include "Modelli/Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "TestSupport.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "UI/Listino/TComboBoxController_PrezzoUdM_Unit.h"
 
 using namespace Qt::StringLiterals;

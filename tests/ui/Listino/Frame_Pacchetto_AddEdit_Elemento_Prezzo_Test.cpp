@@ -16,10 +16,10 @@
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "TestSupport.h"
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
-#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 
 using namespace Qt::StringLiterals;
 

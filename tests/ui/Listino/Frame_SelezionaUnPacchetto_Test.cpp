@@ -7,7 +7,7 @@
 #include "../../core/Modelli/StagioneFissaTestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 #include "Foundation/Messaggi_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"

@@ -13,7 +13,7 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
 #include "Foundation/Exception_Unit.h"
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 #include "UI/Main/Frame_Meno_Trackbar_Piu_Unit.h"
 #include "UI/Main/Infrastruttura_Unit.h"
 #include "UI/Main/TQBXAnimator_Unit.h"

@@ -52,7 +52,7 @@
 #include "../Stampa_Cfg/PrintDialogs_TestSupport.h"
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/Corsi/Frame_CourseSessions_ListView_Unit.h"
 #include "UI/Corsi/Frame_CouseSession_AddEdit_Unit.h"
 #include "UI/Corsi/Frame_Course_AddEdit_Unit.h"

@@ -10,7 +10,7 @@
 #include "PrintScreens_TestSupport.h"
 #include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
-#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -23,7 +23,7 @@
 #include "Printing/StampaRicevuta_Opzioni_ViewModelHelper_Unit.h"
 #include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
-#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Detail_CfgPages_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_StampaRicevuta_Opzioni_Immagine_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Margini_DueCopie_Unit.h"

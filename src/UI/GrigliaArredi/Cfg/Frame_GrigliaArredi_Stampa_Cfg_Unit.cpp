@@ -27,7 +27,7 @@
 #include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
 #include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
-#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
 

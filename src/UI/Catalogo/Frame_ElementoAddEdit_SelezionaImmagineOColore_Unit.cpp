@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
+#include "UI/Catalogo/Frame_ElementoAddEdit_SelezionaImmagineOColore_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

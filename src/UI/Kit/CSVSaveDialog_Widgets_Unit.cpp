@@ -1,4 +1,4 @@
-#include "UI/ClientiElenco/CSVSaveDialog_Widgets_Unit.h"
+#include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 
 #include <QFileDialog>
 #include <QStringList>

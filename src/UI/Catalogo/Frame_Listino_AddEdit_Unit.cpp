@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_Unit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -12,8 +12,8 @@
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Format_Unit.h"
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Listini/TListino_Factory_Unit.h"

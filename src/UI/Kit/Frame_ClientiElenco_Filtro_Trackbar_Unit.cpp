@@ -1,4 +1,4 @@
-#include "UI/ClientiElenco/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

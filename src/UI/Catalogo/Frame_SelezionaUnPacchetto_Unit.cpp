@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_SelezionaUnPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_SelezionaUnPacchetto_Unit.h"
 
 #include <QLabel>
 #include <QListWidget>

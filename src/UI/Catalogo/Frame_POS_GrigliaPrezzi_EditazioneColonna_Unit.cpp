@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 
 #include <QCheckBox>
 #include <QEvent>

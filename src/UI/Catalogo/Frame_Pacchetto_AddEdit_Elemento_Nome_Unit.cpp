@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Nome_Unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -24,7 +24,7 @@
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/FMX_Utilita_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_EditazioneColonna_Unit.h"
 #include "Foundation/POS_Calcoli_Helper_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"

@@ -1,4 +1,4 @@
-#include "UI/Stampa_Ricevuta/Frame_Printer_SelectPrinter_Unit.h"
+#include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

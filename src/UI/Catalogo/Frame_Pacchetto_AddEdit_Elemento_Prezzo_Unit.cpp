@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
+#include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -8,7 +8,7 @@
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/KitToolbar_Unit.h"
 #include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
-#include "UI/Listino/Frame_Listino_AddEdit_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"

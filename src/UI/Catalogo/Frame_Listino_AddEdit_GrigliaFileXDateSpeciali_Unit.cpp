@@ -1,4 +1,4 @@
-#include "UI/Listino/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
+#include "UI/Catalogo/Frame_Listino_AddEdit_GrigliaFileXDateSpeciali_Unit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -15,7 +15,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/KitImageLibrary_Unit.h"
-#include "UI/Listino/Frame_POS_GrigliaPrezzi_Unit.h"
+#include "UI/Catalogo/Frame_POS_GrigliaPrezzi_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Listini/TListino_CopiaIncolla_GrigliaPrezzi_Unit.h"
 #include "Modelli/Listini/TListino_Factory_Unit.h"
