@@ -1,6 +1,5 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
-#include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 #include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 
 #include <QApplication>
@@ -62,6 +61,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VistaSceltaPeriodoLibero_Controller_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
@@ -228,6 +228,28 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         p.BarraInferiore = FBarraInferiore.get();
         p.MenuLaterale = FMenuLaterale.get();
         FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(p, std::move(d));
+    }
+    {
+        TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller::TFinestra f;
+        f.Finestra = this;
+        f.Log = [this](const QString& a_t) { Log(a_t); };
+        f.Messaggio = [this](const QString& a_t) { Messaggio(a_t); };
+        f.ChiudiComando = [this](int32_t& a_stato) { CmdQueue_CloseCmdState(a_stato); };
+        f.VistaAperta = [this] { return FViewApertaEnum; };
+        f.VistaAperta_Imposta = [this](TViewAperta_Enum a_v) { FViewApertaEnum = a_v; };
+        f.MostraSceltaPeriodoLibero = FDip.MostraSceltaPeriodoLibero;
+        f.CelleSelezionate = [this] { return CelleSelezionate(); };
+        f.CelleSelezionate_Deseleziona = [this](bool a_refresh) { CelleSelezionate_Deseleziona(a_refresh); };
+        f.OsservatoDa = [this] { return FPeriodo->OsservatoDa(); };
+        f.OsservatoA = [this] { return FPeriodo->OsservatoA(); };
+        f.OsservatoPorzione = [this] { return FPeriodo->OsservatoPorzione(); };
+        f.PrenotazioniCaricate = [this](std::function<void()> a_poi) { return FRiquadro->PrenotazioniCaricate(std::move(a_poi)); };
+        f.LetturaLock = [this] { return FLettura->Lock(); };
+        f.Topologia = [this] { return FTopologyModel_Weak; };
+        f.CmdQueue_EnqueueCmd = [this](std::unique_ptr<TCmdQueueItemBase> a_cmd) { return CmdQueue_EnqueueCmd(std::move(a_cmd)); };
+        f.Copertura_Mostra = [this] { FViste->ShowOpaque(); };
+        f.Copertura_Nascondi = [this] { FViste->HideOpaque(); };
+        FSceltaPeriodoLibero = std::make_unique<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller>(std::move(f));
     }
     FormCreate();
     Abbonamenti_Crea();
@@ -435,8 +457,7 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FBarraLaterale->PrimaDiChiamareFree();
     FSovrapposizioni->PrimaDiChiamareFree();
     FViste->PrimaDiChiamareFree();
-    if (FView_AggiungiPO_PiuDate_SelezionaUnaData) FView_AggiungiPO_PiuDate_SelezionaUnaData->PrimaDiChiamareFree();
-    FAggiungiPO_PiuDate_Stato.reset();
+    FSceltaPeriodoLibero->PrimaDiChiamareFree();
     FLettura->PrimaDiChiamareFree();
     if (FImageViewerController) {
         FImageViewerController->PrimaDiChiamareFree();
@@ -1049,7 +1070,7 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
                     a_msg.FCellaId, a_msg.FData, a_msg.FMassimoNumeroDiGG, a_msg.FPorzione));
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi:
-                AggiungiSuGiorniLiberi(a_msg.FCellaId);
+                FSceltaPeriodoLibero->AggiungiSuGiorniLiberi(a_msg.FCellaId);
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina: {
                 if (!FDip.PuoModificarePrenotazioni || !FDip.PuoModificarePrenotazioni()) {
@@ -1072,93 +1093,6 @@ void TForm_StatoSpiaggia::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione
     } catch (const std::exception& e) {
         Messaggio(ExceptionMessageText(e));
     }
-}
-
-// A booking over the free days of the selection: one request when the observed days (or, for one
-// spot, its single free stretch) can be booked at once, else the choice among the free stretches.
-void TForm_StatoSpiaggia::AggiungiSuGiorniLiberi(const QString& a_cellaId) {
-    const QStringList sel = CelleSelezionate();
-    if (sel.isEmpty()) {
-        Messaggio(u"Selezionare una cella alla volta, oppure limitare l'osservazione della spiaggia al periodo libero per entrambi i posti."_s);
-        return;
-    }
-    if (FPeriodo->OsservatoDa() <= 0) return;
-    // The selection's bookings still on the LAN server are read first; this runs again then.
-    if (!FRiquadro->PrenotazioniCaricate([this, a_cellaId] { AggiungiSuGiorniLiberi(a_cellaId); })) return;
-    auto stato = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
-    {
-        // Lock order: the shared result's use first, then the window's reading lock.
-        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] AddBooking"_s);
-        std::lock_guard<std::recursive_mutex> lk(*FLettura->Lock());
-        TBeachView_ReadResult* res = uso.Result();
-        if (!res || !res->FLetturaOK || !res->StatoPerSelezione()) return;
-        std::lock_guard<std::recursive_mutex> bl(res->BookingsLock());
-        stato->Crea(sel, res->StatoPerSelezione(), FTopologyModel_Weak, nullptr);
-    }
-    const TPeriodoDiOsservazione_Risolvi_Result r =
-        TBeachView_Lettura::Periodo(FPeriodo->OsservatoDa(), FPeriodo->OsservatoA(), FPeriodo->OsservatoPorzione())->Risolvi();
-    TAggiungiPO_SuGiorniLiberi_Esito esito =
-        TAggiungiPO_SuGiorniLiberi::Decidi(*stato, int(sel.size()), r, TClock::Now(), a_cellaId);
-    switch (esito.Tipo) {
-        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Prenota:
-            CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(
-                2, false, esito.CellaId, esito.Data, esito.NumeroDiGG, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
-            break;
-        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Scegli:
-            FAggiungiPO_CellaId = a_cellaId;
-            SceltaPeriodoLibero(esito.Testo, std::move(esito.Offerti), std::move(stato), DateOf(r.DataOraDa), DateOf(r.DataOraA));
-            break;
-        case TAggiungiPO_SuGiorniLiberi_Esito::TTipo::Nessuno: break;
-    }
-}
-
-void TForm_StatoSpiaggia::SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
-                                              std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a) {
-    if (FDip.MostraSceltaPeriodoLibero) {
-        FDip.MostraSceltaPeriodoLibero(a_testo, a_offerti.get());
-        return;
-    }
-    if (!a_offerti) return;
-    try {
-        if (!FView_AggiungiPO_PiuDate_SelezionaUnaData) {
-            FView_AggiungiPO_PiuDate_SelezionaUnaData = new TFrame_AggiungiPO_PiuDate_SelezionaUnaData(this);
-            FView_AggiungiPO_PiuDate_SelezionaUnaData->SetOnClose([this](bool a_ok) { View_AggiungiPO_PiuDate_Chiudi(a_ok); });
-        }
-        TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
-        FAggiungiPO_PiuDate_Stato = std::move(a_stato);
-        FViewApertaEnum = TViewAperta_Enum::va_PrenotazioneAggiungi_SelezionaDataDaElencoDiDateLibere;
-        FViste->ShowOpaque();
-        // 650 high, centred over the window.
-        const int h = std::min(650, height()), w = std::min(std::max(v->width(), 360), width());
-        v->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
-        v->raise();
-        v->show();
-        v->ImpostaModello(a_testo, a_da, a_a, a_offerti.get(), FAggiungiPO_PiuDate_Stato.get());
-        v->PreparaPerAnimazioneDiIngresso();
-        v->AnimazioneDiAperturaTerminata();
-    } catch (const std::exception& e) {
-        Messaggio(ExceptionMessageText(e));
-        FViste->HideOpaque();
-        FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
-    }
-}
-
-void TForm_StatoSpiaggia::View_AggiungiPO_PiuDate_Chiudi(bool a_confermato) {
-    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* v = FView_AggiungiPO_PiuDate_SelezionaUnaData;
-    if (!v) return;
-    FViste->HideOpaque();
-    v->hide();
-    FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
-    QString cella = FAggiungiPO_CellaId;
-    if (cella.isEmpty() && FAggiungiPO_PiuDate_Stato) cella = FAggiungiPO_PiuDate_Stato->GetCellaId_First();
-    const TDateTime da = v->Selezionata_DataDa();
-    const int32_t giorni = v->Selezionata_GG();
-    FAggiungiPO_PiuDate_Stato.reset();
-    if (a_confermato && giorni > 0 && da > 0)
-        CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_OpenView_CreateBooking>(2, false, cella, da, giorni,
-                                                                                   TSingoloGiorno_Porzione_Enum::TuttoIlGiorno));
-    else
-        CelleSelezionate_Deseleziona(true);
 }
 
 void TForm_StatoSpiaggia::Mappa_ImpostaZoom(float a_zoom) {
@@ -1287,3 +1221,5 @@ void TForm_StatoSpiaggia::SostituisciPO_o_Aggiorna_MainThread(const QString& a_b
 }
 
 bool TForm_StatoSpiaggia::Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const { return FViste->Vista_Esiste(a_tipo); }
+
+TFrame_AggiungiPO_PiuDate_SelezionaUnaData* TForm_StatoSpiaggia::VistaSceltaPeriodoLibero() const { return FSceltaPeriodoLibero->Vista(); }

@@ -87,6 +87,7 @@ class TStatoSpiaggia_MenuLaterale;
 class TStatoSpiaggia_CodaComandi;
 class TStatoSpiaggia_Selezione;
 class TStatoSpiaggia_VisteOspitate;
+class TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller;
 
 class TForm_StatoSpiaggia : public QWidget,
                             public IViewClose,
@@ -242,7 +243,7 @@ public:
     TStatoSpiaggia_Sovrapposizioni& Sovrapposizioni() const { return *FSovrapposizioni; }
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
     // The chooser of one free stretch, once it was first shown (null before).
-    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const { return FView_AggiungiPO_PiuDate_SelezionaUnaData; }
+    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const;
     bool TimerResize_Attivo() const;
     bool KeyShift_IsPressed() const override { return FKeyShift_IsPressed; }
 
@@ -286,11 +287,6 @@ private:
     // A state read after a save replaces the one on show, and the map follows at once.
     void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
     void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
-    void AggiungiSuGiorniLiberi(const QString& a_cellaId);
-    // The stretches offered for the spots of a_stato within the observed days a_da..a_a.
-    void SceltaPeriodoLibero(const QString& a_testo, std::unique_ptr<TElencoDi_DateEGGConsecutivi> a_offerti,
-                             std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> a_stato, TDateTime a_da, TDateTime a_a);
-    void View_AggiungiPO_PiuDate_Chiudi(bool a_confermato);
     void Messaggio(const QString& a_testo) override;
     void Log(const QString& a_line) override;
     void RichiedeMainThread(const char* a_where) const;
@@ -332,9 +328,8 @@ private:
     int32_t FMenuLaterale_MessageSubscriberId = -1;
     int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
-    QString FAggiungiPO_CellaId;  // the spot a choice of free stretches was offered for
-    TFrame_AggiungiPO_PiuDate_SelezionaUnaData* FView_AggiungiPO_PiuDate_SelezionaUnaData = nullptr;  // a child
-    std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FAggiungiPO_PiuDate_Stato;  // what the chooser shows, while open
+    // A booking over the free days of the selection, and the chooser of one free stretch.
+    std::unique_ptr<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller> FSceltaPeriodoLibero;
     QTimer* TimerResize = nullptr;  // one shot, 800 ms
     std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
