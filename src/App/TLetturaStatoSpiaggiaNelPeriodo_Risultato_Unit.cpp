@@ -440,7 +440,9 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNe
     ix.Ordine.reserve(qsizetype(lista.size()));
     for (const auto& b : lista) {
         if (!b) continue;
-        if (!ix.PerId.contains(b->Id)) ix.PerId.insert(b->Id, b.get());
+        // One lookup per id; the first booking of an id keeps its place.
+        TPrenotazione*& primo = ix.PerId[b->Id];
+        if (!primo) primo = b.get();
         ix.Ordine.insert(b.get(), ix.Prossimo++);
     }
     ix.Versione = FPOList->Versione();

@@ -393,8 +393,13 @@ QString TRepository_PO::SQLSelectAll(TSQLiteConnection& a_conn, const TDBRec_PO_
         indice = false;
     }
     static const QString kFrom = u"SELECT * FROM PO WHERE "_s;
-    if (indice && sql.startsWith(kFrom))
+    if (indice && sql.startsWith(kFrom)) {
         sql = u"SELECT * FROM PO INDEXED BY po_a_da_idx WHERE "_s + sql.mid(kFrom.size());
+        // The start is checked on every index entry past the end bound. The bound is a date
+        // text that never reads as a number, so the column's numeric affinity changes no answer,
+        // but it would try to read the bound as a number at every entry: left out.
+        sql.replace(u"(:DataOraA >= DataOraDa)"_s, u"(:DataOraA >= +DataOraDa)"_s);
+    }
     return sql;
 }
 

@@ -133,6 +133,47 @@ TEST_F(BookingsTable, PeriodSelectionWalksTheEndStartIndexAndFindsTheSameRows) {
     EXPECT_EQ(TRepository_PO::SQLSelectAll(*FConn, nullptr), u"SELECT * FROM PO"_s);
 }
 
+// The indexed selection compares a stay's start as stored, whatever a row holds there (a number,
+// bytes, a day without its time, a day and time written with a "T"): the rows are those the
+// selection's own text finds.
+TEST_F(BookingsTable, PeriodSelectionOnTheIndexFindsTheSameRowsWhateverAStartHolds) {
+    ASSERT_TRUE(AggiornaDatabase());
+    const struct {
+        const char16_t* Codice;
+        const char16_t* Inizio;  // SQL of the stored start; null: as written
+    } rows[] = {{u"T0", nullptr},         {u"T1", u"45000.5"},   {u"T2", u"x'00'"},
+                {u"T3", u"'2024-06-20'"}, {u"T4", u"'2024-06-20T10:00:00'"}, {u"T5", u"-1"}};
+    for (const auto& r : rows) {
+        Store(QString::fromUtf16(r.Codice), D(6, 18), D(6, 22));
+        if (r.Inizio)
+            FConn->ExecSQL(u"UPDATE PO SET DataOraDa = %1 WHERE Codice = '%2'"_s.arg(QString::fromUtf16(r.Inizio),
+                                                                                     QString::fromUtf16(r.Codice)));
+    }
+    auto codes = [&](const QString& a_sql, const TDBRec_PO_SelectArgs& a_args) {
+        TSQLiteQuery q(*FConn);
+        q.SetSQL(a_sql);
+        (void)a_args.AddParams(q);
+        q.Open();
+        QStringList out;
+        for (; !q.Eof(); q.Next()) out << q.FieldByName(u"Codice"_s).AsString();
+        out.sort();
+        return out;
+    };
+    const std::pair<TDateTime, TDateTime> periods[] = {
+        {D(6, 20), D(6, 20)}, {D(6, 19), D(6, 21)}, {D(6, 1), D(6, 19)}, {D(6, 21), D(6, 30)}, {D(6, 23), D(6, 30)}};
+    for (const auto& [da, a] : periods) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(da).arg(a).toStdString());
+        TDBRec_PO_SelectArgs args;
+        args.FDataOraDa = da;
+        args.FDataOraA = a;
+        const QString sql = TRepository_PO::SQLSelectAll(*FConn, &args);
+        ASSERT_NE(sql, args.GetSQLSelectWhere());
+        const QStringList found = codes(sql, args);
+        EXPECT_EQ(found, codes(args.GetSQLSelectWhere(), args));
+        EXPECT_EQ(found.contains(u"T0"_s), a >= D(6, 18) && da <= D(6, 22));
+    }
+}
+
 // A read of many rows (made beside the statement, in batches) gives the bookings in the order of
 // the rows, each as the row read alone gives it: documents good and bad, an empty one, and bytes
 // that are no UTF-8.
