@@ -93,6 +93,7 @@ void TFrame_Tableau_Browser::PrimaDiChiamareFree() {
     FOnCloseProc = nullptr;
     ++FGeneration;  // a build still running is dropped when it ends
     FShown.reset();
+    if (FWB) FWB->Svuota();  // the model it draws goes with it
 }
 
 void TFrame_Tableau_Browser::Prepara(const QString& ABeachId) {

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -414,7 +415,9 @@ bool TTableau_Vista::viewportEvent(QEvent* a_e) {
         int linea = 0, colonna = 0;
         if (PuntoACella(he->pos(), linea, colonna))
             if (const auto c = Cella(linea, colonna); c && !c->Suggerimento.isEmpty()) {
-                QToolTip::showText(he->globalPos(), c->Suggerimento, viewport(), c->Rect);
+                // As text: a guest's name with markup in it shows as written.
+                QToolTip::showText(he->globalPos(), Qt::convertFromPlainText(c->Suggerimento, Qt::WhiteSpacePre),
+                                   viewport(), c->Rect);
                 return true;
             }
         QToolTip::hideText();

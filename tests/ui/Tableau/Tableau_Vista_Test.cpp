@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "../../core/Modelli/TopologiaTestSupport.h"
@@ -28,8 +29,8 @@ using namespace DateTimeCore;
 namespace Tableau_Vista_Test_detail {
 namespace {
 
-// a_spots spots in rows of 10 (physical row = tens), A1 booked 3-5 July by Anna, A3 on 6 July
-// waiting for confirmation, over 1-10 July.
+// a_spots spots in rows of 10 (physical row = tens), A1 booked 3-5 July by Anna, A3 6-9 July
+// waiting for confirmation by a guest whose name holds markup, over 1-10 July.
 std::shared_ptr<TTableau_Costruito> Tableau(int a_spots) {
     auto beach = topologia_test::Spiaggia(u"{BEACH}"_s);
     beach->VersioneEditor = 2;
@@ -57,7 +58,7 @@ std::shared_ptr<TTableau_Costruito> Tableau(int a_spots) {
         list.Add(std::move(b));
     };
     add(u"{B1}"_s, u"S001"_s, 3, 5, TPOTipo_Enum::POTipo_Prenotazione, u"Anna"_s);
-    add(u"{B2}"_s, u"S003"_s, 6, 9, TPOTipo_Enum::POTipo_Prenotazione_InAttesa, u"Bruno"_s);
+    add(u"{B2}"_s, u"S003"_s, 6, 9, TPOTipo_Enum::POTipo_Prenotazione_InAttesa, u"Bruno <b>&"_s);
     return TTableau_Costruzione::DaDati(&list, beach.get(), EncodeDate(2024, 7, 1), EncodeDate(2024, 7, 10));
 }
 
@@ -108,7 +109,7 @@ TEST(TableauView, CellsShowThePagesColoursTextsAndTooltips) {
         {"free run", a1, 2, u"2 gg"_s, QColor(0x69, 0xFF, 0x87), 1, 2},
         {"taken run after a free one", a1, 4, u"3 gg\u00a0Anna"_s, QColor(0xFF, 0x84, 0x00), 3, 3},
         {"free run after it", a1, 8, u"5 gg"_s, QColor(0x69, 0xFF, 0x87), 6, 5},
-        {"waiting booking", a3, 7, u"4 gg\u00a0Bruno"_s, QColor(0xFF, 0xFF, 0x77), 6, 4},
+        {"waiting booking", a3, 7, u"4 gg\u00a0Bruno <b>&"_s, QColor(0xFF, 0xFF, 0x77), 6, 4},
         {"whole free row", a2, 10, u"10 gg"_s, QColor(0x69, 0xFF, 0x87), 1, 10},
     };
     for (const auto& c : casi) {
@@ -140,16 +141,29 @@ TEST(TableauView, CellsShowThePagesColoursTextsAndTooltips) {
     EXPECT_FALSE(v->Cella(-1, 0));
 }
 
-TEST(TableauView, HoveringARunShowsItsTooltip) {
+TEST(TableauView, HoveringARunShowsItsTooltipAsText) {
     TAperto a = Apri(3);
     TTableau_Vista* v = a.Frame->FWB;
-    const auto taken = v->Cella(LineaDelPosto(v, u"A1 @1"_s), 4);
-    ASSERT_TRUE(taken);
-    QHelpEvent he(QEvent::ToolTip, taken->Rect.center(), v->viewport()->mapToGlobal(taken->Rect.center()));
-    QApplication::sendEvent(v->viewport(), &he);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, calvexa_test::kHangMs));
-    EXPECT_EQ(QToolTip::text(), taken->Suggerimento);
-    QToolTip::hideText();
+    const struct {
+        const char* Posto;
+        int Colonna;
+        QString Mostra;
+    } casi[] = {{"A1 @1", 4, u"PRENOTAZIONE Anna posto: A1 @1"_s},
+                {"A3 @1", 7, u"PRENOTAZIONE DA CONFERMARE Bruno <b>& posto: A3 @1"_s}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Posto);
+        const auto run = v->Cella(LineaDelPosto(v, QString::fromLatin1(c.Posto)), c.Colonna);
+        ASSERT_TRUE(run);
+        QHelpEvent he(QEvent::ToolTip, run->Rect.center(), v->viewport()->mapToGlobal(run->Rect.center()));
+        QApplication::sendEvent(v->viewport(), &he);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, calvexa_test::kHangMs));
+        // What the tooltip shows, read back as text: the run's tooltip as written, markup and all.
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        EXPECT_EQ(shown.toPlainText().simplified(), run->Suggerimento.simplified());
+        EXPECT_TRUE(shown.toPlainText().simplified().startsWith(c.Mostra)) << shown.toPlainText().toStdString();
+        QToolTip::hideText();
+    }
 }
 
 // A spot found through the panel comes to the top of the view, as the page scrolls to its anchor.
