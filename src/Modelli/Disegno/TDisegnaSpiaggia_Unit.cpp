@@ -969,6 +969,23 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         for (int b = 0; b < bande; ++b) {
             auto& rr = rettangoli[size_t(b)];
             if (intera[size_t(b)] || rr.empty()) continue;
+            // Most of the band again (their union, in steps of 4 pixels): drawn whole, once, and
+            // the rectangles not put together.
+            const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
+            const int gw = (w + 3) / 4, gh = (ba - bd + 3) / 4;
+            std::vector<char> coperte(size_t(gw) * size_t(gh), 0);
+            int64_t celle = 0;
+            for (const QRect& r : rr)
+                for (int y = (r.top() - bd) / 4; y <= (r.bottom() - bd) / 4; ++y)
+                    for (int x = r.left() / 4; x <= r.right() / 4; ++x) {
+                        char& c = coperte[size_t(y) * size_t(gw) + size_t(x)];
+                        celle += c == 0;
+                        c = 1;
+                    }
+            if (2 * celle > int64_t(gw) * gh) {
+                intera[size_t(b)] = 1;
+                continue;
+            }
             // Overlapping rectangles as one: what lies in both is drawn once.
             for (bool unite = true; unite;) {
                 unite = false;
