@@ -57,7 +57,7 @@
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 

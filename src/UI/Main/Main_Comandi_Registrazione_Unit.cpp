@@ -27,7 +27,7 @@
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
 #include "UI/QRCode/QRCodePostiSpiaggia_Registrazione_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Registrazione_Unit.h"
 #include "UI/Stampa_Cfg/StampaGriglia_Cfg_Registrazione_Unit.h"
 #include "UI/Stampa_Ricevuta/StampaRicevuta_Opzioni_Registrazione_Unit.h"

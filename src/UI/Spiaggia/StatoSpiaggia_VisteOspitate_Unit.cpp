@@ -44,7 +44,7 @@
 #include "UI/Spiaggia/Frame_Copia_Unit.h"
 #include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiInferiore_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Spiaggia/SpotDisplacement_Highlight_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_AggiornaStato_Unit.h"

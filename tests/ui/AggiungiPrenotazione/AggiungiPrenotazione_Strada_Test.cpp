@@ -29,7 +29,7 @@
 #include "UI/AggiungiPrenotazione/Frame_Prenotazione_Aggiungi_Phone_NumPersone_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -94,7 +94,7 @@
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 
 using namespace Qt::StringLiterals;

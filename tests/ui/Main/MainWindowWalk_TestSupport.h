@@ -33,7 +33,7 @@
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 

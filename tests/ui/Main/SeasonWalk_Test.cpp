@@ -121,7 +121,7 @@
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"

@@ -6,7 +6,7 @@
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 
 using namespace Qt::StringLiterals;

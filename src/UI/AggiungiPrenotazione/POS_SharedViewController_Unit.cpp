@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/POS_SharedViewController_Unit.h"
+#include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 
 #include <QWidget>
 
