@@ -2,14 +2,23 @@
 #   cmake -DCALVEXA_SOURCE_DIR=<checkout> -P scripts/check_layers.cmake
 #
 # The folders from the bottom up; a file may include headers of its own folder and of the
-# folders below it. src/main.cpp sits above them all. The models folder is layered inside too:
-# a file of src/Modelli/<sub>/ is in layer Modelli/<sub>, and a file directly in src/Modelli is
-# in none (every model has its room). docs/folders.md says what each holds.
+# folders below it. src/main.cpp sits above them all. The models folder and the screens' folder
+# are layered inside too: a file of src/Modelli/<sub>/ is in layer Modelli/<sub>, one of
+# src/UI/<sub>/ in layer UI/<sub>, and a file directly in src/Modelli or src/UI is in none (every
+# file has its room). docs/folders.md says what each holds.
 set(CALVEXA_MODELLI_LAYERS Base Topologia Prezzi Catalogo Prenotazione Occupazione Disegno Radice
     Cassa Pagamenti Spiaggia Scheda Listini Elenchi Statistiche GridEditor)
 list(TRANSFORM CALVEXA_MODELLI_LAYERS PREPEND "Modelli/" OUTPUT_VARIABLE _modelli_layers)
-set(CALVEXA_LAYERS Foundation LIBRARY ${_modelli_layers} Model RESTClient Data CacheDeiDatiSulServer Printing App UI
-    main)
+# The screens: the widget kit at the bottom, the main window's registration interface above it,
+# the features in an order without cycles (the beach window above the views it hosts), the
+# concrete main window on top.
+set(CALVEXA_UI_LAYERS Kit Finestra Common Calendario Stagioni Catalogo Listino Impostazioni
+    Importa_DaV2019_AV2020 POS Pagamenti Stampa_Cfg Stampa_Ricevuta AggiungiPrenotazione GrigliaArredi
+    ClientiElenco PrenotazioneScheda ArriviPartenze Statistiche Tableau ServerLink CacheLocale Database
+    DataExport Corsi Help PassReader QRCode TVShow GridEditor Spiaggia Main)
+list(TRANSFORM CALVEXA_UI_LAYERS PREPEND "UI/" OUTPUT_VARIABLE _ui_layers)
+set(CALVEXA_LAYERS Foundation LIBRARY ${_modelli_layers} Model RESTClient Data CacheDeiDatiSulServer Printing App
+    ${_ui_layers} main)
 
 if(NOT CALVEXA_SOURCE_DIR)
   get_filename_component(CALVEXA_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -29,6 +38,8 @@ function(calvexa_layer_rank a_rel a_out)
     set(_name LIBRARY)
   elseif(a_rel MATCHES "^src/Modelli/([^/]+)/")
     set(_name "Modelli/${CMAKE_MATCH_1}")
+  elseif(a_rel MATCHES "^src/UI/([^/]+)/")
+    set(_name "UI/${CMAKE_MATCH_1}")
   elseif(a_rel MATCHES "^src/([^/]+)/")
     set(_name "${CMAKE_MATCH_1}")
   else()

@@ -1,0 +1,2 @@
+// A feature's header, for the layer check's probe.
+#pragma once

@@ -1,0 +1,2 @@
+// The concrete main window, for the layer check's probe.
+#pragma once
