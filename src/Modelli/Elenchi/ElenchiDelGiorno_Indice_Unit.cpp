@@ -1,6 +1,7 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 
 #include <mutex>
+#include <utility>
 
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
@@ -42,7 +43,10 @@ std::shared_ptr<const TElenchiDelGiorno_Indice> TElenchiDelGiorno_Indice::Condiv
             return ultimo;
     }
     auto nuovo = std::make_shared<const TElenchiDelGiorno_Indice>(a_dataDa, a_dataA, a_po_list);
-    const std::lock_guard<std::mutex> lock(mutex);
-    ultimo = nuovo;
+    std::shared_ptr<const TElenchiDelGiorno_Indice> vecchio;  // freed after the lock, not under it
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        vecchio = std::exchange(ultimo, nuovo);
+    }
     return nuovo;
 }
