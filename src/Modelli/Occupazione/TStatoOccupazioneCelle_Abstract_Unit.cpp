@@ -226,7 +226,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     // A booking counted on one spot for several days or positions is listed once.
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
-    v.back().IdHash = uint32_t(qHash(a_contata.Id));
+    if (v.back().IdHash == 0) v.back().IdHash = uint32_t(qHash(a_contata.Id));
     if (FCellePerId_Fatto) {
         auto& celle = FCellePerId[v.back().IdHash];
         if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
@@ -284,16 +284,17 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora(bool a_conCellePe
             perId = std::thread([this, &perIdFatto]() noexcept {
                 try {
                     FCellePerId.reserve(qsizetype(Internal_NumeroDiNote()));
-                    const auto metti = [this](const QString& a_cella, const QString& a_id) {
-                        auto& celle = FCellePerId[uint32_t(qHash(a_id))];
+                    const auto metti = [this](const QString& a_cella, const QString& a_id, uint32_t a_hash) {
+                        auto& celle = FCellePerId[a_hash != 0 ? a_hash : uint32_t(qHash(a_id))];
                         if (celle.empty() ||
                             (celle.back() != a_cella && std::find(celle.begin(), celle.end(), a_cella) == celle.end()))
                             celle.push_back(a_cella);
                     };
                     for (const TBloccoDiNote& blocco : FNote) {
-                        for (const TNota& n : blocco.Note) metti(n.CellaId, n.Contata.Id);
+                        for (const TNota& n : blocco.Note) metti(n.CellaId, n.Contata.Id, n.Contata.IdHash);
                         if (blocco.Celle)
-                            for (const TNotaInElenco& n : blocco.InElenco) metti((*blocco.Celle)[size_t(n.Cella)], n.Id);
+                            for (const TNotaInElenco& n : blocco.InElenco)
+                                metti((*blocco.Celle)[size_t(n.Cella)], n.Id, n.IdHash);
                     }
                     perIdFatto = true;
                 } catch (...) {
@@ -328,7 +329,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora(bool a_conCellePe
             for (size_t k = 0; k < diCella.size(); ++k)
                 if (diCella[k]) diCella[k] = &FContate.find(celle[k]).value();
             for (const TNotaInElenco& n : parte.InElenco)
-                Internal_Registra(celle[size_t(n.Cella)], *diCella[size_t(n.Cella)], TContata{n.Id, n.Po, false});
+                Internal_Registra(celle[size_t(n.Cella)], *diCella[size_t(n.Cella)], TContata{n.Id, n.Po, false, n.IdHash});
         }
         if (!perId.joinable()) parte = TBloccoDiNote();
     }
@@ -427,7 +428,7 @@ bool TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_PerElenchi() const {
                 if (parte.Celle.get() != elenchi[a_i]) continue;
                 for (const TNotaInElenco& n : parte.InElenco)
                     Internal_Registra((*elenchi[a_i])[size_t(n.Cella)], *diCella[a_i][size_t(n.Cella)],
-                                      TContata{n.Id, n.Po, false});
+                                      TContata{n.Id, n.Po, false, n.IdHash});
             }
         } catch (...) {
             errori[a_i] = std::current_exception();

@@ -190,6 +190,9 @@ protected:
         const TPrenotazione* Po = nullptr;
         QString Id;  // as it is now, as a note keeps it
         int32_t Cella = 0;
+        // qHash of Id, found by the thread that takes the note (0: not found yet): the threads
+        // that apply a season's notes then only look it up.
+        uint32_t IdHash = 0;
     };
     // Notes taken elsewhere over the spot texts a_celle, after those taken so far.
     void Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle, std::vector<TNotaInElenco> a_note);

@@ -69,7 +69,7 @@ struct TStatoOccupazioneCelle_PiuGiorni::TParte {
             Note.emplace_back();
             Note.back().reserve(kNotePerParte);
         }
-        Note.back().push_back({a_po, a_po->Id, Ordinali[a_posto]});
+        Note.back().push_back({a_po, a_po->Id, Ordinali[a_posto], uint32_t(qHash(a_po->Id))});
     }
     // The ids by ordinal, as the notes refer to them: taken once the count is over.
     std::shared_ptr<const std::vector<QString>> PrendiIdsPerOrdinale() {
