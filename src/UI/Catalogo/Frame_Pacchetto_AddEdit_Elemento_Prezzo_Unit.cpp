@@ -1,6 +1,7 @@
 #include "UI/Catalogo/Frame_Pacchetto_AddEdit_Elemento_Prezzo_Unit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
