@@ -175,7 +175,7 @@ BENCHMARK(BM_OpenScreen_Statistics)->UseManualTime()->Unit(benchmark::kMilliseco
 #include "UI/Importa_DaV2019_AV2020/FrameDetectedPrevApps_Unit.h"
 #include "UI/Importa_DaV2019_AV2020/Frame_Importa_DaV2019Embedded_AV2020Embedded_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"

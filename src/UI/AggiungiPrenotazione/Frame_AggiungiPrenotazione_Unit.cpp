@@ -40,7 +40,7 @@
 #include "App/Prenotazione_Aggiungi_Popup_Unit.h"
 #include "App/Prenotazione_Aggiungi_VistaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_AggiungiPosto_Data_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "Modelli/Scheda/Prenotazione_Aggiungi_Righe_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "Modelli/Prenotazione/POS_InformazioniPerCreareNuovoDocumento_Unit.h"

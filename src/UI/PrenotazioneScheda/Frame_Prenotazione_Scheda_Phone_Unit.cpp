@@ -32,7 +32,7 @@
 #include "UI/Pagamenti/Frame_POS_ElencoPagamenti_Phone_Unit.h"
 #include "UI/Pagamenti/Frame_POS_Pagamenti_StatoCliente_Phone_Unit.h"
 #include "App/PermessiOperatore_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "Modelli/Scheda/SpostaDate_e_Posto_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"

@@ -45,7 +45,7 @@
 #include "UI/Calendario/Frame_CalendarioMensile_Unit.h"
 #include "UI/Catalogo/Frame_Pacchetti_ElencoEmbedded_Unit.h"
 #include "UI/POS/Frame_Rest_POS_TastieraNumericaT2_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include <QListWidget>
 #include <QTabWidget>

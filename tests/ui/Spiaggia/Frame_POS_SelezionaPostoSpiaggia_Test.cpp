@@ -17,8 +17,8 @@
 #include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "UI/Kit/Frame_Layout_Disegno_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 
 using namespace Qt::StringLiterals;

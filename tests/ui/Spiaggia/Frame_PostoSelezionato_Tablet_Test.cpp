@@ -14,7 +14,7 @@
 #include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "TestSupport.h"
 #include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_v05feb2017_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include "Modelli/Spiaggia/Editor_ControllerState_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "UI/Kit/Frame_Layout_Disegno_Unit.h"
-#include "UI/Spiaggia/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
+#include "UI/AggiungiPrenotazione/Frame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet_Unit.h"
 #include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Scheda/SelectedSpot_Stay_Unit.h"
