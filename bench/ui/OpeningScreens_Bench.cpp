@@ -69,40 +69,14 @@ void Dipingi(QWidget* a_w, QImage& a_img) {
     benchmark::DoNotOptimize(a_img.constBits());
 }
 
+template <typename Frame, typename Apri, typename Attesa, typename Pronta>
+void MisuraAperturaConAttesa(benchmark::State& state, Apri a_apri, Attesa a_attesa, Pronta a_pronta, const char* a_maiPronta);
+
 // Opens a screen through a_apri, paints its waiting state, waits until a_pronta says its figures are
 // there and paints them; the floor is one more paint of the finished screen.
 template <typename Frame, typename Apri, typename Pronta>
 void MisuraApertura(benchmark::State& state, Apri a_apri, Pronta a_pronta, const char* a_maiPronta) {
-    QImage img;
-    TStallo stallo;
-    double waiting = 0, shown = 0, stall = 0, floor = 0;
-    std::unique_ptr<Frame> frame;
-    for (auto _ : state) {
-        frame.reset();
-        QCoreApplication::processEvents();
-        const auto t0 = TBenchClock::now();
-        stallo.Inizia();
-        frame = a_apri();
-        Dipingi(frame.get(), img);
-        const auto t1 = TBenchClock::now();
-        if (!QTest::qWaitFor([&] { return a_pronta(*frame); }, kHangMs)) state.SkipWithError(a_maiPronta);
-        Dipingi(frame.get(), img);
-        const auto t2 = TBenchClock::now();
-        stall += stallo.MaxMs();
-        Dipingi(frame.get(), img);
-        const auto t3 = TBenchClock::now();
-        state.SetIterationTime(BenchSeconds(t0, t2));
-        waiting += BenchSeconds(t0, t1);
-        shown += BenchSeconds(t0, t2);
-        floor += BenchSeconds(t2, t3);
-    }
-    frame.reset();
-    const double n = double(state.iterations());
-    state.counters["waiting_ms"] = waiting / n * 1e3;
-    state.counters["op_ms"] = shown / n * 1e3;
-    state.counters["floor_ms"] = floor / n * 1e3;
-    state.counters["longest_stall_ms"] = stall / n;
-    state.counters["ratio"] = floor > 0 ? shown / floor : 0;
+    MisuraAperturaConAttesa<Frame>(state, a_apri, [](const Frame&) { return true; }, a_pronta, a_maiPronta);
 }
 
 // The tableau over the beach window: the waiting message, then the model built on a worker task
