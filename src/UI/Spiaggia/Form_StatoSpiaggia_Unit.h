@@ -10,7 +10,9 @@
 // the reading and its lock, the observed period and the top bars, the left bar, the drop-down
 // menu and the tour, the side menu, the quick state changes, the selected spot's callout, the
 // right box of the selected spots, the bottom bar, and the hosted views with the covers, menus
-// and highlights over the map.
+// and highlights over the map. Each interface is answered by a small adapter of its own over the
+// window's state (StatoSpiaggia_*_Adattatore_Unit.h), which the window hands to the role; the map
+// adapter also does the map's drawing, zoom and selection refresh for the window itself.
 
 #include <QImage>
 #include <QPointF>
@@ -89,22 +91,37 @@ class TStatoSpiaggia_Selezione;
 class TStatoSpiaggia_VisteOspitate;
 class TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller;
 
-class TForm_StatoSpiaggia : public QWidget,
-                            public IViewClose,
-                            public IViewOnClose,
-                            public IViewAnimation,
-                            private IStatoSpiaggia_CambiStato_Finestra,
-                            private IStatoSpiaggia_BarraLaterale_Finestra,
-                            private IStatoSpiaggia_Lettura_Finestra,
-                            private IStatoSpiaggia_Periodo_Finestra,
-                            private IStatoSpiaggia_Sovrapposizioni_Finestra,
-                            private IStatoSpiaggia_MenuLaterale_Finestra,
-                            private IStatoSpiaggia_CodaComandi_Finestra,
-                            private IStatoSpiaggia_Selezione_Finestra,
-                            private IStatoSpiaggia_BarraInferiore_Finestra,
-                            private IStatoSpiaggia_RiquadroADestra_Finestra,
-                            private IStatoSpiaggia_Mappa_Finestra {
+class TStatoSpiaggia_Finestra_Adattatore;
+class TStatoSpiaggia_BarraInferiore_Adattatore;
+class TStatoSpiaggia_BarraLaterale_Adattatore;
+class TStatoSpiaggia_CambiStato_Adattatore;
+class TStatoSpiaggia_CodaComandi_Adattatore;
+class TStatoSpiaggia_Lettura_Adattatore;
+class TStatoSpiaggia_Mappa_Adattatore;
+class TStatoSpiaggia_MenuLaterale_Adattatore;
+class TStatoSpiaggia_Messaggi_Adattatore;
+class TStatoSpiaggia_Periodo_Adattatore;
+class TStatoSpiaggia_RiquadroADestra_Adattatore;
+class TStatoSpiaggia_Selezione_Adattatore;
+class TStatoSpiaggia_Sovrapposizioni_Adattatore;
+
+class TForm_StatoSpiaggia : public QWidget, public IViewClose, public IViewOnClose, public IViewAnimation {
     Q_OBJECT
+    // What the roles ask of the window is answered over its state by these.
+    friend class TStatoSpiaggia_Finestra_Adattatore;
+    friend class TStatoSpiaggia_BarraInferiore_Adattatore;
+    friend class TStatoSpiaggia_BarraLaterale_Adattatore;
+    friend class TStatoSpiaggia_CambiStato_Adattatore;
+    friend class TStatoSpiaggia_CodaComandi_Adattatore;
+    friend class TStatoSpiaggia_Lettura_Adattatore;
+    friend class TStatoSpiaggia_Mappa_Adattatore;
+    friend class TStatoSpiaggia_MenuLaterale_Adattatore;
+    friend class TStatoSpiaggia_Messaggi_Adattatore;
+    friend class TStatoSpiaggia_Periodo_Adattatore;
+    friend class TStatoSpiaggia_RiquadroADestra_Adattatore;
+    friend class TStatoSpiaggia_Selezione_Adattatore;
+    friend class TStatoSpiaggia_Sovrapposizioni_Adattatore;
+
 public:
     using TViewAperta_Enum = TStatoSpiaggia_VistaAperta_Enum;
 
@@ -181,25 +198,20 @@ public:
     void PrimaDiChiamareFree();
     // Every activation; the first after an entry preparation loads the beach and today's state.
     void FormActivate();
-    // Asks the operator before the window's own close box closes the map.
-    void ChiudiLaFinestra_ChiediConferma();
 
     // Beach and period
     // That beach (the topology's start beach when empty); false without a topology.
-    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false) override;
-    void Topologia_Scarica(bool a_ridisegna);
+    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false);
     // The observed period and the top command bars.
     TStatoSpiaggia_PeriodoOsservato& Periodo() const { return *FPeriodo; }
     // The reading of the beach state, its lock, its bar and the incremental reading's timer.
     TStatoSpiaggia_Lettura& Lettura() const { return *FLettura; }
 
-    // Drawing and zoom
-    void Spiaggia_Ridisegna() override;
+    // Zoom (the drawing is the map adapter's)
     void ImpostaZoom(bool a_bestFit, float a_zoom);
     void Zoom_FullWidth();
     void Zoom_FullHeight();
     void Zoom_Full() { ImpostaZoom(true, 0); }
-    void Zoom_1() { ImpostaZoom(false, 1); }
     void Wheel(bool a_avanti, bool a_shift);
     // The scale kept within the wheel's and the steps' limits (0.25 to 2); the fits go below.
     static float Zoom_Limita(float a_scale);
@@ -208,18 +220,15 @@ public:
 
     // Selection: a point of the map's content (zoomed pixels).
     void Mappa_ClickSuCella(QPointF a_contentPoint);
-    // A double tap on the map asks for the overall view.
-    void Mappa_DoppioTap();
     // The spot last touched, the selected spot's callout and what its quick no-show may do.
     TStatoSpiaggia_Selezione& Selezione() const { return *FSelezione; }
     // The map's touches, its ping and the selected spot's callout.
-    TSpiaggia_ImageViewerController* ImageViewerController() const override { return FImageViewerController; }
-    void CelleSelezionate_Deseleziona(bool a_refresh) override;
-    int32_t CelleSelezionate_Count() const override;
-    // Sets the mode in the top bar; with a_seguiBarra the window takes it from there.
-    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) override;
-    // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
-    void ModalitaDiSelezioneCelle_DaUI();
+    TSpiaggia_ImageViewerController* ImageViewerController() const { return FImageViewerController; }
+    void CelleSelezionate_Deseleziona(bool a_refresh);
+    int32_t CelleSelezionate_Count() const;
+    // Sets the mode in the top bar; with a_seguiBarra the window takes it from there (back to
+    // one spot keeps only the last selected).
+    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
     TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const;
     // The content point at the centre of a spot (tests and keyboard use).
     bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
@@ -227,9 +236,9 @@ public:
     void CentraSuCella(const QString& a_cellaId);
 
     // State for tests and the other views
-    QString SpiaggiaId() const override { return FSpiaggiaId; }
-    float Zoom() const override { return FZoom; }
-    QStringList CelleSelezionate() const override;
+    QString SpiaggiaId() const { return FSpiaggiaId; }
+    float Zoom() const { return FZoom; }
+    QStringList CelleSelezionate() const;
     int32_t DisegniCount() const { return FDisegnaCount; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     // The right box of the selected spots and the summaries of the selection.
@@ -245,7 +254,7 @@ public:
     // The chooser of one free stretch, once it was first shown (null before).
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const;
     bool TimerResize_Attivo() const;
-    bool KeyShift_IsPressed() const override { return FKeyShift_IsPressed; }
+    bool KeyShift_IsPressed() const { return FKeyShift_IsPressed; }
 
     // The views hosted over the map with their commands, the covers, menus and highlights.
     TStatoSpiaggia_VisteOspitate& Viste() const { return *FViste; }
@@ -253,8 +262,6 @@ public:
 
     // ---- The left bar, the horizontal calendar, the grid print
     TStatoSpiaggia_BarraLaterale& BarraLaterale() const { return *FBarraLaterale; }
-    // Asks the operator and stores the move as done; answers the list with a shared-state code.
-    void SpotDisplacement_SetDone_Confirm(const QString& a_bookingId, int32_t a_number) override;
     // The wait panel over the map while a view command reads.
     bool Attesa_Visibile() const;
 
@@ -269,36 +276,23 @@ private:
     void FormCreate();
     // Once a close was allowed: the timers stop, the zoom and viewport go back, the reading ends.
     void FormClose();
-    void Resize_Esegui();
-    void ImageViewer1Resize();
-    void Attesa_Mostra() override;
-    void Attesa_Nascondi() override;
-    void Abbonamenti_Crea();
-    void Abbonamenti_Rimuovi();
-    void CelleSelezionate_Aggiorna() override;
-    void TestoSelezione_Aggiorna() override;
-    void ViewportMover_Aggiorna(bool a_invalidate);
-    void DrawOptions_Ricarica() override;
-    void DrawOptions_SalvaZoom();
-    const TSpiaggia* Spiaggia() const override;
-    void MenuLaterale(int32_t a_code, float a_value);
-    void CmdQueue_Esegui(std::shared_ptr<TCmdQueueItemBase> a_cmd) override;
-    bool CmdQueue_EnqueueCmd(std::unique_ptr<TCmdQueueItemBase> a_cmd) override;
-    // A state read after a save replaces the one on show, and the map follows at once.
-    void MessageListener_LetturaStatoSpiaggia_Sostituisci(const TLetturaStatoSpiaggia_Sostituisci_Message& a_msg);
-    void MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg);
-    void Messaggio(const QString& a_testo) override;
-    void Log(const QString& a_line) override;
-    void RichiedeMainThread(const char* a_where) const;
-    void CmdQueue_CloseCmdState(int32_t& a_state) override;
-    void SostituisciPO_o_Aggiorna_MainThread(const QString& a_bookingId, bool a_eliminata, bool a_nuovaLettura) override;
-    // The map's content at that zoom (the bitmap may be empty).
-    void Mappa_ImpostaZoom(float a_zoom) override;
-    // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
-    void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
-    bool Vista_Esiste(TStatoSpiaggia_VistaLaterale_Tipo a_tipo) const override;
 
     TDipendenze FDip;
+    // The window's common services, and what each role asks of the window (made before the roles,
+    // freed after them).
+    std::unique_ptr<TStatoSpiaggia_Finestra_Adattatore> FAdattatoreFinestra;
+    std::unique_ptr<TStatoSpiaggia_Mappa_Adattatore> FAdattatoreMappa;
+    std::unique_ptr<TStatoSpiaggia_Selezione_Adattatore> FAdattatoreSelezione;
+    std::unique_ptr<TStatoSpiaggia_CodaComandi_Adattatore> FAdattatoreCodaComandi;
+    std::unique_ptr<TStatoSpiaggia_MenuLaterale_Adattatore> FAdattatoreMenuLaterale;
+    std::unique_ptr<TStatoSpiaggia_Sovrapposizioni_Adattatore> FAdattatoreSovrapposizioni;
+    std::unique_ptr<TStatoSpiaggia_Periodo_Adattatore> FAdattatorePeriodo;
+    std::unique_ptr<TStatoSpiaggia_Lettura_Adattatore> FAdattatoreLettura;
+    std::unique_ptr<TStatoSpiaggia_CambiStato_Adattatore> FAdattatoreCambiStato;
+    std::unique_ptr<TStatoSpiaggia_RiquadroADestra_Adattatore> FAdattatoreRiquadro;
+    std::unique_ptr<TStatoSpiaggia_BarraInferiore_Adattatore> FAdattatoreBarraInferiore;
+    std::unique_ptr<TStatoSpiaggia_BarraLaterale_Adattatore> FAdattatoreBarraLaterale;
+    std::unique_ptr<TStatoSpiaggia_Messaggi_Adattatore> FAdattatoreMessaggi;
     TAddEditViewCloseProc FOnCloseProc;
     bool FPuoiChiudereFinestra = false;
     int32_t FViewAnimationStateEnum = 0;  // 1 entry running, 2 entry ended, 3 exit running, 4 exit ended
@@ -324,9 +318,6 @@ private:
     std::unique_ptr<TStatoSpiaggia_PeriodoOsservato> FPeriodo;
     std::unique_ptr<TSpiaggia_QuickStat_Class> FDisegno_QuickStat;
 
-    int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
-    int32_t FMenuLaterale_MessageSubscriberId = -1;
-    int32_t FSostituisci_MessageSubscriptionId = -1;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     // A booking over the free days of the selection, and the chooser of one free stretch.
     std::unique_ptr<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller> FSceltaPeriodoLibero;
@@ -363,55 +354,4 @@ public:
 
 private:
     std::unique_ptr<TStatoSpiaggia_CambiStato> FCambiStato;
-
-    // ---- What the roles ask of the window
-    QWidget* Finestra() override { return this; }
-    std::weak_ptr<bool> Vivo() const override { return FVivo; }
-    std::shared_ptr<std::recursive_mutex> LetturaLock() const override;
-    std::shared_ptr<const TTopologia> Lettura_Topologia() const override { return FTopologia; }
-    int32_t Lettura_NumeroDiCelle() const override;
-    void Lettura_BarraSuperiore_Mostra(bool a_visibile) override;
-    void Lettura_Mostra(bool a_validi) override;
-    void Lettura_PrimaTerminata() override;
-    void LetturaModifiche_Mostra() override;
-    bool Lettura_VistaAperta() const override { return FViewApertaEnum != TViewAperta_Enum::va_Nessuna; }
-    void Lettura_Esci() override { CloseView(); }
-    void CalloutCellaSelezionata_ChiudiSeAperto() override;
-    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DallaBarra() override;
-    TDateTime OsservatoDa() const override;
-    TDateTime OsservatoA() const override;
-    bool OsservatoTuttaLaStagione() const override;
-    std::unique_ptr<TPeriodoDiOsservazione> PeriodoDiOsservazione_DaBarraSuperiore() override;
-    void PeriodoDiOsservazione_Imposta_Giorno(TDateTime a_data) override;
-    void PeriodoDiOsservazione_Imposta_DaA(TDateTime a_da, TDateTime a_a) override;
-    void Periodo_AvviaLettura(const QString& a_motivo) override;
-    void ReadDiff_Terminata(bool a_aggiorna) override;
-    TDisegnaInfo* MenuLaterale_DisegnoInfo() const override { return FDisegnoInfo.get(); }
-    const TTopologia* MenuLaterale_Topologia() const override { return FTopologia.get(); }
-    void SpostamentiPosti_ListaMostrataONascosta() override;
-    bool CalloutCellaSelezionata_Aperto() const override;
-    bool Selezione_Disponibile() const override { return FDisegnoInfo != nullptr; }
-    QString CelleSelezionate_Ultima() const override;
-    const TTopologia* Selezione_Topologia() const override { return FTopologyModel_Weak; }
-    TSingoloGiorno_Porzione_Enum OsservatoPorzione() const override;
-    QRectF Cella_RettangoloNelContenuto(const TCellaNelSettore& a_cella) const override;
-    TBeachView_Options_Cfg_Item* DisegnoOpzioni() const override;
-    QScrollArea* MappaViewer() const override { return ImageViewer1; }
-    void CelleSelezionate_PrenotazioniArrivate() override;
-    // For the hosted views: the window's own map.
-    TStatoSpiaggia_VistaAperta_Enum VistaAperta() const override { return FViewApertaEnum; }
-    void VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) override { FViewApertaEnum = a_vista; }
-    QString SpiaggiaId_Disegnata() const override;
-    TDisegnaInfo* DisegnoInfo() const override { return FDisegnoInfo.get(); }
-    bool Mappa_HaBitmap() const override { return !FBitmap.isNull(); }
-    void Mappa_LiberaBitmap() override;
-    bool Draw_SpotDisplacements() const override { return FDraw_SpotDisplacements; }
-    void Draw_SpotDisplacements_Imposta(bool a_disegna) override { FDraw_SpotDisplacements = a_disegna; }
-    bool UI_Disabilitata() const override { return FUIDisableCount != 0; }
-    // The other roles' requests that the views answer.
-    std::shared_ptr<const ICapturedStatus> CapturedStatus_Crea() override;
-    void OpaqueScreen_AnimaIngresso() override;
-    void OpaqueScreen_Nascondi(bool a_animato) override;
-    bool OpaqueScreen_IsVisible() const override;
-    void MenuADiscesa_Esegui(int32_t a_voce) override;
 };

@@ -1,0 +1,321 @@
+#include "UI/Spiaggia/StatoSpiaggia_Mappa_Adattatore_Unit.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "App/BeachView_Lettura_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VistaOspitata_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
+#include "UI/Spiaggia/ViewportMover_Unit.h"
+
+using namespace Qt::StringLiterals;
+// ---------------------------------------------------------------------------------------------
+// The map's content
+
+void TStatoSpiaggia_MappaWidget::Aggiorna() {
+    const QSize s = FBitmap && !FBitmap->isNull() ? QSize(int(std::ceil(FBitmap->width() * FZoom)),
+                                                          int(std::ceil(FBitmap->height() * FZoom)))
+                                                  : QSize(1, 1);
+    resize(s);
+    update();
+}
+
+void TStatoSpiaggia_MappaWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!FBitmap || FBitmap->isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, FZoom < 1);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(width(), height())), *FBitmap);
+}
+
+void TStatoSpiaggia_MappaWidget::wheelEvent(QWheelEvent* e) {
+    if (FOnWheel && FOnWheel(e->angleDelta().y() > 0, e->modifiers() & Qt::ShiftModifier)) e->accept();
+    else QWidget::wheelEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The beach and the open view
+
+TStatoSpiaggia_VistaAperta_Enum TStatoSpiaggia_Mappa_Adattatore::VistaAperta() const { return FForm.FViewApertaEnum; }
+
+void TStatoSpiaggia_Mappa_Adattatore::VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) { FForm.FViewApertaEnum = a_vista; }
+
+QString TStatoSpiaggia_Mappa_Adattatore::SpiaggiaId() const { return FForm.FSpiaggiaId; }
+
+QString TStatoSpiaggia_Mappa_Adattatore::SpiaggiaId_Disegnata() const {
+    return FForm.FBitmapPreparataPerSpiaggiaId.isEmpty() ? FForm.FSpiaggiaId : FForm.FBitmapPreparataPerSpiaggiaId;
+}
+
+const TSpiaggia* TStatoSpiaggia_Mappa_Adattatore::Spiaggia() const {
+    if (!FForm.FTopologyModel_Weak || FForm.FSpiaggiaId.isEmpty()) return nullptr;
+    return FForm.FTopologyModel_Weak->Spiagge()->Find(FForm.FSpiaggiaId);
+}
+
+bool TStatoSpiaggia_Mappa_Adattatore::CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) {
+    return FForm.CaricaTopologia(a_spiaggiaId, a_ridisegna);
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::CloseView() { FForm.CloseView(); }
+
+void TStatoSpiaggia_Mappa_Adattatore::Topologia_Scarica(bool a_ridisegna) {
+    FForm.CelleSelezionate_Deseleziona(false);
+    FForm.FBitmapPreparataPerSpiaggiaId.clear();
+    FForm.FCaricaTopologiaQuando_FormActivate = false;
+    FForm.FTopologyModel_Weak = nullptr;
+    FForm.FSpiaggiaId.clear();
+    FForm.FBarraInferiore->AggiornaModello();
+    if (FForm.FViste->Creata()) FForm.FViste->Titolo_Aggiorna();
+    if (a_ridisegna) {
+        Spiaggia_Ridisegna();
+        TestoSelezione_Aggiorna();
+    }
+}
+
+TDisegnaInfo* TStatoSpiaggia_Mappa_Adattatore::DisegnoInfo() const { return FForm.FDisegnoInfo.get(); }
+
+QScrollArea* TStatoSpiaggia_Mappa_Adattatore::MappaViewer() const { return FForm.ImageViewer1; }
+
+float TStatoSpiaggia_Mappa_Adattatore::Zoom() const { return FForm.FZoom; }
+
+bool TStatoSpiaggia_Mappa_Adattatore::Mappa_HaBitmap() const { return !FForm.FBitmap.isNull(); }
+
+void TStatoSpiaggia_Mappa_Adattatore::Mappa_LiberaBitmap() {
+    FForm.FBitmapPreparataPerSpiaggiaId.clear();
+    FForm.FBitmap = QImage();
+    Mappa_ImpostaZoom(FForm.FZoom);
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::Mappa_ImpostaZoom(float a_zoom) {
+    FForm.FZoom = a_zoom;
+    FForm.FMappa->FZoom = a_zoom;
+    FForm.FMappa->Aggiorna();
+}
+
+bool TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements() const { return FForm.FDraw_SpotDisplacements; }
+
+void TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements_Imposta(bool a_disegna) { FForm.FDraw_SpotDisplacements = a_disegna; }
+
+bool TStatoSpiaggia_Mappa_Adattatore::UI_Disabilitata() const { return FForm.FUIDisableCount != 0; }
+
+TSpiaggia_ImageViewerController* TStatoSpiaggia_Mappa_Adattatore::ImageViewerController() const { return FForm.ImageViewerController(); }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing options
+
+void TStatoSpiaggia_Mappa_Adattatore::DrawOptions_Ricarica() {
+    if (!FForm.FSpiaggiaId.isEmpty()) TBeachView_SharedState::Instance()->DrawOptions_CopyIn(FForm.FSpiaggiaId, FForm.FDisegnoInfo->FCfg.get());
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::DrawOptions_SalvaZoom() {
+    if (FForm.FSpiaggiaId.isEmpty()) return;
+    auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(FForm.FSpiaggiaId);
+    if (!copia) return;
+    copia->FZoomMode = FForm.FDisegnoInfo->FCfg->FZoomMode;
+    copia->FBitmapScale = FForm.FDisegnoInfo->FCfg->FBitmapScale;
+    TBeachView_SharedState::Instance()->DrawOptions_Save(copia.get(), false);
+    DrawOptions_Ricarica();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
+    StatoSpiaggia_VistaOspitata::RichiedeMainThread("Spiaggia_Ridisegna");
+    TForm_StatoSpiaggia& f = FForm;
+    TDisegnaInfo* info = f.FDisegnoInfo.get();
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    TBeachView_SharedState_Uso uso(ss, u"[BeachView] DrawBeach"_s);
+    TBeachView_ReadResult* res = uso.Result();
+    f.FDisegno_QuickStat->Clear();
+    f.FDisegno_QuickStat->BeachId = f.FSpiaggiaId;
+    QString bid;
+    int32_t dn = 0;
+    if (ss->SpotDisplacement_GetSelected(bid, dn)) {
+        info->FSpotDisplacement_Selected_BookingId = bid;
+        info->FSpotDisplacement_Selected_DispNum = dn;
+    } else {
+        info->FSpotDisplacement_Selected_BookingId.clear();
+        info->FSpotDisplacement_Selected_DispNum = 0;
+    }
+    const TSpiaggia* spiaggia = Spiaggia();
+    if (!spiaggia) {
+        f.ImageViewer1->hide();
+        return;
+    }
+    if (res && !res->FLetturaOK) return;  // the previous picture stays
+    ++f.FDisegnaCount;
+    // Bookings changed from another thread (a save) wait until this drawing has read them.
+    std::unique_lock<std::recursive_mutex> bookingsLock;
+    if (res) bookingsLock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+    const TPeriodoDiOsservazione* periodo = res ? res->PeriodoDisegno() : nullptr;
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    const bool alta = info->FCfg->FAltaQualita;
+    if (f.FBitmap.isNull() || f.FBitmapPreparataPerSpiaggiaId != f.FSpiaggiaId || f.FLast_DrawBitmap_AltaQualita != alta) {
+        TDisegnaSpiaggia::PreparaBitmap(info, spiaggia, &f.FBitmap);
+        f.FBitmapPreparataPerSpiaggiaId = f.FSpiaggiaId;
+        f.FLast_DrawBitmap_AltaQualita = alta;
+    }
+    if (f.FBitmap.isNull()) return;
+    // The renderer clears what its background leaves (each band its own rows).
+    const bool pulisci = info->FPulisciBitmap;
+    info->FPulisciBitmap = true;
+    // The window's bitmap is painted by the renderer alone: after a save only the bands of the
+    // changed spots are drawn again.
+    info->FBitmapSoloDelRenderer = true;
+    drawer->SetQualiColori(info->FCfg->FColori);
+    const bool barra = info->FCfg->FCella_MostraBarraGiorniLiberi;
+    // A one-day drawing has no free days to show under the spots.
+    if (periodo) {
+        const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
+        if (r.Valido && DateTimeCore::DateOf(r.DataOraDa) == DateTimeCore::DateOf(r.DataOraA))
+            info->FCfg->FCella_MostraBarraGiorniLiberi = false;
+    }
+    info->FDraw_SpotDisplacements = f.FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
+    QElapsedTimer t;
+    t.start();
+    (void)drawer->DisegnaSpiaggia(info, periodo, res ? res->StatoCelle() : nullptr, res ? res->Bookings() : nullptr, spiaggia,
+                                  &f.FBitmap, res ? res->GiorniLiberi() : nullptr);
+    TRisorseOccupateCount_Stat risorse;
+    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res); rl && rl->Lettura() && periodo)
+        risorse.IsValid = rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, risorse.SedieOccupateCount, risorse.SdraioOccupateCount);
+    if (bookingsLock.owns_lock()) bookingsLock.unlock();
+    info->FPulisciBitmap = pulisci;
+    info->FCfg->FCella_MostraBarraGiorniLiberi = barra;
+    ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
+    f.FDisegno_QuickStat->DeepCopy(&drawer->QuickStats());
+    Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(f.FDisegnaCount).arg(t.elapsed()));
+    f.FMappa->FZoom = f.FZoom;
+    f.FMappa->Aggiorna();
+    f.ImageViewer1->show();
+    if (f.FDisegnaCount == 1 && info->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.ImpostaZoom(true, 0);
+    f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), risorse);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and overview
+
+void TStatoSpiaggia_Mappa_Adattatore::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita) {
+    TForm_StatoSpiaggia& f = FForm;
+    if (f.FUIDisableCount != 0 || f.FBitmap.isNull() || (!a_bestFit && !a_limita && !(a_zoom > 0))) return;
+    // The viewport the zoom moves is the window's doing: no overview bar over the top rows for it.
+    struct TDalProgramma {
+        TSpiaggia_ImageViewerController* C;
+        explicit TDalProgramma(TSpiaggia_ImageViewerController* a_c) : C(a_c) {
+            if (C) C->SetViewportDalProgramma(true);
+        }
+        ~TDalProgramma() {
+            if (C) C->SetViewportDalProgramma(false);
+        }
+    } dalProgramma(f.FImageViewerController);
+    QScrollArea* viewer = f.ImageViewer1;
+    TDisegnaInfo* info = f.FDisegnoInfo.get();
+    const float vw = viewer->viewport()->width(), vh = viewer->viewport()->height();
+    bool selezioneInVista = false;
+    {
+        QPointF c;
+        const QString ultima = info->FCelleSelezionate->GetUltimaCellaId();
+        if (!ultima.isEmpty() && f.CentroCella(ultima, c))
+            selezioneInVista = QRectF(viewer->horizontalScrollBar()->value(), viewer->verticalScrollBar()->value(), vw, vh).contains(c);
+    }
+    if (a_bestFit) {
+        // Fitting may go below the smallest step of the buttons: the whole beach must show.
+        f.FZoom = float(TBeachView_Zoom::Adatta(vw, vh, f.FBitmap.width(), f.FBitmap.height()));
+        info->FCfg->FZoomMode = TZoomMode_Enum::zm_BestFit;
+        f.FMappa->FZoom = f.FZoom;
+        f.FMappa->Aggiorna();
+    } else {
+        // The fits of one side may go below the lower limit; the steps and the bar may not.
+        const float s = a_limita ? float(TBeachView_Zoom::Limita(a_zoom)) : float(std::min(double(a_zoom), TBeachView_Zoom::kMax));
+        const float o = f.FZoom;
+        const QPointF vp(viewer->horizontalScrollBar()->value(), viewer->verticalScrollBar()->value());
+        f.FZoom = s;
+        info->FCfg->FZoomMode = TZoomMode_Enum::zm_Abs;
+        f.FMappa->FZoom = f.FZoom;
+        f.FMappa->Aggiorna();
+        const QPointF nvp = TBeachView_Zoom::ViewportAfterZoom(vp, o, s, vw, vh);
+        viewer->horizontalScrollBar()->setValue(int(std::lround(nvp.x())));
+        viewer->verticalScrollBar()->setValue(int(std::lround(nvp.y())));
+    }
+    // The spot the operator selected stays in view, as it was before the zoom.
+    const QString ultima = info->FCelleSelezionate->GetUltimaCellaId();
+    if (selezioneInVista && !ultima.isEmpty()) {
+        QPointF c;
+        if (f.CentroCella(ultima, c)) viewer->ensureVisible(int(c.x()), int(c.y()), 40, 40);
+    }
+    info->FCfg->FBitmapScale = Currency::FromRaw(TBeachView_Zoom::ToStored(f.FZoom));
+    DrawOptions_SalvaZoom();
+    f.FBarraInferiore->AggiornaModello();
+    TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
+    ViewportMover_Aggiorna(false);
+    // The callout and the ping lie in the map's content: they follow its new size.
+    if (f.FSelezione->CalloutCellaSelezionata_Aperto() && f.FImageViewerController) {
+        f.FImageViewerController->InvalidaPosizionePing();
+        f.FSelezione->CalloutCellaSelezionata_Aggiorna();
+    }
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::ViewportMover_Aggiorna(bool a_invalidate) {
+    if (!FForm.FWorld) return;
+    FForm.FWorld->Mostra(FForm.ImageViewer1, a_invalidate);
+    FForm.FWorld->ViewportChanged(FForm.ImageViewer1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+
+void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Aggiorna() {
+    TForm_StatoSpiaggia& f = FForm;
+    f.FRiquadro->Riepiloghi_Aggiorna();
+    f.FSelezione->CalloutCellaSelezionata_ImpostaAperto(f.FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    if (f.FSelezione->CalloutCellaSelezionata_Aperto()) f.FViste->Callout_MostraPerCella(f.FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
+    f.FRiquadro->PulsantePrenota_Abilita(f.FDisegnoInfo->FCelleSelezionate->Count() > 0);
+    f.FRiquadro->Pagina();
+    TestoSelezione_Aggiorna();
+    f.FSelezione->CalloutCellaSelezionata_Aggiorna();
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::TestoSelezione_Aggiorna() {
+    StatoSpiaggia_VistaOspitata::RichiedeMainThread("MAIN THREAD! TForm_StatoSpiaggia.TestoSelezione_Aggiorna()");
+    const int n = FForm.FDisegnoInfo ? FForm.FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    // In the bar's fixed box: the window keeps its width whatever the count.
+    FForm.FPeriodo->BarraSuperiore()->NumeroDiCelleSelezionate_Imposta(n, true);
+    FForm.FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FForm.ModalitaDiSelezioneCelle(), n);
+    FForm.FPeriodo->BarraSuperiore_StatoInfo_Aggiorna();
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::SelezioneCambiata_Mostra() {
+    CelleSelezionate_Aggiorna();
+    Spiaggia_Ridisegna();
+    TestoSelezione_Aggiorna();
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Deseleziona(bool a_refresh) { FForm.CelleSelezionate_Deseleziona(a_refresh); }
+
+QString TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Ultima() const {
+    return FForm.FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
+    FForm.ModalitaDiSelezioneCelle_Imposta(a_modalita, a_seguiBarra);
+}
