@@ -17,6 +17,7 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "App/BookingEventsParser_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -31,7 +32,6 @@
 #include "Modelli/Base/TFormResizedMessage_Unit.h"
 #include "RESTClient/TClientConnectionController_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
-#include "RESTClient/TDbLocationCfg_Repository_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -124,7 +124,7 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
     if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
-    if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TDbLocationCfg_Factory::IsDbLocationRESTServer(); };
+    if (!FDip.ModalitaServer) FDip.ModalitaServer = [] { return TClientSideRepositoryFactory::DatiSulServer(); };
     if (!FDip.ChiediConferma)
         FDip.ChiediConferma = [](const QString& t) {
             auto d = TDialogService::Get();

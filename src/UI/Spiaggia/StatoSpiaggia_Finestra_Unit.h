@@ -2,8 +2,8 @@
 // What the beach window offers the classes of its roles: its widget (their parent and the
 // context of their queued work), its log and messages, the wait panel, the command queue, the
 // reading's lock and the life flag that work coming back from other threads checks first. Each
-// role asks for more through its own small interface below; the window implements them all, so
-// the roles never reach into each other. The hosted views are the exception: each view's
+// role asks for more through its own small interface below; the window answers each through an
+// adapter of its own (StatoSpiaggia_*_Adattatore_Unit), so the roles never reach into each other. The hosted views are the exception: each view's
 // controller gets only the calls it uses, wired by TStatoSpiaggia_VisteOspitate to the window's
 // map below and to the roles themselves.
 
