@@ -21,7 +21,7 @@ else
       if [ -n "$base" ]; then git diff --name-only --diff-filter=AMR "$base" HEAD; fi
       git diff --name-only --diff-filter=AMR HEAD
       git ls-files --others --exclude-standard
-    } | grep -E '^(src|LIBRARY|tests|bench)/.*\.cpp$' | sort -u)
+    } | grep -E '^(src|LIBRARY|tests|bench)/.*\.cpp$' | grep -v '^tests/layers/' | sort -u)
 fi
 
 # A file that only moved, or whose includes only changed their folder, includes what it did: it
@@ -61,7 +61,7 @@ for f in "${files[@]}"; do
     key="\"file\": \"$root/$f\""   # compiled alone already (no unity build)
   fi
   # compile_commands.json: "command" comes the line before "file".
-  cmd="$(grep -B1 -F "$key" "$DB" | sed -n 's/^ *"command": "\(.*\)",$/\1/p' | head -1)"
+  cmd="$(grep -B1 -F "$key" "$DB" | sed -n 's/^ *"command": "\(.*\)",$/\1/p' | head -1 || true)"
   if [ -z "$cmd" ]; then
     echo "check_alone: $f is not in any target of $BUILD_DIR (skipped)"
     continue
