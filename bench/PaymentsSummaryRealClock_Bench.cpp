@@ -1,15 +1,22 @@
 // The payments summary's totals over a season of 20,000 bookings with three payments each
 // (60,000 payments), on the real clock and the system's time zone: what the desk sees, where
 // asking for today once per booking costs a look at the zone each time. The totals per customer,
-// per month and per day from the bookings the view models chose, beside a floor measured here
-// (one pass over the bookings testing their two days and one hash of the payments' days).
+// per month and per day from the bookings the view models chose, beside a floor measured here:
+// one pass over the bookings testing their two days and one hash of the payments' days, and the
+// one sort the per-customer lines need in the order asked (first day, ties by the guest's name in
+// the collation's order, then the money), the names ranked once per distinct name.
 #include <benchmark/benchmark.h>
 
+#include <QCollator>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
@@ -73,7 +80,7 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     const TRiepilogoPagamenti_Calcolo calcolo = TRiepilogoPagamenti_Controller::CreateViewModels(season.get(), &filter);
     const QList<TPrenotazione*>& filtered = calcolo.FilteredBookings;
     const QHash<QString, int32_t>* visible = calcolo.VisibleBookingsID.get();
-    double op = 0, floor = 0, clienti = 0;
+    double op = 0, floor = 0, clienti = 0, floorCollation = 0, floorSort = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -100,21 +107,60 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
 
         t.restart();
         std::unordered_map<int64_t, int64_t> perDay;
-        int64_t inPeriod = 0;
+        struct TLinea {
+            int64_t Giorno;
+            int32_t Nome;  // the distinct name's index, then its rank
+            int64_t Soldi;
+            const TPrenotazione* B;
+        };
+        std::vector<TLinea> linee;
+        linee.reserve(size_t(filtered.size()));
+        QHash<QString, int32_t> nomi;
+        std::vector<QString> distinti;
         for (TPrenotazione* b : filtered) {
             const TDateTime first = DateTimeCore::DateOf(b->DataOraDa());
             const TDateTime last = DateTimeCore::DateOf(b->DataOraA());
-            if (first <= end && last >= base) ++inPeriod;
+            if (first <= end && last >= base) {
+                auto it = nomi.find(b->OspiteNome);
+                if (it == nomi.end()) {
+                    it = nomi.insert(b->OspiteNome, int32_t(distinti.size()));
+                    distinti.push_back(b->OspiteNome);
+                }
+                linee.push_back({int64_t(first), it.value(), b->TotaleDaPagare.Raw(), b});
+            }
             for (const auto& p : *b->GetPagamentiList()->LIST()) perDay[int64_t(p->DataOraOperazione)] += p->Importo.Raw();
         }
+        const qint64 passAt = t.nsecsElapsed();
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        std::vector<std::pair<QCollatorSortKey, int32_t>> chiavi;
+        chiavi.reserve(distinti.size());
+        for (size_t n = 0; n < distinti.size(); ++n) chiavi.emplace_back(collator.sortKey(distinti[n]), int32_t(n));
+        std::sort(chiavi.begin(), chiavi.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        std::vector<int32_t> rango(distinti.size());
+        for (size_t n = 0, r = 0; n < chiavi.size(); ++n) {
+            if (n > 0 && chiavi[n - 1].first.compare(chiavi[n].first) != 0) ++r;
+            rango[size_t(chiavi[n].second)] = int32_t(r);
+        }
+        const qint64 collationAt = t.nsecsElapsed();
+        for (TLinea& l : linee) l.Nome = rango[size_t(l.Nome)];
+        std::stable_sort(linee.begin(), linee.end(), [](const TLinea& a, const TLinea& b) {
+            if (a.Giorno != b.Giorno) return a.Giorno < b.Giorno;
+            if (a.Nome != b.Nome) return a.Nome < b.Nome;
+            return a.Soldi < b.Soldi;
+        });
         floor = double(t.nsecsElapsed()) / 1e6;
-        benchmark::DoNotOptimize(inPeriod);
+        floorCollation = double(collationAt - passAt) / 1e6;
+        floorSort = double(t.nsecsElapsed() - collationAt) / 1e6;
+        benchmark::DoNotOptimize(linee.data());
         benchmark::DoNotOptimize(perDay.size());
     }
     state.counters["payments"] = double(kBookings * kPaymentsPerBooking);
     state.counters["customers_ms"] = clienti;
     state.counters["op_ms"] = op;
     state.counters["floor_ms"] = floor;
+    state.counters["floor_collation_ms"] = floorCollation;
+    state.counters["floor_sort_ms"] = floorSort;
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
 }
 BENCHMARK(BM_PaymentsSummary_Totals_RealClock)->Unit(benchmark::kMillisecond)->Iterations(3);
