@@ -2,6 +2,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -13,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace RiepilogoTotaliPerGiorno_Unit_detail {
 std::atomic<int32_t> g_viewModelId{0};
-int64_t Giorno(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); }
+// The date part as DateOf gives it, without a call per payment.
+int64_t Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 }  // namespace RiepilogoTotaliPerGiorno_Unit_detail
 
 TRiepilogoTotaliPerGiorno_Item::TRiepilogoTotaliPerGiorno_Item(TDateTime a_date)
@@ -50,9 +52,14 @@ void TRiepilogoTotaliPerGiorno_List::Clear() { FList.clear(); }
 
 void TRiepilogoTotaliPerGiorno_List::CreaRiepilogoPrenotazione(const TRiepilogoTotaliPerGiorno_Parametri& a_par,
                                                                const QList<TPrenotazione*>& a_list) {
-    using RiepilogoTotaliPerGiorno_Unit_detail::Giorno;
     Clear();
     if (a_list.isEmpty()) return;
+    Somma(a_par, TRiepilogoTotaliPerPeriodo_Note::Da(a_list));
+}
+
+void TRiepilogoTotaliPerGiorno_List::Somma(const TRiepilogoTotaliPerGiorno_Parametri& a_par,
+                                           const TRiepilogoTotaliPerPeriodo_Note& a_note) {
+    using RiepilogoTotaliPerGiorno_Unit_detail::Giorno;
     const int64_t from = Giorno(a_par.DataIniziale), to = Giorno(a_par.DateMax);
     // A booking adds to a day only through its first day, its last day and its payments' days:
     // those days are visited, not every day of the range against every booking.
@@ -79,17 +86,13 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogoPrenotazione(const TRiepilogoT
         else days.insert(a_day, made.back().get());
         return made.back().get();
     };
-    for (const TPrenotazione* po : a_list) {
-        if (!TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) continue;
-        const bool daily = TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(po);
-        if (auto* i = item(Giorno(po->GetDataIniziale_InFunzioneDiStato()))) ++i->NumeroDiPO_IniziateNelMese;
-        if (const TDateTime end = po->GetDataFinale_InFunzioneDiStato(); end != 0)
-            if (auto* i = item(Giorno(end))) ++i->NumeroDiPO_TerminateNelMese;
-        const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste();
-        if (!payments || !payments->LIST()) continue;
-        for (const auto& p : *payments->LIST())
-            if (p)
-                if (auto* i = item(Giorno(p->DataOraOperazione))) i->AddPagamento(p->Importo, daily);
+    for (const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& po : a_note.Prenotazioni) {
+        if (auto* i = item(Giorno(po.Inizio))) ++i->NumeroDiPO_IniziateNelMese;
+        if (po.Fine != 0)
+            if (auto* i = item(Giorno(po.Fine))) ++i->NumeroDiPO_TerminateNelMese;
+        const auto* p = a_note.Pagamenti.data() + po.PrimoPagamento;
+        for (const auto* fine = p + po.NumeroPagamenti; p != fine; ++p)
+            if (auto* i = item(Giorno(p->Quando))) i->AddPagamento(p->Importo, po.Giornaliero);
     }
     std::vector<std::unique_ptr<TRiepilogoTotaliPerGiorno_Item>> byDay(made.size());
     std::move(made.begin(), made.end(), byDay.begin());
@@ -111,27 +114,37 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& 
     }
     TDateTime first = 0, last = 0;
     const auto widen = [&](TDateTime a_value) {
-        const TDateTime d = DateTimeCore::DateOf(a_value);
+        const TDateTime d = std::trunc(a_value);  // DateOf
         if ((d != 0 && d < first) || first == 0) first = d;
         if ((d != 0 && d > last) || last == 0) last = d;
     };
     const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
+    // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
+    TRiepilogoTotaliPerPeriodo_Note note;
+    note.Prenotazioni.reserve(size_t(a_list.size()));
     for (const TPrenotazione* po : a_list) {
-        if (!po || po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) continue;
+        if (!po) continue;
+        note.Aggiungi(po);
+        if (po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) continue;
         if (!visibili.Contiene(po->Id)) continue;
-        const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
-        const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
+        const TDateTime s = std::trunc(po->GetDataIniziale_InFunzioneDiStato());  // DateOf
+        const TDateTime e = std::trunc(po->GetDataFinale_InFunzioneDiStato());
         if ((s != 0 && s < first) || first == 0) first = s;
         if ((e != 0 && e > last) || last == 0) last = e;
-        if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST())
+        if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) {
+            // Its payments were just noted.
+            const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& n = note.Prenotazioni.back();
+            for (uint32_t k = 0; k < n.NumeroPagamenti; ++k) widen(note.Pagamenti[n.PrimoPagamento + k].Quando);
+        } else if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST()) {
             for (const auto& p : *payments->LIST())
                 if (p) widen(p->DataOraOperazione);
+        }
     }
     if (first == 0 || last == 0) return;
     TRiepilogoTotaliPerGiorno_Parametri par;
     par.DataIniziale = first;
     par.DateMax = last;
-    CreaRiepilogoPrenotazione(par, a_list);
+    Somma(par, note);
 }
 
 TRiepilogoTotaliPerGiorno_Item* TRiepilogoTotaliPerGiorno_List::Find_ByViewModelId(int32_t a_id) const {

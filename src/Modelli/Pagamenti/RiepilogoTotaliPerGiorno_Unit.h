@@ -58,5 +58,7 @@ public:
                                                          bool a_directionAZ, bool a_keepAll) const;
 
 private:
+    void Somma(const TRiepilogoTotaliPerGiorno_Parametri& a_par, const TRiepilogoTotaliPerPeriodo_Note& a_note);
+
     std::vector<std::unique_ptr<TRiepilogoTotaliPerGiorno_Item>> FList;
 };

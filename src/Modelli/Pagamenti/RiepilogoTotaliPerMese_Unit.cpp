@@ -19,9 +19,12 @@ using namespace Qt::StringLiterals;
 namespace RiepilogoTotaliPerMese_Unit_detail {
 std::atomic<int32_t> g_viewModelId{0};
 
+// The date part as DateOf gives it, without a call per booking and payment.
+inline TDateTime DataDi(TDateTime a_value) { return std::trunc(a_value); }
+
 // The first (last) day from the booking's days and its payments' days, as the grids widen their range.
 void Allarga(TDateTime a_value, TDateTime& a_first, TDateTime& a_last) {
-    const TDateTime d = DateTimeCore::DateOf(a_value);
+    const TDateTime d = DataDi(a_value);
     if ((d != 0 && d < a_first) || a_first == 0) a_first = d;
     if ((d != 0 && d > a_last) || a_last == 0) a_last = d;
 }
@@ -37,17 +40,55 @@ bool TRiepilogoTotaliPerPeriodo_Somme::IsEmpty() const {
            PaymentsSum_Giornalieri.IsZero() && PaymentsSum_Contratti.IsZero();
 }
 
+namespace RiepilogoTotaliPerMese_Unit_detail {
+// Currency's own checked sums, with its own error on overflow, without a call per payment.
+void Piu(Currency& a_sum, Currency a_value) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a_sum.Raw(), a_value.Raw(), &r)) a_sum += a_value;
+    else a_sum = Currency::FromRaw(r);
+}
+void Meno(Currency& a_sum, Currency a_value) {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(a_sum.Raw(), a_value.Raw(), &r)) a_sum -= a_value;
+    else a_sum = Currency::FromRaw(r);
+}
+}  // namespace RiepilogoTotaliPerMese_Unit_detail
+
 void TRiepilogoTotaliPerPeriodo_Somme::AddPagamento(Currency a_importo, bool a_giornaliero) {
+    using namespace RiepilogoTotaliPerMese_Unit_detail;
     if (a_importo >= Currency()) {
         ++PaymentsCount_Pos;
-        PaymentsSum += a_importo;
-        PaymentsSum_Pos += a_importo;
+        Piu(PaymentsSum, a_importo);
+        Piu(PaymentsSum_Pos, a_importo);
     } else {
         ++PaymentsCount_Neg;
-        PaymentsSum -= a_importo;
-        PaymentsSum_Neg += a_importo;
+        Meno(PaymentsSum, a_importo);
+        Piu(PaymentsSum_Neg, a_importo);
     }
-    (a_giornaliero ? PaymentsSum_Giornalieri : PaymentsSum_Contratti) += a_importo.Abs();
+    const Currency size = a_importo.Raw() >= 0 || a_importo == Currency::MinValue() ? a_importo.Abs()
+                                                                                    : Currency::FromRaw(-a_importo.Raw());
+    Piu(a_giornaliero ? PaymentsSum_Giornalieri : PaymentsSum_Contratti, size);
+}
+
+void TRiepilogoTotaliPerPeriodo_Note::Aggiungi(const TPrenotazione* a_po) {
+    if (!TRiepilogoTotaliPerPeriodo_Somme::IsContata(a_po)) return;
+    TPrenotazione_Nota nota;
+    nota.Inizio = a_po->GetDataIniziale_InFunzioneDiStato();
+    nota.Fine = a_po->GetDataFinale_InFunzioneDiStato();
+    nota.Giornaliero = TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(a_po);
+    nota.PrimoPagamento = uint32_t(Pagamenti.size());
+    if (const TPrenotazione_Pagamento_Elenco* payments = a_po->PagamentiList_SeEsiste(); payments && payments->LIST())
+        for (const auto& p : *payments->LIST())
+            if (p) Pagamenti.push_back({p->DataOraOperazione, p->Importo});
+    nota.NumeroPagamenti = uint32_t(Pagamenti.size()) - nota.PrimoPagamento;
+    Prenotazioni.push_back(nota);
+}
+
+TRiepilogoTotaliPerPeriodo_Note TRiepilogoTotaliPerPeriodo_Note::Da(const QList<TPrenotazione*>& a_list) {
+    TRiepilogoTotaliPerPeriodo_Note out;
+    out.Prenotazioni.reserve(size_t(a_list.size()));
+    for (const TPrenotazione* po : a_list) out.Aggiungi(po);
+    return out;
 }
 
 bool TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(const TPrenotazione* a_po) {
@@ -106,6 +147,11 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
                                                              const QList<TPrenotazione*>& a_list) {
     Clear();
     if (a_list.isEmpty()) return;
+    Somma(a_par, TRiepilogoTotaliPerPeriodo_Note::Da(a_list));
+}
+
+void TRiepilogoTotaliPerMese_List::Somma(const TRiepilogoTotaliPerMese_Parametri& a_par,
+                                         const TRiepilogoTotaliPerPeriodo_Note& a_note) {
     const TDateTime d = DateTimeCore::DateOf(a_par.DataIniziale);
     TDateTime month = DateTimeCore::EncodeDate(DateTimeCore::YearOf(d), DateTimeCore::MonthOf(d), 1);
     std::vector<std::unique_ptr<TRiepilogoTotaliPerMese_Item>> mesi;
@@ -119,8 +165,9 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
     constexpr int64_t kGiorniInTabella = 20 * 366;
     const int64_t primoGiorno = int64_t(month);
     std::vector<TRiepilogoTotaliPerMese_Item*> perGiorno;
+    const bool tuttiIGiorni = a_par.Giorni.DataDa == 0 && a_par.Giorni.DataA == 0;
     const auto meseDi = [&](TDateTime a_day) -> TRiepilogoTotaliPerMese_Item* {
-        if (!a_par.Giorni.Contiene(a_day)) return nullptr;
+        if (!tuttiIGiorni && !a_par.Giorni.Contiene(a_day)) return nullptr;
         const TDateTime x = a_day >= 0 ? std::trunc(a_day) : a_day;
         if (!perGiorno.empty() && a_day >= 0) {
             const int64_t i = int64_t(x) - primoGiorno;
@@ -148,22 +195,13 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogoPrenotazione(const TRiepilogoTot
     }
     // One pass over the bookings: each adds to the months of its first and last day and of its
     // payments, as AddPO would for each month in turn.
-    for (const TPrenotazione* po : a_list) {
-        if (!TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) continue;
-        if (TRiepilogoTotaliPerMese_Item* m = meseDi(po->GetDataIniziale_InFunzioneDiStato())) ++m->NumeroDiPO_IniziateNelMese;
-        const TDateTime end = po->GetDataFinale_InFunzioneDiStato();
-        if (end != 0)
-            if (TRiepilogoTotaliPerMese_Item* m = meseDi(end)) ++m->NumeroDiPO_TerminateNelMese;
-        const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste();
-        if (!payments || !payments->LIST()) continue;
-        int giornaliero = -1;  // asked once, and only for a booking with a payment in the months
-        for (const auto& p : *payments->LIST()) {
-            if (!p) continue;
-            TRiepilogoTotaliPerMese_Item* m = meseDi(p->DataOraOperazione);
-            if (!m) continue;
-            if (giornaliero < 0) giornaliero = TRiepilogoTotaliPerPeriodo_Somme::IsGiornaliero(po) ? 1 : 0;
-            m->AddPagamento(p->Importo, giornaliero == 1);
-        }
+    for (const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& po : a_note.Prenotazioni) {
+        if (TRiepilogoTotaliPerMese_Item* m = meseDi(po.Inizio)) ++m->NumeroDiPO_IniziateNelMese;
+        if (po.Fine != 0)
+            if (TRiepilogoTotaliPerMese_Item* m = meseDi(po.Fine)) ++m->NumeroDiPO_TerminateNelMese;
+        const auto* p = a_note.Pagamenti.data() + po.PrimoPagamento;
+        for (const auto* fine = p + po.NumeroPagamenti; p != fine; ++p)
+            if (TRiepilogoTotaliPerMese_Item* m = meseDi(p->Quando)) m->AddPagamento(p->Importo, po.Giornaliero);
     }
     for (auto& m : mesi)
         if (!m->IsEmpty()) FList.push_back(std::move(m));
@@ -184,22 +222,31 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_
     }
     TDateTime first = 0, last = 0;
     const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
+    // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
+    TRiepilogoTotaliPerPeriodo_Note note;
+    note.Prenotazioni.reserve(size_t(a_list.size()));
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;
+        note.Aggiungi(po);
         if (!visibili.Contiene(po->Id)) continue;
-        const TDateTime s = DateTimeCore::DateOf(po->GetDataIniziale_InFunzioneDiStato());
-        const TDateTime e = DateTimeCore::DateOf(po->GetDataFinale_InFunzioneDiStato());
+        const TDateTime s = DataDi(po->GetDataIniziale_InFunzioneDiStato());
+        const TDateTime e = DataDi(po->GetDataFinale_InFunzioneDiStato());
         if ((s != 0 && s < first) || first == 0) first = s;
         if ((e != 0 && e > last) || last == 0) last = e;
-        if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST())
+        if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) {
+            // Its payments were just noted.
+            const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& n = note.Prenotazioni.back();
+            for (uint32_t k = 0; k < n.NumeroPagamenti; ++k) Allarga(note.Pagamenti[n.PrimoPagamento + k].Quando, first, last);
+        } else if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST()) {
             for (const auto& p : *payments->LIST())
                 if (p) Allarga(p->DataOraOperazione, first, last);
+        }
     }
     if (first == 0 || last == 0) return;
     TRiepilogoTotaliPerMese_Parametri par;
     par.DataIniziale = first;
     par.NumeroDiMesi = NumeroDiMesi(first, last);
-    CreaRiepilogoPrenotazione(par, a_list);
+    Somma(par, note);
 }
 
 TRiepilogoTotaliPerMese_Item* TRiepilogoTotaliPerMese_List::Find_ByViewModelId(int32_t a_id) const {

@@ -39,6 +39,30 @@ struct TRiepilogoTotaliPerPeriodo_Somme {
     static bool IsContata(const TPrenotazione* a_po);
 };
 
+// What the sums of the months and of the days read of the bookings they count (IsContata), noted in
+// one walk over them: the bookings and their payments lie far apart in memory, so that a walk over
+// them costs as much as the sums themselves, and the sums then read these notes in the same order.
+struct TRiepilogoTotaliPerPeriodo_Note {
+    struct TPrenotazione_Nota {
+        TDateTime Inizio = 0;  // GetDataIniziale_InFunzioneDiStato
+        TDateTime Fine = 0;    // GetDataFinale_InFunzioneDiStato
+        bool Giornaliero = false;
+        uint32_t PrimoPagamento = 0;  // into Pagamenti
+        uint32_t NumeroPagamenti = 0;
+    };
+    struct TPagamento_Nota {
+        TDateTime Quando = 0;  // DataOraOperazione
+        Currency Importo;
+    };
+    std::vector<TPrenotazione_Nota> Prenotazioni;
+    std::vector<TPagamento_Nota> Pagamenti;  // the not null ones, booking after booking
+
+    // A counted booking with its payments; the others are left out.
+    void Aggiungi(const TPrenotazione* a_po);
+    // Every counted booking of the list, in its order.
+    static TRiepilogoTotaliPerPeriodo_Note Da(const QList<TPrenotazione*>& a_list);
+};
+
 class TRiepilogoTotaliPerMese_Item : public TRiepilogoTotaliPerPeriodo_Somme {
 public:
     // The month's first day, as given.
@@ -83,6 +107,8 @@ public:
     static int32_t NumeroDiMesi(TDateTime a_first, TDateTime a_last);
 
 private:
+    void Somma(const TRiepilogoTotaliPerMese_Parametri& a_par, const TRiepilogoTotaliPerPeriodo_Note& a_note);
+
     std::vector<std::unique_ptr<TRiepilogoTotaliPerMese_Item>> FList;
 };
 

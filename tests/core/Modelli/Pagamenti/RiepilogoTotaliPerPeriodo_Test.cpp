@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Exception_Unit.h"
 
 #include "Foundation/FormatDateTime_Unit.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
@@ -227,6 +228,32 @@ TEST_F(RiepilogoTotaliPerPeriodo, PeriodsOfDecadesGiveTheSeasonsMonthsAndDays) {
     EXPECT_EQ(mesi(dal1890), mesiStagione);
     EXPECT_EQ(giorni(decenni), giorniStagione);
     EXPECT_EQ(giorni(dal1890), giorniStagione);
+}
+
+TEST(RiepilogoTotaliPerPeriodo_Somme, SumsPastTheCurrencyRangeRaiseItsOverflow) {
+    // The first amount fits; the second takes a sum past the range, or fits exactly.
+    struct TCaso {
+        const char* Nome;
+        Currency Primo, Secondo;
+        bool Troppo;
+    };
+    const TCaso casi[] = {
+        {"payments up to the top", Currency::MaxValue() - Currency(1), Currency(1), false},
+        {"payments past the top", Currency::MaxValue(), Currency::FromRaw(1), true},
+        {"refunds past the top of their size", -Currency::MaxValue(), Currency::FromRaw(-1), true},
+        {"a refund of the least amount", Currency(5), Currency::MinValue(), true},
+    };
+    for (const TCaso& c : casi) {
+        TRiepilogoTotaliPerPeriodo_Somme s;
+        s.AddPagamento(c.Primo, true);
+        if (c.Troppo) {
+            EXPECT_THROW(s.AddPagamento(c.Secondo, true), EOverflow) << c.Nome;
+        } else {
+            s.AddPagamento(c.Secondo, true);
+            EXPECT_EQ(s.PaymentsSum, Currency::MaxValue()) << c.Nome;
+            EXPECT_EQ(s.PaymentsSum_Giornalieri, Currency::MaxValue()) << c.Nome;
+        }
+    }
 }
 
 }  // namespace RiepilogoTotaliPerPeriodo_Test_detail
