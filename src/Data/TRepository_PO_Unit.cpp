@@ -659,14 +659,66 @@ TRepository_PO_OsservaLotti::~TRepository_PO_OsservaLotti() { TRepository_PO_Oss
 
 IRepository_PO_LottoLetto* TRepository_PO_OsservaLotti::Corrente() { return TRepository_PO_Osservatore; }
 
-bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings) {
-    using namespace TRepository_PO_detail;
-    if (!a_bookings) return false;
+namespace TRepository_PO_detail {
+namespace {
+
+// The rows of one open query, batch after batch.
+void Riempi(TSQLiteQuery& a_query, const TColonneCopiate& a_colonne, TLotto& a_lotto, size_t a_righe) {
+    const int dati = a_colonne.Cols.Dati;
+    for (; !a_query.Eof() && a_lotto.Righe < a_righe; a_query.Next()) {
+        Copia(a_query, a_colonne, a_lotto);
+        ++a_lotto.Righe;
+        if (dati >= 0 && !a_query.Fields(dati).IsNull()) {
+            const QByteArray testo = a_query.Fields(dati).AsUtf8Text_NoCopy();
+            a_lotto.Dati.emplace_back(a_lotto.Testi.size(), int(testo.size()));
+            a_lotto.Testi.insert(a_lotto.Testi.end(), testo.constData(), testo.constData() + testo.size());
+        } else {
+            a_lotto.Dati.emplace_back(0, -1);
+        }
+    }
+}
+
+// Where a reading's batches come from, in the order of its rows.
+class IFonteLotti {
+public:
+    virtual ~IFonteLotti() = default;
+    // True when no row is left (a source fed by other threads waits until it knows).
+    virtual bool Fine() = 0;
+    // The next rows, at most a_righe (null at the end); a_testi: the bytes of text expected.
+    virtual std::unique_ptr<TLotto> Prossimo(size_t a_righe, size_t a_testi) = 0;
+    // The columns copied, the same for every batch; null when no row was read.
+    virtual const TColonneCopiate* Colonne() = 0;
+    // A reader failed: the rows after its last batch are missing.
+    virtual bool Guasta() { return false; }
+};
+
+// The rows of one open query.
+class TFonteQuery final : public IFonteLotti {
+public:
+    explicit TFonteQuery(TSQLiteQuery& a_query) : FQuery(a_query), FCols(a_query), FColonne(a_query, FCols) {}
+    bool Fine() override { return FQuery.Eof(); }
+    std::unique_ptr<TLotto> Prossimo(size_t a_righe, size_t a_testi) override {
+        if (FQuery.Eof()) return nullptr;
+        auto lotto = std::make_unique<TLotto>();
+        lotto->Valori.reserve(a_righe * FColonne.Colonne.size());
+        lotto->Dati.reserve(a_righe);
+        lotto->Testi.reserve(a_testi + a_testi / 8);
+        Riempi(FQuery, FColonne, *lotto, a_righe);
+        return lotto;
+    }
+    const TColonneCopiate* Colonne() override { return &FColonne; }
+
+private:
+    TSQLiteQuery& FQuery;
+    TColumns FCols;
+    TColonneCopiate FColonne;
+};
+
+// Every row of a_fonte as a booking, appended to the list in the order of the rows.
+bool Internal_Read_ToModel(IFonteLotti& a_fonte, TElencoDi_Prenotazione* a_bookings) {
     IRepository_PO_LottoLetto* const osservatore = TRepository_PO_OsservaLotti::Corrente();
     try {
-        if (a_query.Eof()) return true;
-        TColumns cols(a_query);
-        const TColonneCopiate colonne(a_query, cols);
+        if (a_fonte.Fine()) return !a_fonte.Guasta();
         // The first batch is read here; a read that fits in it needs no other thread.
         std::vector<std::unique_ptr<TLotto>> lotti;
         size_t daLiberare = 0;  // the first batch whose rows may still be held
@@ -678,26 +730,13 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
                 Libera(*lotti[i]);
             }
             while (daLiberare < lotti.size() && lotti[daLiberare]->Liberato) ++daLiberare;
-            auto lotto = std::make_unique<TLotto>();
-            lotto->Numero = lotti.size();
             const size_t righe =
                 lotti.empty() || righeLette >= kRigheDiUnaLetturaBreve ? kRighePerLotto : kRighePerLotto / 2;
-            lotto->Valori.reserve(righe * colonne.Colonne.size());
-            lotto->Dati.reserve(righe);
             // About as many bytes a row as the batch before: the texts are not moved again as they grow.
             const size_t testi = righeUltimoLotto ? testiUltimoLotto * righe / righeUltimoLotto : 0;
-            lotto->Testi.reserve(testi + testi / 8);
-            for (; !a_query.Eof() && lotto->Righe < righe; a_query.Next()) {
-                Copia(a_query, colonne, *lotto);
-                ++lotto->Righe;
-                if (cols.Dati >= 0 && !a_query.Fields(cols.Dati).IsNull()) {
-                    const QByteArray dati = a_query.Fields(cols.Dati).AsUtf8Text_NoCopy();
-                    lotto->Dati.emplace_back(lotto->Testi.size(), int(dati.size()));
-                    lotto->Testi.insert(lotto->Testi.end(), dati.constData(), dati.constData() + dati.size());
-                } else {
-                    lotto->Dati.emplace_back(0, -1);
-                }
-            }
+            std::unique_ptr<TLotto> lotto = a_fonte.Prossimo(righe, testi);
+            if (!lotto) return nullptr;
+            lotto->Numero = lotti.size();
             testiUltimoLotto = lotto->Testi.size();
             righeUltimoLotto = lotto->Righe;
             righeLette += lotto->Righe;
@@ -710,7 +749,10 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         bool fermo = false;
         try {
             TLotto* primo = leggiLotto();
-            const int helpers = a_query.Eof() ? 0 : std::min(3, QThread::idealThreadCount() - 1);
+            const TColonneCopiate* colonneLette = a_fonte.Colonne();
+            if (!primo || !colonneLette) throw Exception(u"No columns."_s);
+            const TColonneCopiate& colonne = *colonneLette;
+            const int helpers = a_fonte.Fine() ? 0 : std::min(3, QThread::idealThreadCount() - 1);
             TCoda coda(size_t(std::max(helpers, 1)) * 2);
             std::vector<std::thread> threads;
             try {
@@ -735,10 +777,11 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
                     pezzi.pop_front();
                     return l;
                 }
-                if (a_query.Eof()) return nullptr;
+                if (a_fonte.Fine()) return nullptr;
                 TLotto* l = leggiLotto();
+                if (!l) return nullptr;
                 const size_t quanti = std::min(threads.size() + 1, l->Righe / kRigheDelPezzo);
-                if (!a_query.Eof() || quanti < 2) return l;
+                if (!a_fonte.Fine() || quanti < 2) return l;
                 const size_t righe = l->Righe;
                 TLotto* resto = l;
                 for (size_t k = 1; k < quanti; ++k) {
@@ -764,12 +807,27 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
         }
         for (auto& lotto : lotti) Libera(*lotto);
         // The bookings in the order of their rows; what was read before a failure stays.
-        bool ok = !fermo;
+        bool ok = !fermo && !a_fonte.Guasta();
         for (auto& lotto : lotti) {
             for (auto& b : lotto->Prenotazioni) a_bookings->Add(std::move(b));
             ok = ok && lotto->Ok;
         }
         return ok;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+}  // namespace TRepository_PO_detail
+
+bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings) {
+    using namespace TRepository_PO_detail;
+    if (!a_bookings) return false;
+    try {
+        if (a_query.Eof()) return true;
+        TFonteQuery fonte(a_query);
+        return Internal_Read_ToModel(fonte, a_bookings);
     } catch (const std::exception&) {
         return false;
     }
