@@ -80,7 +80,7 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     const TRiepilogoPagamenti_Calcolo calcolo = TRiepilogoPagamenti_Controller::CreateViewModels(season.get(), &filter);
     const QList<TPrenotazione*>& filtered = calcolo.FilteredBookings;
     const QHash<QString, int32_t>* visible = calcolo.VisibleBookingsID.get();
-    double op = 0, floor = 0, clienti = 0, floorCollation = 0, floorSort = 0;
+    double op = 0, floor = 0, clienti = 0, ordina = 0, mesiMs = 0, floorCollation = 0, floorSort = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -91,11 +91,14 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
         TRiepilogoTotaliPerCliente_List perCliente;
         QList<TPrenotazione*> passed;
         perCliente.CreaRiepilogoPrenotazione(filtered, visible, &f, &passed);
+        const qint64 righeAt = t.nsecsElapsed();
         const auto righe = perCliente.ToSortedArray(TRiepilogoTotaliPerCliente_SortBy_Enum::rtpc_sb_DateStart, true);
         clienti = double(t.nsecsElapsed()) / 1e6;
+        ordina = clienti - double(righeAt) / 1e6;
         TRiepilogoTotaliPerMese_List perMese;
         perMese.CreaRiepilogo(filtered, visible);
         const auto mesi = perMese.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true);
+        mesiMs = double(t.nsecsElapsed()) / 1e6 - clienti;
         TRiepilogoTotaliPerGiorno_List perGiorno;
         perGiorno.CreaRiepilogo(filtered, visible);
         const auto giorni = perGiorno.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false);
@@ -157,6 +160,9 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     }
     state.counters["payments"] = double(kBookings * kPaymentsPerBooking);
     state.counters["customers_ms"] = clienti;
+    state.counters["customers_sort_ms"] = ordina;
+    state.counters["months_ms"] = mesiMs;
+    state.counters["days_ms"] = op - clienti - mesiMs;
     state.counters["op_ms"] = op;
     state.counters["floor_ms"] = floor;
     state.counters["floor_collation_ms"] = floorCollation;

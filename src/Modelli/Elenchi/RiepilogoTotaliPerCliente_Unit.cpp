@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -27,12 +28,40 @@ using namespace Qt::StringLiterals;
 namespace RiepilogoTotaliPerCliente_Unit_detail {
 std::atomic<int32_t> g_viewModelId{0};
 
-int64_t Day(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); }
+// The date part as DateOf gives it, without a call: a line asks for a dozen.
+int64_t Day(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 int32_t DaysBetween(TDateTime a_a, TDateTime a_b) { return int32_t(std::llabs(Day(a_a) - Day(a_b))); }
 QString ShortDate(TDateTime a_value) { return FormatDateTime(u"ddddd"_s, a_value); }
 int Sign(int64_t a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
 // Whole units of the difference, truncated toward zero: less than one unit apart is equal.
 int CompareMoney(Currency a, Currency b) { return Sign((a.Raw() - b.Raw()) / Currency::kScale); }
+
+// "n di m" and "Giorno n di m": a season's lines ask for the same few thousand pairs, so each pair is
+// made once per thread and its texts shared, not four texts made per line.
+struct TGiornoDi {
+    QString Breve;
+    QString Intero;
+};
+const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
+    thread_local TGiornoDi fuori;
+    const auto fa = [](TGiornoDi& a_out, int32_t n, int32_t m) {
+        a_out.Breve = QString::number(n) + u" di "_s + QString::number(m);
+        a_out.Intero = u"Giorno "_s + a_out.Breve;
+    };
+    constexpr int32_t kLato = 512;
+    if (a_n < 0 || a_m < 0 || a_n >= kLato || a_m >= kLato) {
+        fa(fuori, a_n, a_m);
+        return fuori;
+    }
+    thread_local QHash<int32_t, TGiornoDi> fatti;
+    const int32_t chiave = a_n * kLato + a_m;
+    auto it = fatti.find(chiave);
+    if (it == fatti.end()) {
+        it = fatti.insert(chiave, TGiornoDi{});
+        fa(it.value(), a_n, a_m);
+    }
+    return it.value();
+}
 }  // namespace RiepilogoTotaliPerCliente_Unit_detail
 
 namespace RTPC_detail = RiepilogoTotaliPerCliente_Unit_detail;
@@ -151,8 +180,8 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     const TDateTime end = DateTimeCore::DateOf(AObservedDateEnd);
     const bool singleDay = end == 0 || end == start;
     const TDateTime today = DateTimeCore::DateOf(a_today);
-    const TDateTime first = DateTimeCore::DateOf(a_po->GetFirstBusyDay());
-    const TDateTime last = DateTimeCore::DateOf(a_po->GetLastBusyDay());
+    const TDateTime first = std::trunc(a_po->GetFirstBusyDay());  // DateOf
+    const TDateTime last = std::trunc(a_po->GetLastBusyDay());
     PO_GG = RTPC_detail::DaysBetween(first, last) + 1;
     PO_DateStart = first;
     PO_DateEnd = last;
@@ -200,8 +229,9 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     if (singleDay) {
         if (first <= start && start <= last) {
             const int32_t n = RTPC_detail::DaysBetween(first, start) + 1;
-            Day_index_of_total_Short = QString::number(n) + u" di "_s + QString::number(PO_GG);
-            Day_index_of_total = u"Giorno "_s + Day_index_of_total_Short;
+            const RTPC_detail::TGiornoDi& testi = RTPC_detail::GiornoDi(n, PO_GG);
+            Day_index_of_total_Short = testi.Breve;
+            Day_index_of_total = testi.Intero;
             if (start == first) FObservedDay_DayKind = last == first ? TBooking_Slot_DayKind::bsdk_FirstDay_and_LastDay
                                                                      : TBooking_Slot_DayKind::bsdk_FirstDay;
             else if (start == last) FObservedDay_DayKind = TBooking_Slot_DayKind::bsdk_LastDay;
@@ -309,6 +339,7 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
     // One reading of the clock for the whole list: each reading looks up the time zone again.
     const TDateTime now = TClock::Now();
     const TRiepilogoPagamenti_Visibili visibili(AVisibleBookingsID);
+    FList.reserve(size_t(a_po_list.size()));
     for (TPrenotazione* po : a_po_list) {
         if (!po) continue;
         if (!visibili.Contiene(po->Id)) continue;
@@ -316,9 +347,10 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
         auto item = std::make_unique<TRiepilogoTotaliPerCliente_Item>(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
         item->PrepareBooking(po, start, end, now);
         FList.push_back(std::move(item));
-        if (a_po_list_out && !out.contains(po)) {
+        if (a_po_list_out) {
+            const qsizetype before = out.size();
             out.insert(po);
-            a_po_list_out->append(po);
+            if (out.size() != before) a_po_list_out->append(po);
         }
     }
     for (const auto& item : FList) {
@@ -373,45 +405,60 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
         I* Item;
         std::array<int32_t, tfCount> Rank;
         int64_t Primo;  // the first key as a number, where it is one: equal exactly when that key ties
+        int64_t Secondo;  // the same for the second key
     };
     std::vector<TRow> rows;
     rows.reserve(size_t(out.size()));
-    for (I* item : out) rows.push_back({item, {}, 0});
+    for (I* item : out) rows.push_back({item, {}, 0, 0});
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseSensitive);
     for (int field = 0; field < tfCount; ++field) {
         if (!used[field]) continue;
+        // Each line notes its text's index among the distinct texts: one look-up per line.
         QHash<QString, int32_t> distinct;
-        for (const I* item : out) distinct.insert(fieldText(item, field), 0);
-        std::vector<std::pair<QCollatorSortKey, QString>> keys;
-        keys.reserve(size_t(distinct.size()));
-        for (auto it = distinct.cbegin(); it != distinct.cend(); ++it) keys.emplace_back(collator.sortKey(it.key()), it.key());
+        distinct.reserve(qsizetype(rows.size()));
+        std::vector<QString> texts;
+        for (TRow& row : rows) {
+            QString text = fieldText(row.Item, field);
+            auto it = distinct.find(text);
+            if (it == distinct.end()) {
+                it = distinct.insert(text, int32_t(texts.size()));
+                texts.push_back(std::move(text));
+            }
+            row.Rank[size_t(field)] = it.value();
+        }
+        std::vector<std::pair<QCollatorSortKey, int32_t>> keys;
+        keys.reserve(texts.size());
+        for (size_t n = 0; n < texts.size(); ++n) keys.emplace_back(collator.sortKey(texts[n]), int32_t(n));
         std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        std::vector<int32_t> rankOf(texts.size());
         int32_t rank = 0;
         for (size_t n = 0; n < keys.size(); ++n) {
             if (n > 0 && keys[n - 1].first.compare(keys[n].first) != 0) ++rank;
-            distinct[keys[n].second] = rank;
+            rankOf[size_t(keys[n].second)] = rank;
         }
-        for (TRow& row : rows) row.Rank[size_t(field)] = distinct.value(fieldText(row.Item, field));
+        for (TRow& row : rows) row.Rank[size_t(field)] = rankOf[size_t(row.Rank[size_t(field)])];
     }
     // The first key read once per line rather than from both lines at every step of the sort (a
     // line's fields are far apart in memory). Money keys are compared in whole units of their
     // difference, which is no order of single values: they stay in the chain below.
-    bool conPrimo = true;
+    // The second key too where it is a number or a text's rank, so that most steps of the sort
+    // compare two lines without reading them.
+    bool conPrimo = true, conSecondo = true;
     for (TRow& row : rows) {
         const I* it = row.Item;
         switch (a_orderBy) {
-            case SB::rtpc_sb_TemporalState: row.Primo = int64_t(it->PO_TemporalState); break;
-            case SB::rtpc_sb_DateStart: row.Primo = RTPC_detail::Day(it->PO_DateStart); break;
-            case SB::rtpc_sb_DateEnd: row.Primo = RTPC_detail::Day(it->PO_DateEnd); break;
-            case SB::rtpc_sb_GG: row.Primo = it->PO_GG; break;
-            case SB::rtpc_sb_GGResidui: row.Primo = it->PO_GG_Remaining; break;
-            case SB::rtpc_sb_DayKind: row.Primo = row.Rank[tfKind]; break;
-            case SB::rtpc_sb_CodicePosto: row.Primo = row.Rank[tfSpot]; break;
-            case SB::rtpc_sb_OspiteNome: row.Primo = row.Rank[tfName]; break;
-            case SB::rtpc_sb_Chiuso: row.Primo = it->Chiuso ? 0 : 1; break;
-            case SB::rtpc_sb_BookingCode: row.Primo = row.Rank[tfCode]; break;
-            default: conPrimo = false; break;
+            case SB::rtpc_sb_TemporalState: row.Primo = int64_t(it->PO_TemporalState); row.Secondo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_DateStart: row.Primo = RTPC_detail::Day(it->PO_DateStart); row.Secondo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_DateEnd: row.Primo = RTPC_detail::Day(it->PO_DateEnd); row.Secondo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_GG: row.Primo = it->PO_GG; row.Secondo = it->PO_GG_Remaining; break;
+            case SB::rtpc_sb_GGResidui: row.Primo = it->PO_GG_Remaining; row.Secondo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_DayKind: row.Primo = row.Rank[tfKind]; conSecondo = false; break;
+            case SB::rtpc_sb_CodicePosto: row.Primo = row.Rank[tfSpot]; row.Secondo = row.Rank[tfName]; break;
+            case SB::rtpc_sb_OspiteNome: row.Primo = row.Rank[tfName]; row.Secondo = row.Rank[tfCode]; break;
+            case SB::rtpc_sb_Chiuso: row.Primo = it->Chiuso ? 0 : 1; conSecondo = false; break;
+            case SB::rtpc_sb_BookingCode: row.Primo = row.Rank[tfCode]; row.Secondo = row.Rank[tfName]; break;
+            default: conPrimo = conSecondo = false; break;
         }
     }
     const auto num = [](int64_t a, int64_t b) { return RTPC_detail::Sign(a - b); };
@@ -420,6 +467,10 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
     const auto compare = [&](const TRow& ra, const TRow& rb) -> int {
         if (conPrimo && ra.Primo != rb.Primo) {
             const int c = ra.Primo < rb.Primo ? -1 : 1;
+            return a_directionAZ ? c : -c;
+        }
+        if (conSecondo && ra.Secondo != rb.Secondo) {
+            const int c = ra.Secondo < rb.Secondo ? -1 : 1;
             return a_directionAZ ? c : -c;
         }
         const I* a = ra.Item;
