@@ -390,12 +390,19 @@ void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
             state.SkipWithError("the reading process did not end");
             return;
         }
-        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("LARGEBEACH_ALONE_ERROR ")) {
+                static std::string error;
+                error = line.mid(23).toStdString();
+                state.SkipWithError(error.c_str());
+                return;
+            }
             if (line.startsWith("LARGEBEACH_ALONE "))
                 for (const QByteArray& kv : line.mid(17).split(' ')) {
                     const qsizetype eq = kv.indexOf('=');
                     if (eq > 0) figures[QString::fromLatin1(kv.left(eq))] = kv.mid(eq + 1).toDouble();
                 }
+        }
     }
     if (figures.empty()) {
         state.SkipWithError("the reading process gave no figures");
@@ -456,14 +463,17 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
             QString::fromUtf8(db), true, TQBX_DbLocalController::ParametriDiConnessione()));
         const std::shared_ptr<const TTopologia> topology = MakeTopology(int(state.range(0)));
-        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
-        args->GetPeriodBuilder()->ImpostaPeriodo(kStart, kStart + kDays - 1);
+        auto builder = TRepository_Prenotazioni_Select_Args30gen::Create();
+        builder->GetPeriodBuilder()->ImpostaPeriodo(kStart, kStart + kDays - 1);
+        // Built once: building takes the period over, so a second build would read with none
+        // (every booking, no occupancy counted).
+        const std::shared_ptr<const IRepository_Prenotazioni_Select_Args> args = builder->Build();
         const auto day = TheDay();
         const double rssPrima = StatusKb("VmRSS:");
         const double heapPrima = HeapBytes();
         ResetPeak();
         const auto t0 = TClock::now();
-        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), day.get(), topology);
+        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), topology);
         const double ms = Seconds(t0, TClock::now()) * 1e3;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const int bookings = result->POList() ? result->POList()->Count() : 0;
@@ -478,7 +488,12 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         // The season read again three times, each reading taking the place of the one before (as
         // the beach window swaps in a new one), what the one before freed given back meanwhile.
         for (int i = 0; i < 3; ++i) {
-            auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), day.get(), topology);
+            auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), topology);
+            if (!again->StatoOccupazioneCelle()) {
+                std::printf("\nLARGEBEACH_ALONE_ERROR a re-reading counted no occupancy\n");
+                std::fflush(stdout);
+                return;
+            }
             result = std::move(again);
         }
         TLiberaInDisparte::Attendi();
