@@ -227,10 +227,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_Registra(const QString& a_cellaId
     if (!v.empty() && v.back().Po == a_contata.Po && v.back().Id == a_contata.Id) return;
     v.push_back(a_contata);
     if (v.back().IdHash == 0) v.back().IdHash = uint32_t(qHash(a_contata.Id));
-    if (FCellePerId_Fatto) {
-        auto& celle = FCellePerId[v.back().IdHash];
-        if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
-    }
+    if (FCellePerId_Fatto) FCellePerId.Aggiungi(v.back().IdHash, a_cellaId);
 }
 
 void TStatoOccupazioneCelle_Abstract::Internal_AttendiApplicazione() const {
@@ -283,22 +280,34 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora(bool a_conCellePe
         try {
             perId = std::thread([this, &perIdFatto]() noexcept {
                 try {
-                    FCellePerId.reserve(qsizetype(Internal_NumeroDiNote()));
-                    const auto metti = [this](const QString& a_cella, const QString& a_id, uint32_t a_hash) {
-                        auto& celle = FCellePerId[a_hash != 0 ? a_hash : uint32_t(qHash(a_id))];
-                        if (celle.empty() ||
-                            (celle.back() != a_cella && std::find(celle.begin(), celle.end(), a_cella) == celle.end()))
-                            celle.push_back(a_cella);
+                    FCellePerId.Riserva(Internal_NumeroDiNote());
+                    const auto hash = [](const QString& a_id, uint32_t a_hash) {
+                        return a_hash != 0 ? a_hash : uint32_t(qHash(a_id));
                     };
+                    // Each list of spot texts numbered once, where its notes name them.
+                    constexpr uint32_t kNonNumerata = 0xFFFFFFFFu;
+                    std::vector<std::pair<const std::vector<QString>*, std::vector<uint32_t>>> numeriDegliElenchi;
                     for (const TBloccoDiNote& blocco : FNote) {
-                        for (const TNota& n : blocco.Note) metti(n.CellaId, n.Contata.Id, n.Contata.IdHash);
-                        if (blocco.Celle)
-                            for (const TNotaInElenco& n : blocco.InElenco)
-                                metti((*blocco.Celle)[size_t(n.Cella)], n.Id, n.IdHash);
+                        for (const TNota& n : blocco.Note)
+                            FCellePerId.Nota(hash(n.Contata.Id, n.Contata.IdHash), FCellePerId.Numero(n.CellaId));
+                        if (!blocco.Celle) continue;
+                        const std::vector<QString>& celle = *blocco.Celle;
+                        auto numeri = std::find_if(numeriDegliElenchi.begin(), numeriDegliElenchi.end(),
+                                                   [&](const auto& a_e) { return a_e.first == &celle; });
+                        if (numeri == numeriDegliElenchi.end())
+                            numeri = numeriDegliElenchi.insert(
+                                numeriDegliElenchi.end(), {&celle, std::vector<uint32_t>(celle.size(), kNonNumerata)});
+                        std::vector<uint32_t>& numero = numeri->second;
+                        for (const TNotaInElenco& n : blocco.InElenco) {
+                            uint32_t& k = numero[size_t(n.Cella)];
+                            if (k == kNonNumerata) k = FCellePerId.Numero(celle[size_t(n.Cella)]);
+                            FCellePerId.Nota(hash(n.Id, n.IdHash), k);
+                        }
                     }
+                    FCellePerId.Concludi();
                     perIdFatto = true;
                 } catch (...) {
-                    FCellePerId.clear();  // made by the walk when first asked
+                    FCellePerId.Clear();  // made by the walk when first asked
                 }
             });
         } catch (const std::system_error&) {
@@ -349,15 +358,83 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_Ora(bool a_conCellePe
 void TStatoOccupazioneCelle_Abstract::Internal_FaiCellePerId() const {
     if (FCellePerId_Fatto) return;
     // One walk of the counts for the first removal; later ones look at their own spots.
-    FCellePerId.reserve(FContate.size());
-    for (auto it = FContate.cbegin(); it != FContate.cend(); ++it)
-        for (const TContata& c : it.value()) {
-            auto& celle = FCellePerId[c.IdHash];
-            if (celle.empty() ||
-                (celle.back() != it.key() && std::find(celle.begin(), celle.end(), it.key()) == celle.end()))
-                celle.push_back(it.key());
-        }
+    FCellePerId.Clear();
+    size_t coppie = 0;
+    for (auto it = FContate.cbegin(); it != FContate.cend(); ++it) coppie += it.value().size();
+    FCellePerId.Riserva(coppie);
+    for (auto it = FContate.cbegin(); it != FContate.cend(); ++it) {
+        const uint32_t numero = FCellePerId.Numero(it.key());
+        for (const TContata& c : it.value()) FCellePerId.Nota(c.IdHash, numero);
+    }
+    FCellePerId.Concludi();
     FCellePerId_Fatto = true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// TStatoOccupazioneCelle_Abstract::TCellePerId
+
+uint32_t TStatoOccupazioneCelle_Abstract::TCellePerId::Numero(const QString& a_cella) {
+    const auto it = FNumeri.constFind(a_cella);
+    if (it != FNumeri.cend()) return *it;
+    const auto numero = uint32_t(FTesti.size());
+    FTesti.push_back(a_cella);
+    FNumeri.insert(a_cella, numero);
+    return numero;
+}
+
+void TStatoOccupazioneCelle_Abstract::TCellePerId::Concludi() {
+    std::sort(FOrdinate.begin(), FOrdinate.end());
+    FOrdinate.erase(std::unique(FOrdinate.begin(), FOrdinate.end()), FOrdinate.end());
+    FOrdinate.shrink_to_fit();
+}
+
+std::pair<size_t, size_t> TStatoOccupazioneCelle_Abstract::TCellePerId::Gruppo(uint32_t a_hash) const {
+    // Only the hash orders the array: a pair taken out changes its spot number alone.
+    const auto primo = std::lower_bound(FOrdinate.begin(), FOrdinate.end(), a_hash,
+                                        [](uint64_t a_e, uint32_t a_h) { return uint32_t(a_e >> 32) < a_h; });
+    auto ultimo = primo;
+    while (ultimo != FOrdinate.end() && uint32_t(*ultimo >> 32) == a_hash) ++ultimo;
+    return {size_t(primo - FOrdinate.begin()), size_t(ultimo - FOrdinate.begin())};
+}
+
+void TStatoOccupazioneCelle_Abstract::TCellePerId::Aggiungi(uint32_t a_hash, const QString& a_cella) {
+    const uint32_t numero = Numero(a_cella);
+    const auto [primo, ultimo] = Gruppo(a_hash);
+    for (size_t i = primo; i < ultimo; ++i)
+        if (uint32_t(FOrdinate[i]) == numero) return;
+    std::vector<uint32_t>& aggiunte = FAggiunte[a_hash];
+    if (std::find(aggiunte.begin(), aggiunte.end(), numero) == aggiunte.end()) aggiunte.push_back(numero);
+}
+
+std::vector<QString> TStatoOccupazioneCelle_Abstract::TCellePerId::Di(uint32_t a_hash) const {
+    std::vector<QString> celle;
+    const auto [primo, ultimo] = Gruppo(a_hash);
+    for (size_t i = primo; i < ultimo; ++i)
+        if (uint32_t(FOrdinate[i]) != kTolta) celle.push_back(FTesti[uint32_t(FOrdinate[i])]);
+    const auto aggiunte = FAggiunte.constFind(a_hash);
+    if (aggiunte != FAggiunte.cend())
+        for (uint32_t numero : *aggiunte) celle.push_back(FTesti[numero]);
+    return celle;
+}
+
+void TStatoOccupazioneCelle_Abstract::TCellePerId::Togli(uint32_t a_hash, const QString& a_cella) {
+    const auto n = FNumeri.constFind(a_cella);
+    if (n == FNumeri.cend()) return;
+    const uint32_t numero = *n;
+    const auto [primo, ultimo] = Gruppo(a_hash);
+    for (size_t i = primo; i < ultimo; ++i)
+        if (uint32_t(FOrdinate[i]) == numero) FOrdinate[i] = (uint64_t(a_hash) << 32) | kTolta;
+    const auto aggiunte = FAggiunte.find(a_hash);
+    if (aggiunte == FAggiunte.end()) return;
+    aggiunte->erase(std::remove(aggiunte->begin(), aggiunte->end(), numero), aggiunte->end());
+    if (aggiunte->empty()) FAggiunte.erase(aggiunte);
+}
+
+void TStatoOccupazioneCelle_Abstract::TCellePerId::Clear() {
+    FTesti = {};
+    FNumeri = {};
+    FOrdinate = {};
+    FAggiunte = {};
 }
 
 namespace {
@@ -463,9 +540,8 @@ std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(cons
     std::vector<QString> celle;
     const uint32_t hash = uint32_t(qHash(a_poId));
     const auto diQuesta = [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; };
-    const auto conHash = FCellePerId.find(hash);
-    if (conHash != FCellePerId.end()) {
-        std::vector<QString>& suoi = *conHash;
+    {
+        const std::vector<QString> suoi = FCellePerId.Di(hash);
         for (const QString& cella : suoi) {
             const auto it = FContate.find(cella);
             if (it == FContate.end()) continue;
@@ -477,15 +553,12 @@ std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(cons
             if (v.empty()) FContate.erase(it);
         }
         // Kept only where another id of the same hash is still counted.
-        suoi.erase(std::remove_if(suoi.begin(), suoi.end(),
-                                  [&](const QString& a_cella) {
-                                      const auto it = FContate.constFind(a_cella);
-                                      return it == FContate.cend() ||
-                                             std::none_of(it->begin(), it->end(),
-                                                          [&](const TContata& c) { return c.IdHash == hash; });
-                                  }),
-                   suoi.end());
-        if (suoi.empty()) FCellePerId.erase(conHash);
+        for (const QString& cella : suoi) {
+            const auto it = FContate.constFind(cella);
+            if (it == FContate.cend() ||
+                std::none_of(it->begin(), it->end(), [&](const TContata& c) { return c.IdHash == hash; }))
+                FCellePerId.Togli(hash, cella);
+        }
     }
     for (const QString& cella : FCelleSvuotate.take(a_poId))
         if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
@@ -501,13 +574,7 @@ void TStatoOccupazioneCelle_Abstract::Internal_SvuotaContateCella(const QString&
     for (const TContata& c : *it) {
         auto& celle = FCelleSvuotate[c.Id];
         if (std::find(celle.begin(), celle.end(), a_cellaId) == celle.end()) celle.push_back(a_cellaId);
-        if (FCellePerId_Fatto) {
-            const auto dove = FCellePerId.find(c.IdHash);
-            if (dove != FCellePerId.end()) {
-                dove->erase(std::remove(dove->begin(), dove->end(), a_cellaId), dove->end());
-                if (dove->empty()) FCellePerId.erase(dove);
-            }
-        }
+        if (FCellePerId_Fatto) FCellePerId.Togli(c.IdHash, a_cellaId);
     }
     FContate.erase(it);
 }
@@ -529,6 +596,6 @@ void TStatoOccupazioneCelle_Abstract::Internal_AzzeraContate() {
     FNote.clear();
     FContate.clear();
     FCelleSvuotate.clear();
-    FCellePerId.clear();
+    FCellePerId.Clear();
     FCellePerId_Fatto = false;
 }

@@ -270,7 +270,35 @@ private:
     // first removal and kept beside them from then on: a removal looks at the booking's own spots,
     // not at every spot's list (a season's worth of them is not made for a reading that never
     // removes one).
-    mutable QHash<uint32_t, std::vector<QString>> FCellePerId;
+    // The spots listed under each id hash, in 8 bytes a pair: a season's 200,000 pairs, made at
+    // once, are one sorted array of (hash, spot number), the spot texts kept once each; what is
+    // added later sits beside them.
+    class TCellePerId {
+    public:
+        // The spot's number, given on first sight.
+        uint32_t Numero(const QString& a_cella);
+        // A pair of a build at once; Concludi puts them in order (duplicates once).
+        void Nota(uint32_t a_hash, uint32_t a_numero) { FOrdinate.push_back((uint64_t(a_hash) << 32) | a_numero); }
+        void Riserva(size_t a_coppie) { FOrdinate.reserve(a_coppie); }
+        void Concludi();
+        // Once made: a pair listed unless it is already.
+        void Aggiungi(uint32_t a_hash, const QString& a_cella);
+        // The spots listed under the hash, each once.
+        std::vector<QString> Di(uint32_t a_hash) const;
+        void Togli(uint32_t a_hash, const QString& a_cella);
+        void Clear();
+
+    private:
+        static constexpr uint32_t kTolta = 0xFFFFFFFFu;
+        // The pairs of the hash in FOrdinate.
+        std::pair<size_t, size_t> Gruppo(uint32_t a_hash) const;
+        std::vector<QString> FTesti;
+        QHash<QString, uint32_t> FNumeri;
+        // Sorted by hash; a pair taken out keeps its place with the spot number kTolta.
+        std::vector<uint64_t> FOrdinate;
+        QHash<uint32_t, std::vector<uint32_t>> FAggiunte;
+    };
+    mutable TCellePerId FCellePerId;
     mutable bool FCellePerId_Fatto = false;
     mutable QMutex FIndiceLock;
     mutable TIndiceCelle FIndice;
