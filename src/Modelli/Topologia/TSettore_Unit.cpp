@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -21,6 +24,45 @@ std::mutex g_risolutoreLock;
 TCellaNelSettore::TRisolutoreFilaPerListino g_risolutore;
 
 bool IsEditorV2(const TSpiaggia* a_spiaggia) { return a_spiaggia && a_spiaggia->VersioneEditor >= 2; }
+
+// The spots' texts repeat a few numbers and rows over thousands of spots: each distinct text is
+// made once per thread and shared (a copy costs no allocation). The key is everything the text
+// is made of, so a spot whose numbers change simply finds another text.
+QString NumeroCondiviso(int32_t a_n) {
+    constexpr int32_t kQuanti = 1024;
+    if (a_n < 0 || a_n >= kQuanti) return QString::number(a_n);
+    thread_local std::vector<QString> numeri = std::vector<QString>(size_t(kQuanti));
+    QString& t = numeri[size_t(a_n)];
+    if (t.isNull()) t = QString::number(a_n);
+    return t;
+}
+
+// Format(TTraduci::Id(a_testoId), args) of the row and place texts (the text table is fixed for
+// the run).
+QString FilaPostoCondiviso(int a_testoId, int32_t a_fila, int32_t a_posto, bool a_conPosto) {
+    struct TChiave {
+        int TestoId;
+        int32_t Fila;
+        int32_t Posto;
+        bool operator==(const TChiave&) const = default;
+    };
+    struct THash {
+        size_t operator()(const TChiave& k) const noexcept {
+            return std::hash<uint64_t>{}((uint64_t(uint32_t(k.Fila)) << 32) ^ uint64_t(uint32_t(k.Posto)) ^
+                                         (uint64_t(uint32_t(k.TestoId)) << 20));
+        }
+    };
+    thread_local std::unordered_map<TChiave, QString, THash> testi;
+    const TChiave k{a_testoId, a_fila, a_posto};
+    if (const auto it = testi.find(k); it != testi.end()) return it->second;
+    // Rows and places of a beach are few; a bound keeps an odd run from growing it.
+    if (testi.size() >= 65536) testi.clear();
+    QString t = a_conPosto ? (a_fila > 0 ? Format(TTraduci::Id(a_testoId), {a_fila, a_posto})
+                                         : Format(TTraduci::Id(a_testoId), {a_posto}))
+                           : Format(TTraduci::Id(a_testoId), {a_fila});
+    testi.emplace(k, t);
+    return t;
+}
 
 // Left and top edges belong to the area, right and bottom edges do not.
 bool AreaContiene(float a_left, float a_top, float a_width, float a_height, float a_x, float a_y) {
@@ -122,22 +164,23 @@ QString TCellaNelSettore::Riga_e_Colonna_ToString(const TSpiaggia* a_spiaggia, c
     else
         (void)ColonnaLogica_Risolvi(a_spiaggia, a_settore, posto);
 
-    if (fila > 0 && posto > 0) return Format(TTraduci::Id(a_separaConVirgola ? 657 : 658), {fila, posto});
-    if (fila > 0) return Format(TTraduci::Id(659), {fila});
-    if (posto > 0) return Format(TTraduci::Id(660), {posto});
+    if (fila > 0 && posto > 0) return FilaPostoCondiviso(a_separaConVirgola ? 657 : 658, fila, posto, true);
+    if (fila > 0) return FilaPostoCondiviso(659, fila, 0, false);
+    if (posto > 0) return FilaPostoCondiviso(660, 0, posto, true);
     return QString();
 }
 
 QString TCellaNelSettore::GetDisplayText_CodiceSettore_e_NumeroNelSettore(const TSpiaggia* a_spiaggia,
                                                                           const TSettore* a_settore) const {
     const bool haCodiceSettore = a_settore && !a_settore->SettoreCodice.isEmpty();
+    // "%d", "%s %s" and "%s %d" of the editor's rules, written out: the number alone is shared.
     if (IsEditorV2(a_spiaggia)) {
-        if (!haCodiceSettore) return Codice.isEmpty() ? Format(u"%d"_s, {NumeroNelSettore}) : Codice;
-        if (!Codice.isEmpty()) return Format(u"%s %s"_s, {a_settore->SettoreCodice, Codice});
-        return Format(u"%s %d"_s, {a_settore->SettoreCodice, NumeroNelSettore});
+        if (!haCodiceSettore) return Codice.isEmpty() ? NumeroCondiviso(NumeroNelSettore) : Codice;
+        if (!Codice.isEmpty()) return a_settore->SettoreCodice + QLatin1Char(' ') + Codice;
+        return a_settore->SettoreCodice + QLatin1Char(' ') + QString::number(NumeroNelSettore);
     }
-    if (!haCodiceSettore) return Format(u"%d"_s, {NumeroNelSettore});
-    return Format(u"%s %d"_s, {a_settore->SettoreCodice, NumeroNelSettore});
+    if (!haCodiceSettore) return NumeroCondiviso(NumeroNelSettore);
+    return a_settore->SettoreCodice + QLatin1Char(' ') + QString::number(NumeroNelSettore);
 }
 
 int TCellaNelSettore::AggiungiAnche_Count() const { return FAggiungiAnche ? int(FAggiungiAnche->size()) : 0; }
@@ -300,12 +343,16 @@ QList<TCellaNelSettore*> TElencoDi_CellaNelSettore::ToArray(TElencoDi_CellaNelSe
     using SortBy = TElencoDi_CellaNelSettore_SortBy_Enum;
     if (a_orderBy != SortBy::NumeroNelSettore && a_orderBy != SortBy::Riga_e_Colonna) return out;
 
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseSensitive);
+    // Made only when two spots tie on every number: most sorts never reach the codes.
+    std::optional<QCollator> collator;
     // Every key ascending; the exact code and the id close the order, so that equal keys never
     // make the sort misbehave.
     const auto codiceEId = [&](const TCellaNelSettore* a, const TCellaNelSettore* b) {
-        const int c = collator.compare(a->Codice, b->Codice);
+        if (!collator) {
+            collator.emplace();
+            collator->setCaseSensitivity(Qt::CaseSensitive);
+        }
+        const int c = collator->compare(a->Codice, b->Codice);
         if (c != 0) return c < 0;
         if (a->Codice != b->Codice) return a->Codice < b->Codice;
         return a->CellaId < b->CellaId;

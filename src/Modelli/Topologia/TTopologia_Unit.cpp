@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QMutex>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
@@ -254,16 +256,65 @@ std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::SpotIDs_ToUniqueBeachIDs
 
 // The place of a spot as positions in the three lists: a stale place is told by checking the
 // lists themselves, never by following a pointer that may have been freed. Readers on several
-// threads share one topology, so the index has its own lock.
+// threads share one topology, so the index has its own lock. Open addressing, each slot with its
+// id's hash: a probe compares the id's text only where the hashes match (the lists of a large
+// beach ask it for every booked spot).
 struct TTopologia::TPostiPerId {
     struct TPosto {
         int Spiaggia;
         int Settore;
         int Cella;
     };
+    struct TSlot {
+        size_t Hash = 0;
+        QString Id;  // null: a free slot (a spot without id is never indexed)
+        TPosto Posto{};
+    };
     QMutex Lock;
-    QHash<QString, TPosto> Posti;
+    std::vector<TSlot> Slot;
+    size_t Usati = 0;
     bool Pieno = false;
+
+    static size_t HashDi(const QString& a_id) { return qHash(a_id, size_t(0)); }
+    TSlot* Trova(const QString& a_id, size_t a_hash) {
+        if (Slot.empty()) return nullptr;
+        const size_t maschera = Slot.size() - 1;
+        for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
+            TSlot& s = Slot[i];
+            if (s.Id.isNull()) return nullptr;
+            if (s.Hash == a_hash && s.Id == a_id) return &s;
+        }
+    }
+    void Svuota(size_t a_ids) {
+        size_t n = 64;
+        while (n < a_ids * 2) n *= 2;
+        Slot.assign(n, TSlot{});
+        Usati = 0;
+    }
+    // Sets the id's place; the first place given for an id stays unless a_sostituisci.
+    void Metti(const QString& a_id, const TPosto& a_posto, bool a_sostituisci) {
+        if (a_id.isEmpty()) return;
+        const size_t h = HashDi(a_id);
+        if (TSlot* s = Trova(a_id, h)) {
+            if (a_sostituisci) s->Posto = a_posto;
+            return;
+        }
+        if ((Usati + 1) * 2 > Slot.size()) {
+            std::vector<TSlot> vecchi = std::exchange(Slot, std::vector<TSlot>(std::max<size_t>(64, Slot.size() * 2)));
+            const size_t maschera = Slot.size() - 1;
+            for (TSlot& v : vecchi) {
+                if (v.Id.isNull()) continue;
+                size_t i = v.Hash & maschera;
+                while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
+                Slot[i] = std::move(v);
+            }
+        }
+        const size_t maschera = Slot.size() - 1;
+        size_t i = h & maschera;
+        while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
+        Slot[i] = TSlot{h, a_id, a_posto};
+        ++Usati;
+    }
 };
 
 TTopologia::TTopologia()
@@ -334,28 +385,29 @@ bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TS
         return true;
     };
     QMutexLocker lock(&FPostiPerId->Lock);
-    QHash<QString, TPostiPerId::TPosto>& posti = FPostiPerId->Posti;
-    if (FPostiPerId->Pieno) {
-        const auto it = posti.constFind(a_cellaId);
-        if (it != posti.constEnd())
-            if (TCellaNelSettore* c = valido(it.value())) return rispondi(it.value(), c);
+    TPostiPerId& posti = *FPostiPerId;
+    if (posti.Pieno) {
+        if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, TPostiPerId::HashDi(a_cellaId)))
+            if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
     }
     // Unknown or moved: the walk answers, and a hit means the index is missing or stale.
     TPostiPerId::TPosto p{};
     if (!TrovaCella_Scorri(a_cellaId, p.Spiaggia, p.Settore, p.Cella)) return false;
-    posti.clear();
+    size_t quante = 0;
+    for (const auto& spiaggia : spiagge)
+        for (const auto& settore : spiaggia->Settori()->ReadOnlyList()) quante += size_t(settore->Celle()->Count());
+    posti.Svuota(quante);
     for (size_t b = 0; b < spiagge.size(); ++b) {
         const auto& settori = spiagge[b]->Settori()->ReadOnlyList();
         for (size_t s = 0; s < settori.size(); ++s) {
             const auto& celle = settori[s]->Celle()->List();
             for (size_t c = 0; c < celle.size(); ++c)
-                if (!posti.contains(celle[c]->CellaId))
-                    posti.insert(celle[c]->CellaId, TPostiPerId::TPosto{int(b), int(s), int(c)});
+                posti.Metti(celle[c]->CellaId, TPostiPerId::TPosto{int(b), int(s), int(c)}, false);
         }
     }
-    FPostiPerId->Pieno = true;
+    posti.Pieno = true;
     // The first match of the walk, also where an id is repeated.
-    posti.insert(a_cellaId, p);
+    posti.Metti(a_cellaId, p, true);
     return rispondi(p, valido(p));
 }
 
