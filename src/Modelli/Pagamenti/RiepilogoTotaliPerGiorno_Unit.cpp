@@ -121,7 +121,7 @@ void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& 
     const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
     // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
     TRiepilogoTotaliPerPeriodo_Note note;
-    note.Prenotazioni.reserve(size_t(a_list.size()));
+    note.Riserva(a_list.size());
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;
         note.Aggiungi(po);

@@ -86,7 +86,7 @@ void TRiepilogoTotaliPerPeriodo_Note::Aggiungi(const TPrenotazione* a_po) {
 
 TRiepilogoTotaliPerPeriodo_Note TRiepilogoTotaliPerPeriodo_Note::Da(const QList<TPrenotazione*>& a_list) {
     TRiepilogoTotaliPerPeriodo_Note out;
-    out.Prenotazioni.reserve(size_t(a_list.size()));
+    out.Riserva(a_list.size());
     for (const TPrenotazione* po : a_list) out.Aggiungi(po);
     return out;
 }
@@ -224,7 +224,7 @@ void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_
     const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
     // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
     TRiepilogoTotaliPerPeriodo_Note note;
-    note.Prenotazioni.reserve(size_t(a_list.size()));
+    note.Riserva(a_list.size());
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;
         note.Aggiungi(po);

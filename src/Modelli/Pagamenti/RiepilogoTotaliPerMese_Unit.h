@@ -57,6 +57,12 @@ struct TRiepilogoTotaliPerPeriodo_Note {
     std::vector<TPrenotazione_Nota> Prenotazioni;
     std::vector<TPagamento_Nota> Pagamenti;  // the not null ones, booking after booking
 
+    // Room for that many bookings and a few payments each, so that the notes are not moved while
+    // they grow (copying them and touching fresh pages cost a third of the walk).
+    void Riserva(qsizetype a_prenotazioni) {
+        Prenotazioni.reserve(size_t(a_prenotazioni));
+        Pagamenti.reserve(size_t(a_prenotazioni) * 4);
+    }
     // A counted booking with its payments; the others are left out.
     void Aggiungi(const TPrenotazione* a_po);
     // Every counted booking of the list, in its order.
