@@ -240,12 +240,6 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
         for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
             if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
             for (const TPrenotazione* po : a_indice.DelPosto(cella->CellaId)) {
-                QString risorse;
-                if (unGiorno) {
-                    risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po);
-                }
-                const QList<TPosizioneSullaSpiaggia*> posti =
-                    TPrenotazione_PostiDelPeriodo(*po, cella->CellaId, a_dataDa, a_dataA, true, adesso);
                 int32_t giorni = 0;
                 bool m = false, p = false;
                 if (unGiorno) {
@@ -255,6 +249,11 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
                         if (po->DeterminaStatoSingoloGiorno(true, cella->CellaId, g, true, m, p)) ++giorni;
                 }
                 if (giorni == 0) continue;
+                // The equipment and the booked spots only for a row that is listed.
+                QString risorse;
+                if (unGiorno) risorse = helper.GetRisorse(a_dataDa, cella->CellaId, po);
+                const QList<TPosizioneSullaSpiaggia*> posti =
+                    TPrenotazione_PostiDelPeriodo(*po, cella->CellaId, a_dataDa, a_dataA, true, adesso);
                 const TPosizioneSullaSpiaggia* mostrata = nullptr;
                 for (const TPosizioneSullaSpiaggia* pss : posti)
                     if (pss && pss->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato) {

@@ -1,9 +1,13 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 
+#include <QHashFunctions>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace ElenchiDelGiorno_Indice_Unit_detail {
 
@@ -23,8 +27,68 @@ TElenchiDelGiorno_Indice::TElenchiDelGiorno_Indice(TDateTime a_dataDa, TDateTime
       FDataA(a_dataA),
       FLista(a_po_list),
       FVersione(a_po_list ? a_po_list->Versione() : 0),
-      FPerNome(ElenchiDelGiorno_Indice_Unit_detail::DelPeriodoPerNome(a_dataDa, a_dataA, a_po_list)),
-      FPerPosto(FPerNome) {}
+      FPerNome(ElenchiDelGiorno_Indice_Unit_detail::DelPeriodoPerNome(a_dataDa, a_dataA, a_po_list)) {
+    Raggruppa();
+}
+
+int32_t TElenchiDelGiorno_Indice::TrovaGruppo(const QString& a_cellaId, size_t a_hash) const {
+    if (FSlot.empty()) return -1;
+    const size_t maschera = FSlot.size() - 1;
+    for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
+        const TSlot& s = FSlot[i];
+        if (s.Gruppo < 0) return -1;
+        if (s.Hash == a_hash && FIdDelGruppo[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
+    }
+}
+
+void TElenchiDelGiorno_Indice::Raddoppia() {
+    std::vector<TSlot> vecchi = std::exchange(FSlot, std::vector<TSlot>(std::max<size_t>(64, FSlot.size() * 2)));
+    const size_t maschera = FSlot.size() - 1;
+    for (const TSlot& s : vecchi) {
+        if (s.Gruppo < 0) continue;
+        size_t i = s.Hash & maschera;
+        while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
+        FSlot[i] = s;
+    }
+}
+
+void TElenchiDelGiorno_Indice::Raggruppa() {
+    // About one spot per booking; at most half the slots used, so probes stay short.
+    size_t slot = 64;
+    while (slot < size_t(FPerNome.size()) * 2) slot *= 2;
+    FSlot.assign(slot, TSlot{});
+    FIdDelGruppo.reserve(size_t(FPerNome.size()));
+    FGruppi.reserve(size_t(FPerNome.size()));
+    for (const TPrenotazione* po : FPerNome) {
+        if (!po) continue;
+        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
+            // An active booked spot only, as the booking's own test of holding a spot.
+            if (!p || p->Stato != TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato) continue;
+            const size_t h = qHash(p->CellaId, size_t(0));
+            int32_t g = TrovaGruppo(p->CellaId, h);
+            if (g < 0) {
+                if ((FGruppi.size() + 1) * 2 > FSlot.size()) Raddoppia();
+                g = int32_t(FGruppi.size());
+                FIdDelGruppo.push_back(p->CellaId);
+                FGruppi.emplace_back();
+                const size_t maschera = FSlot.size() - 1;
+                size_t i = h & maschera;
+                while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
+                FSlot[i] = TSlot{h, g};
+            }
+            QList<const TPrenotazione*>& gruppo = FGruppi[size_t(g)];
+            // Bookings come one after the other, so a second booked spot on the same spot
+            // finds its booking last in the group.
+            if (gruppo.isEmpty() || gruppo.constLast() != po) gruppo.append(po);
+        }
+    }
+}
+
+const QList<const TPrenotazione*>& TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {
+    static const QList<const TPrenotazione*> kNessuna;
+    const int32_t g = TrovaGruppo(a_cellaId, qHash(a_cellaId, size_t(0)));
+    return g < 0 ? kNessuna : FGruppi[size_t(g)];
+}
 
 TElenchiDelGiorno_Indice::~TElenchiDelGiorno_Indice() = default;
 

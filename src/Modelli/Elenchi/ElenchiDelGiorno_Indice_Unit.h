@@ -10,9 +10,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
-#include "Modelli/Prenotazione/TPrenotazioniPerPosto_Unit.h"
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;
@@ -37,7 +37,7 @@ public:
     // The period's bookings in the order of the guests' names (as a list sorted by name gives them).
     const QList<TPrenotazione*>& PerNome() const { return FPerNome; }
     // The bookings with an active booked spot on a_cellaId, in the order of the guests' names.
-    const QList<const TPrenotazione*>& DelPosto(const QString& a_cellaId) const { return FPerPosto.Della(a_cellaId); }
+    const QList<const TPrenotazione*>& DelPosto(const QString& a_cellaId) const;
 
 private:
     TDateTime FDataDa = 0;
@@ -45,5 +45,18 @@ private:
     const TElencoDi_Prenotazione* FLista = nullptr;
     uint64_t FVersione = 0;
     QList<TPrenotazione*> FPerNome;
-    TPrenotazioniPerPosto FPerPosto;
+
+    // The spots' groups by id in open addressing: each slot keeps the id's hash, so a probe
+    // compares the id's text only where the hashes match (every spot of a beach is asked, most
+    // of them holding no booking; a table keyed by the text compared it at every probe).
+    struct TSlot {
+        size_t Hash = 0;
+        int32_t Gruppo = -1;  // -1: a free slot
+    };
+    int32_t TrovaGruppo(const QString& a_cellaId, size_t a_hash) const;
+    void Raddoppia();
+    void Raggruppa();
+    std::vector<TSlot> FSlot;
+    std::vector<QString> FIdDelGruppo;
+    std::vector<QList<const TPrenotazione*>> FGruppi;
 };

@@ -185,6 +185,35 @@ TEST_F(ElenchiDelGiorno_StagioneGenerata, TheDaysListsShareOneIndexUntilTheListO
     EXPECT_NE(I::Condiviso(D(7, 10), D(7, 10), &FList), ancora);
 }
 
+TEST(ElenchiDelGiorno_Indice, EachSpotGivesItsBookingsInNameOrderAlsoWithManySpotsABooking) {
+    // Far more spots than bookings (the index grows while it groups), some spots repeated in a
+    // booking, a deleted one, and spot ids differing only in letter case.
+    TElencoDi_Prenotazione lista;
+    const TDateTime giorno = D(7, 10);
+    for (int n = 0; n < 30; ++n) {
+        QStringList celle;
+        for (int k = 0; k < 6; ++k) celle << u"{P%1}"_s.arg((n * 7 + k * 13) % 150);
+        if (n % 4 == 0) celle << celle.front() << u"{p%1}"_s.arg(n);
+        auto b = ElenchiDelGiorno_Fixture::Booking(u"I-%1"_s.arg(n), u"Ospite %1"_s.arg(n * 11 % 30), giorno - n % 3,
+                                                   giorno + 2, celle);
+        if (n % 5 == 0) b->PosizioniSullaSpiaggia()->List().back()->Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata;
+        lista.Add(std::move(b));
+    }
+    const TElenchiDelGiorno_Indice indice(giorno, giorno, &lista);
+    ASSERT_EQ(indice.PerNome().size(), 30);
+    int gruppi = 0;
+    for (int c = 0; c < 160; ++c)
+        for (const QString& id : {u"{P%1}"_s.arg(c), u"{p%1}"_s.arg(c)}) {
+            QList<const TPrenotazione*> attese;
+            for (const TPrenotazione* po : indice.PerNome())
+                if (Riguarda(po, id)) attese << po;
+            EXPECT_EQ(indice.DelPosto(id), attese) << id.toStdString();
+            if (!attese.isEmpty()) ++gruppi;
+        }
+    EXPECT_GT(gruppi, 64);  // more groups than the index starts with room for
+    EXPECT_TRUE(indice.DelPosto(QString()).isEmpty());
+}
+
 TEST_F(ElenchiDelGiorno_StagioneGenerata, ListsMadeAfterABookingChangedShowTheChange) {
     const TDateTime giorno = D(7, 10);
     const auto prima = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
