@@ -136,14 +136,17 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
         const qint64 passAt = t.nsecsElapsed();
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<std::pair<QCollatorSortKey, int32_t>> chiavi;
+        std::vector<QCollatorSortKey> chiavi;
         chiavi.reserve(distinti.size());
-        for (size_t n = 0; n < distinti.size(); ++n) chiavi.emplace_back(collator.sortKey(distinti[n]), int32_t(n));
-        std::sort(chiavi.begin(), chiavi.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (const QString& nome : distinti) chiavi.push_back(collator.sortKey(nome));
+        std::vector<int32_t> ordine(distinti.size());
+        for (size_t n = 0; n < ordine.size(); ++n) ordine[n] = int32_t(n);
+        std::sort(ordine.begin(), ordine.end(),
+                  [&chiavi](int32_t a, int32_t b) { return chiavi[size_t(a)].compare(chiavi[size_t(b)]) < 0; });
         std::vector<int32_t> rango(distinti.size());
-        for (size_t n = 0, r = 0; n < chiavi.size(); ++n) {
-            if (n > 0 && chiavi[n - 1].first.compare(chiavi[n].first) != 0) ++r;
-            rango[size_t(chiavi[n].second)] = int32_t(r);
+        for (size_t n = 0, r = 0; n < ordine.size(); ++n) {
+            if (n > 0 && chiavi[size_t(ordine[n - 1])].compare(chiavi[size_t(ordine[n])]) != 0) ++r;
+            rango[size_t(ordine[n])] = int32_t(r);
         }
         const qint64 collationAt = t.nsecsElapsed();
         for (TLinea& l : linee) l.Nome = rango[size_t(l.Nome)];

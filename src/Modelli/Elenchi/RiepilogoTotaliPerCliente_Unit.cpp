@@ -427,15 +427,19 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
             }
             row.Rank[size_t(field)] = it.value();
         }
-        std::vector<std::pair<QCollatorSortKey, int32_t>> keys;
+        std::vector<QCollatorSortKey> keys;
         keys.reserve(texts.size());
-        for (size_t n = 0; n < texts.size(); ++n) keys.emplace_back(collator.sortKey(texts[n]), int32_t(n));
-        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        for (const QString& text : texts) keys.push_back(collator.sortKey(text));
+        // The texts' indexes sorted, not the keys: moving a key costs more than comparing two.
+        std::vector<int32_t> order(texts.size());
+        for (size_t n = 0; n < order.size(); ++n) order[n] = int32_t(n);
+        std::sort(order.begin(), order.end(),
+                  [&keys](int32_t a, int32_t b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
         std::vector<int32_t> rankOf(texts.size());
         int32_t rank = 0;
-        for (size_t n = 0; n < keys.size(); ++n) {
-            if (n > 0 && keys[n - 1].first.compare(keys[n].first) != 0) ++rank;
-            rankOf[size_t(keys[n].second)] = rank;
+        for (size_t n = 0; n < order.size(); ++n) {
+            if (n > 0 && keys[size_t(order[n - 1])].compare(keys[size_t(order[n])]) != 0) ++rank;
+            rankOf[size_t(order[n])] = rank;
         }
         for (TRow& row : rows) row.Rank[size_t(field)] = rankOf[size_t(row.Rank[size_t(field)])];
     }

@@ -42,12 +42,12 @@ bool TRiepilogoTotaliPerPeriodo_Somme::IsEmpty() const {
 
 namespace RiepilogoTotaliPerMese_Unit_detail {
 // Currency's own checked sums, with its own error on overflow, without a call per payment.
-void Piu(Currency& a_sum, Currency a_value) {
+inline void Piu(Currency& a_sum, Currency a_value) {
     int64_t r = 0;
     if (__builtin_add_overflow(a_sum.Raw(), a_value.Raw(), &r)) a_sum += a_value;
     else a_sum = Currency::FromRaw(r);
 }
-void Meno(Currency& a_sum, Currency a_value) {
+inline void Meno(Currency& a_sum, Currency a_value) {
     int64_t r = 0;
     if (__builtin_sub_overflow(a_sum.Raw(), a_value.Raw(), &r)) a_sum -= a_value;
     else a_sum = Currency::FromRaw(r);
