@@ -148,7 +148,7 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     };
     bool ok = frame(false) && frame(true);
     const int inPostoPrima = drawer->CacheMappe_InPosto();
-    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0;
+    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0;
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -173,6 +173,7 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
         const auto t1 = TBenchClock::now();
         bande += drawer->BandeDelUltimoDisegno();
         rettangoli += drawer->RettangoliDelUltimoDisegno();
+        cache += drawer->MsCacheMappeDelUltimoDisegno();
         ok = frame(true) && ok;
         const auto t2 = TBenchClock::now();
         const QImage dopo = bmp.copy();
@@ -202,6 +203,8 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     state.counters["bands_drawn"] = bande / double(n);
     // The rectangles of the changed spots drawn again by the bands that were not drawn whole.
     state.counters["rects_drawn"] = rettangoli / double(n);
+    // Of the op, the map caches of bookings brought up to date with the merged bookings.
+    state.counters["caches_update_ms"] = cache / double(n);
     state.counters["changed"] = double(unite);
     state.counters["rows_changed"] = double(righeCambiate) / double(n);
     // Rows where the frame after the merge differs from the whole frame of the same state: none.

@@ -56,6 +56,12 @@ bool TCambiPrenotazioniInPosto::Cambiate(const TElencoDi_Prenotazione* AList, ui
                 passo = &c;
             }
         if (!passo) return false;
+        // One step, as after a save or a peer's merge: its ids as told (the caches take each once).
+        if (passi == 0 && passo->A == AA) {
+            AIds = passo->Ids;
+            AIds.removeAll(QString());
+            return !AIds.isEmpty();
+        }
         for (const QString& id : passo->Ids)
             if (!id.isEmpty() && !visti.contains(id)) {
                 visti.insert(id);

@@ -15,8 +15,9 @@ public:
     void Registra(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA, const QString& ABookingId);
     // The same for the change of those bookings alone, in one step (a peer's merge).
     void Registra(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA, const QStringList& ABookingIds);
-    // The bookings changed from version ADa to version AA, each once; false when the changes
-    // known do not lead from one to the other.
+    // The bookings changed from version ADa to version AA (none empty; an id told twice in one
+    // step may come twice, over several steps each comes once); false when the changes known do
+    // not lead from one to the other.
     [[nodiscard]] bool Cambiate(const TElencoDi_Prenotazione* AList, uint64_t ADa, uint64_t AA, QStringList& AIds) const;
     void Clear();
 };

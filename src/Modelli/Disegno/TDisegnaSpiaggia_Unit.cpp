@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -471,7 +472,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
     if (turno.owns_lock()) {
+        const auto daCache = std::chrono::steady_clock::now();
         PreparaCacheMappe(ABookingList);
+        FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
         // Background, sectors and spots in bands; what lies over every spot here, after them.
         DisegnaABande(*image, pulisci, pulisci || copre);
         turno.unlock();
@@ -482,7 +485,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         ++FDisegniInteri;
         DisegnaSfondo(p);
         if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
+        const auto daCache = std::chrono::steady_clock::now();
         PreparaCacheMappe(ABookingList);
+        FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
         DisegnaSettori(p);
     }
 
@@ -973,16 +978,30 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             // the rectangles not put together.
             const int bd = B.Confini[size_t(b)], ba = B.Confini[size_t(b) + 1];
             const int gw = (w + 3) / 4, gh = (ba - bd + 3) / 4;
-            std::vector<char> coperte(size_t(gw) * size_t(gh), 0);
-            int64_t celle = 0;
-            for (const QRect& r : rr)
-                for (int y = (r.top() - bd) / 4; y <= (r.bottom() - bd) / 4; ++y)
-                    for (int x = r.left() / 4; x <= r.right() / 4; ++x) {
-                        char& c = coperte[size_t(y) * size_t(gw) + size_t(x)];
-                        celle += c == 0;
-                        c = 1;
-                    }
-            if (2 * celle > int64_t(gw) * gh) {
+            const int64_t celleBanda = int64_t(gw) * gh;
+            const auto passiDi = [bd](const QRect& r) {
+                return int64_t((r.bottom() - bd) / 4 - (r.top() - bd) / 4 + 1) * (r.right() / 4 - r.left() / 4 + 1);
+            };
+            int64_t somma = 0;
+            for (const QRect& r : rr) somma += passiDi(r);
+            // The union covers no more than the rectangles one by one: the grid only when they may
+            // cover most of the band, and only until they do.
+            bool molta = false;
+            if (2 * somma > celleBanda) {
+                std::vector<char> coperte(size_t(gw) * size_t(gh), 0);
+                int64_t celle = 0;
+                for (size_t k = 0; k < rr.size() && !molta; ++k) {
+                    const QRect& r = rr[k];
+                    for (int y = (r.top() - bd) / 4; y <= (r.bottom() - bd) / 4; ++y)
+                        for (int x = r.left() / 4; x <= r.right() / 4; ++x) {
+                            char& c = coperte[size_t(y) * size_t(gw) + size_t(x)];
+                            celle += c == 0;
+                            c = 1;
+                        }
+                    molta = 2 * celle > celleBanda;
+                }
+            }
+            if (molta) {
                 intera[size_t(b)] = 1;
                 continue;
             }

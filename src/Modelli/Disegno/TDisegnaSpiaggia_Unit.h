@@ -108,6 +108,8 @@ public:
     // Of those, the rectangles drawn by the bands that drew again only the rectangles their
     // changed spots reach (0: every band drawn was drawn whole).
     int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
+    // Milliseconds the last drawing spent bringing the map caches of bookings up to date.
+    double MsCacheMappeDelUltimoDisegno() const { return FMsCacheMappe; }
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -294,6 +296,7 @@ private:
     int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
     int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0, FRettangoliDelUltimoDisegno = 0;
     int FDisegniInteri = 0;  // drawings made at once, not in bands
+    double FMsCacheMappe = 0;
     bool FRidisegnaTutto = false;
     // The numbers of this drawing's sources (0: asked anew for every spot).
     uint64_t FGenerazioneStato = 0;

@@ -553,6 +553,14 @@ TEST(CambiPrenotazioniInPostoTest, TheBookingsChangedBetweenTwoVersionsFollowThe
     cambi.Registra(&lista, 14, 17, u"{D}"_s);
     EXPECT_FALSE(cambi.Cambiate(&lista, 14, 16, ids));
     EXPECT_FALSE(cambi.Cambiate(&lista, 10, 17, ids));
+    // A peer's merge told in one step, an empty id among its ids: the others, none empty; a step
+    // of empty ids alone tells nothing.
+    cambi.Registra(&lista, 20, 21, QStringList{u"{E}"_s, QString(), u"{F}"_s});
+    EXPECT_TRUE(cambi.Cambiate(&lista, 20, 21, ids));
+    EXPECT_TRUE(ids.contains(u"{E}"_s) && ids.contains(u"{F}"_s));
+    EXPECT_FALSE(ids.contains(QString()));
+    cambi.Registra(&lista, 21, 22, QStringList{QString()});
+    EXPECT_FALSE(cambi.Cambiate(&lista, 21, 22, ids));
     cambi.Clear();
     EXPECT_FALSE(cambi.Cambiate(&lista, 10, 14, ids));
 }
