@@ -414,15 +414,19 @@ BENCHMARK(BM_LargeBeach_SeasonReadingAlone)->Arg(20000)->ArgName("spots")->Unit(
 
 // What the bookings of a list cost, per booking, in the allocator's blocks: the booking objects,
 // their booked spots, the texts (a text shared by several counted once) and the other children
-// made with every booking. Answers "name=value" pairs for the figures line.
+// (the booked-spot list, the resources and purchases when made, the rest), read without making
+// any. Answers "name=value" pairs for the figures line.
 QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
     std::set<const void*> texts;
-    double objects = 0, spots = 0, strings = 0, children = 0;
+    double objects = 0, spots = 0, strings = 0, spotList = 0, resources = 0, purchases = 0, others = 0;
     const auto block = [](const void* a_p) { return a_p ? double(malloc_usable_size(const_cast<void*>(a_p))) + 8 : 0.0; };
     const auto text = [&](const QString& a_s) {
         const void* d = const_cast<QString&>(a_s).data_ptr().d_ptr();
         if (d && texts.insert(d).second) strings += block(d);
     };
+    // The lists read as empty when never made: a block only when made.
+    const auto made = [](const void* a_p, const void* a_empty) { return a_p == a_empty ? nullptr : a_p; };
+    const TPrenotazione none;
     for (const auto& b : a_list.List()) {
         objects += block(b.get());
         for (const QString* t : std::initializer_list<const QString*>{
@@ -430,12 +434,12 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
                  &b->OspiteTelefono(), &b->OspiteEmail(), &b->ContoId(), &b->PacchettoId, &b->ListinoId(),
                  &b->ModalitaDiPagamento(), &b->DatiUlteriori()})
             text(*t);
-        for (const void* c : {static_cast<const void*>(b->PosizioniSullaSpiaggia()),
-                              static_cast<const void*>(b->PosizioniSullaSpiaggia()->List().data()),
-                              static_cast<const void*>(b->Risorse()), static_cast<const void*>(b->POS_Acquisti()),
-                              static_cast<const void*>(b->ClienteNellaPO_SeCreato()),
+        spotList += block(b->PosizioniSullaSpiaggia()) + block(b->PosizioniSullaSpiaggia()->List().data());
+        resources += block(made(&b->Risorse_DaLeggere(), &none.Risorse_DaLeggere()));
+        purchases += block(made(&b->POS_Acquisti_DaLeggere(), &none.POS_Acquisti_DaLeggere()));
+        for (const void* c : {static_cast<const void*>(b->ClienteNellaPO_SeCreato()),
                               static_cast<const void*>(b->NowShowList()), static_cast<const void*>(b->EventiAccaduti())})
-            children += block(c);
+            others += block(c);
         for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
             spots += block(p.get());
             for (const QString* t : std::initializer_list<const QString*>{
@@ -445,10 +449,15 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
         }
     }
     const double n = std::max<double>(1, double(a_list.Count()));
-    return QByteArrayLiteral("alone_booking_object_B=") + QByteArray::number(objects / n, 'f', 0) +
-           " alone_booking_spots_B=" + QByteArray::number(spots / n, 'f', 0) +
-           " alone_booking_texts_B=" + QByteArray::number(strings / n, 'f', 0) +
-           " alone_booking_children_B=" + QByteArray::number(children / n, 'f', 0);
+    const auto figure = [n](const char* a_name, double a_bytes) {
+        return QByteArray(" ") + a_name + '=' + QByteArray::number(a_bytes / n, 'f', 0);
+    };
+    return (figure("alone_booking_object_B", objects) + figure("alone_booking_spots_B", spots) +
+            figure("alone_booking_texts_B", strings) +
+            figure("alone_booking_children_B", spotList + resources + purchases + others) +
+            figure("alone_booking_spot_list_B", spotList) + figure("alone_booking_resources_B", resources) +
+            figure("alone_booking_purchases_B", purchases) + figure("alone_booking_other_children_B", others))
+        .mid(1);
 }
 
 void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {

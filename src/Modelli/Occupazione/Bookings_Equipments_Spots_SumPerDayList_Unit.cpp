@@ -882,7 +882,7 @@ void TBookings_Equipments_Spots_SumPerDayList_Factory::IncludeBookingDays(TBooki
     std::vector<TRisorsaDelPeriodo> risorse;
     std::vector<size_t> senzaPosto;         // bound to no spot
     std::vector<int32_t> senzaPostoNumero;  // their equipment's numbers
-    for (const auto& holder : ABooking->Risorse()->ReadOnlyList()) {
+    for (const auto& holder : ABooking->Risorse_DaLeggere().ReadOnlyList()) {
         const TPrenotazione_Risorsa* r = holder.get();
         if (!r || r->IsDeleted() || !r->PacchettoId.isEmpty()) continue;
         TDateTime ds = 0, de = 0;

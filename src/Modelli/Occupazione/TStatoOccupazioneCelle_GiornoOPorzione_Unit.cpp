@@ -95,15 +95,13 @@ void TStatoOccupazioneCelle_GiornoOPorzione::Internal_TouchCella(const TPrenotaz
         if (a_po->Stato() != TPOTipo_Enum::POTipo_Occupazione) ++item->NumeroDiArrivi_SenzaIngresso;
     }
     if (TStatoOccupazioneCelle_GiornoOPorzione_Giorno(a_po->DataOraA()) == start) ++item->NumeroDiPartenze;
-    if (const TPrenotazione_Risorsa_Elenco* risorse = a_po->Risorse()) {
-        for (const auto& r : risorse->ReadOnlyList()) {
-            if (!r) continue;
-            if (r->DataDa() != 0 && !r->DeterminaSeUsataNelGiorno(FPeriodiDiOsservazione_Start_DateOf)) continue;
-            if (r->RisorsaId == kRisorsaSediaId)
-                item->Sedie_Count_Occupate += r->QtaTotale;
-            else if (r->RisorsaId == kRisorsaSdraioId)
-                item->Sdraio_Count_Occupate += r->QtaTotale;
-        }
+    for (const auto& r : a_po->Risorse_DaLeggere().ReadOnlyList()) {
+        if (!r) continue;
+        if (r->DataDa() != 0 && !r->DeterminaSeUsataNelGiorno(FPeriodiDiOsservazione_Start_DateOf)) continue;
+        if (r->RisorsaId == kRisorsaSediaId)
+            item->Sedie_Count_Occupate += r->QtaTotale;
+        else if (r->RisorsaId == kRisorsaSdraioId)
+            item->Sdraio_Count_Occupate += r->QtaTotale;
     }
     int32_t sedie = 0, sdraio = 0;
     if (!a_po->PacchettoId.isEmpty() && FPacchetti_Dict_SedieCount &&

@@ -54,6 +54,16 @@ inline bool SoloOggettoVuoto(const TJSONView& a_jo, const QString& a_name) {
     const TJSONView v = a_jo.GetValue(a_name);
     return v.IsObject() && v.Count() == 0;
 }
+// The member is an array without elements.
+inline bool SoloArrayVuoto(const TJSONObject* a_jo, const QString& a_name) {
+    const TJSONValue* v = a_jo->GetValue(a_name);
+    const TJSONArray* a = v ? v->AsArray() : nullptr;
+    return a && a->Count() == 0;
+}
+inline bool SoloArrayVuoto(const TJSONView& a_jo, const QString& a_name) {
+    const TJSONView v = a_jo.GetValue(a_name);
+    return v.IsArray() && v.Count() == 0;
+}
 inline const TCliente_NellaPrenotazione& ClienteVuoto() {
     static const TCliente_NellaPrenotazione kVuoto;
     return kVuoto;
@@ -525,14 +535,17 @@ bool ReadInto(TQBX_JsonRWBase& a_reader, const O& a_jo, TPrenotazione& b, TScort
 
     // Purchases come whole or not at all (the purchases reader adds none when one fails).
     part([&] {
-        if (!HasMember(a_jo, u"acquisti"_s)) return true;  // nothing to add
+        // Nothing to add (the list is made only for purchases: most bookings hold none).
+        if (!HasMember(a_jo, u"acquisti"_s) || SoloArrayVuoto(a_jo, u"acquisti"_s)) return true;
         std::unique_ptr<TJSONObject> keep;
         (void)TPOS_Acquisti_JSONReader::GetInstance()->ReadArray(WithMember(a_jo, u"acquisti"_s, keep), b.POS_Acquisti());
         return true;
     });
     part([&] {
         const auto ja = TBookingJsonValues::ReadArray(a_jo, u"risA"_s);
-        return !Exists(ja) || RisorseList(a_reader, ja, b.Risorse(), a_scorta);
+        // An empty list read over none made leaves it unmade.
+        if (!Exists(ja) || (SoloArrayVuoto(a_jo, u"risA"_s) && !b.Risorse_DaLeggere().Count())) return true;
+        return RisorseList(a_reader, ja, b.Risorse(), a_scorta);
     });
     part([&] {
         const auto ja = TBookingJsonValues::ReadArray(a_jo, u"posA"_s);

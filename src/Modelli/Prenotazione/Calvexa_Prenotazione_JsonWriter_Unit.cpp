@@ -120,11 +120,11 @@ std::unique_ptr<TJSONObject> TCalvexa_Prenotazione_JsonWriter::Prenotazione_to_J
     static const TCliente_NellaPrenotazione kVuoto;
     const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO_SeCreato();
     (void)TClienteNellaPrenotazione_JSONWriter::GetInstance()->AddPairTo(raw, cliente ? cliente : &kVuoto);
-    TPOS_Acquisti_JSONWriter::GetInstance()->Write_Acquisti(b.POS_Acquisti(), raw);
+    // Lists never made are written as empty ones (without making them).
+    TPOS_Acquisti_JSONWriter::GetInstance()->Write_Acquisti(&b.POS_Acquisti_DaLeggere(), raw);
 
-    const QList<TPrenotazione_Risorsa*> risorse =
-        b.Risorse() ? b.Risorse()->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO)
-                    : QList<TPrenotazione_Risorsa*>();
+    const QList<TPrenotazione_Risorsa*> risorse = b.Risorse_DaLeggere().RisorseToArray(
+        TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO);
     raw->AddPair(u"risA"_s, RisorseArray_to_JsonArray(risorse));
     const QList<TPosizioneSullaSpiaggia*> posti =
         b.PosizioniSullaSpiaggia() ? b.PosizioniSullaSpiaggia()->ToArray() : QList<TPosizioneSullaSpiaggia*>();

@@ -99,11 +99,24 @@ TPrenotazioneStatoTemporale_Enum PrimoPerPrecedenza(const QList<TPrenotazioneSta
 
 TPrenotazione::TPrenotazione()
     : FViewModelId(++g_bookingViewModelId),
-      FPosizioniSullaSpiaggia(std::make_unique<TElencoDi_PosizioneSullaSpiaggia>()),
-      FRisorse(std::make_unique<TPrenotazione_Risorsa_Elenco>()),
-      FPOS_Acquisti(std::make_unique<TPOS_Acquisti>()) {}
+      FPosizioniSullaSpiaggia(std::make_unique<TElencoDi_PosizioneSullaSpiaggia>()) {}
 
 TPrenotazione::~TPrenotazione() { delete FClienteNellaPO.load(std::memory_order_acquire); }
+
+TPrenotazione_Risorsa_Elenco* TPrenotazione::Risorse() const { return FRisorse.Ottieni(); }
+TPOS_Acquisti* TPrenotazione::POS_Acquisti() const { return FPOS_Acquisti.Ottieni(); }
+
+const TPrenotazione_Risorsa_Elenco& TPrenotazione::Risorse_DaLeggere() const {
+    static const TPrenotazione_Risorsa_Elenco kNessuna;
+    const TPrenotazione_Risorsa_Elenco* r = FRisorse.SeCreato();
+    return r ? *r : kNessuna;
+}
+
+const TPOS_Acquisti& TPrenotazione::POS_Acquisti_DaLeggere() const {
+    static const TPOS_Acquisti kNessuno;
+    const TPOS_Acquisti* a = FPOS_Acquisti.SeCreato();
+    return a ? *a : kNessuno;
+}
 
 TCliente_NellaPrenotazione* TPrenotazione::ClienteNellaPO() const {
     TCliente_NellaPrenotazione* c = FClienteNellaPO.load(std::memory_order_acquire);
@@ -143,7 +156,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     SetContoId(QString());
     FPosizioniSullaSpiaggia->Clear();
     PacchettoId.clear();
-    FRisorse->Clear();
+    if (TPrenotazione_Risorsa_Elenco* r = FRisorse.SeCreato()) r->Clear();
     SetListinoId(QString());
     TotaleDaPagare = Currency();
     TotalePagato = Currency();
@@ -160,7 +173,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     ConclusoDataOra = 0;
     if (FStoriaList) FStoriaList->Clear();
     if (FPagamentiList) FPagamentiList->Clear();
-    FPOS_Acquisti->Clear();
+    if (TPOS_Acquisti* a = FPOS_Acquisti.SeCreato()) a->Clear();
     FRari.Imposta(&TDatiRari::DanniDiLettura, QStringList());
 }
 
@@ -199,7 +212,11 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     TotaleBambini = s.TotaleBambini;
     FPosizioniSullaSpiaggia->CopiaDa(s.FPosizioniSullaSpiaggia.get());
     PacchettoId = s.PacchettoId;
-    FRisorse->DeepCopyFrom(s.FRisorse.get());
+    // Lists never made read as empty ones.
+    if (const TPrenotazione_Risorsa_Elenco* r = s.FRisorse.SeCreato())
+        FRisorse.Ottieni()->DeepCopyFrom(r);
+    else if (TPrenotazione_Risorsa_Elenco* mine = FRisorse.SeCreato())
+        mine->Clear();
     TotaleDaPagare = s.TotaleDaPagare;
     TotalePagato = s.TotalePagato;
     TotaleRimborsi = s.TotaleRimborsi;
@@ -212,7 +229,10 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     ArrivatoDataOra = s.ArrivatoDataOra;
     ConcludedDateTimeUTC = s.ConcludedDateTimeUTC;
     ConclusoDataOra = s.ConclusoDataOra;
-    FPOS_Acquisti->DeepCopyFrom(s.FPOS_Acquisti.get());
+    if (const TPOS_Acquisti* a = s.FPOS_Acquisti.SeCreato())
+        FPOS_Acquisti.Ottieni()->DeepCopyFrom(a);
+    else if (TPOS_Acquisti* mine = FPOS_Acquisti.SeCreato())
+        mine->Clear();
     ClientRowState = s.ClientRowState;
     ContractType = s.ContractType;
     TotGG = s.TotGG;
@@ -947,8 +967,10 @@ QString TPrenotazione::Resources_GetShortText(TDateTime a_date, const QString& a
                 PSS_Resources_GetShortText(d, p.get(), text, false);
     }
     bool first = true;
+    const TPrenotazione_Risorsa_Elenco* risorse = FRisorse.SeCreato();
     for (const TPrenotazione_Risorsa* r :
-         FRisorse->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)) {
+         risorse ? risorse->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_POSIZIONE_ORDINALE)
+                 : QList<TPrenotazione_Risorsa*>()) {
         if (!r || r->IsDeleted()) continue;
         if (!r->CellaId.isEmpty() && !a_cellaId.isEmpty() && r->CellaId != a_cellaId) continue;
         if (haveDay && !r->DeterminaSeUsataNelGiorno(d)) continue;
@@ -1025,7 +1047,9 @@ QList<TPrenotazione_Risorsa*> TPrenotazione::SelectResources(const QString& AFil
     const int64_t end = Calvexa_Prenotazione_Giorno(AObservedDateEnd) == 0 ? start : Calvexa_Prenotazione_Giorno(AObservedDateEnd);
     const bool single = start == end;
     const bool haveDates = start > 0;
-    for (const auto& holder : FRisorse->ReadOnlyList()) {
+    const TPrenotazione_Risorsa_Elenco* risorse = FRisorse.SeCreato();
+    if (!risorse) return out;
+    for (const auto& holder : risorse->ReadOnlyList()) {
         TPrenotazione_Risorsa* r = holder.get();
         if (!r || r->IsDeleted()) continue;
         const QString spotId = r->ResolveSpotId(this);
@@ -1058,8 +1082,9 @@ QList<TPrenotazione_Risorsa*> TPrenotazione::SelectResources(const QString& AFil
 QString TPrenotazione::ResolveSpotPacketId(const TPosizioneSullaSpiaggia* ASpot) const {
     if (!ASpot) return PacchettoId;
     if (!ASpot->PacchettoId.isEmpty()) return ASpot->PacchettoId;
-    if (ASpot->Acquisto_NumeroProgressivo > 0) {
-        if (const TPOS_Acquisto* acquisto = FPOS_Acquisti->Find_ByNumeroProgressivo(ASpot->Acquisto_NumeroProgressivo))
+    if (ASpot->Acquisto_NumeroProgressivo > 0 && FPOS_Acquisti.SeCreato()) {
+        if (const TPOS_Acquisto* acquisto =
+                FPOS_Acquisti.SeCreato()->Find_ByNumeroProgressivo(ASpot->Acquisto_NumeroProgressivo))
             if (const TAcquisti_RowModel* row =
                     acquisto->Find_Pacchetto_perPosto(ASpot->AcquistoRiga_NumeroProgressivoDiInserimento))
                 if (!row->ModelId.isEmpty()) return row->ModelId;
@@ -1089,10 +1114,12 @@ bool TPrenotazione::DeleteSpot_TranneLUnico(TPrenotazione* a_po, TPosizioneSulla
     const int32_t numero = a_pss->NumeroProgressivo;
     try {
         a_pss->SetDelete(ADeleteReason, AGroupNumRef);
-        QList<TPrenotazione_Risorsa*> resources =
-            a_po->FRisorse->Select_RisorsePerIlPosto_DovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
-        resources +=
-            a_po->FRisorse->Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
+        QList<TPrenotazione_Risorsa*> resources;
+        if (const TPrenotazione_Risorsa_Elenco* risorse = a_po->FRisorse.SeCreato()) {
+            resources = risorse->Select_RisorsePerIlPosto_DovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
+            resources +=
+                risorse->Select_RisorsePerIlPosto_NonDovuteAlPacchettoDelPosto_NonEliminate(a_pss->CellaId, numero);
+        }
         for (TPrenotazione_Risorsa* r : resources) {
             resourcesBefore.append({r, r->RimossaDT});
             r->Delete();

@@ -36,6 +36,30 @@ class TPrenotazione_Pagamento_Elenco;
 class TPrenotazione_Risorsa;
 class TPrenotazione_Risorsa_Elenco;
 
+// A child made on first use (several threads may ask at once: the first one made is kept) and
+// owned from then on; null until then. T is complete wherever it is made or freed.
+template <typename T>
+class TFiglioAlPrimoUso {
+public:
+    TFiglioAlPrimoUso() = default;
+    ~TFiglioAlPrimoUso() { delete F.load(std::memory_order_acquire); }
+    TFiglioAlPrimoUso(const TFiglioAlPrimoUso&) = delete;
+    TFiglioAlPrimoUso& operator=(const TFiglioAlPrimoUso&) = delete;
+
+    T* SeCreato() const { return F.load(std::memory_order_acquire); }
+    T* Ottieni() const {
+        T* c = F.load(std::memory_order_acquire);
+        if (c) return c;
+        auto made = std::make_unique<T>();
+        if (F.compare_exchange_strong(c, made.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+            return made.release();
+        return c;
+    }
+
+private:
+    mutable std::atomic<T*> F{nullptr};
+};
+
 class TPrenotazione {
 public:
     // State POTipo_Prenotazione, the four permanent children empty, everything else empty, and
@@ -263,8 +287,13 @@ public:
         return FClienteNellaPO.load(std::memory_order_acquire);
     }
     TElencoDi_PosizioneSullaSpiaggia* PosizioniSullaSpiaggia() const { return FPosizioniSullaSpiaggia.get(); }
-    TPrenotazione_Risorsa_Elenco* Risorse() const { return FRisorse.get(); }
-    TPOS_Acquisti* POS_Acquisti() const { return FPOS_Acquisti.get(); }
+    // The resources and the purchases, made on first use (never null; several threads may ask at
+    // once): most bookings of a season hold neither.
+    TPrenotazione_Risorsa_Elenco* Risorse() const;
+    TPOS_Acquisti* POS_Acquisti() const;
+    // To read: the same when ever made, else an empty one (nothing is made).
+    const TPrenotazione_Risorsa_Elenco& Risorse_DaLeggere() const;
+    const TPOS_Acquisti& POS_Acquisti_DaLeggere() const;
     // The children made on demand: null while absent.
     TPrenotazione_Storia_List* EventiAccaduti() const { return FStoriaList.get(); }
     TPrenotazione_Pagamento_Elenco* PagamentiList_SeEsiste() const { return FPagamentiList.get(); }
@@ -358,8 +387,8 @@ private:
 
     mutable std::atomic<TCliente_NellaPrenotazione*> FClienteNellaPO{nullptr};  // owned
     std::unique_ptr<TElencoDi_PosizioneSullaSpiaggia> FPosizioniSullaSpiaggia;
-    std::unique_ptr<TPrenotazione_Risorsa_Elenco> FRisorse;
-    std::unique_ptr<TPOS_Acquisti> FPOS_Acquisti;
+    TFiglioAlPrimoUso<TPrenotazione_Risorsa_Elenco> FRisorse;
+    TFiglioAlPrimoUso<TPOS_Acquisti> FPOS_Acquisti;
     std::unique_ptr<TPrenotazione_Storia_List> FStoriaList;
     std::unique_ptr<TPrenotazione_Pagamento_Elenco> FPagamentiList;
     std::unique_ptr<TPrenotazione_NoShow_List> FNowShowList;

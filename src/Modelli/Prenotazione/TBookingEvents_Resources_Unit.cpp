@@ -179,7 +179,7 @@ std::unique_ptr<TBookingEvents_Resources_List> TBookingEvents_Resources_List_Fac
                 (sedie > 0 || sdraio > 0))
                 add(p->CellaId, d, sedie, sdraio);
             int32_t chairs = 0, deckChairs = 0;
-            for (const auto& r : b.Risorse()->ReadOnlyList()) {
+            for (const auto& r : b.Risorse_DaLeggere().ReadOnlyList()) {
                 if (!r || r->IsDeleted() || r->CellaId != p->CellaId || !RowCoversDay(b, *r, d)) continue;
                 if (r->RisorsaId == chairId) ++chairs;
                 if (r->RisorsaId == deckChairId) ++deckChairs;
@@ -205,7 +205,7 @@ std::unique_ptr<TContaRisorseDataPostoResult> TBookingEvents_Resources_List_Fact
         if (!pacchettoId.isEmpty() && APacketsResourcesCount)
             if (const TPacchetto_Risorsa_Count* c = APacketsResourcesCount->Find_byPacketId(pacchettoId))
                 c->AddToDict(result->RisorseNelPacchetto());
-        for (const auto& r : b.Risorse()->ReadOnlyList())
+        for (const auto& r : b.Risorse_DaLeggere().ReadOnlyList())
             if (r && !r->IsDeleted() && r->CellaId == ASpotId && r->QtaTotale > 0 && RowCoversDay(b, *r, day))
                 AddTo(*result->RisorseAddizionali(), r->RisorsaId, r->QtaTotale);
     }
@@ -217,7 +217,7 @@ std::unique_ptr<TBookingEvent_Booking_Resource_List> TBookingEvent_Booking_Resou
     if (!ABooking || ABookingId_asServerSideId <= 0) return nullptr;
     const TPrenotazione& b = *ABooking;
     auto list = std::make_unique<TBookingEvent_Booking_Resource_List>();
-    for (const auto& r : b.Risorse()->ReadOnlyList()) {
+    for (const auto& r : b.Risorse_DaLeggere().ReadOnlyList()) {
         if (!r || r->IsDeleted()) continue;
         QString spot = r->CellaId;
         TDateTime first = TBookingEvents_Resources_Giorno(r->DataDa());

@@ -334,7 +334,7 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPr
     };
     const auto contaRighe = [&](const QString& a_cellaId, const QString& a_risorsaId) {
         int32_t n = 0;
-        for (const auto& r : b.Risorse()->ReadOnlyList())
+        for (const auto& r : b.Risorse_DaLeggere().ReadOnlyList())
             if (r && !r->IsDeleted() && r->CellaId == a_cellaId && r->RisorsaId == a_risorsaId) ++n;
         return n;
     };

@@ -241,6 +241,29 @@ TEST_F(BookingJson, AListMissingFromTheDocumentIsKeptAndAnEmptyOneEmptiesIt) {
     EXPECT_EQ(b->NowShowList()->Count(), 1);
 }
 
+// Empty lists of resources and purchases: they empty the resources a booking held and add no
+// purchase; a booking read from them writes the document of one that never held any.
+TEST_F(BookingJson, EmptyResourcesAndPurchasesEmptyTheResourcesAndAddNothing) {
+    const QString empty = u"{\"v\":\"1db\",\"risA\":[],\"acquisti\":[]}"_s;
+    auto b = FullBooking();
+    const int purchases = b->POS_Acquisti_DaLeggere().Count();
+    ASSERT_GT(b->Risorse_DaLeggere().Count(), 0);
+    ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(empty, b.get()));
+    EXPECT_EQ(b->Risorse_DaLeggere().Count(), 0);
+    EXPECT_EQ(b->POS_Acquisti_DaLeggere().Count(), purchases);
+
+    const auto read = Read(empty);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Risorse_DaLeggere().Count(), 0);
+    EXPECT_EQ(read->POS_Acquisti_DaLeggere().Count(), 0);
+    const auto fresh = Read(u"{\"v\":\"1db\"}"_s);
+    ASSERT_NE(fresh, nullptr);
+    // The same text whether the lists were ever made or not.
+    (void)fresh->Risorse();
+    (void)fresh->POS_Acquisti();
+    EXPECT_EQ(Full(*read), Full(*fresh));
+}
+
 TEST_F(BookingJson, ReadingTheSameDocumentTwiceAddsThePurchasesAgainAndReplacesTheLists) {
     TPrenotazione b;
     ASSERT_TRUE(Calvexa_Prenotazione_Json_Test_R::StringToPrenotazione(Golden("booking_full.json"), &b));

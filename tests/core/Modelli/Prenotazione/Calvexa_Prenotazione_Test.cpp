@@ -77,6 +77,49 @@ TEST_F(Prenotazione_Stato, CustomerDetailsAreMadeOnceOnFirstUseAndCopyAsEmptyWhe
     EXPECT_EQ(empty.ClienteNellaPO()->Telefono, u"333"_s);
 }
 
+// The resources and the purchases are made on first use, once, whoever asks first; a booking
+// that never made them reads them as empty lists, and copies as one that holds none.
+TEST_F(Prenotazione_Stato, ResourcesAndPurchasesAreMadeOnceOnFirstUseAndCopyAsEmptyWhenNeverMade) {
+    TPrenotazione b;
+    EXPECT_EQ(b.Risorse_DaLeggere().Count(), 0);
+    EXPECT_EQ(b.POS_Acquisti_DaLeggere().Count(), 0);
+    std::vector<TPrenotazione_Risorsa_Elenco*> risorse(8, nullptr);
+    std::vector<TPOS_Acquisti*> acquisti(8, nullptr);
+    {
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < risorse.size(); ++i)
+            threads.emplace_back([&, i] {
+                risorse[i] = b.Risorse();
+                acquisti[i] = b.POS_Acquisti();
+            });
+        for (std::thread& t : threads) t.join();
+    }
+    for (size_t i = 0; i < risorse.size(); ++i) {
+        EXPECT_EQ(risorse[i], risorse.front());
+        EXPECT_EQ(acquisti[i], acquisti.front());
+    }
+    EXPECT_EQ(&b.Risorse_DaLeggere(), risorse.front());
+    EXPECT_EQ(&b.POS_Acquisti_DaLeggere(), acquisti.front());
+
+    auto risorsa = std::make_unique<TPrenotazione_Risorsa>();
+    risorsa->RisorsaId = u"{SEDIA}"_s;
+    risorsa->QtaTotale = 2;
+    b.Risorse()->Add_JSONReader(std::move(risorsa));
+    (void)b.POS_Acquisti()->Add(std::make_unique<TPOS_Acquisto>());
+    TPrenotazione full;
+    full.DeepCopyFrom(&b);
+    EXPECT_EQ(full.Risorse_DaLeggere().Count(), 1);
+    EXPECT_EQ(full.POS_Acquisti_DaLeggere().Count(), 1);
+    EXPECT_TRUE(full.IsEqualTo(&b));
+
+    const TPrenotazione never;
+    full.DeepCopyFrom(&never);
+    EXPECT_EQ(full.Risorse_DaLeggere().Count(), 0);
+    EXPECT_EQ(full.POS_Acquisti_DaLeggere().Count(), 0);
+    EXPECT_TRUE(full.IsEqualTo(&never));
+    EXPECT_EQ(never.Risorse_DaLeggere().Count(), 0);
+}
+
 // One row per action: the state it starts from, whether its guard allows it, the state it leaves
 // and which pair of stamps it writes now (the others stay as they were).
 struct TTransizione {
