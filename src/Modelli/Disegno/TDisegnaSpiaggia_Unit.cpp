@@ -460,10 +460,14 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FCanvasLarghezza = a_canvas->width() / scala;
     FCanvasAltezza = a_canvas->height() / scala;
     if (image) {
-        // A QImage paints in its own logical pixels: keep the converter's scale for it.
-        image->setDevicePixelRatio(scala);
-        p.end();
-        p.begin(a_canvas);
+        // A QImage paints in its own logical pixels: keep the converter's scale for it (the
+        // painter begins again only when it changed: a begin after a peer's merge costs a frame's
+        // share).
+        if (image->devicePixelRatio() != scala) {
+            image->setDevicePixelRatio(scala);
+            p.end();
+            p.begin(a_canvas);
+        }
         FCanvasLarghezza = image->width() / scala;
         FCanvasAltezza = image->height() / scala;
     }
