@@ -64,10 +64,13 @@ void TGuestList_inObservedDate::AddRow(std::unique_ptr<TRowTexts> ARow) {
     if (ARow) FRows.push_back(std::move(ARow));
 }
 
+void TGuestList_inObservedDate::AddEmptyRow() { FRows.emplace_back(); }
+
 QList<const TRowTexts*> TGuestList_inObservedDate::GetSortedRows() const {
+    static const TRowTexts kVuota;
     QList<const TRowTexts*> r;
     r.reserve(int(FRows.size()));
-    for (const auto& row : FRows) r << row.get();
+    for (const auto& row : FRows) r << (row ? row.get() : &kVuota);
     return r;
 }
 
@@ -149,7 +152,7 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
             s->BookingSpot_Days_AsText = P::Numero(P::GiorniDelPeriodo(da, a));
             lista->AddRow(std::move(s));
         }
-        lista->AddRow(std::make_unique<TRowTexts>());
+        lista->AddEmptyRow();
     }
     return lista;
 }

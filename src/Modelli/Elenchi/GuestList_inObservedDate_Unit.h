@@ -98,6 +98,8 @@ public:
     TGuestList_inObservedDate(TDateTime AObservedDateStart, TDateTime AObservedDateEnd);
     ~TGuestList_inObservedDate() override;
     void AddRow(std::unique_ptr<TRowTexts> ARow);
+    // An empty line after each booking's lines: every one is the same empty row, made once.
+    void AddEmptyRow();
     TDateTime GetDateStart() const override { return FObservedDateStart; }
     TDateTime GetDateEnd() const override { return FObservedDateEnd; }
     QList<const TRowTexts*> GetSortedRows() const override;
@@ -105,7 +107,7 @@ public:
 private:
     TDateTime FObservedDateStart;
     TDateTime FObservedDateEnd;
-    std::vector<std::unique_ptr<TRowTexts>> FRows;
+    std::vector<std::unique_ptr<TRowTexts>> FRows;  // null: an empty line
 };
 
 class TGuestList_inObservedDate_Factory {
