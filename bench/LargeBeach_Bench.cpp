@@ -58,6 +58,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Occupazione/SogliaDeiBlocchiMappati_Unit.h"
 #include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"
@@ -467,6 +468,8 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        // As the program does at start.
+        FissaLaSogliaDeiBlocchiMappati();
         BenchBeach_PreparaAmbiente("large_beach_alone");
         const double rssInizio = StatusKb("VmRSS:");
         TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
