@@ -58,7 +58,17 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
     while (slot < size_t(FPerNome.size()) * 2) slot *= 2;
     FSlot.assign(slot, TSlot{});
     FIdDelGruppo.reserve(size_t(FPerNome.size()));
-    FGruppi.reserve(size_t(FPerNome.size()));
+    // First each booking's groups in order (a booking once per group), then laid out group by group.
+    struct TVoce {
+        int32_t Gruppo;
+        const TPrenotazione* Po;
+    };
+    std::vector<TVoce> voci;
+    voci.reserve(size_t(FPerNome.size()));
+    std::vector<uint32_t> quante;
+    quante.reserve(size_t(FPerNome.size()));
+    std::vector<const TPrenotazione*> ultima;  // the last booking put in each group
+    ultima.reserve(size_t(FPerNome.size()));
     for (const TPrenotazione* po : FPerNome) {
         if (!po) continue;
         for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
@@ -67,27 +77,36 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
             const size_t h = qHash(p->CellaId, size_t(0));
             int32_t g = TrovaGruppo(p->CellaId, h);
             if (g < 0) {
-                if ((FGruppi.size() + 1) * 2 > FSlot.size()) Raddoppia();
-                g = int32_t(FGruppi.size());
+                if ((FIdDelGruppo.size() + 1) * 2 > FSlot.size()) Raddoppia();
+                g = int32_t(FIdDelGruppo.size());
                 FIdDelGruppo.push_back(p->CellaId);
-                FGruppi.emplace_back();
+                quante.push_back(0);
+                ultima.push_back(nullptr);
                 const size_t maschera = FSlot.size() - 1;
                 size_t i = h & maschera;
                 while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
                 FSlot[i] = TSlot{h, g};
             }
-            QList<const TPrenotazione*>& gruppo = FGruppi[size_t(g)];
             // Bookings come one after the other, so a second booked spot on the same spot
             // finds its booking last in the group.
-            if (gruppo.isEmpty() || gruppo.constLast() != po) gruppo.append(po);
+            if (ultima[size_t(g)] == po) continue;
+            ultima[size_t(g)] = po;
+            ++quante[size_t(g)];
+            voci.push_back({g, po});
         }
     }
+    FInizio.assign(quante.size() + 1, 0);
+    for (size_t g = 0; g < quante.size(); ++g) FInizio[g + 1] = FInizio[g] + quante[g];
+    FPrenotazioni.resize(voci.size());
+    std::vector<uint32_t> prossima(FInizio.begin(), FInizio.end() - 1);
+    for (const TVoce& v : voci) FPrenotazioni[prossima[size_t(v.Gruppo)]++] = v.Po;
 }
 
-const QList<const TPrenotazione*>& TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {
-    static const QList<const TPrenotazione*> kNessuna;
+std::span<const TPrenotazione* const> TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {
     const int32_t g = TrovaGruppo(a_cellaId, qHash(a_cellaId, size_t(0)));
-    return g < 0 ? kNessuna : FGruppi[size_t(g)];
+    if (g < 0) return {};
+    return std::span<const TPrenotazione* const>(FPrenotazioni.data() + FInizio[size_t(g)],
+                                                 FInizio[size_t(g) + 1] - FInizio[size_t(g)]);
 }
 
 TElenchiDelGiorno_Indice::~TElenchiDelGiorno_Indice() = default;

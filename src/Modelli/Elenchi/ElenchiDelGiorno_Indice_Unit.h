@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -37,7 +38,7 @@ public:
     // The period's bookings in the order of the guests' names (as a list sorted by name gives them).
     const QList<TPrenotazione*>& PerNome() const { return FPerNome; }
     // The bookings with an active booked spot on a_cellaId, in the order of the guests' names.
-    const QList<const TPrenotazione*>& DelPosto(const QString& a_cellaId) const;
+    std::span<const TPrenotazione* const> DelPosto(const QString& a_cellaId) const;
 
 private:
     TDateTime FDataDa = 0;
@@ -58,5 +59,8 @@ private:
     void Raggruppa();
     std::vector<TSlot> FSlot;
     std::vector<QString> FIdDelGruppo;
-    std::vector<QList<const TPrenotazione*>> FGruppi;
+    // Every group's bookings one group after the other: group g is FPrenotazioni from
+    // FInizio[g] to FInizio[g + 1].
+    std::vector<uint32_t> FInizio;
+    std::vector<const TPrenotazione*> FPrenotazioni;
 };

@@ -207,11 +207,12 @@ TEST(ElenchiDelGiorno_Indice, EachSpotGivesItsBookingsInNameOrderAlsoWithManySpo
             QList<const TPrenotazione*> attese;
             for (const TPrenotazione* po : indice.PerNome())
                 if (Riguarda(po, id)) attese << po;
-            EXPECT_EQ(indice.DelPosto(id), attese) << id.toStdString();
+            const auto gruppo = indice.DelPosto(id);
+            EXPECT_EQ(QList<const TPrenotazione*>(gruppo.begin(), gruppo.end()), attese) << id.toStdString();
             if (!attese.isEmpty()) ++gruppi;
         }
     EXPECT_GT(gruppi, 64);  // more groups than the index starts with room for
-    EXPECT_TRUE(indice.DelPosto(QString()).isEmpty());
+    EXPECT_TRUE(indice.DelPosto(QString()).empty());
 }
 
 TEST_F(ElenchiDelGiorno_StagioneGenerata, ListsMadeAfterABookingChangedShowTheChange) {
