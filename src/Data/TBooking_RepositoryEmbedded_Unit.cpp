@@ -117,6 +117,16 @@ std::unique_ptr<TElencoDi_Prenotazione> TBooking_RepositoryEmbedded::SelectMany(
     std::unique_ptr<TDBRec_PO_SelectArgs> a_args) {
     auto list = std::make_unique<TElencoDi_Prenotazione>();
     TElencoDi_Prenotazione* target = list.get();
+    // A few days are read in parts side by side; anything else (or when that cannot be) as one statement.
+    try {
+        if (TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection()) {
+            bool letta = false;
+            if (TRepository_PO::Read_ToModel_InParti(*conn, a_args.get(), target, letta))
+                return letta ? std::move(list) : nullptr;
+        }
+    } catch (...) {
+        return nullptr;
+    }
     const bool ok = TExecuteQueryHelper::ExecuteQuery(
         a_args.get(),
         [](TSQLiteQuery& q, void* a_userData) {

@@ -26,6 +26,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Data/TQBX_DbSchema_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -690,6 +691,8 @@ public:
     virtual const TColonneCopiate* Colonne() = 0;
     // A reader failed: the rows after its last batch are missing.
     virtual bool Guasta() { return false; }
+    // The threads that convert beside the one that takes the batches.
+    virtual int Convertitori() const { return 3; }
 };
 
 // The rows of one open query.
@@ -752,7 +755,7 @@ bool Internal_Read_ToModel(IFonteLotti& a_fonte, TElencoDi_Prenotazione* a_booki
             const TColonneCopiate* colonneLette = a_fonte.Colonne();
             if (!primo || !colonneLette) throw Exception(u"No columns."_s);
             const TColonneCopiate& colonne = *colonneLette;
-            const int helpers = a_fonte.Fine() ? 0 : std::min(3, QThread::idealThreadCount() - 1);
+            const int helpers = a_fonte.Fine() ? 0 : std::min(a_fonte.Convertitori(), QThread::idealThreadCount() - 1);
             TCoda coda(size_t(std::max(helpers, 1)) * 2);
             std::vector<std::thread> threads;
             try {
@@ -818,6 +821,124 @@ bool Internal_Read_ToModel(IFonteLotti& a_fonte, TElencoDi_Prenotazione* a_booki
     }
 }
 
+// The rows of several statements, each read on a thread of its own, in the order of the
+// statements: the parts of one reading split by the stay's end.
+class TFonteParti final : public IFonteLotti {
+public:
+    struct TParte {
+        QString Sql;
+        TDateTime Da = 0;  // the least end of its stays
+        TDateTime A = 0;   // below this end; 0: no bound
+    };
+    TFonteParti(std::vector<TParte> a_parti, const TDBRec_PO_SelectArgs& a_args)
+        : FParti(std::move(a_parti)), FArgs(a_args), FStato(FParti.size()) {}
+    ~TFonteParti() override { Ferma(); }
+
+    // Each connection reads the parts it takes, one after the other, on its own thread.
+    void Avvia(const std::vector<TSQLiteConnection*>& a_connessioni) {
+        for (TSQLiteConnection* conn : a_connessioni) FLettori.emplace_back([this, conn] { Leggi(*conn); });
+    }
+    // Every reader stopped and joined (the rows not taken are dropped).
+    void Ferma() {
+        {
+            std::lock_guard lock(FLock);
+            FFermo = true;
+            FCambio.notify_all();
+        }
+        for (std::thread& t : FLettori)
+            if (t.joinable()) t.join();
+    }
+
+    bool Fine() override {
+        std::unique_lock lock(FLock);
+        for (;;) {
+            if (FGuasta) return true;
+            while (FCorrente < FStato.size() && FStato[FCorrente].Lotti.empty() && FStato[FCorrente].Letta) ++FCorrente;
+            if (FCorrente >= FStato.size()) return true;
+            if (!FStato[FCorrente].Lotti.empty()) return false;
+            FCambio.wait(lock);
+        }
+    }
+    std::unique_ptr<TLotto> Prossimo(size_t, size_t) override {
+        if (Fine()) return nullptr;
+        std::lock_guard lock(FLock);
+        std::unique_ptr<TLotto> lotto = std::move(FStato[FCorrente].Lotti.front());
+        FStato[FCorrente].Lotti.pop_front();
+        return lotto;
+    }
+    const TColonneCopiate* Colonne() override {
+        std::lock_guard lock(FLock);
+        return FColonne.get();
+    }
+    bool Guasta() override {
+        std::lock_guard lock(FLock);
+        return FGuasta;
+    }
+    // The thread that takes the batches reads none itself: the conversion is what it waits for.
+    int Convertitori() const override { return 6; }
+
+private:
+    struct TStato {
+        std::deque<std::unique_ptr<TLotto>> Lotti;
+        bool Letta = false;
+    };
+
+    void Leggi(TSQLiteConnection& a_conn) {
+        try {
+            for (;;) {
+                const size_t k = FProssima.fetch_add(1);
+                if (k >= FParti.size()) return;
+                LeggiParte(a_conn, k);
+                std::lock_guard lock(FLock);
+                FStato[k].Letta = true;
+                FCambio.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(FLock);
+            FGuasta = true;
+            FCambio.notify_all();
+        }
+    }
+    void LeggiParte(TSQLiteConnection& a_conn, size_t a_k) {
+        const TParte& parte = FParti[a_k];
+        TSQLiteQuery q(a_conn);
+        q.SetTrimStringsToDeclaredLength(true);
+        q.SetSQL(parte.Sql);
+        (void)FArgs.AddParams(q);
+        q.ParamByName(u"Parte_Da"_s).SetAsDateTime(parte.Da);
+        if (parte.A != 0) q.ParamByName(u"Parte_A"_s).SetAsDateTime(parte.A);
+        q.Open();
+        if (q.Eof()) return;
+        const TColumns cols(q);
+        auto colonne = std::make_unique<TColonneCopiate>(q, cols);
+        while (!q.Eof()) {
+            auto lotto = std::make_unique<TLotto>();
+            lotto->Valori.reserve(kRighePerLotto * colonne->Colonne.size());
+            lotto->Dati.reserve(kRighePerLotto);
+            Riempi(q, *colonne, *lotto, kRighePerLotto);
+            std::lock_guard lock(FLock);
+            if (FFermo) return;
+            // Every part has the same columns: the first to read a row names them for all.
+            if (!FColonne) FColonne = std::move(colonne);
+            FStato[a_k].Lotti.push_back(std::move(lotto));
+            FCambio.notify_all();
+            if (!colonne) colonne = std::make_unique<TColonneCopiate>(*FColonne);
+        }
+    }
+
+    const std::vector<TParte> FParti;
+    const TDBRec_PO_SelectArgs& FArgs;
+    std::mutex FLock;
+    std::condition_variable FCambio;
+    std::vector<TStato> FStato;
+    std::unique_ptr<TColonneCopiate> FColonne;
+    size_t FCorrente = 0;
+    bool FGuasta = false;
+    bool FFermo = false;
+    std::atomic<size_t> FProssima{0};
+    std::vector<std::thread> FLettori;
+};
+
 }  // namespace
 }  // namespace TRepository_PO_detail
 
@@ -831,6 +952,99 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
     } catch (const std::exception&) {
         return false;
     }
+}
+
+namespace {
+// The ends of the parts of a short reading, in days after the period's last day: the stays of a
+// day end on it or in the days after, fewer each day.
+constexpr int kFiniDelleParti[] = {1, 2, 3, 4, 6, 8, 11, 15, 22, 36};
+constexpr int kLettoriDelleParti = 3;
+// Connections left in the pool for the others while a reading holds its readers.
+constexpr int kConnessioniLasciate = 4;
+}  // namespace
+
+bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args,
+                                          TElencoDi_Prenotazione* a_bookings, bool& a_ok) {
+    using namespace TRepository_PO_detail;
+    a_ok = false;
+    if (!a_bookings || !a_args || MemoriaMappataPer(a_args) == 0) return false;
+    if (QThread::idealThreadCount() < 4) return false;
+    // The statement of the whole reading, walking the (end, start) index: each part walks its
+    // own range of ends, so the parts one after the other give its rows in its order.
+    static const QString kTesta = u"SELECT * FROM PO INDEXED BY po_a_da_idx WHERE "_s;
+    static const QString kInizio = u"(:DataOraDa <= DataOraA)"_s;
+    const QString sql = SQLSelectAll(a_conn, a_args);
+    if (!sql.startsWith(kTesta) || sql.count(kInizio) != 1) return false;
+    std::vector<TFonteParti::TParte> parti;
+    const TDateTime ultimo = std::trunc(a_args->FDataOraA);
+    TDateTime da = a_args->FDataOraDa;
+    for (int fine : kFiniDelleParti) {
+        const TDateTime a = ultimo + fine;
+        parti.push_back({QString(sql).replace(kInizio, u"(:Parte_Da <= DataOraA) AND (DataOraA < :Parte_A) AND "
+                                                       u"(:DataOraDa <= +DataOraA)"_s),
+                         da, a});
+        da = a;
+    }
+    parti.push_back({QString(sql).replace(kInizio, u"(:Parte_Da <= DataOraA) AND (:DataOraDa <= +DataOraA)"_s), da, 0});
+
+    // The readers, from the pool, only when it has them to spare.
+    const TQBX_PooledConnectionsStats stats = GetDbConnectionManager().GetPooledConnectionsStats();
+    if (stats.MaximumItems - stats.InUse < kLettoriDelleParti + kConnessioniLasciate) return false;
+    std::vector<TQBX_PooledConnection> lettori;
+    std::vector<TSQLiteConnection*> connessioni;
+    const auto chiudi = [&] {
+        for (TQBX_PooledConnection& c : lettori)
+            if (c && c->InTransaction()) {
+                try {
+                    c->ExecSQL(u"ROLLBACK"_s);
+                } catch (...) {
+                }
+            }
+        lettori.clear();
+    };
+    try {
+        for (int i = 0; i < kLettoriDelleParti; ++i) {
+            lettori.push_back(GetDbConnectionManager().CreatePooledConnection(true));
+            if (!lettori.back()) {
+                chiudi();
+                return false;
+            }
+            ImpostaMemoriaMappata(*lettori.back(), a_args);
+            connessioni.push_back(lettori.back().operator->());
+        }
+        // One state of the database for every reader: each starts its read while this connection
+        // holds the write lock, so no change can come in between; the lock goes at once.
+        a_conn.ExecSQL(u"BEGIN IMMEDIATE"_s);
+        try {
+            for (TSQLiteConnection* c : connessioni) {
+                c->ExecSQL(u"BEGIN"_s);
+                TSQLiteQuery q(*c);
+                q.SetSQL(u"SELECT count(*) FROM sqlite_master"_s);
+                q.Open();
+            }
+        } catch (...) {
+            a_conn.ExecSQL(u"ROLLBACK"_s);
+            throw;
+        }
+        a_conn.ExecSQL(u"ROLLBACK"_s);
+    } catch (const std::exception&) {
+        chiudi();
+        return false;  // read as one statement
+    }
+    {
+        TFonteParti fonte(std::move(parti), *a_args);
+        fonte.Avvia(connessioni);
+        a_ok = Internal_Read_ToModel(fonte, a_bookings);
+        fonte.Ferma();
+    }
+    for (TSQLiteConnection* c : connessioni) {
+        try {
+            c->ExecSQL(u"COMMIT"_s);
+        } catch (...) {
+        }
+    }
+    chiudi();
+    return true;
 }
 
 bool TRepository_PO::Insert(TSQLiteConnection& a_conn, TDBRec_PO& a_rec) {

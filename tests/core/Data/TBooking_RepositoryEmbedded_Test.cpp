@@ -4,14 +4,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <atomic>
 #include <thread>
 #include <vector>
 
 #include "BookingDbTestSupport.h"
+#include "TestSupport.h"
+#include "Data/AggiornaDatabase_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -407,6 +412,155 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
     QSet<QString> stored;
     for (const auto& b : all->List()) stored.insert(b->Id);
     for (const QString& id : saved) EXPECT_TRUE(stored.contains(id)) << id.toStdString();
+}
+
+// The rows a period's statement gives, in its order, with each booking as read.
+std::vector<std::pair<QString, QString>> ReadAsOneStatement(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs& a_args) {
+    TSQLiteQuery q(a_conn);
+    q.SetTrimStringsToDeclaredLength(true);
+    EXPECT_TRUE(TRepository_PO::PrepareQuery_SelectAll(q, &a_args));
+    q.Open();
+    TElencoDi_Prenotazione list;
+    EXPECT_TRUE(TRepository_PO::Read_ToModel(q, &list));
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& b : list.List())
+        out.emplace_back(b->Codice, TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(b.get(), true));
+    return out;
+}
+
+// A reading of a few days is read in parts side by side (split by the stay's end): the bookings
+// are those of the one statement, in its order, whatever the ends hold: ends on a part's first
+// instant, far after the period, on the same instant as others, or stored as a number, a day
+// without its time or with a "T".
+TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsOrder) {
+    ASSERT_TRUE(AggiornaDatabase());
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    ASSERT_TRUE(conn);
+    conn->ExecSQL(u"BEGIN"_s);
+    int n = 0;
+    for (int fine = -3; fine <= 60; ++fine)
+        for (int prima : {0, 1, 5, 40}) {
+            const QString codice = u"P%1"_s.arg(n, 4, 10, QLatin1Char('0'));
+            auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(
+                *Booking(codice, D(7, 10) + fine - prima, D(7, 10) + fine, u"{S%1}"_s.arg(n % 7)));
+            r->DataOraA += (n % 3) * 0.25;
+            r->Stato = 1 + n % 2;
+            ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
+            ++n;
+        }
+    for (const auto& [codice, fine] : {std::pair{u"P0009"_s, u"45500.5"_s}, {u"P0017"_s, u"'2024-07-12T10:00:00'"_s},
+                                       {u"P0021"_s, u"'2024-07-11'"_s}, {u"P0025"_s, u"'2024-07-13 00:00:00.000'"_s}})
+        conn->ExecSQL(u"UPDATE PO SET DataOraA = %1 WHERE Codice = '%2'"_s.arg(fine, codice));
+    conn->ExecSQL(u"COMMIT"_s);
+
+    struct TCase {
+        TDateTime Da, A;
+        int Stato;
+    };
+    const TCase cases[] = {{D(7, 10), D(7, 10) + 0.99999, 0}, {D(7, 10), D(7, 10) + 0.5, 0},
+                           {D(7, 9), D(7, 11) + 0.99999, 0},  {D(7, 4), D(7, 10) + 0.99999, 2},
+                           {D(9, 20), D(9, 20) + 0.99999, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(u"%1 %2"_s.arg(c.Da).arg(c.A).toStdString());
+        TDBRec_PO_SelectArgs args;
+        args.FDataOraDa = c.Da;
+        args.FDataOraA = c.A;
+        args.FStato = c.Stato;
+        const auto expected = ReadAsOneStatement(*conn, args);
+        EXPECT_EQ(expected.empty(), c.Da > D(9, 10));
+        TElencoDi_Prenotazione list;
+        bool ok = false;
+        ASSERT_TRUE(TRepository_PO::Read_ToModel_InParti(*conn, &args, &list, ok));
+        EXPECT_TRUE(ok);
+        ASSERT_EQ(list.List().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(list.List()[i]->Codice, expected[i].first) << i;
+            EXPECT_EQ(TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(list.List()[i].get(), true),
+                      expected[i].second)
+                << i;
+        }
+        // The repository reads so too.
+        auto many = FRep.SelectMany(std::make_unique<TDBRec_PO_SelectArgs>(args));
+        ASSERT_NE(many, nullptr);
+        ASSERT_EQ(many->List().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(many->List()[i]->Codice, expected[i].first) << i;
+    }
+    // A longer period is read as one statement.
+    TDBRec_PO_SelectArgs season;
+    season.FDataOraDa = D(6, 1);
+    season.FDataOraA = D(9, 30);
+    TElencoDi_Prenotazione list;
+    bool ok = false;
+    EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &season, &list, ok));
+    EXPECT_EQ(list.Count(), 0);
+}
+
+// The parts are read in one state of the database: a writer that moves a stay out of the day
+// and another in, in one transaction each time (their ends in different parts), is never seen
+// half way, neither both nor none.
+TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays) {
+    ASSERT_TRUE(AggiornaDatabase());
+    constexpr int kCoppie = 30;
+    {
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        conn->ExecSQL(u"BEGIN"_s);
+        for (int i = 0; i < kCoppie; ++i) {
+            auto dentro = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*Booking(u"A%1"_s.arg(i), D(7, 9), D(7, 11) + i % 3));
+            auto fuori = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*Booking(u"B%1"_s.arg(i), D(7, 12), D(8, 20) + i % 5));
+            ASSERT_TRUE(TRepository_PO::Insert(*conn, *dentro));
+            ASSERT_TRUE(TRepository_PO::Insert(*conn, *fuori));
+        }
+        conn->ExecSQL(u"COMMIT"_s);
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<int> scambi{0};
+    std::thread writer([&] {
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        for (int k = 0; !stop.load(); ++k) {
+            const int i = k % kCoppie;
+            const bool aDentro = (k / kCoppie) % 2 == 1;
+            try {
+                TSQLiteTransaction t(*conn);
+                const auto sposta = [&](const QString& a_codice, TDateTime a_da) {
+                    TSQLiteQuery q(*conn);
+                    q.SetSQL(u"UPDATE PO SET DataOraDa = :Da WHERE Codice = :Codice"_s);
+                    q.ParamByName(u"Da"_s).SetAsDateTime(a_da);
+                    q.ParamByName(u"Codice"_s).SetAsWideString(a_codice);
+                    return q.ExecSQL() == 1;
+                };
+                if (!sposta(u"A%1"_s.arg(i), aDentro ? D(7, 9) : D(7, 12)) ||
+                    !sposta(u"B%1"_s.arg(i), aDentro ? D(7, 12) : D(7, 9)))
+                    continue;  // rolled back
+                t.Commit();
+                ++scambi;
+            } catch (...) {
+            }
+        }
+    });
+    const auto ferma = qScopeGuard([&] {
+        stop = true;
+        writer.join();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    int letture = 0;
+    while (letture < 40 || (scambi.load() < 2 * kCoppie && timer.elapsed() < calvexa_test::kHangMs)) {
+        TDBRec_PO_SelectArgs args;
+        args.FDataOraDa = D(7, 10);
+        args.FDataOraA = D(7, 10) + 0.99999;
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        TElencoDi_Prenotazione list;
+        bool ok = false;
+        ASSERT_TRUE(TRepository_PO::Read_ToModel_InParti(*conn, &args, &list, ok));
+        ASSERT_TRUE(ok);
+        QSet<QString> codes;
+        for (const auto& b : list.List()) codes.insert(b->Codice);
+        ASSERT_EQ(codes.size(), kCoppie);
+        for (int i = 0; i < kCoppie; ++i)
+            ASSERT_NE(codes.contains(u"A%1"_s.arg(i)), codes.contains(u"B%1"_s.arg(i))) << i << " reading " << letture;
+        ++letture;
+    }
+    EXPECT_GT(scambi.load(), 0);
 }
 
 }  // namespace
