@@ -435,7 +435,8 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
                  &b->OspiteTelefono(), &b->OspiteEmail(), &b->ContoId(), &b->PacchettoId, &b->ListinoId(),
                  &b->ModalitaDiPagamento(), &b->DatiUlteriori()})
             text(*t);
-        spotList += block(b->PosizioniSullaSpiaggia()) + block(b->PosizioniSullaSpiaggia()->List().data());
+        // The list itself is part of the booking: only its array is a block of its own.
+        spotList += block(b->PosizioniSullaSpiaggia()->List().data());
         resources += block(made(&b->Risorse_DaLeggere(), &none.Risorse_DaLeggere()));
         purchases += block(made(&b->POS_Acquisti_DaLeggere(), &none.POS_Acquisti_DaLeggere()));
         for (const void* c : {static_cast<const void*>(b->ClienteNellaPO_SeCreato()),

@@ -97,11 +97,27 @@ TPrenotazioneStatoTemporale_Enum PrimoPerPrecedenza(const QList<TPrenotazioneSta
 // -------------------------------------------------------------------------------------------------
 // Lifecycle and copying
 
-TPrenotazione::TPrenotazione()
-    : FViewModelId(++g_bookingViewModelId),
-      FPosizioniSullaSpiaggia(std::make_unique<TElencoDi_PosizioneSullaSpiaggia>()) {}
+struct TPrenotazione::TFigliRari {
+    std::unique_ptr<TPrenotazione_NoShow_List> NoShow;
+    std::unique_ptr<TBooking_Spot_Displacement_List> Spostamenti;
+};
+
+TPrenotazione::TPrenotazione() : FViewModelId(++g_bookingViewModelId) {}
 
 TPrenotazione::~TPrenotazione() { delete FClienteNellaPO.load(std::memory_order_acquire); }
+
+TPrenotazione::TFigliRari& TPrenotazione::FigliRari() {
+    if (!FFigliRari) FFigliRari = std::make_unique<TFigliRari>();
+    return *FFigliRari;
+}
+
+TPrenotazione_NoShow_List* TPrenotazione::NowShowList() const {
+    return FFigliRari ? FFigliRari->NoShow.get() : nullptr;
+}
+
+TBooking_Spot_Displacement_List* TPrenotazione::SpotDisplacementList() const {
+    return FFigliRari ? FFigliRari->Spostamenti.get() : nullptr;
+}
 
 TPrenotazione_Risorsa_Elenco* TPrenotazione::Risorse() const { return FRisorse.Ottieni(); }
 TPOS_Acquisti* TPrenotazione::POS_Acquisti() const { return FPOS_Acquisti.Ottieni(); }
@@ -154,7 +170,7 @@ void TPrenotazione::PreparaPerAggiungiPrenotazione() {
     TotaleMinori = 0;
     TotaleBambini = 0;
     SetContoId(QString());
-    FPosizioniSullaSpiaggia->Clear();
+    FPosizioniSullaSpiaggia.Clear();
     PacchettoId.clear();
     if (TPrenotazione_Risorsa_Elenco* r = FRisorse.SeCreato()) r->Clear();
     SetListinoId(QString());
@@ -210,7 +226,7 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
     TotaleAdulti = s.TotaleAdulti;
     TotaleMinori = s.TotaleMinori;
     TotaleBambini = s.TotaleBambini;
-    FPosizioniSullaSpiaggia->CopiaDa(s.FPosizioniSullaSpiaggia.get());
+    FPosizioniSullaSpiaggia.CopiaDa(&s.FPosizioniSullaSpiaggia);
     PacchettoId = s.PacchettoId;
     // Lists never made read as empty ones.
     if (const TPrenotazione_Risorsa_Elenco* r = s.FRisorse.SeCreato())
@@ -248,14 +264,14 @@ void TPrenotazione::DeepCopyFrom(const TPrenotazione* a_source) {
         FPagamentiList->DeepCopyFrom(s.FPagamentiList.get());
     else if (s.FPagamentiList)
         FPagamentiList = s.FPagamentiList->DeepClone();
-    if (FNowShowList)
-        FNowShowList->DeepCopyFrom(s.FNowShowList.get());
-    else if (s.FNowShowList)
-        FNowShowList = s.FNowShowList->DeepClone();
-    if (FSpotDisplacementList)
-        FSpotDisplacementList->DeepCopy(s.FSpotDisplacementList.get());
-    else if (s.FSpotDisplacementList)
-        FSpotDisplacementList = s.FSpotDisplacementList->DeepClone();
+    if (TPrenotazione_NoShow_List* mine = NowShowList())
+        mine->DeepCopyFrom(s.NowShowList());
+    else if (s.NowShowList())
+        FigliRari().NoShow = s.NowShowList()->DeepClone();
+    if (TBooking_Spot_Displacement_List* mine = SpotDisplacementList())
+        mine->DeepCopy(s.SpotDisplacementList());
+    else if (s.SpotDisplacementList())
+        FigliRari().Spostamenti = s.SpotDisplacementList()->DeepClone();
 }
 
 bool TPrenotazione::IsEqualTo(const TPrenotazione* AOther) const {
@@ -449,7 +465,7 @@ QString TBooking_HistoryEventJSONData_Imported::GetId(const QString& ADataAsJSON
 
 void TPrenotazione::DeterminaNumeroTotaleDiOspiti(int32_t& a_totalePostiSpiaggia, int32_t& a_totaleAdulti,
                                                   int32_t& a_totaleMinori, int32_t& a_totaleBambini) const {
-    a_totalePostiSpiaggia = FPosizioniSullaSpiaggia->Count(false);
+    a_totalePostiSpiaggia = FPosizioniSullaSpiaggia.Count(false);
     a_totaleAdulti = TotaleAdulti;
     a_totaleMinori = TotaleMinori;
     a_totaleBambini = TotaleBambini;
@@ -494,21 +510,25 @@ TPrenotazione_Pagamento_Elenco* TPrenotazione::GetPagamentiList() {
 }
 
 void TPrenotazione::NoShowList_CreaSeNecessario() {
-    if (!FNowShowList) FNowShowList = std::make_unique<TPrenotazione_NoShow_List>();
-    FNowShowList->AllocaElencoSeNecessario();
+    std::unique_ptr<TPrenotazione_NoShow_List>& noShow = FigliRari().NoShow;
+    if (!noShow) noShow = std::make_unique<TPrenotazione_NoShow_List>();
+    noShow->AllocaElencoSeNecessario();
 }
 
 bool TPrenotazione::NoShow_Exists_CellaId_Date(const QString& a_cellaId, TDateTime a_date) const {
-    return FNowShowList && FNowShowList->Exists_CellaId_Date(a_cellaId, a_date);
+    const TPrenotazione_NoShow_List* noShow = NowShowList();
+    return noShow && noShow->Exists_CellaId_Date(a_cellaId, a_date);
 }
 
 TBooking_Spot_Displacement_List* TPrenotazione::SpotDisplacementList_CreateIfNecessary() {
-    if (!FSpotDisplacementList) FSpotDisplacementList = std::make_unique<TBooking_Spot_Displacement_List>();
-    return FSpotDisplacementList.get();
+    std::unique_ptr<TBooking_Spot_Displacement_List>& spostamenti = FigliRari().Spostamenti;
+    if (!spostamenti) spostamenti = std::make_unique<TBooking_Spot_Displacement_List>();
+    return spostamenti.get();
 }
 
 int TPrenotazione::SpotDisplacementList_GetCount() const {
-    return FSpotDisplacementList ? FSpotDisplacementList->Count() : 0;
+    const TBooking_Spot_Displacement_List* spostamenti = SpotDisplacementList();
+    return spostamenti ? spostamenti->Count() : 0;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -551,7 +571,7 @@ void TPrenotazione::ModificaDataFinale_EndOfTheDay(TDateTime a_partenza) {
 void TPrenotazione::ModificaDateDellaPO_ACausaDiModificaDateDiUnPosto(int32_t AStoria_GroupId) {
     int32_t n = 0;
     TDateTime dMin = 0, dMax = 0;
-    FPosizioniSullaSpiaggia->GetDates(n, dMin, dMax);
+    FPosizioniSullaSpiaggia.GetDates(n, dMin, dMax);
     if (n <= 0 || dMin == 0 || dMax == 0) return;
     const TDateTime oldF = TDateTime(Calvexa_Prenotazione_Giorno(FDataOraDa));
     const TDateTime oldL = TDateTime(Calvexa_Prenotazione_Giorno(FDataOraA));
@@ -597,7 +617,7 @@ TDateTime TPrenotazione::GetDataFinale_InFunzioneDiStato() const {
     return FDataOraA;
 }
 
-int32_t TPrenotazione::DeterminaNumeroDiGiorniPrenotati() const { return FPosizioniSullaSpiaggia->SommaGG(true, true); }
+int32_t TPrenotazione::DeterminaNumeroDiGiorniPrenotati() const { return FPosizioniSullaSpiaggia.SommaGG(true, true); }
 
 int32_t TPrenotazione::DeterminaNumeroDiGiorniPrenotati_InFunzioneDiStato() const {
     return int32_t(std::llabs(Calvexa_Prenotazione_Giorno(GetDataFinale_InFunzioneDiStato()) - Calvexa_Prenotazione_Giorno(GetDataIniziale_InFunzioneDiStato())) +
@@ -650,7 +670,7 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale2(TDateTi
     ASpotId_Exists = false;
     if (!ASpotId.isEmpty()) {
         QList<TPrenotazioneStatoTemporale_Enum> stati;
-        for (const auto& p : FPosizioniSullaSpiaggia->List())
+        for (const auto& p : FPosizioniSullaSpiaggia.List())
             if (p && !p->IsDeleted() && p->CellaId == ASpotId)
                 stati.append(Get_PSS_TemporalState(p.get(), TDateTime(r)));
         if (!stati.isEmpty()) {
@@ -670,7 +690,7 @@ TPrenotazioneStatoTemporale_Enum TPrenotazione::DeterminaStatoTemporale_HaveDate
     ASpotId_Exists = false;
     if (!ASpotId.isEmpty()) {
         QList<TPrenotazioneStatoTemporale_Enum> stati;
-        for (const auto& p : FPosizioniSullaSpiaggia->List())
+        for (const auto& p : FPosizioniSullaSpiaggia.List())
             if (p && !p->IsDeleted() && p->CellaId == ASpotId)
                 stati.append(
                     Get_PSS_TemporalState_HaveBookingDates(p.get(), TDateTime(r), ABookingDateStart, ABookingDateEnd));
@@ -732,10 +752,10 @@ bool TPrenotazione::DeterminaSePuoEntrareOra() const {
 bool TPrenotazione::DeterminaStatoSingoloGiorno(TDateTime a_data, bool a_noShow_consideraNoShow, bool& a_mattina,
                                                 bool& a_pomeriggio) const {
     if (!DeterminaPorzioneDiGiornoOccupato(a_data, a_mattina, a_pomeriggio)) return false;
-    if (!a_noShow_consideraNoShow || !FNowShowList) return true;
+    if (!a_noShow_consideraNoShow || !NowShowList()) return true;
     const TDateTime d = TDateTime(Calvexa_Prenotazione_Giorno(a_data));
     int covering = 0;
-    for (const auto& p : FPosizioniSullaSpiaggia->List()) {
+    for (const auto& p : FPosizioniSullaSpiaggia.List()) {
         if (!p || p->IsDeleted() || !p->ContieneData(d)) continue;
         ++covering;
         if (!NoShow_Exists_CellaId_Date(p->CellaId, d)) return true;
@@ -749,8 +769,8 @@ bool TPrenotazione::DeterminaStatoSingoloGiorno(bool AFilterExists_CellId, const
     a_mattina = false;
     a_pomeriggio = false;
     const TDateTime d = TDateTime(Calvexa_Prenotazione_Giorno(a_data));
-    const bool noShow = a_noShow_consideraNoShow && FNowShowList;
-    for (const auto& p : FPosizioniSullaSpiaggia->List()) {
+    const bool noShow = a_noShow_consideraNoShow && NowShowList();
+    for (const auto& p : FPosizioniSullaSpiaggia.List()) {
         if (!p || (AFilterExists_CellId && p->CellaId != a_cellaId) || IsEliminataOConclusa(p.get())) continue;
         if (!CopreGiorno_ConLimitiPrenotazione(p.get(), a_data)) continue;
         MezzeGiornate(FDataOraDa, FDataOraDa_IncludeMattina, FDataOraA, FDataOraA_IncludePomeriggio, d, a_mattina,
@@ -784,7 +804,7 @@ bool TPrenotazione::CopreGiorno_ConLimitiPrenotazione(const TPosizioneSullaSpiag
 QList<TPosizioneSullaSpiaggia*> TPrenotazione::DeterminaCelleOccupateInData(const QString& a_cellaId, TDateTime a_data,
                                                                             bool ANoShow) const {
     QList<TPosizioneSullaSpiaggia*> out;
-    for (const auto& p : FPosizioniSullaSpiaggia->List()) {
+    for (const auto& p : FPosizioniSullaSpiaggia.List()) {
         if (!p || (!a_cellaId.isEmpty() && p->CellaId != a_cellaId) || IsEliminataOConclusa(p.get())) continue;
         if (!CopreGiorno_ConLimitiPrenotazione(p.get(), a_data)) continue;
         if (ANoShow && NoShow_Exists_CellaId_Date(p->CellaId, a_data)) continue;
@@ -962,7 +982,7 @@ QString TPrenotazione::Resources_GetShortText(TDateTime a_date, const QString& a
     if (a_pss) {
         PSS_Resources_GetShortText(d, a_pss, text, false);
     } else {
-        for (const auto& p : FPosizioniSullaSpiaggia->List())
+        for (const auto& p : FPosizioniSullaSpiaggia.List())
             if (p && !p->IsDeleted() && !p->PacchettoId.isEmpty() && p->CellaId == a_cellaId && p->ContieneData(d))
                 PSS_Resources_GetShortText(d, p.get(), text, false);
     }
@@ -987,7 +1007,7 @@ QString TPrenotazione::Resources_GetShortText(TDateTime a_date, const QString& a
 // Spots and resources by date
 
 bool TPrenotazione::QuestaPrenotazioneRiguardaLaCella(const QString& a_cellaId) const {
-    return FPosizioniSullaSpiaggia->Exist(a_cellaId, true);
+    return FPosizioniSullaSpiaggia.Exist(a_cellaId, true);
 }
 
 bool TPrenotazione::QuestaPrenotazioneRiguardaUnaTraLeCelle(const QStringList& a_cellaId_array) const {
@@ -997,12 +1017,12 @@ bool TPrenotazione::QuestaPrenotazioneRiguardaUnaTraLeCelle(const QStringList& a
 }
 
 bool TPrenotazione::QuestaPrenotazioneRiguardaLaSpiaggia(const QString& a_spiaggiaId) const {
-    return FPosizioniSullaSpiaggia->SpiaggiaExist(a_spiaggiaId);
+    return FPosizioniSullaSpiaggia.SpiaggiaExist(a_spiaggiaId);
 }
 
 QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectPSS_byDate(TDateTime ADate, bool AUseNoShow) const {
     QList<TPosizioneSullaSpiaggia*> out;
-    for (TPosizioneSullaSpiaggia* p : FPosizioniSullaSpiaggia->ToArray_PerDataIniziale(true)) {
+    for (TPosizioneSullaSpiaggia* p : FPosizioniSullaSpiaggia.ToArray_PerDataIniziale(true)) {
         if (p->IsDeleted() || !p->ContieneData(ADate)) continue;
         if (AUseNoShow && NoShow_Exists_CellaId_Date(p->CellaId, ADate)) continue;
         out.append(p);
@@ -1018,7 +1038,7 @@ QList<TPosizioneSullaSpiaggia*> TPrenotazione::SelectSlots_byDateRange(const QSt
 
 TPosizioneSullaSpiaggia* TPrenotazione::GetPSS_bySpotId_Date(const QString& ASpotId, TDateTime ADate) const {
     bool noted = false;
-    for (const auto& p : FPosizioniSullaSpiaggia->List()) {
+    for (const auto& p : FPosizioniSullaSpiaggia.List()) {
         if (!p || p->IsDeleted() || p->CellaId != ASpotId) continue;
         if (p->IsEliminato_o_Concluso_Controlla()) {
             noted = true;
@@ -1027,14 +1047,14 @@ TPosizioneSullaSpiaggia* TPrenotazione::GetPSS_bySpotId_Date(const QString& ASpo
         if (p->ContieneData(ADate)) return p.get();
     }
     if (!noted) return nullptr;
-    for (const auto& p : FPosizioniSullaSpiaggia->List())
+    for (const auto& p : FPosizioniSullaSpiaggia.List())
         if (p && !p->IsDeleted() && p->CellaId == ASpotId && p->ContieneData(ADate)) return p.get();
     return nullptr;
 }
 
 std::unique_ptr<TBooking_PSS_Info_Result> TPrenotazione::Get_PSS_Info() const {
     auto info = std::make_unique<TBooking_PSS_Info_Result>();
-    for (const TPosizioneSullaSpiaggia* p : FPosizioniSullaSpiaggia->ToArray_PerDataIniziale(true))
+    for (const TPosizioneSullaSpiaggia* p : FPosizioniSullaSpiaggia.ToArray_PerDataIniziale(true))
         if (!p->IsDeleted()) info->AddTemporalState(p->GetTemporalState(), p->NumeroProgressivo);
     return info;
 }
@@ -1093,13 +1113,13 @@ QString TPrenotazione::ResolveSpotPacketId(const TPosizioneSullaSpiaggia* ASpot)
 }
 
 QList<int32_t> TPrenotazione::GetFile_SoloPerPOS() const {
-    return Prenotazione_DatiDelProgetto::GetFile_SoloPerPOS(FPosizioniSullaSpiaggia->To_CellaId_Array(false, false));
+    return Prenotazione_DatiDelProgetto::GetFile_SoloPerPOS(FPosizioniSullaSpiaggia.To_CellaId_Array(false, false));
 }
 
 bool TPrenotazione::DeleteSpot_TranneLUnico(TPrenotazione* a_po, TPosizioneSullaSpiaggia* a_pss,
                                             TBooking_Spot_DeleteReason ADeleteReason, int32_t AGroupNumRef) {
     if (!a_po || !a_pss) return false;
-    if (a_po->FPosizioniSullaSpiaggia->Count(false) <= 0) return false;
+    if (a_po->FPosizioniSullaSpiaggia.Count(false) <= 0) return false;
     // All or nothing: a failure half-way puts back what was changed (the objects stay the same,
     // so the caller's pointers stay valid).
     const TPosizioneSullaSpiaggia spotBefore = *a_pss;

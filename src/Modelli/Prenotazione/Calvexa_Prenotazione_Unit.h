@@ -286,7 +286,7 @@ public:
     const TCliente_NellaPrenotazione* ClienteNellaPO_SeCreato() const {
         return FClienteNellaPO.load(std::memory_order_acquire);
     }
-    TElencoDi_PosizioneSullaSpiaggia* PosizioniSullaSpiaggia() const { return FPosizioniSullaSpiaggia.get(); }
+    TElencoDi_PosizioneSullaSpiaggia* PosizioniSullaSpiaggia() const { return &FPosizioniSullaSpiaggia; }
     // The resources and the purchases, made on first use (never null; several threads may ask at
     // once): most bookings of a season hold neither.
     TPrenotazione_Risorsa_Elenco* Risorse() const;
@@ -298,8 +298,8 @@ public:
     TPrenotazione_Storia_List* EventiAccaduti() const { return FStoriaList.get(); }
     TPrenotazione_Pagamento_Elenco* PagamentiList_SeEsiste() const { return FPagamentiList.get(); }
     TPrenotazione_Pagamento_Elenco* PagamentiList() { return GetPagamentiList(); }
-    TPrenotazione_NoShow_List* NowShowList() const { return FNowShowList.get(); }
-    TBooking_Spot_Displacement_List* SpotDisplacementList() const { return FSpotDisplacementList.get(); }
+    TPrenotazione_NoShow_List* NowShowList() const;
+    TBooking_Spot_Displacement_List* SpotDisplacementList() const;
 
     // ---- texts that most bookings of a season leave empty (a walk-in's day has no contact, no
     // account, no agreement), kept in one block made on the first one set
@@ -386,13 +386,16 @@ private:
     TBloccoFacoltativo<TDatiRari> FRari;
 
     mutable std::atomic<TCliente_NellaPrenotazione*> FClienteNellaPO{nullptr};  // owned
-    std::unique_ptr<TElencoDi_PosizioneSullaSpiaggia> FPosizioniSullaSpiaggia;
+    // Every booking holds booked spots: the list is part of the booking.
+    mutable TElencoDi_PosizioneSullaSpiaggia FPosizioniSullaSpiaggia;
     TFiglioAlPrimoUso<TPrenotazione_Risorsa_Elenco> FRisorse;
     TFiglioAlPrimoUso<TPOS_Acquisti> FPOS_Acquisti;
     std::unique_ptr<TPrenotazione_Storia_List> FStoriaList;
     std::unique_ptr<TPrenotazione_Pagamento_Elenco> FPagamentiList;
-    std::unique_ptr<TPrenotazione_NoShow_List> FNowShowList;
-    std::unique_ptr<TBooking_Spot_Displacement_List> FSpotDisplacementList;
+    // The no-show days and the spot moves, that few bookings have: one block made on the first.
+    struct TFigliRari;
+    TFigliRari& FigliRari();
+    std::unique_ptr<TFigliRari> FFigliRari;
 };
 
 // The identity of a booking when it was imported, as the data of its history event.
