@@ -961,7 +961,11 @@ constexpr int kFiniDelleParti[] = {1, 2, 3, 4, 6, 8, 11, 15, 22, 36};
 constexpr int kLettoriDelleParti = 3;
 // Connections left in the pool for the others while a reading holds its readers.
 constexpr int kConnessioniLasciate = 4;
+// A table of fewer rows gives a few hundred for a day: sooner read as one statement than parted.
+std::atomic<int64_t> g_righePerLeParti{40000};
 }  // namespace
+
+void TRepository_PO::ImpostaRighePerLeParti(int64_t a_righe) { g_righePerLeParti.store(a_righe); }
 
 bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args,
                                           TElencoDi_Prenotazione* a_bookings, bool& a_ok) {
@@ -975,6 +979,16 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
     static const QString kInizio = u"(:DataOraDa <= DataOraA)"_s;
     const QString sql = SQLSelectAll(a_conn, a_args);
     if (!sql.startsWith(kTesta) || sql.count(kInizio) != 1) return false;
+    if (const int64_t minime = g_righePerLeParti.load(); minime > 0) {
+        try {
+            TSQLiteQuery q(a_conn);
+            q.SetSQL(u"SELECT max(rowid) FROM PO"_s);  // the rows ever stored: one step down the table
+            q.Open();
+            if (q.Eof() || q.Fields(0).IsNull() || q.Fields(0).AsLargeInt() < minime) return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     std::vector<TFonteParti::TParte> parti;
     const TDateTime ultimo = std::trunc(a_args->FDataOraA);
     TDateTime da = a_args->FDataOraDa;

@@ -152,10 +152,13 @@ struct TRepository_PO {
     // each on a connection of its own from the pool, every one in the same state of the database
     // (a_conn holds the write lock while they start); the bookings come as Read_ToModel gives
     // them, in the order of the one statement, a_ok false when the reading failed. False when
-    // the reading is not split (a longer period, no (end, start) index, too few connections or
-    // processors, the lock not had): nothing was read then.
+    // the reading is not split (a longer period, a small table, no (end, start) index, too few
+    // connections or processors, the lock not had): nothing was read then.
     [[nodiscard]] static bool Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args,
                                                    TElencoDi_Prenotazione* a_bookings, bool& a_ok);
+    // The rows a table holds at least (by its highest row id) for its readings to be split (40,000;
+    // 0: any table).
+    static void ImpostaRighePerLeParti(int64_t a_righe);
     // Gives a new POId when empty and the creation time when zero, resets the modification
     // fields, validates (raising "Prenotazione Insert " + the missing fields) and inserts. False
     // on a database error; other exceptions pass.

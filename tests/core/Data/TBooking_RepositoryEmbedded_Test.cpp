@@ -434,6 +434,8 @@ std::vector<std::pair<QString, QString>> ReadAsOneStatement(TSQLiteConnection& a
 // without its time or with a "T".
 TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsOrder) {
     ASSERT_TRUE(AggiornaDatabase());
+    TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
+    const auto ripristina = qScopeGuard([] { TRepository_PO::ImpostaRighePerLeParti(40000); });
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     ASSERT_TRUE(conn);
     conn->ExecSQL(u"BEGIN"_s);
@@ -485,7 +487,18 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
         ASSERT_EQ(many->List().size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(many->List()[i]->Codice, expected[i].first) << i;
     }
-    // A longer period is read as one statement.
+    // A small table is read as one statement; so is a longer period.
+    TRepository_PO::ImpostaRighePerLeParti(n + 1);
+    {
+        TDBRec_PO_SelectArgs day;
+        day.FDataOraDa = D(7, 10);
+        day.FDataOraA = D(7, 10) + 0.99999;
+        TElencoDi_Prenotazione list;
+        bool ok = false;
+        EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &list, ok));
+        EXPECT_EQ(list.Count(), 0);
+    }
+    TRepository_PO::ImpostaRighePerLeParti(0);
     TDBRec_PO_SelectArgs season;
     season.FDataOraDa = D(6, 1);
     season.FDataOraA = D(9, 30);
@@ -500,6 +513,8 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
 // half way, neither both nor none.
 TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays) {
     ASSERT_TRUE(AggiornaDatabase());
+    TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
+    const auto ripristina = qScopeGuard([] { TRepository_PO::ImpostaRighePerLeParti(40000); });
     constexpr int kCoppie = 30;
     {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
