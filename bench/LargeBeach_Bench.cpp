@@ -58,7 +58,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Modelli/Occupazione/SogliaDeiBlocchiMappati_Unit.h"
+#include "Foundation/SogliaDeiBlocchiMappati_Unit.h"
 #include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Prezzi/TListino_Calcoli_GrigliaPrezziPerEntita_Unit.h"

@@ -7,6 +7,7 @@
 #include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/Common/DialogService_Widgets_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/SogliaDeiBlocchiMappati_Unit.h"
 #include "UI/Main/Main_Comandi_Registrazione_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "App/Main_AvvioUtilita_Unit.h"
@@ -52,6 +53,8 @@ bool AvviaFondamenta(QTextStream& a_err) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any reading: the season's large blocks are then given back when a reading is let go.
+    FissaLaSogliaDeiBlocchiMappati();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvexa"));
     QApplication::setApplicationVersion(QStringLiteral(CALVEXA_VERSION_STRING));

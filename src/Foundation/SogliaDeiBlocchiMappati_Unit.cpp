@@ -1,4 +1,4 @@
-#include "Modelli/Occupazione/SogliaDeiBlocchiMappati_Unit.h"
+#include "Foundation/SogliaDeiBlocchiMappati_Unit.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
