@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "BenchBesideFloor_Support.h"
+#include "BenchGridBeach_Support.h"
 #include "Modelli/GridEditor/GridEditor_Model_Unit.h"
 #include "App/GridEditor/TTopologia_FileLocale_Helper_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
-#include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
@@ -31,36 +31,7 @@ const QString kBeachId = u"{BEEF0000-0000-0000-0000-000000000080}"_s;
 
 std::unique_ptr<TTopologia> GrandeSpiaggia() {
     auto t = std::make_unique<TTopologia>();
-    auto s = std::make_unique<TSpiaggia>();
-    s->Id = kBeachId;
-    s->Codice = u"G"_s;
-    s->Nome = u"Grande"_s;
-    s->VersioneEditor = 2;
-    s->GridColumns = kCols;
-    s->GridRows = kRows;
-    for (int k = 0; k < 2; ++k) {
-        auto settore = std::make_unique<TSettore>();
-        settore->SettoreId = TQBX_GUIDHelper::NewGUID_AsString();
-        settore->TipoCella = k == 0 ? 11 : 401;
-        for (int r = k * kRows / 2; r < (k + 1) * kRows / 2; ++r)
-            for (int c = 0; c < kCols; ++c) {
-                auto cella = std::make_unique<TCellaNelSettore>();
-                cella->CellaId = TQBX_GUIDHelper::NewGUID_AsString();
-                cella->Visibile = true;
-                cella->Colonna = c + 1;
-                cella->RigaFisica = r + 1;
-                cella->NumeroNelSettore = r * kCols + c + 1;
-                cella->Codice = QString::number(r * kCols + c + 1);
-                cella->FilaPerListino = r + 1;
-                cella->RisorsaId = u"{RES}"_s;
-                cella->Layout_PosX = 2.0f + 3.0f * float(c);
-                cella->Layout_PosY = 2.0f + 4.0f * float(r);
-                cella->Layout_Larghezza = cella->Layout_Altezza = 2.0f;
-                settore->Add(std::move(cella));
-            }
-        s->Settori()->Add(std::move(settore));
-    }
-    (void)t->Spiagge()->Add(std::move(s));
+    (void)t->Spiagge()->Add(BenchGridBeach(kBeachId, kCols, kRows, u"{RES}"_s));
     return t;
 }
 

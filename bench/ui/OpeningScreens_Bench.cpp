@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "BenchBesideFloor_Support.h"
+#include "BenchGridBeach_Support.h"
 #include "StatisticsSeason_Support.h"
 #include "Tableau_Season_Support.h"
 #include "UI/Statistiche/Frame_StatoSpiaggia_Stat_Unit.h"
@@ -265,34 +266,7 @@ void ScriviTopologiaGrigliaLocale() {
     static const bool fatto = [] {
         constexpr int kCols = 75, kRows = 40;
         TTopologia t;
-        auto s = std::make_unique<TSpiaggia>();
-        s->Id = u"{BEEF0000-0000-0000-0000-000000003000}"_s;
-        s->Codice = u"G"_s;
-        s->Nome = u"Grande"_s;
-        s->VersioneEditor = 2;
-        s->GridColumns = kCols;
-        s->GridRows = kRows;
-        for (int k = 0; k < 2; ++k) {
-            auto settore = std::make_unique<TSettore>();
-            settore->SettoreId = TQBX_GUIDHelper::NewGUID_AsString();
-            settore->TipoCella = k == 0 ? 11 : 401;
-            for (int r = k * kRows / 2; r < (k + 1) * kRows / 2; ++r)
-                for (int c = 0; c < kCols; ++c) {
-                    auto cella = std::make_unique<TCellaNelSettore>();
-                    cella->CellaId = TQBX_GUIDHelper::NewGUID_AsString();
-                    cella->Visibile = true;
-                    cella->Colonna = c + 1;
-                    cella->RigaFisica = r + 1;
-                    cella->NumeroNelSettore = r * kCols + c + 1;
-                    cella->Codice = QString::number(r * kCols + c + 1);
-                    cella->FilaPerListino = r + 1;
-                    cella->Layout_PosX = 2.0f + 3.0f * float(c);
-                    cella->Layout_PosY = 2.0f + 4.0f * float(r);
-                    cella->Layout_Larghezza = cella->Layout_Altezza = 2.0f;
-                    settore->Add(std::move(cella));
-                }
-            s->Settori()->Add(std::move(settore));
-        }
+        auto s = BenchGridBeach(u"{BEEF0000-0000-0000-0000-000000003000}"_s, kCols, kRows);
         s->Larghezza = 2.0f + 3.0f * kCols;
         s->Altezza = 2.0f + 4.0f * kRows;
         (void)t.Spiagge()->Add(std::move(s));
