@@ -4,7 +4,8 @@
 // per month and per day from the bookings the view models chose, beside a floor measured here:
 // one pass over the bookings testing their two days and one hash of the payments' days, and the
 // one sort the per-customer lines need in the order asked (first day, ties by the guest's name in
-// the collation's order, then the money), the names ranked once per distinct name.
+// the collation's order, then the money), the names ranked once per distinct name. The op takes the
+// screen's road: the months and the days of the filter's days from one walk of the bookings.
 #include <benchmark/benchmark.h>
 
 #include <QCollator>
@@ -80,7 +81,10 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     const TRiepilogoPagamenti_Calcolo calcolo = TRiepilogoPagamenti_Controller::CreateViewModels(season.get(), &filter);
     const QList<TPrenotazione*>& filtered = calcolo.FilteredBookings;
     const QHash<QString, int32_t>* visible = calcolo.VisibleBookingsID.get();
-    double op = 0, floor = 0, clienti = 0, ordina = 0, mesiMs = 0, floorCollation = 0, floorSort = 0;
+    TPeriodoPagamenti periodo;
+    periodo.DataDa = filter.GetDateStart();
+    periodo.DataA = filter.GetDateEnd();
+    double op = 0, floor = 0, clienti = 0, ordina = 0, letturaMs = 0, mesiMs = 0, floorCollation = 0, floorSort = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -95,12 +99,15 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
         const auto righe = perCliente.ToSortedArray(TRiepilogoTotaliPerCliente_SortBy_Enum::rtpc_sb_DateStart, true);
         clienti = double(t.nsecsElapsed()) / 1e6;
         ordina = clienti - double(righeAt) / 1e6;
+        // As the screen fills its two pages: the filter's days, one walk read by both.
+        const TRiepilogoTotaliPerPeriodo_Lettura lettura = TRiepilogoTotaliPerPeriodo_Lettura::Leggi(filtered, visible, periodo);
+        letturaMs = double(t.nsecsElapsed()) / 1e6 - clienti;
         TRiepilogoTotaliPerMese_List perMese;
-        perMese.CreaRiepilogo(filtered, visible);
+        perMese.CreaRiepilogo(lettura);
         const auto mesi = perMese.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true);
-        mesiMs = double(t.nsecsElapsed()) / 1e6 - clienti;
+        mesiMs = double(t.nsecsElapsed()) / 1e6 - clienti - letturaMs;
         TRiepilogoTotaliPerGiorno_List perGiorno;
-        perGiorno.CreaRiepilogo(filtered, visible);
+        perGiorno.CreaRiepilogo(lettura);
         const auto giorni = perGiorno.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false);
         op = double(t.nsecsElapsed()) / 1e6;
         benchmark::DoNotOptimize(righe.constData());
@@ -164,8 +171,9 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     state.counters["payments"] = double(kBookings * kPaymentsPerBooking);
     state.counters["customers_ms"] = clienti;
     state.counters["customers_sort_ms"] = ordina;
+    state.counters["months_days_walk_ms"] = letturaMs;
     state.counters["months_ms"] = mesiMs;
-    state.counters["days_ms"] = op - clienti - mesiMs;
+    state.counters["days_ms"] = op - clienti - letturaMs - mesiMs;
     state.counters["op_ms"] = op;
     state.counters["floor_ms"] = floor;
     state.counters["floor_collation_ms"] = floorCollation;

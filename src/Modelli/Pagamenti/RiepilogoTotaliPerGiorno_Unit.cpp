@@ -104,47 +104,23 @@ void TRiepilogoTotaliPerGiorno_List::Somma(const TRiepilogoTotaliPerGiorno_Param
 void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
                                                    const QHash<QString, int32_t>* a_visibleBookingsID,
                                                    const TPeriodoPagamenti& a_periodo) {
+    CreaRiepilogo(TRiepilogoTotaliPerPeriodo_Lettura::Leggi(a_list, a_visibleBookingsID, a_periodo));
+}
+
+void TRiepilogoTotaliPerGiorno_List::CreaRiepilogo(const TRiepilogoTotaliPerPeriodo_Lettura& a_lettura) {
     Clear();
-    if (a_periodo.Delimitato()) {
-        TRiepilogoTotaliPerGiorno_Parametri par;
-        par.DataIniziale = a_periodo.DataDa;
-        par.DateMax = a_periodo.DataA;
-        CreaRiepilogoPrenotazione(par, a_list);
+    TRiepilogoTotaliPerGiorno_Parametri par;
+    if (a_lettura.Periodo.Delimitato()) {
+        par.DataIniziale = a_lettura.Periodo.DataDa;
+        par.DateMax = a_lettura.Periodo.DataA;
+        // No counted booking leaves every day empty.
+        if (!a_lettura.Note.Prenotazioni.empty()) Somma(par, a_lettura.Note);
         return;
     }
-    TDateTime first = 0, last = 0;
-    const auto widen = [&](TDateTime a_value) {
-        const TDateTime d = std::trunc(a_value);  // DateOf
-        if ((d != 0 && d < first) || first == 0) first = d;
-        if ((d != 0 && d > last) || last == 0) last = d;
-    };
-    const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
-    // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
-    TRiepilogoTotaliPerPeriodo_Note note;
-    note.Riserva(a_list.size());
-    for (const TPrenotazione* po : a_list) {
-        if (!po) continue;
-        note.Aggiungi(po);
-        if (po->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) continue;
-        if (!visibili.Contiene(po->Id)) continue;
-        const TDateTime s = std::trunc(po->GetDataIniziale_InFunzioneDiStato());  // DateOf
-        const TDateTime e = std::trunc(po->GetDataFinale_InFunzioneDiStato());
-        if ((s != 0 && s < first) || first == 0) first = s;
-        if ((e != 0 && e > last) || last == 0) last = e;
-        if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) {
-            // Its payments were just noted.
-            const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& n = note.Prenotazioni.back();
-            for (uint32_t k = 0; k < n.NumeroPagamenti; ++k) widen(note.Pagamenti[n.PrimoPagamento + k].Quando);
-        } else if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST()) {
-            for (const auto& p : *payments->LIST())
-                if (p) widen(p->DataOraOperazione);
-        }
-    }
-    if (first == 0 || last == 0) return;
-    TRiepilogoTotaliPerGiorno_Parametri par;
-    par.DataIniziale = first;
-    par.DateMax = last;
-    Somma(par, note);
+    if (a_lettura.GiorniDa == 0 || a_lettura.GiorniA == 0) return;
+    par.DataIniziale = a_lettura.GiorniDa;
+    par.DateMax = a_lettura.GiorniA;
+    Somma(par, a_lettura.Note);
 }
 
 TRiepilogoTotaliPerGiorno_Item* TRiepilogoTotaliPerGiorno_List::Find_ByViewModelId(int32_t a_id) const {

@@ -51,6 +51,8 @@ public:
     // cancelled, then the days of that range.
     void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID,
                        const TPeriodoPagamenti& a_periodo = {});
+    // The same from a walk already made (shared with the months of the same refresh).
+    void CreaRiepilogo(const TRiepilogoTotaliPerPeriodo_Lettura& a_lettura);
     TRiepilogoTotaliPerGiorno_Item* Find_ByViewModelId(int32_t a_id) const;
     // By day (oldest first unless a_directionAZ is false); only the days with a payment or a
     // refund unless a_keepAll.

@@ -207,46 +207,70 @@ void TRiepilogoTotaliPerMese_List::Somma(const TRiepilogoTotaliPerMese_Parametri
         if (!m->IsEmpty()) FList.push_back(std::move(m));
 }
 
-void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
-                                                 const QHash<QString, int32_t>* a_visibleBookingsID,
-                                                 const TPeriodoPagamenti& a_periodo) {
+TRiepilogoTotaliPerPeriodo_Lettura TRiepilogoTotaliPerPeriodo_Lettura::Leggi(const QList<TPrenotazione*>& a_list,
+                                                                            const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                                            const TPeriodoPagamenti& a_periodo) {
     using namespace RiepilogoTotaliPerMese_Unit_detail;
-    Clear();
+    TRiepilogoTotaliPerPeriodo_Lettura out;
+    out.Periodo = a_periodo;
     if (a_periodo.Delimitato()) {
-        TRiepilogoTotaliPerMese_Parametri par;
-        par.DataIniziale = a_periodo.DataDa;
-        par.NumeroDiMesi = NumeroDiMesi(a_periodo.DataDa, a_periodo.DataA);
-        par.Giorni = a_periodo;
-        CreaRiepilogoPrenotazione(par, a_list);
-        return;
+        out.Note = TRiepilogoTotaliPerPeriodo_Note::Da(a_list);
+        return out;
     }
-    TDateTime first = 0, last = 0;
     const TRiepilogoPagamenti_Visibili visibili(a_visibleBookingsID);
-    // One walk: the range of the visible bookings, and the notes of the counted ones for the sums.
-    TRiepilogoTotaliPerPeriodo_Note note;
+    // One walk: the notes of the counted bookings, and the two ranges of the visible ones.
+    TRiepilogoTotaliPerPeriodo_Note& note = out.Note;
     note.Riserva(a_list.size());
     for (const TPrenotazione* po : a_list) {
         if (!po) continue;
         note.Aggiungi(po);
         if (!visibili.Contiene(po->Id)) continue;
+        const bool perGiorni = po->Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata;
         const TDateTime s = DataDi(po->GetDataIniziale_InFunzioneDiStato());
         const TDateTime e = DataDi(po->GetDataFinale_InFunzioneDiStato());
-        if ((s != 0 && s < first) || first == 0) first = s;
-        if ((e != 0 && e > last) || last == 0) last = e;
+        if ((s != 0 && s < out.MesiDa) || out.MesiDa == 0) out.MesiDa = s;
+        if ((e != 0 && e > out.MesiA) || out.MesiA == 0) out.MesiA = e;
+        if (perGiorni) {
+            if ((s != 0 && s < out.GiorniDa) || out.GiorniDa == 0) out.GiorniDa = s;
+            if ((e != 0 && e > out.GiorniA) || out.GiorniA == 0) out.GiorniA = e;
+        }
+        const auto allarga = [&](TDateTime a_quando) {
+            Allarga(a_quando, out.MesiDa, out.MesiA);
+            if (perGiorni) Allarga(a_quando, out.GiorniDa, out.GiorniA);
+        };
         if (TRiepilogoTotaliPerPeriodo_Somme::IsContata(po)) {
             // Its payments were just noted.
             const TRiepilogoTotaliPerPeriodo_Note::TPrenotazione_Nota& n = note.Prenotazioni.back();
-            for (uint32_t k = 0; k < n.NumeroPagamenti; ++k) Allarga(note.Pagamenti[n.PrimoPagamento + k].Quando, first, last);
+            for (uint32_t k = 0; k < n.NumeroPagamenti; ++k) allarga(note.Pagamenti[n.PrimoPagamento + k].Quando);
         } else if (const TPrenotazione_Pagamento_Elenco* payments = po->PagamentiList_SeEsiste(); payments && payments->LIST()) {
             for (const auto& p : *payments->LIST())
-                if (p) Allarga(p->DataOraOperazione, first, last);
+                if (p) allarga(p->DataOraOperazione);
         }
     }
-    if (first == 0 || last == 0) return;
+    return out;
+}
+
+void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const QList<TPrenotazione*>& a_list,
+                                                 const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                 const TPeriodoPagamenti& a_periodo) {
+    CreaRiepilogo(TRiepilogoTotaliPerPeriodo_Lettura::Leggi(a_list, a_visibleBookingsID, a_periodo));
+}
+
+void TRiepilogoTotaliPerMese_List::CreaRiepilogo(const TRiepilogoTotaliPerPeriodo_Lettura& a_lettura) {
+    Clear();
     TRiepilogoTotaliPerMese_Parametri par;
-    par.DataIniziale = first;
-    par.NumeroDiMesi = NumeroDiMesi(first, last);
-    Somma(par, note);
+    if (a_lettura.Periodo.Delimitato()) {
+        par.DataIniziale = a_lettura.Periodo.DataDa;
+        par.NumeroDiMesi = NumeroDiMesi(a_lettura.Periodo.DataDa, a_lettura.Periodo.DataA);
+        par.Giorni = a_lettura.Periodo;
+        // No counted booking leaves every month empty.
+        if (!a_lettura.Note.Prenotazioni.empty()) Somma(par, a_lettura.Note);
+        return;
+    }
+    if (a_lettura.MesiDa == 0 || a_lettura.MesiA == 0) return;
+    par.DataIniziale = a_lettura.MesiDa;
+    par.NumeroDiMesi = NumeroDiMesi(a_lettura.MesiDa, a_lettura.MesiA);
+    Somma(par, a_lettura.Note);
 }
 
 TRiepilogoTotaliPerMese_Item* TRiepilogoTotaliPerMese_List::Find_ByViewModelId(int32_t a_id) const {

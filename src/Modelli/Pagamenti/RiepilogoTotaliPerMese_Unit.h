@@ -69,6 +69,22 @@ struct TRiepilogoTotaliPerPeriodo_Note {
     static TRiepilogoTotaliPerPeriodo_Note Da(const QList<TPrenotazione*>& a_list);
 };
 
+// The one walk that the months and the days of one refresh both read: the notes of the counted
+// bookings and, without a bounded period, the range of the visible bookings over their days and
+// their payments' days, for the months over every state and for the days without the cancelled.
+struct TRiepilogoTotaliPerPeriodo_Lettura {
+    TPeriodoPagamenti Periodo;
+    TRiepilogoTotaliPerPeriodo_Note Note;
+    TDateTime MesiDa = 0;
+    TDateTime MesiA = 0;
+    TDateTime GiorniDa = 0;
+    TDateTime GiorniA = 0;
+
+    static TRiepilogoTotaliPerPeriodo_Lettura Leggi(const QList<TPrenotazione*>& a_list,
+                                                    const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                    const TPeriodoPagamenti& a_periodo = {});
+};
+
 class TRiepilogoTotaliPerMese_Item : public TRiepilogoTotaliPerPeriodo_Somme {
 public:
     // The month's first day, as given.
@@ -104,6 +120,8 @@ public:
     // then the months of that range; none when a bound is missing.
     void CreaRiepilogo(const QList<TPrenotazione*>& a_list, const QHash<QString, int32_t>* a_visibleBookingsID,
                        const TPeriodoPagamenti& a_periodo = {});
+    // The same from a walk already made (shared with the days of the same refresh).
+    void CreaRiepilogo(const TRiepilogoTotaliPerPeriodo_Lettura& a_lettura);
     TRiepilogoTotaliPerMese_Item* Find_ByViewModelId(int32_t a_id) const;
     // Oldest first; newest first when a_directionAZ is false.
     QList<TRiepilogoTotaliPerMese_Item*> ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum a_orderBy, bool a_directionAZ) const;

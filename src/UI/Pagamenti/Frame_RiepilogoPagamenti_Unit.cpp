@@ -18,9 +18,11 @@
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
+#include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Modelli/Pagamenti/ElencoPagamenti_Unit.h"
 #include "Modelli/Pagamenti/PeriodoPagamenti_Unit.h"
 #include "Modelli/Pagamenti/RiepilogoPagamenti_Grid_ViewModel_Unit.h"
+#include "Modelli/Pagamenti/RiepilogoTotaliPerMese_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Pagamenti/Frame_ElencoPagamenti_EsportaComeCSV_Opzioni_Unit.h"
@@ -292,8 +294,12 @@ void TFrame_RiepilogoPagamenti::UpdateUIFromViewModels() {
         periodo.DataDa = filtro->GetDateStart();
         periodo.DataA = filtro->GetDateEnd();
     }
-    FPerMese_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo);
-    FPerGiorno_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo);
+    // One walk of the bookings for both pages.
+    const auto lettura = std::make_shared<const TRiepilogoTotaliPerPeriodo_Lettura>(TRiepilogoTotaliPerPeriodo_Lettura::Leggi(
+        FCtrl->BookingList() ? FCtrl->BookingList()->Array() : QList<TPrenotazione*>(), FCtrl->VisibleBookingsID().get(),
+        periodo));
+    FPerMese_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo, lettura);
+    FPerGiorno_ViewGrid->Aggiorna(FCtrl->BookingList(), FCtrl->VisibleBookingsID(), periodo, lettura);
     if (FViewModelsOnShow) {
         FView_Grid_GroupByGG->Aggiorna(const_cast<TElencoPagamenti*>(FViewModelsOnShow->GetPaymentList()),
                                        FViewModelsOnShow->GetGridVmTakeOwnsership());

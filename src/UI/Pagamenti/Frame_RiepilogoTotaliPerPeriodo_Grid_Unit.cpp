@@ -158,14 +158,17 @@ void TFrame_RiepilogoTotaliPerPeriodo_GridBase::ScriviRiga(int a_row, const QStr
 
 void TFrame_RiepilogoTotaliPerPeriodo_GridBase::Aggiorna(
     std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
-    std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID, const TPeriodoPagamenti& a_periodo) {
+    std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID, const TPeriodoPagamenti& a_periodo,
+    std::shared_ptr<const TRiepilogoTotaliPerPeriodo_Lettura> a_lettura) {
     FList = std::move(a_list);
     FVisibleBookingsID = std::move(a_visibleBookingsID);
     FPeriodo = a_periodo;
+    FLettura = std::move(a_lettura);
     FOrderDirectionAZ = true;
     FColumnClick_InProgress = false;
     Traduci();
     Riempi();
+    FLettura.reset();
 }
 
 void TFrame_RiepilogoTotaliPerPeriodo_GridBase::Clear() {
@@ -230,8 +233,10 @@ void TFrame_RiepilogoTotaliPerMese_Grid::PrimaDiChiamareFree() {
 void TFrame_RiepilogoTotaliPerMese_Grid::Riempi() {
     sgrid->setUpdatesEnabled(false);
     FItemArray.clear();
-    FRiepilogoTotaliPerMese->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
-                                           FPeriodo);
+    if (FLettura) FRiepilogoTotaliPerMese->CreaRiepilogo(*FLettura);
+    else
+        FRiepilogoTotaliPerMese->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
+                                               FPeriodo);
     FItemArray = FRiepilogoTotaliPerMese->ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, FOrderDirectionAZ);
     sgrid->setRowCount(int(FItemArray.size()));
     int row = 0;
@@ -269,8 +274,10 @@ void TFrame_RiepilogoTotaliPerGiorno_Grid::PrimaDiChiamareFree() {
 void TFrame_RiepilogoTotaliPerGiorno_Grid::Riempi() {
     sgrid->setUpdatesEnabled(false);
     FItemArray.clear();
-    FRiepilogoTotaliPerGiorno->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
-                                             FPeriodo);
+    if (FLettura) FRiepilogoTotaliPerGiorno->CreaRiepilogo(*FLettura);
+    else
+        FRiepilogoTotaliPerGiorno->CreaRiepilogo(FList ? FList->Array() : QList<TPrenotazione*>(), FVisibleBookingsID.get(),
+                                                 FPeriodo);
     FItemArray = FRiepilogoTotaliPerGiorno->ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese,
                                                           FOrderDirectionAZ, false);
     sgrid->setRowCount(int(FItemArray.size()));

@@ -21,6 +21,7 @@ class TRiepilogoTotaliPerGiorno_Item;
 class TRiepilogoTotaliPerGiorno_List;
 class TRiepilogoTotaliPerMese_Item;
 class TRiepilogoTotaliPerMese_List;
+struct TRiepilogoTotaliPerPeriodo_Lettura;
 
 class TFrame_RiepilogoTotaliPerMese_Chart : public QWidget {
     Q_OBJECT
@@ -42,10 +43,13 @@ public:
     explicit TFrame_RiepilogoTotaliPerPeriodo_GridBase(QWidget* a_owner);
     ~TFrame_RiepilogoTotaliPerPeriodo_GridBase() override;
     // The bookings and the ids of the visible ones (none: all); shared, not changed here. With
-    // the summary's days, the rows are those days' (and months').
+    // the summary's days, the rows are those days' (and months'). A walk of the same three made
+    // for both pages of one refresh (may be null) spares this page its own; a later fill (a
+    // header click) walks the list again.
     void Aggiorna(std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
                   std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID,
-                  const TPeriodoPagamenti& a_periodo = {});
+                  const TPeriodoPagamenti& a_periodo = {},
+                  std::shared_ptr<const TRiepilogoTotaliPerPeriodo_Lettura> a_lettura = {});
     void Clear();
     virtual void PrimaDiChiamareFree();
     virtual void Traduci() = 0;
@@ -65,6 +69,7 @@ protected:
     std::shared_ptr<TElencoDi_Prenotazione_Condiviso> FList;
     std::shared_ptr<const QHash<QString, int32_t>> FVisibleBookingsID;
     TPeriodoPagamenti FPeriodo;
+    std::shared_ptr<const TRiepilogoTotaliPerPeriodo_Lettura> FLettura;  // for the next fill only
     bool FOrderDirectionAZ = true;
     bool FColumnClick_InProgress = false;
     QList<Qt::Alignment> FAllineamenti;

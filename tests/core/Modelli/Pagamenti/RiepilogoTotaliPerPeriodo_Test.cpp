@@ -230,6 +230,68 @@ TEST_F(RiepilogoTotaliPerPeriodo, PeriodsOfDecadesGiveTheSeasonsMonthsAndDays) {
     EXPECT_EQ(giorni(dal1890), giorniStagione);
 }
 
+TEST_F(RiepilogoTotaliPerPeriodo, OneWalkGivesTheMonthsAndTheDaysTheirOwnRanges) {
+    // A visible cancelled booking in May widens the months' range, not the days': so the May payment
+    // of a counted booking that is not visible falls in a month shown, and in no day shown.
+    TElencoDi_Prenotazione list;
+    using T = TPOTipo_Enum;
+    auto x = Booking(u"{X}", u"24.20", u"Neri", D(5, 10), D(5, 12), T::POTipo_Prenotazione_Annullata, "40", "40", true);
+    Pagamento(x.get(), 1, DT(5, 10, 9, 0), "40");
+    auto y = Booking(u"{Y}", u"24.21", u"Rosa", D(5, 20), D(5, 22), T::POTipo_Prenotazione, "80", "80", true);
+    Pagamento(y.get(), 1, DT(5, 20, 9, 0), "80");
+    auto z = Booking(u"{Z}", u"24.22", u"Blu", D(7, 2), D(7, 4), T::POTipo_Prenotazione, "50", "50", true);
+    Pagamento(z.get(), 1, DT(7, 2, 9, 0), "50");
+    list.Add(std::move(x));
+    list.Add(std::move(y));
+    list.Add(std::move(z));
+    const QList<TPrenotazione*> all = list.ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO);
+    const QHash<QString, int32_t> visibili{{u"{X}"_s, 0}, {u"{Z}"_s, 0}};
+    const auto righeMesi = [](const TRiepilogoTotaliPerMese_List& a_list) {
+        QList<TRiga> rows;
+        for (const auto* i : a_list.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true))
+            rows << Riga(i->FMonthDisplayText, *i);
+        return rows;
+    };
+    const auto righeGiorni = [](const TRiepilogoTotaliPerGiorno_List& a_list) {
+        QList<TRiga> rows;
+        for (const auto* i : a_list.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false))
+            rows << Riga(i->FDateAsText, *i);
+        return rows;
+    };
+    struct TCaso {
+        const char* Nome;
+        TPeriodoPagamenti Periodo;
+        QList<TRiga> Mesi, Giorni;
+    };
+    const TCaso casi[] = {
+        {"the visible bookings' ranges",
+         {},
+         {{u"maggio 2024"_s, 1, 1, 1, 0, u"80,00"_s + E, u"0"_s, u"80,00"_s + E},
+          {u"luglio 2024"_s, 1, 1, 1, 0, u"50,00"_s + E, u"0"_s, u"50,00"_s + E}},
+         {{u"02/07/2024"_s, 1, 0, 1, 0, u"50,00"_s + E, u"0"_s, u"50,00"_s + E}}},
+        {"the summary's days",
+         {D(5, 1), D(5, 31)},
+         {{u"maggio 2024"_s, 1, 1, 1, 0, u"80,00"_s + E, u"0"_s, u"80,00"_s + E}},
+         {{u"20/05/2024"_s, 1, 0, 1, 0, u"80,00"_s + E, u"0"_s, u"80,00"_s + E}}},
+    };
+    for (const TCaso& c : casi) {
+        const TRiepilogoTotaliPerPeriodo_Lettura lettura = TRiepilogoTotaliPerPeriodo_Lettura::Leggi(all, &visibili, c.Periodo);
+        TRiepilogoTotaliPerMese_List mesi;
+        mesi.CreaRiepilogo(lettura);
+        TRiepilogoTotaliPerGiorno_List giorni;
+        giorni.CreaRiepilogo(lettura);
+        EXPECT_EQ(righeMesi(mesi), c.Mesi) << c.Nome;
+        EXPECT_EQ(righeGiorni(giorni), c.Giorni) << c.Nome;
+        // Each page reading the list on its own shows the same.
+        TRiepilogoTotaliPerMese_List mesiDaSoli;
+        mesiDaSoli.CreaRiepilogo(all, &visibili, c.Periodo);
+        TRiepilogoTotaliPerGiorno_List giorniDaSoli;
+        giorniDaSoli.CreaRiepilogo(all, &visibili, c.Periodo);
+        EXPECT_EQ(righeMesi(mesiDaSoli), c.Mesi) << c.Nome;
+        EXPECT_EQ(righeGiorni(giorniDaSoli), c.Giorni) << c.Nome;
+    }
+}
+
 TEST(RiepilogoTotaliPerPeriodo_Somme, SumsPastTheCurrencyRangeRaiseItsOverflow) {
     // The first amount fits; the second takes a sum past the range, or fits exactly.
     struct TCaso {
