@@ -44,6 +44,7 @@
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchBlitRecorder.h"
+#include "Modelli/Prenotazione/BlocchiDellaLettura_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
@@ -303,7 +304,10 @@ void ResetPeak() {
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 // The bytes the allocator has handed out and not had back (glibc).
-double HeapBytes() { return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd); }
+// The bookings' own blocks are mapped apart and counted beside.
+double HeapBytes() {
+    return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd) + double(BlocchiDellaLettura::ByteUsatiNeiBlocchi());
+}
 
 // The first reading of a beach in the process, and a first select of its rows, done before the
 // measured ones: the first also builds the topology's spot index that every later reading of the
@@ -429,7 +433,8 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
     const auto made = [](const void* a_p, const void* a_empty) { return a_p == a_empty ? nullptr : a_p; };
     const TPrenotazione none;
     for (const auto& b : a_list.List()) {
-        objects += block(b.get());
+        // A reading's bookings and booked spots lie in blocks of their own.
+        objects += double(BlocchiDellaLettura::ByteOccupati(b.get(), sizeof(TPrenotazione)));
         for (const QString* t : std::initializer_list<const QString*>{
                  &b->Id, &b->Codice, &b->CreatoDa(), &b->ModificatoDa(), &b->OspiteId(), &b->OspiteNome,
                  &b->OspiteTelefono(), &b->OspiteEmail(), &b->ContoId(), &b->PacchettoId, &b->ListinoId(),
@@ -443,7 +448,7 @@ QByteArray BytesOfTheBookings(const TElencoDi_Prenotazione& a_list) {
                               static_cast<const void*>(b->NowShowList()), static_cast<const void*>(b->EventiAccaduti())})
             others += block(c);
         for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
-            spots += block(p.get());
+            spots += double(BlocchiDellaLettura::ByteOccupati(p.get(), sizeof(TPosizioneSullaSpiaggia)));
             for (const QString* t : std::initializer_list<const QString*>{
                      &p->SpiaggiaId, &p->CellaId, &p->SettoreCodice, &p->OspiteDescrizione(), &p->PacchettoId, &p->Id,
                      &p->CreatoDaUserId(), &p->ModificatoDaUserId(), &p->SpostamentoDaId()})

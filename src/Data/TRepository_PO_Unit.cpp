@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/BlocchiDellaLettura_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Data/IPrenotazione_Repository_Unit.h"
@@ -756,12 +758,17 @@ bool Internal_Read_ToModel(IFonteLotti& a_fonte, TElencoDi_Prenotazione* a_booki
             if (!primo || !colonneLette) throw Exception(u"No columns."_s);
             const TColonneCopiate& colonne = *colonneLette;
             const int helpers = a_fonte.Fine() ? 0 : std::min(a_fonte.Convertitori(), QThread::idealThreadCount() - 1);
+            // A reading of more than one batch keeps its bookings in blocks of their own, apart
+            // from the rows and documents freed meanwhile (the first batch is made here too).
+            std::optional<TBlocchiDellaLettura_SuQuestoThread> blocchi;
+            if (helpers > 0) blocchi.emplace();
             TCoda coda(size_t(std::max(helpers, 1)) * 2);
             std::vector<std::thread> threads;
             try {
                 for (int i = 0; i < helpers; ++i)
                     threads.emplace_back([&coda, &colonne, &comune, osservatore] {
                         try {
+                            const TBlocchiDellaLettura_SuQuestoThread blocchi;
                             TCalvexa_Prenotazione_JsonReader_Scorta propria(&comune);
                             while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria, osservatore);
                         } catch (...) {

@@ -1,6 +1,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
+#include "Modelli/Prenotazione/BlocchiDellaLettura_Unit.h"
 
 #include <algorithm>
 #include <atomic>
@@ -101,6 +102,10 @@ struct TPrenotazione::TFigliRari {
     std::unique_ptr<TPrenotazione_NoShow_List> NoShow;
     std::unique_ptr<TBooking_Spot_Displacement_List> Spostamenti;
 };
+
+void* TPrenotazione::operator new(std::size_t a_byte) { return BlocchiDellaLettura::Alloca(a_byte); }
+void TPrenotazione::operator delete(void* a_p) noexcept { BlocchiDellaLettura::Libera(a_p); }
+static_assert(alignof(TPrenotazione) <= 8, "a block lays its objects out on 8 bytes");
 
 TPrenotazione::TPrenotazione() : FViewModelId(++g_bookingViewModelId) {}
 

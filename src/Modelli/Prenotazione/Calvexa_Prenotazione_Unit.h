@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,9 @@ public:
     ~TPrenotazione();
     TPrenotazione(const TPrenotazione&) = delete;
     TPrenotazione& operator=(const TPrenotazione&) = delete;
+    // A long reading's bookings come from blocks of their own (BlocchiDellaLettura_Unit.h).
+    static void* operator new(std::size_t a_byte);
+    static void operator delete(void* a_p) noexcept;
 
     // ---- lifecycle and copying
 

@@ -1,5 +1,6 @@
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
+#include "Modelli/Prenotazione/BlocchiDellaLettura_Unit.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -89,6 +90,10 @@ private:
 
 // -------------------------------------------------------------------------------------------------
 // TPosizioneSullaSpiaggia
+
+void* TPosizioneSullaSpiaggia::operator new(std::size_t a_byte) { return BlocchiDellaLettura::Alloca(a_byte); }
+void TPosizioneSullaSpiaggia::operator delete(void* a_p) noexcept { BlocchiDellaLettura::Libera(a_p); }
+static_assert(alignof(TPosizioneSullaSpiaggia) <= 8, "a block lays its objects out on 8 bytes");
 
 std::unique_ptr<TPosizioneSullaSpiaggia> TPosizioneSullaSpiaggia::DeepClone() const {
     return std::make_unique<TPosizioneSullaSpiaggia>(*this);

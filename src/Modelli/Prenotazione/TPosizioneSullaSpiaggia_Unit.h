@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,6 +49,10 @@ enum class TPosizioneNellaPO_StatoTemporale_Enum : uint8_t {
 
 class TPosizioneSullaSpiaggia {
 public:
+    // A long reading's booked spots come from blocks of their own (BlocchiDellaLettura_Unit.h).
+    static void* operator new(std::size_t a_byte);
+    static void operator delete(void* a_p) noexcept;
+
     std::unique_ptr<TPosizioneSullaSpiaggia> DeepClone() const;
     void DeepCopyFrom(const TPosizioneSullaSpiaggia* a_source);  // nothing for null
 

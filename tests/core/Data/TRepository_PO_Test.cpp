@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <QThread>
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include "Data/AggiornaDatabase_Unit.h"
@@ -7,6 +9,7 @@
 #include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 #include "Data/TRepository_PO_Posizione_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
+#include "Modelli/Prenotazione/BlocchiDellaLettura_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/SQLiteDb_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -238,6 +241,7 @@ TEST_F(BookingsTable, ManyRowsToBookingsInRowOrderEachAsReadAlone) {
         ASSERT_EQ(q.ExecSQL(), 1);
     }
     const QString sql = u"SELECT * FROM PO ORDER BY Codice"_s;
+    const size_t blocchiPrima = BlocchiDellaLettura::BlocchiTenuti();
     TElencoDi_Prenotazione bookings;
     {
         TSQLiteQuery q(*FConn);
@@ -260,6 +264,19 @@ TEST_F(BookingsTable, ManyRowsToBookingsInRowOrderEachAsReadAlone) {
                   TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(alone.get(), true))
             << i;
         EXPECT_EQ(read.DanniDiLettura(), alone->DanniDiLettura()) << i;
+    }
+    // Read on several threads, the bookings and their booked spots lie in blocks of their own,
+    // which go with the bookings.
+    if (BlocchiDellaLettura::Attivi() && QThread::idealThreadCount() > 1) {
+        EXPECT_GT(BlocchiDellaLettura::BlocchiTenuti(), blocchiPrima);
+        size_t fuori = 0;
+        for (const auto& b : bookings.List()) {
+            fuori += !BlocchiDellaLettura::InUnBlocco(b.get());
+            for (const auto& p : b->PosizioniSullaSpiaggia()->List()) fuori += !BlocchiDellaLettura::InUnBlocco(p.get());
+        }
+        EXPECT_EQ(fuori, 0u);
+        bookings.Clear();
+        EXPECT_EQ(BlocchiDellaLettura::BlocchiTenuti(), blocchiPrima);
     }
 }
 
