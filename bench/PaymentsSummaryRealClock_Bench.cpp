@@ -5,7 +5,8 @@
 // one pass over the bookings testing their two days and one hash of the payments' days, and the
 // one sort the per-customer lines need in the order asked (first day, ties by the guest's name in
 // the collation's order, then the money), the names ranked once per distinct name. The op takes the
-// screen's road: the months and the days of the filter's days from one walk of the bookings.
+// screen's road: the per-customer page's reload on a task of its own while the caller makes the
+// months and the days of the filter's days from one walk of the bookings.
 #include <benchmark/benchmark.h>
 
 #include <QCollator>
@@ -15,11 +16,13 @@
 #include <QString>
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
+#include "App/Pagamenti/RiepilogoTotaliPerCliente_Grid_Controller_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
 #include "Modelli/Pagamenti/RiepilogoTotaliPerGiorno_Unit.h"
@@ -84,32 +87,41 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     TPeriodoPagamenti periodo;
     periodo.DataDa = filter.GetDateStart();
     periodo.DataA = filter.GetDateEnd();
-    double op = 0, floor = 0, clienti = 0, ordina = 0, letturaMs = 0, mesiMs = 0, floorCollation = 0, floorSort = 0;
+    double op = 0, floor = 0, clienti = 0, letturaMs = 0, mesiMs = 0, periodiMs = 0, floorCollation = 0, floorSort = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        // As the screen shows its three totals: the per-customer page's reload on a task of its own,
+        // while the caller fills the months and the days; the op ends when both are done.
         TRiepilogoTotaliPerCliente_Filter f;
         f.SetObservedDateStart(base);
         f.SetObservedDateEnd(end);
         f.SetObservedDayForSlots(TClock::Today());
-        TRiepilogoTotaliPerCliente_List perCliente;
-        QList<TPrenotazione*> passed;
-        perCliente.CreaRiepilogoPrenotazione(filtered, visible, &f, &passed);
-        const qint64 righeAt = t.nsecsElapsed();
-        const auto righe = perCliente.ToSortedArray(TRiepilogoTotaliPerCliente_SortBy_Enum::rtpc_sb_DateStart, true);
-        clienti = double(t.nsecsElapsed()) / 1e6;
-        ordina = clienti - double(righeAt) / 1e6;
+        TRiepilogoTotaliPerCliente_Filter vuoto;
+        vuoto.SetObservedDateStart(base);
+        vuoto.SetObservedDateEnd(end);
+        TRiepilogoTotaliPerCliente_Righe perCliente;
+        std::thread clientiThread([&] {
+            QElapsedTimer c;
+            c.start();
+            perCliente = TRiepilogoTotaliPerCliente_Grid_Controller::CreaRighe(
+                filtered, visible, f, vuoto, true, TRiepilogoTotaliPerCliente_SortBy_Enum::rtpc_sb_DateStart, true);
+            clienti = double(c.nsecsElapsed()) / 1e6;
+        });
         // As the screen fills its two pages: the filter's days, one walk read by both.
         const TRiepilogoTotaliPerPeriodo_Lettura lettura = TRiepilogoTotaliPerPeriodo_Lettura::Leggi(filtered, visible, periodo);
-        letturaMs = double(t.nsecsElapsed()) / 1e6 - clienti;
+        letturaMs = double(t.nsecsElapsed()) / 1e6;
         TRiepilogoTotaliPerMese_List perMese;
         perMese.CreaRiepilogo(lettura);
         const auto mesi = perMese.ToSortedArray(TRiepilogoTotaliPerMese_OrderBy_Enum::rtpm_ob_AnnoMese, true);
-        mesiMs = double(t.nsecsElapsed()) / 1e6 - clienti - letturaMs;
+        mesiMs = double(t.nsecsElapsed()) / 1e6 - letturaMs;
         TRiepilogoTotaliPerGiorno_List perGiorno;
         perGiorno.CreaRiepilogo(lettura);
         const auto giorni = perGiorno.ToSortedArray(TRiepilogoTotaliPerGiorno_OrderBy_Enum::rtpm_ob_AnnoMese, true, false);
+        periodiMs = double(t.nsecsElapsed()) / 1e6;
+        clientiThread.join();
         op = double(t.nsecsElapsed()) / 1e6;
+        const QList<TRiepilogoTotaliPerCliente_Item*>& righe = perCliente.Items;
         benchmark::DoNotOptimize(righe.constData());
         benchmark::DoNotOptimize(mesi.constData());
         benchmark::DoNotOptimize(giorni.constData());
@@ -170,10 +182,10 @@ static void BM_PaymentsSummary_Totals_RealClock(benchmark::State& state) {
     }
     state.counters["payments"] = double(kBookings * kPaymentsPerBooking);
     state.counters["customers_ms"] = clienti;
-    state.counters["customers_sort_ms"] = ordina;
     state.counters["months_days_walk_ms"] = letturaMs;
     state.counters["months_ms"] = mesiMs;
-    state.counters["days_ms"] = op - clienti - letturaMs - mesiMs;
+    state.counters["days_ms"] = periodiMs - letturaMs - mesiMs;
+    state.counters["months_days_ms"] = periodiMs;
     state.counters["op_ms"] = op;
     state.counters["floor_ms"] = floor;
     state.counters["floor_collation_ms"] = floorCollation;

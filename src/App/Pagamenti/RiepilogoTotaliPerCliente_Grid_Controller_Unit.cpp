@@ -376,24 +376,44 @@ void TRiepilogoTotaliPerCliente_Grid_Controller::AvviaBuild(bool a_reload, const
     if (b->List) b->List->LetturaAvviata();
     QThreadPool::globalInstance()->start([this, b, ritorno = FRitorno->Handle()] {
         try {
-            b->Riepilogo = std::make_unique<TRiepilogoTotaliPerCliente_List>();
-            const QList<TPrenotazione*> bookings = b->List ? b->List->Array() : QList<TPrenotazione*>();
-            if (!bookings.isEmpty()) {
-                b->Riepilogo->CreaRiepilogoPrenotazione(bookings, b->Visible.get(), &b->Filter,
-                                                        b->Reload ? &b->Filtered : nullptr);
-                if (b->Reload) {
-                    TRiepilogoTotaliPerCliente_List maxima;
-                    maxima.CreaRiepilogoPrenotazione(bookings, b->Visible.get(), &b->FilterEmpty, nullptr);
-                    b->MaxResiduo = maxima.Max_daPagare();
-                    b->MaxGG = maxima.Max_gg();
-                }
-            }
-            b->Items = b->Riepilogo->ToSortedArray(b->OrderBy, b->AZ);
+            TRiepilogoTotaliPerCliente_Righe r =
+                CreaRighe(b->List ? b->List->Array() : QList<TPrenotazione*>(), b->Visible.get(), b->Filter, b->FilterEmpty,
+                          b->Reload, b->OrderBy, b->AZ);
+            b->Riepilogo = std::move(r.Riepilogo);
+            b->Items = std::move(r.Items);
+            b->Filtered = std::move(r.Filtered);
+            b->MaxResiduo = r.MaxResiduo;
+            b->MaxGG = r.MaxGG;
         } catch (const std::exception& e) {
             b->Errore = QString::fromUtf8(e.what());
         }
         ritorno.Posta(u"RiepilogoTotaliPerCliente.Build"_s, [this, b] { BuildTerminata(b); });
     });
+}
+
+TRiepilogoTotaliPerCliente_Righe TRiepilogoTotaliPerCliente_Grid_Controller::CreaRighe(
+    const QList<TPrenotazione*>& a_bookings, const QHash<QString, int32_t>* a_visibleBookingsID,
+    const TRiepilogoTotaliPerCliente_Filter& a_filter, const TRiepilogoTotaliPerCliente_Filter& a_filterEmpty, bool a_reload,
+    TRiepilogoTotaliPerCliente_SortBy_Enum a_orderBy, bool a_az) {
+    TRiepilogoTotaliPerCliente_Righe r;
+    r.Riepilogo = std::make_unique<TRiepilogoTotaliPerCliente_List>();
+    if (!a_bookings.isEmpty()) {
+        r.Riepilogo->CreaRiepilogoPrenotazione(a_bookings, a_visibleBookingsID, &a_filter, a_reload ? &r.Filtered : nullptr);
+        if (a_reload) {
+            // A line's remaining days, residue and settlement do not depend on the days observed.
+            if (a_filter.LasciaPassareOgniPrenotazione() && a_filterEmpty.LasciaPassareOgniPrenotazione()) {
+                r.MaxResiduo = r.Riepilogo->Max_daPagare();
+                r.MaxGG = r.Riepilogo->Max_gg();
+            } else {
+                TRiepilogoTotaliPerCliente_List maxima;
+                maxima.CreaRiepilogoPrenotazione(a_bookings, a_visibleBookingsID, &a_filterEmpty, nullptr);
+                r.MaxResiduo = maxima.Max_daPagare();
+                r.MaxGG = maxima.Max_gg();
+            }
+        }
+    }
+    r.Items = r.Riepilogo->ToSortedArray(a_orderBy, a_az);
+    return r;
 }
 
 void TRiepilogoTotaliPerCliente_Grid_Controller::BuildTerminata(const std::shared_ptr<TBuild>& b) {

@@ -96,8 +96,26 @@ struct TRiepilogoTotaliPerCliente_FiltroUI {
     bool SoloChiusi = false;
 };
 
+// What one build of the page makes from the shared booking list.
+struct TRiepilogoTotaliPerCliente_Righe {
+    std::unique_ptr<TRiepilogoTotaliPerCliente_List> Riepilogo;
+    QList<TRiepilogoTotaliPerCliente_Item*> Items;  // in the order asked
+    QList<TPrenotazione*> Filtered;                 // on a reload: the bookings of the lines
+    Currency MaxResiduo;                            // on a reload: the track bars' maxima
+    int32_t MaxGG = 0;
+};
+
 class TRiepilogoTotaliPerCliente_Grid_Controller {
 public:
+    // The lines through the filter in the order asked; on a reload also the bookings they show and
+    // the maxima of the lines through the empty filter (the same lines when the filter lets every
+    // booking pass, so they are not made twice). Runs on a pool task.
+    static TRiepilogoTotaliPerCliente_Righe CreaRighe(const QList<TPrenotazione*>& a_bookings,
+                                                      const QHash<QString, int32_t>* a_visibleBookingsID,
+                                                      const TRiepilogoTotaliPerCliente_Filter& a_filter,
+                                                      const TRiepilogoTotaliPerCliente_Filter& a_filterEmpty, bool a_reload,
+                                                      TRiepilogoTotaliPerCliente_SortBy_Enum a_orderBy, bool a_az);
+
     using TRepositoryFactory = std::function<std::shared_ptr<IBookingRepositoryController>()>;
 
     explicit TRiepilogoTotaliPerCliente_Grid_Controller(TRepositoryFactory a_repository = {});

@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstdint>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "Modelli/Pagamenti/RiepilogoPagamenti_Visibili_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +66,37 @@ const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
     }
     return it.value();
 }
+
+// A season's lines are made in parts of a few thousand bookings, side by side.
+constexpr size_t kPrenotazioniPerParte = 2000;
+
+// The bookings already listed, each once: a table of plain slots, where a hash set of 20,000
+// pointers cost more than a tenth of the list.
+class TInsiemeDiPuntatori {
+public:
+    explicit TInsiemeDiPuntatori(size_t a_quanti) {
+        if (a_quanti == 0) return;
+        FBit = 4;
+        while ((size_t(1) << FBit) < a_quanti * 2) ++FBit;
+        FSlot.assign(size_t(1) << FBit, nullptr);
+    }
+    // False when it was there already.
+    bool Inserisci(const void* a_p) {
+        const size_t maschera = FSlot.size() - 1;
+        size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(a_p)) * 0x9E3779B97F4A7C15ull) >> (64 - FBit));
+        for (;; i = (i + 1) & maschera) {
+            if (FSlot[i] == a_p) return false;
+            if (!FSlot[i]) {
+                FSlot[i] = a_p;
+                return true;
+            }
+        }
+    }
+
+private:
+    int FBit = 0;
+    std::vector<const void*> FSlot;
+};
 }  // namespace RiepilogoTotaliPerCliente_Unit_detail
 
 namespace RTPC_detail = RiepilogoTotaliPerCliente_Unit_detail;
@@ -93,6 +128,13 @@ void TRiepilogoTotaliPerCliente_Filter::SetObservedDate(TDateTime a_value) {
     FObservedDate = a_value;
     FObservedDate_trunc = DateTimeCore::DateOf(a_value);
     FObservedDate_exists = FObservedDate_trunc > 0;
+}
+
+bool TRiepilogoTotaliPerCliente_Filter::LasciaPassareOgniPrenotazione() const {
+    return !FText_exists && TemporalState_InProgress_Visible && TemporalState_Future_Visible &&
+           TemporalState_Over_Visible && TemporalState_Canceled_Visible && NumeroDiGGResidui < 1 &&
+           ImportoDaPagare <= Currency() &&
+           PagamentoChiuso == TRiepilogoTotaliPerCliente_FilterClose_Enum::rtpc_fc_NessunFiltro && !FObservedDate_exists;
 }
 
 bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po) const {
@@ -147,6 +189,12 @@ bool TRiepilogoTotaliPerCliente_Filter::IsPOVisible(const TPrenotazione* a_po, T
 
 TRiepilogoTotaliPerCliente_Item::TRiepilogoTotaliPerCliente_Item(TRiepilogoTotaliPerCliente_ItemKind AKind)
     : FViewModelId(RTPC_detail::g_viewModelId.fetch_add(1) + 1),
+      FKind(AKind),
+      FIsBooking(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking),
+      FIsGroupHeader(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_GroupHeader) {}
+
+TRiepilogoTotaliPerCliente_Item::TRiepilogoTotaliPerCliente_Item(TRiepilogoTotaliPerCliente_ItemKind AKind, TSenzaId)
+    : FViewModelId(0),
       FKind(AKind),
       FIsBooking(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking),
       FIsGroupHeader(AKind == TRiepilogoTotaliPerCliente_ItemKind::rtpcik_GroupHeader) {}
@@ -334,25 +382,63 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
     FMax_gg = 0;
     FMax_daPagare = Currency();
     if (a_po_list_out) a_po_list_out->clear();
-    QSet<const TPrenotazione*> out;
-    if (a_po_list_out) out.reserve(a_po_list.size());
     // One reading of the clock for the whole list: each reading looks up the time zone again.
     const TDateTime now = TClock::Now();
     const TRiepilogoPagamenti_Visibili visibili(AVisibleBookingsID);
-    FList.reserve(size_t(a_po_list.size()));
-    for (TPrenotazione* po : a_po_list) {
-        if (!po) continue;
-        if (!visibili.Contiene(po->Id)) continue;
-        if (!a_filter->IsPOVisible(po, now)) continue;
-        auto item = std::make_unique<TRiepilogoTotaliPerCliente_Item>(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
-        item->PrepareBooking(po, start, end, now);
-        FList.push_back(std::move(item));
-        if (a_po_list_out) {
-            const qsizetype before = out.size();
-            out.insert(po);
-            if (out.size() != before) a_po_list_out->append(po);
+    // The ids rise in the list's order: each booking's line takes the one of its place in the list.
+    const int32_t primoId = RTPC_detail::g_viewModelId.fetch_add(int32_t(a_po_list.size())) + 1;
+    // A part of the list: its lines in order, each beside its booking, and the error that stopped it.
+    struct TParte {
+        std::vector<std::unique_ptr<TRiepilogoTotaliPerCliente_Item>> Righe;
+        std::vector<TPrenotazione*> Prenotazioni;
+        std::exception_ptr Errore;
+    };
+    const size_t parti = TInParti_Quante(size_t(a_po_list.size()), RTPC_detail::kPrenotazioniPerParte);
+    std::vector<TParte> parte(parti);
+    // Each line reads only its own booking (what a booking makes on first use is safe to ask for
+    // from several threads) and the caller's filter, clock and visible ids, which nothing changes
+    // meanwhile; what each thread keeps of its own (the day texts) is per thread.
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        TParte& p = parte[a_k];
+        const qsizetype da = a_po_list.size() * qsizetype(a_k) / qsizetype(parti);
+        const qsizetype a = a_po_list.size() * qsizetype(a_k + 1) / qsizetype(parti);
+        // The project's lists (spots, packages) read by the lines stay the same for the whole part.
+        const TCalvexa_TieniDati tieni;
+        try {
+            p.Righe.reserve(size_t(a - da));
+            for (qsizetype n = da; n < a; ++n) {
+                TPrenotazione* po = a_po_list[n];
+                if (!po) continue;
+                if (!visibili.Contiene(po->Id)) continue;
+                if (!a_filter->IsPOVisible(po, now)) continue;
+                auto item = std::unique_ptr<TRiepilogoTotaliPerCliente_Item>(new TRiepilogoTotaliPerCliente_Item(
+                    TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking, TRiepilogoTotaliPerCliente_Item::TSenzaId{}));
+                item->FViewModelId = primoId + int32_t(n);
+                item->PrepareBooking(po, start, end, now);
+                p.Righe.push_back(std::move(item));
+                p.Prenotazioni.push_back(po);
+            }
+        } catch (...) {
+            p.Errore = std::current_exception();
+        }
+    });
+    // The lines in the list's order, up to the first error, which goes on.
+    size_t righe = 0;
+    for (const TParte& p : parte) righe += p.Righe.size();
+    FList.reserve(righe);
+    RTPC_detail::TInsiemeDiPuntatori passate(a_po_list_out ? righe : 0);
+    std::exception_ptr errore;
+    for (TParte& p : parte) {
+        for (size_t n = 0; n < p.Righe.size(); ++n) {
+            FList.push_back(std::move(p.Righe[n]));
+            if (a_po_list_out && passate.Inserisci(p.Prenotazioni[n])) a_po_list_out->append(p.Prenotazioni[n]);
+        }
+        if (p.Errore) {
+            errore = p.Errore;
+            break;
         }
     }
+    if (errore) std::rethrow_exception(errore);
     for (const auto& item : FList) {
         if (item->PO_GG_Remaining > FMax_gg) FMax_gg = item->PO_GG_Remaining;
         if (!item->Chiuso && item->TotaleResiduo > FMax_daPagare) FMax_daPagare = item->TotaleResiduo;

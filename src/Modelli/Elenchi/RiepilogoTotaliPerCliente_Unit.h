@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool IsPOVisible(const TPrenotazione* a_po) const;
     // The same at a given moment (local time): a list reads the clock once for all its bookings.
     [[nodiscard]] bool IsPOVisible(const TPrenotazione* a_po, TDateTime a_now) const;
+    // Every booking passes (no text, every state, no days, amount, payment or day asked for).
+    [[nodiscard]] bool LasciaPassareOgniPrenotazione() const;
 
     const QString& Text() const { return FText; }
     void SetText(const QString& a_value);
@@ -143,6 +145,11 @@ public:
     static QString GGToText(int32_t a_days);
 
 private:
+    friend class TRiepilogoTotaliPerCliente_List;
+    // A line of a list, whose ids the list gives out in its order.
+    struct TSenzaId {};
+    TRiepilogoTotaliPerCliente_Item(TRiepilogoTotaliPerCliente_ItemKind AKind, TSenzaId);
+
     int32_t FViewModelId;
     TRiepilogoTotaliPerCliente_ItemKind FKind;
     bool FIsBooking;
@@ -165,7 +172,10 @@ public:
 
     void Clear();
     int Count() const { return int(FList.size()); }
-    // "CreaRiepilogoPrenotazione Filter == null" for no filter (the list left empty).
+    // "CreaRiepilogoPrenotazione Filter == null" for no filter (the list left empty). A long list's
+    // lines are made in parts side by side while the caller waits, with the lines, their order and
+    // their view-model ids (rising in the list's order) of one walk; on an error the lines made
+    // before the failing booking stay, as in one walk.
     void CreaRiepilogoPrenotazione(const QList<TPrenotazione*>& a_po_list, const QHash<QString, int32_t>* AVisibleBookingsID,
                                    const TRiepilogoTotaliPerCliente_Filter* a_filter,
                                    QList<TPrenotazione*>* a_po_list_out);

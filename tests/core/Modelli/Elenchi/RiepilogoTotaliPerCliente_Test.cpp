@@ -221,6 +221,105 @@ TEST_F(Totali, ErrorsAndTheBuildOfTheList) {
     EXPECT_GT(list.Find_ByBookingId(u"K"_s)->ViewModelId(), oldId);
 }
 
+// What a line shows, as the grid, the CSV and the prints read it.
+QString Firma(const Item* a_i) {
+    QString spots, resources;
+    if (const TBooking_Dates_Slots_Resources* r = a_i->Dates_Slots_Resources()) {
+        spots = r->ToShortSlotCodes();
+        (void)r->ToResources(resources);
+    }
+    return QStringList{a_i->PO_Id, a_i->BookingCode, QString::number(int(a_i->BookingState)),
+                       QString::number(int(a_i->PO_TemporalState)), a_i->TemporalState_DisplayText,
+                       QString::number(a_i->PO_DateStart), QString::number(a_i->PO_DateEnd), a_i->PO_GG_asText,
+                       a_i->PO_GG_Remaining_asText, a_i->Day_index_of_total, a_i->Day_index_of_total_Short,
+                       a_i->Day_Kind_DisplayText, QString::number(a_i->PostiNum), a_i->MinValidPriceListRow_SpotCode(),
+                       a_i->Customer_Name, a_i->Customer_Guests, a_i->TotaleResiduo.ToString(),
+                       QString::number(int(a_i->ObservedDay_DayKind())), spots, resources}
+        .join(u'|');
+}
+
+// A season long enough to be made in parts: its lines, their order and their rising ids are those
+// of the bookings taken one at a time, and a booking listed twice, in two parts, is passed once.
+TEST_F(Totali, ASeasonMadeInPartsGivesTheLinesOfOneBookingAtATime) {
+    const TDateTime giorno = D(7, 15);
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    QList<TPrenotazione*> pos;
+    const P stati[] = {P::POTipo_Prenotazione, P::POTipo_Occupazione, P::POTipo_Prenotazione_InAttesa,
+                       P::POTipo_Prenotazione_Annullata, P::POTipo_Occupazione_Terminata};
+    const char16_t* celle[] = {u"{A1}", u"{A2}", u"{A3}"};
+    for (int n = 0; n < 7000; ++n) {
+        const TDateTime da = D(7, 1) + n % 20;
+        auto b = Prenotazione(da, da + n % 9, {celle[n % 3]});
+        b->Id = u"{K%1}"_s.arg(n);
+        b->Codice = u"24.%1"_s.arg(n);
+        b->OspiteNome = n % 11 == 0 ? QString() : u"Ospite %1"_s.arg(n % 700);
+        b->ImpostaStato_Force(stati[n % 5]);
+        b->TotaleResiduo = Currency(n % 300);
+        b->Pagato = n % 4 == 0;
+        pos << b.get();
+        bookings.push_back(std::move(b));
+    }
+    pos[10] = nullptr;
+    pos.append(pos[20]);  // the same booking again, in the last part
+    QHash<QString, int32_t> visible;
+    for (int n = 0; n < 7000; ++n)
+        if (n % 13 != 0) visible.insert(bookings[size_t(n)]->Id, 0);
+    TRiepilogoTotaliPerCliente_Filter f;
+    f.SetObservedDateStart(D(7, 1));
+    f.SetObservedDateEnd(D(8, 31));
+    f.SetObservedDayForSlots(giorno);
+    f.TemporalState_Over_Visible = false;
+
+    QStringList attese;
+    QList<TPrenotazione*> passateAttese;
+    const TDateTime now = TClock::Now();
+    for (TPrenotazione* po : pos) {
+        if (!po || !visible.contains(po->Id) || !f.IsPOVisible(po, now)) continue;
+        Item i(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
+        i.PrepareBooking(po, giorno, giorno, now);
+        attese << Firma(&i);
+        if (!passateAttese.contains(po)) passateAttese << po;
+    }
+    ASSERT_GT(attese.size(), 3000);
+
+    TRiepilogoTotaliPerCliente_List list;
+    QList<TPrenotazione*> passate;
+    list.CreaRiepilogoPrenotazione(pos, &visible, &f, &passate);
+    QStringList fatte;
+    int32_t id = 0;
+    for (const Item* i : list.ToSortedArray(SB::rtpc_sb_NonOrdinare, true)) {
+        fatte << Firma(i);
+        EXPECT_GT(i->ViewModelId(), id);
+        id = i->ViewModelId();
+        EXPECT_EQ(list.Find_ByViewModelId(id), i);
+    }
+    EXPECT_EQ(fatte, attese);
+    EXPECT_EQ(passate, passateAttese);
+
+    // A booking that cannot be shown, late in the list: the lines before it stay, as in one walk.
+    auto guasta = Booking(u"{G}", P::POTipo_NON_SPECIFICATO, giorno, giorno + 2);
+    visible.insert(guasta->Id, 0);
+    QList<TPrenotazione*> conGuasta = pos;
+    conGuasta.insert(5000, guasta.get());
+    QStringList prima;
+    for (qsizetype n = 0; n < 5000; ++n) {
+        TPrenotazione* po = conGuasta[n];
+        if (!po || !visible.contains(po->Id) || !f.IsPOVisible(po, now)) continue;
+        Item i(TRiepilogoTotaliPerCliente_ItemKind::rtpcik_Booking);
+        i.PrepareBooking(po, giorno, giorno, now);
+        prima << Firma(&i);
+    }
+    try {
+        list.CreaRiepilogoPrenotazione(conGuasta, &visible, &f, &passate);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Error Message"_s);
+    }
+    QStringList rimaste;
+    for (const Item* i : list.ToSortedArray(SB::rtpc_sb_NonOrdinare, true)) rimaste << Firma(i);
+    EXPECT_EQ(rimaste, prima);
+}
+
 TEST_F(Totali, PeriodOfTheList) {
     auto ok = Booking(u"K", P::POTipo_Prenotazione, D(7, 10), D(7, 12));
     TRiepilogoTotaliPerCliente_List list;
