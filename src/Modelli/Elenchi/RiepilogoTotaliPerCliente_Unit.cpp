@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,10 @@ const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
     return it.value();
 }
 
-// A season's lines are made in parts of a few thousand bookings, side by side.
+// A season's lines are made in parts of a few thousand bookings, side by side, and the collation
+// keys of its distinct names in parts of some hundreds.
 constexpr size_t kPrenotazioniPerParte = 2000;
+constexpr size_t kTestiPerParte = 500;
 
 // The bookings already listed, each once: a table of plain slots, where a hash set of 20,000
 // pointers cost more than a tenth of the list.
@@ -513,9 +516,24 @@ QList<TRiepilogoTotaliPerCliente_Item*> TRiepilogoTotaliPerCliente_List::ToSorte
             }
             row.Rank[size_t(field)] = it.value();
         }
+        // The keys of a season's few thousand names are made in parts side by side, a collator each
+        // (a collator is not to be shared between threads); a key does not depend on who made it.
         std::vector<QCollatorSortKey> keys;
         keys.reserve(texts.size());
-        for (const QString& text : texts) keys.push_back(collator.sortKey(text));
+        const size_t parti = TInParti_Quante(texts.size(), RTPC_detail::kTestiPerParte);
+        if (parti <= 1) {
+            for (const QString& text : texts) keys.push_back(collator.sortKey(text));
+        } else {
+            std::vector<std::vector<QCollatorSortKey>> inParte(parti);
+            TInParti_Esegui(parti, [&](size_t a_k) {
+                QCollator proprio;
+                proprio.setCaseSensitivity(Qt::CaseSensitive);
+                const size_t da = texts.size() * a_k / parti, a = texts.size() * (a_k + 1) / parti;
+                inParte[a_k].reserve(a - da);
+                for (size_t n = da; n < a; ++n) inParte[a_k].push_back(proprio.sortKey(texts[n]));
+            });
+            for (auto& k : inParte) keys.insert(keys.end(), std::make_move_iterator(k.begin()), std::make_move_iterator(k.end()));
+        }
         // The texts' indexes sorted, not the keys: moving a key costs more than comparing two.
         std::vector<int32_t> order(texts.size());
         for (size_t n = 0; n < order.size(); ++n) order[n] = int32_t(n);

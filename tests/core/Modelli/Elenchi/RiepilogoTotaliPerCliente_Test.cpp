@@ -320,6 +320,31 @@ TEST_F(Totali, ASeasonMadeInPartsGivesTheLinesOfOneBookingAtATime) {
     EXPECT_EQ(rimaste, prima);
 }
 
+// Thousands of distinct names, whose keys are made in parts: the order is still the collator's, pair by pair.
+TEST_F(Totali, ThousandsOfNamesSortAsTheCollatorComparesThemPairByPair) {
+    const QStringList radici{u"alba"_s, u"\u00e0lba"_s, u"Alba"_s, u"de luca"_s, u"De Luca"_s, u"\u00c9clair"_s, u"eclair"_s, u"Zeta"_s};
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    QList<TPrenotazione*> pos;
+    for (int n = 0; n < 2400; ++n) {
+        bookings.push_back(Booking(u"K", P::POTipo_Prenotazione, D(7, 10), D(7, 14)));
+        bookings.back()->Id = u"K%1"_s.arg(n);
+        bookings.back()->Codice = u"24.%1"_s.arg(n % 97);
+        bookings.back()->OspiteNome = radici[n % radici.size()] + u" "_s + QString::number((n * 7919) % 1200);
+        pos << bookings.back().get();
+    }
+    TRiepilogoTotaliPerCliente_List list;
+    TRiepilogoTotaliPerCliente_Filter f;
+    list.CreaRiepilogoPrenotazione(pos, nullptr, &f, nullptr);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    QList<Item*> expected = list.ToSortedArray(SB::rtpc_sb_NonOrdinare, true);
+    std::stable_sort(expected.begin(), expected.end(), [&](const Item* a, const Item* b) {
+        const int c = collator.compare(a->Customer_Name, b->Customer_Name);
+        return c != 0 ? c < 0 : collator.compare(a->BookingCode, b->BookingCode) < 0;
+    });
+    EXPECT_EQ(list.ToSortedArray(SB::rtpc_sb_OspiteNome, true), expected);
+}
+
 TEST_F(Totali, PeriodOfTheList) {
     auto ok = Booking(u"K", P::POTipo_Prenotazione, D(7, 10), D(7, 12));
     TRiepilogoTotaliPerCliente_List list;
