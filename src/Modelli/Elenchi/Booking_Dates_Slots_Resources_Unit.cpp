@@ -19,6 +19,33 @@ namespace Booking_Dates_Slots_Resources_Unit_detail {
 int64_t Day(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); }
 // Whole days from one date to the other, without sign.
 int32_t DaysBetween(TDateTime a_a, TDateTime a_b) { return int32_t(std::llabs(Day(a_a) - Day(a_b))); }
+
+// "Giorno n di m" and "n di m": a season's spots ask for the same few thousand pairs, so each pair's
+// texts are made once per thread and shared.
+struct TGiornoDi {
+    QString Intero;
+    QString Breve;
+};
+const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
+    const auto fa = [](TGiornoDi& a_out, int32_t n, int32_t m) {
+        a_out.Breve = Format(u"%d di %d"_s, {n, m});
+        a_out.Intero = u"Giorno "_s + a_out.Breve;
+    };
+    constexpr int32_t kLato = 512;
+    if (a_n < 0 || a_m < 0 || a_n >= kLato || a_m >= kLato) {
+        thread_local TGiornoDi fuori;
+        fa(fuori, a_n, a_m);
+        return fuori;
+    }
+    thread_local QHash<int32_t, TGiornoDi> fatti;
+    const int32_t chiave = a_n * kLato + a_m;
+    auto it = fatti.find(chiave);
+    if (it == fatti.end()) {
+        it = fatti.insert(chiave, TGiornoDi{});
+        fa(it.value(), a_n, a_m);
+    }
+    return it.value();
+}
 }  // namespace Booking_Dates_Slots_Resources_Unit_detail
 
 namespace BDSR_detail = Booking_Dates_Slots_Resources_Unit_detail;
@@ -70,7 +97,9 @@ void TBooking_Dates_Slots_Resources::Add(TDateTime ADate, const TPrenotazione* A
         item->BookingGuestName = ABooking->OspiteNome;
         item->BookingGuestTel = ABooking->OspiteTelefono();
         item->BookingGuestEMail = ABooking->OspiteEmail();
-        if (const TCliente_NellaPrenotazione* c = ABooking->ClienteNellaPO()) item->BookingGuestRequests = c->Richieste;
+        // Read without making the booking's customer record: a season's lists would give every
+        // booking one it does not have (an empty record reads as no requests).
+        if (const TCliente_NellaPrenotazione* c = ABooking->ClienteNellaPO_SeCreato()) item->BookingGuestRequests = c->Richieste;
     }
     if (const TPacchetto* p = Pacchetti_FindById(item->SlotPacketId))
         item->SlotPacketName = p->Nome().isEmpty() ? p->NomeMoltoCorto() : p->Nome();
@@ -173,8 +202,9 @@ std::unique_ptr<TBooking_Dates_Slots_Resources> TBooking_Dates_Slots_Resources_F
                 if (s <= o && o <= e) {
                     nOut = BDSR_detail::DaysBetween(s, o) + 1;
                     mOut = m;
-                    text = Format(u"Giorno %d di %d"_s, {nOut, mOut});
-                    shortText = Format(u"%d di %d"_s, {nOut, mOut});
+                    const BDSR_detail::TGiornoDi& testi = BDSR_detail::GiornoDi(nOut, mOut);
+                    text = testi.Intero;
+                    shortText = testi.Breve;
                 }
             }
             QStringList ids;

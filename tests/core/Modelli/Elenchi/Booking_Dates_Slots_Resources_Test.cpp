@@ -93,6 +93,23 @@ TEST_F(DaySlots, TheFieldsOfASlot) {
     EXPECT_EQ(text, u"[Standard] + 2 Sdraio."_s);
 }
 
+// A booking without customer details is shown without requests, and keeps none made for it; the
+// day texts of two stays of the same length and day are the same.
+TEST_F(DaySlots, ABookingWithoutCustomerDetailsKeepsNone) {
+    auto po = Prenotazione(D(7, 10), D(7, 14), {u"{A1}"});
+    auto altra = Prenotazione(D(7, 10), D(7, 14), {u"{A2}"});
+    const auto r = Build(po.get(), D(7, 12), D(7, 12));
+    const auto r2 = Build(altra.get(), D(7, 12), D(7, 12));
+    const TBooking_Slot_Resources& s = *r->FindDate(D(7, 12))->ReadOnlyList().front();
+    EXPECT_TRUE(s.BookingGuestRequests.isEmpty());
+    EXPECT_EQ(po->ClienteNellaPO_SeCreato(), nullptr);
+    EXPECT_EQ(s.SlotDateDisplayText, u"Giorno 3 di 5"_s);
+    EXPECT_EQ(s.SlotDateShortDisplayText, u"3 di 5"_s);
+    const TBooking_Slot_Resources& s2 = *r2->FindDate(D(7, 12))->ReadOnlyList().front();
+    EXPECT_EQ(s2.SlotDateDisplayText, u"Giorno 3 di 5"_s);
+    EXPECT_EQ(s2.SlotDateShortDisplayText, u"3 di 5"_s);
+}
+
 TEST_F(DaySlots, NoDayGivesAnEmptyObject) {
     auto po = Prenotazione(D(7, 10), D(7, 12));
     for (const auto& [from, to] : {std::pair{D(7, 20), D(7, 21)}, std::pair{D(7, 10), TDateTime(0)}}) {
