@@ -3,7 +3,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Topologia/TCellaId_Ordinali_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -185,10 +188,21 @@ TDateTime GiornoDellaCache(TDateTime ADate) { return DateOf(ADate) != 0 ? DateOf
 
 std::unique_ptr<TCache_SpotId_BookingInfo_Item> TCache_PacketId_BookingInfo_Factory::Create_forSpot(
     TDateTime ADay, const QString& ASpotId, const QList<TPrenotazione*>& ASpotBookings, const TCache_PacketId_PacketInfo* APacketInfo) {
-    QList<TPrenotazione*> current;
-    auto group = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray(ASpotBookings, ADay, ASpotId, &current);
-    if (group->BookingIdList_Current.size() != 1 || current.size() != 1) return nullptr;
-    const TPrenotazione* b = current.first();
+    // The one booking in progress on the spot that day, as the grouping by temporal state finds it
+    // (a no-show there is not in progress); none when two are.
+    const TPrenotazione* b = nullptr;
+    using S = TPrenotazioneStatoTemporale_Enum;
+    for (const TPrenotazione* x : ASpotBookings) {
+        if (!x) continue;
+        bool holds = false;
+        const S state = x->DeterminaStatoTemporale2(ADay, ASpotId, holds);
+        if ((!ASpotId.isEmpty() && !holds) || (state != S::pstInCorso && state != S::pstInCorso_SenzaCheckIn) ||
+            x->NoShow_Exists_CellaId_Date(ASpotId, ADay))
+            continue;
+        if (b) return nullptr;
+        b = x;
+    }
+    if (!b) return nullptr;
     auto item = std::make_unique<TCache_SpotId_BookingInfo_Item>();
     item->SpotId = ASpotId;
     item->BookingId = b->Id;
@@ -279,41 +293,78 @@ private:
 }  // namespace
 
 // What the booking caches were built from: the list (its bookings in its own order), the day and,
-// by spot and by booking id, the bookings each spot holds and what each booking was counted as.
+// by spot ordinal, the bookings each spot holds and, by booking, what it was counted as. Spots
+// and bookings are numbers here, so that a merge's many changes hash no spot id text.
 struct TCache::TIndice {
     const TElencoDi_Prenotazione* Lista = nullptr;
     TDateTime Giorno = 0;
-    QSet<QString> Posti;  // the spots that get items
-    QHash<QString, QList<TPrenotazione*>> PerPosto;
+    TCellaId_Ordinali Ordinali;
+    std::vector<uint8_t> ConItem;  // by ordinal: the spot gets an item
+    std::vector<std::vector<TPrenotazione*>> PerPosto;  // by ordinal
     struct TVoce {
         const TPrenotazione* Booking = nullptr;  // compared, never read: it may be gone
-        QStringList Posti;
+        QVarLengthArray<int32_t, 2> Posti;
         // The spots whose places reach the day (a day either side): a spot's item is made from
         // the bookings in progress there on the day alone, so another booking's change leaves it.
-        QStringList PostiDelGiorno;
+        QVarLengthArray<int32_t, 2> PostiDelGiorno;
         bool Contata = false;
         TDateTime Arrivo = 0, Partenza = 0;
     };
-    QHash<QString, TVoce> PerId;
+    // Each booking's entry keeps its slot while its id stays; a slot let go is taken again.
+    std::vector<TVoce> Voci;
+    std::vector<int32_t> Libere;
+    QHash<QString, int32_t> PerId;
     std::vector<const TPrenotazione*> Ordine;  // the list's bookings as they stood
+    // Bookings taken one by one since the build: the ordinals hold each new spot text met, so
+    // past about the list's size the caches are built whole again, which lets them go.
+    size_t Prese = 0;
 
-    static TVoce Voce(TPrenotazione* b, TDateTime a_giorno) {
+    explicit TIndice(size_t a_posti) : Ordinali(a_posti) {}
+
+    int32_t Ordinale(const QString& a_id) {
+        const int32_t o = Ordinali.Ordinale(a_id);
+        if (size_t(o) >= PerPosto.size()) {
+            PerPosto.resize(size_t(o) + 1);
+            ConItem.resize(size_t(o) + 1, 0);
+        }
+        return o;
+    }
+    TVoce Voce(TPrenotazione* b) {
         TVoce v;
         v.Booking = b;
-        v.Posti = PostiDi(b);
-        const double giorno = std::floor(a_giorno);
-        for (const auto& p : b->PosizioniSullaSpiaggia()->List())
-            if (p && std::floor(p->DataDa) - 1 <= giorno && giorno <= std::floor(p->DataA) + 1 &&
-                !v.PostiDelGiorno.contains(p->CellaId))
-                v.PostiDelGiorno.append(p->CellaId);
+        const double giorno = std::floor(Giorno);
+        for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
+            if (!p) continue;
+            const int32_t o = Ordinale(p->CellaId);
+            if (!v.Posti.contains(o)) v.Posti.append(o);
+            if (std::floor(p->DataDa) - 1 <= giorno && giorno <= std::floor(p->DataA) + 1 && !v.PostiDelGiorno.contains(o))
+                v.PostiDelGiorno.append(o);
+        }
         v.Contata = !SenzaArrivoEPartenza(b);
         v.Arrivo = b->DataOraDa();
         v.Partenza = b->DataOraA();
         return v;
     }
-    void Metti(TPrenotazione* b, const TVoce& v) {
-        for (const QString& s : v.Posti) PerPosto[s].append(b);
-        PerId.insert(b->Id, v);
+    // The entry into a_slot (a new one when negative); its slot.
+    int32_t Metti(TPrenotazione* b, TVoce&& v, int32_t a_slot) {
+        for (const int32_t o : v.Posti) PerPosto[size_t(o)].push_back(b);
+        if (a_slot < 0) {
+            if (!Libere.empty()) {
+                a_slot = Libere.back();
+                Libere.pop_back();
+            } else {
+                a_slot = int32_t(Voci.size());
+                Voci.emplace_back();
+            }
+        }
+        Voci[size_t(a_slot)] = std::move(v);
+        return a_slot;
+    }
+    void Togli(const TVoce& v) {
+        for (const int32_t o : v.Posti) {
+            std::vector<TPrenotazione*>& l = PerPosto[size_t(o)];
+            l.erase(std::remove(l.begin(), l.end(), v.Booking), l.end());
+        }
     }
 };
 
@@ -378,20 +429,30 @@ void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenota
         return;
     }
     // The same caches as the factories make, with what each spot and booking was made from kept.
-    auto indice = std::make_unique<TIndice>();
+    auto indice = std::make_unique<TIndice>(size_t(FSpotIdList.size()));
     indice->Lista = AListaOrigine;
     indice->Giorno = GiornoDellaCache(ADate);
+    // The map's spots first: their ordinals are their places in the list.
+    for (const QString& spot : FSpotIdList)
+        if (!spot.isEmpty()) indice->Ordinale(spot);
     bool idUnici = true;
+    indice->Voci.reserve(size_t(ABookingArray.size()));
+    indice->PerId.reserve(ABookingArray.size());
     for (TPrenotazione* b : ABookingArray) {
         if (!b) continue;
+        const int32_t slot = indice->Metti(b, indice->Voce(b), -1);
         if (indice->PerId.contains(b->Id)) idUnici = false;
-        indice->Metti(b, TIndice::Voce(b, indice->Giorno));
+        else indice->PerId.insert(b->Id, slot);
     }
     auto perPosto = std::make_unique<TCache_SpotId_BookingInfo>();
+    QList<TPrenotazione*> delPosto;
     for (const QString& spot : FSpotIdList) {
         if (spot.isEmpty()) continue;
-        indice->Posti.insert(spot);
-        perPosto->Add(TCache_PacketId_BookingInfo_Factory::Create_forSpot(indice->Giorno, spot, indice->PerPosto.value(spot),
+        const int32_t o = indice->Ordinale(spot);
+        indice->ConItem[size_t(o)] = 1;
+        const std::vector<TPrenotazione*>& l = indice->PerPosto[size_t(o)];
+        delPosto = QList<TPrenotazione*>(l.begin(), l.end());
+        perPosto->Add(TCache_PacketId_BookingInfo_Factory::Create_forSpot(indice->Giorno, spot, delPosto,
                                                                            FCache_PacketId_PacketInfo.get()));
     }
     FCache_SpotId_Booking = std::move(perPosto);
@@ -409,20 +470,34 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         !FCache_SpotId_Booking || !FCache_Date_BookingCount)
         return false;
     TIndice& I = *FIndice;
-    QSet<QString> ids;
+    if (I.Prese + size_t(AIds.size()) > std::max<size_t>(I.Ordine.size(), 4096)) return false;
+    // The told ids, each once, with the slot of its entry (-1: not in the caches before).
+    QHash<QString, int32_t> detti;
+    detti.reserve(AIds.size());
+    std::vector<int32_t> slotDi;
+    slotDi.reserve(size_t(AIds.size()));
+    std::vector<QString> idDi;
+    idDi.reserve(size_t(AIds.size()));
     TPuntatori vecchie;
     for (const QString& id : AIds) {
-        if (id.isEmpty() || ids.contains(id)) continue;
-        ids.insert(id);
-        if (const auto it = I.PerId.constFind(id); it != I.PerId.constEnd()) vecchie.Metti(it->Booking);
+        if (id.isEmpty() || detti.contains(id)) continue;
+        detti.insert(id, int32_t(slotDi.size()));
+        const int32_t slot = I.PerId.value(id, -1);
+        slotDi.push_back(slot);
+        idDi.push_back(id);
+        if (slot >= 0) vecchie.Metti(I.Voci[size_t(slot)].Booking);
     }
     // The bookings as they were and as they are now, the changed ones left out, must be the same
     // ones in the same order: anything else changed the list too. Walked by address, the ids read
     // only where the two differ: each such booking is a changed one, its id told once (Find's
     // booking: the first of its id).
     const auto& lista = AList.List();
-    QList<TPrenotazione*> messe;
-    QSet<QString> messi;
+    struct TMessa {
+        TPrenotazione* Booking;
+        int32_t Detto;
+    };
+    std::vector<TMessa> messe;
+    std::vector<uint8_t> messo(slotDi.size(), 0);
     size_t i = 0;
     for (const auto& p : lista) {
         TPrenotazione* b = p.get();
@@ -431,56 +506,77 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
             ++i;
             continue;
         }
-        if (!b || !ids.contains(b->Id) || messi.contains(b->Id)) return false;
-        messi.insert(b->Id);
-        messe.append(b);
+        if (!b) return false;
+        const auto it = detti.constFind(b->Id);
+        if (it == detti.cend() || messo[size_t(*it)]) return false;
+        messo[size_t(*it)] = 1;
+        messe.push_back({b, *it});
     }
     while (i < I.Ordine.size() && vecchie.Contiene(I.Ordine[i])) ++i;
     if (i != I.Ordine.size()) return false;
 
-    QSet<QString> toccate;
-    for (const QString& id : std::as_const(ids)) {
-        const auto it = I.PerId.find(id);
-        if (it == I.PerId.end()) continue;
-        const TIndice::TVoce v = *it;
-        for (const QString& s : v.PostiDelGiorno) toccate.insert(s);
-        for (const QString& s : v.Posti) {
-            auto p = I.PerPosto.find(s);
-            if (p == I.PerPosto.end()) continue;
-            p->removeIf([&](const TPrenotazione* b) { return b == v.Booking; });
-            if (p->isEmpty()) I.PerPosto.erase(p);
+    // The spots whose items are made again, each once, in the order first met.
+    std::vector<uint8_t> toccato(I.PerPosto.size(), 0);
+    std::vector<int32_t> toccate;
+    const auto tocca = [&](const TIndice::TVoce& v) {
+        for (const int32_t o : v.PostiDelGiorno) {
+            if (size_t(o) >= toccato.size()) toccato.resize(size_t(o) + 1, 0);
+            if (!toccato[size_t(o)]) {
+                toccato[size_t(o)] = 1;
+                toccate.push_back(o);
+            }
         }
+    };
+    for (size_t d = 0; d < slotDi.size(); ++d) {
+        if (slotDi[d] < 0) continue;
+        const TIndice::TVoce& v = I.Voci[size_t(slotDi[d])];
+        // A booking with no place near the day changes no spot's item: only its lists and counts.
+        tocca(v);
+        I.Togli(v);
         if (v.Contata) {
             FCache_Date_BookingCount->Conta(v.Arrivo, true, -1);
             FCache_Date_BookingCount->Conta(v.Partenza, false, -1);
         }
-        I.PerId.erase(it);
     }
-    for (TPrenotazione* b : std::as_const(messe)) {
-        const TIndice::TVoce v = TIndice::Voce(b, I.Giorno);
-        I.Metti(b, v);
-        for (const QString& s : v.PostiDelGiorno) toccate.insert(s);
+    for (const TMessa& m : messe) {
+        TIndice::TVoce v = I.Voce(m.Booking);
+        tocca(v);
         if (v.Contata) {
             FCache_Date_BookingCount->Conta(v.Arrivo, true, 1);
             FCache_Date_BookingCount->Conta(v.Partenza, false, 1);
         }
+        // The same id keeps its slot; a new one takes a slot.
+        const int32_t slot = I.Metti(m.Booking, std::move(v), slotDi[size_t(m.Detto)]);
+        if (slotDi[size_t(m.Detto)] < 0) I.PerId.insert(idDi[size_t(m.Detto)], slot);
+        slotDi[size_t(m.Detto)] = -1;
     }
+    // The told ids gone from the list let their slots go.
+    for (size_t d = 0; d < slotDi.size(); ++d) {
+        if (slotDi[d] < 0 || messo[d]) continue;
+        I.Voci[size_t(slotDi[d])] = TIndice::TVoce();
+        I.Libere.push_back(slotDi[d]);
+        I.PerId.remove(idDi[d]);
+    }
+    I.Prese += messe.size();
     I.Ordine.clear();
     for (const auto& b : lista) I.Ordine.push_back(b.get());
     // Each spot's item reads its bookings alone: a peer's many changes make theirs on the pool's
     // threads (a spot's item costs tens of microseconds), then they are put in in order.
     struct TNuovo {
-        QString Posto;
+        int32_t Posto;
         std::unique_ptr<TCache_SpotId_BookingInfo_Item> Item;
     };
     std::vector<TNuovo> nuovi;
-    for (const QString& s : std::as_const(toccate)) {
-        ACelle.append(s);
-        if (I.Posti.contains(s)) nuovi.push_back({s, nullptr});
+    ACelle.reserve(qsizetype(toccate.size()));
+    for (const int32_t o : toccate) {
+        ACelle.append(I.Ordinali.Id(o));
+        if (I.ConItem[size_t(o)]) nuovi.push_back({o, nullptr});
     }
     const TIndice& letto = I;
     const auto fai = [&](TNuovo& a_n) {
-        a_n.Item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(letto.Giorno, a_n.Posto, letto.PerPosto.value(a_n.Posto),
+        const std::vector<TPrenotazione*>& l = letto.PerPosto[size_t(a_n.Posto)];
+        a_n.Item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(letto.Giorno, letto.Ordinali.Id(a_n.Posto),
+                                                                       QList<TPrenotazione*>(l.begin(), l.end()),
                                                                        FCache_PacketId_PacketInfo.get());
     };
     constexpr size_t kPerIlPool = 64;
@@ -488,7 +584,7 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     else
         for (TNuovo& x : nuovi) fai(x);
     for (TNuovo& x : nuovi) {
-        FCache_SpotId_Booking->Remove(x.Posto);
+        FCache_SpotId_Booking->Remove(I.Ordinali.Id(x.Posto));
         FCache_SpotId_Booking->Add(std::move(x.Item));
     }
     ++FBookingGeneration;
@@ -496,5 +592,8 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
 }
 
 QList<TPrenotazione*> TCache::Prenotazioni_DelPosto(const QString& ASpotId) const {
-    return FIndice ? FIndice->PerPosto.value(ASpotId) : QList<TPrenotazione*>();
+    if (!FIndice) return {};
+    // A spot not met yet takes an ordinal with no bookings (the caches are the main thread's alone).
+    const std::vector<TPrenotazione*>& l = FIndice->PerPosto[size_t(FIndice->Ordinale(ASpotId))];
+    return QList<TPrenotazione*>(l.begin(), l.end());
 }

@@ -666,6 +666,39 @@ TEST_F(CacheMappeCambiInPosto, ManyBookingsChangedAtOnceAreTakenAsABuildFromEver
     EXPECT_EQ(TCache::Instance().BookingGeneration(), generazione);
 }
 
+// Bookings gone in one change, new ones (on the spots they left and on others) in the next, and
+// those new ones changed again and gone in a third: each step is taken as a build from every
+// booking makes it.
+TEST_F(CacheMappeCambiInPosto, BookingsGoneThenNewOnesThenTheseChangedAreTakenAsABuildFromEveryBookingMakesIt) {
+    QStringList gone;
+    for (int i = 0; i < 8; ++i) {
+        gone << u"{DCB%1}"_s.arg(i);
+        ASSERT_TRUE(FLista->Delete(gone.back()));
+    }
+    QStringList celle;
+    ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, gone, celle));
+    ComeDaCapo();
+    QStringList nuove;
+    for (int i = 0; i < 10; ++i) {
+        nuove << u"{NUOVA%1}"_s.arg(i);
+        auto b = PrenotazioneDopoUnCambio(nuove.back(), D(7, 9 + i % 3), D(7, 11), i % 2 ? kLibero : i);
+        b->OspiteNome = u"Nuovo %1"_s.arg(i);
+        FLista->Add(std::move(b));
+    }
+    ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, nuove, celle));
+    EXPECT_TRUE(celle.contains(IdPosto(kLibero)));
+    ComeDaCapo();
+    QStringList ancora;
+    for (int i = 0; i < 10; i += 3) {
+        ancora << nuove[i];
+        if (i % 2) ASSERT_TRUE(FLista->Delete(nuove[i]));
+        else Sostituisci(nuove[i], [](TPrenotazione& b) { b.OspiteNome = u"Cambiato"_s; });
+    }
+    ancora << gone.front();  // told, though neither before nor now in the list
+    ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ancora, celle));
+    ComeDaCapo();
+}
+
 // A result keeping its own list: a booking changed in it moves the list on, so that what is drawn
 // from the list sees the change, and the drawing is told which booking it was.
 TEST(SharedStateListaPropriaTest, ABookingReplacedInPlaceMovesTheListOnAndIsToldAsThatBooking) {
