@@ -71,6 +71,9 @@ const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
 // A season's lines are made in parts of a few thousand bookings, side by side, and the collation
 // keys of its distinct names in parts of some hundreds.
 constexpr size_t kPrenotazioniPerParte = 2000;
+// Up to eight parts: a line waits mostly on its booking's memory and on the allocator, and eight parts
+// made a season's 20,000 lines about a fifth sooner than four.
+constexpr size_t kPartiDiPrenotazioni = 8;
 constexpr size_t kTestiPerParte = 500;
 
 // The bookings already listed, each once: a table of plain slots, where a hash set of 20,000
@@ -396,7 +399,8 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
         std::vector<TPrenotazione*> Prenotazioni;
         std::exception_ptr Errore;
     };
-    const size_t parti = TInParti_Quante(size_t(a_po_list.size()), RTPC_detail::kPrenotazioniPerParte);
+    const size_t parti =
+        TInParti_Quante(size_t(a_po_list.size()), RTPC_detail::kPrenotazioniPerParte, RTPC_detail::kPartiDiPrenotazioni);
     std::vector<TParte> parte(parti);
     // Each line reads only its own booking (what a booking makes on first use is safe to ask for
     // from several threads) and the caller's filter, clock and visible ids, which nothing changes
