@@ -3,9 +3,11 @@
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -29,6 +31,9 @@ namespace BusySlot_Resources_Customer_Unit {
 
 using F = TBusySlot_Resources_Customer_FieldId;
 using P = TElencoDelGiorno_Pagina;
+// A part's spots when the list is made on several threads, and a part's rows when freed.
+constexpr size_t kOccupati_PostiPerParte = 1024;
+constexpr size_t kOccupati_RighePerParte = 1024;
 
 // The rules by which the day's summary counts a booked spot on a day.
 struct TRegoleDelRiepilogo : TSummary_Base {
@@ -47,7 +52,8 @@ bool IsCellaEsclusa(TIconeArea_Insieme_Enum a_insieme) {
     }
 }
 
-std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPrenotazione* a_po,
+// The row without its number, set once the rows before it are known.
+std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(const TPrenotazione* a_po,
                                                          const TPosizioneSullaSpiaggia* a_pss,
                                                          const TCellaNelSettore* a_cella, TDateTime a_dataDa,
                                                          TDateTime a_dataA, TDateTime oggi,
@@ -57,8 +63,6 @@ std::unique_ptr<TRowTexts_forPostiOccupatiGrid> CreaRiga(int32_t a_n, const TPre
     const TDateTime fine = a_dataA == 0 ? inizio : DateTimeCore::DateOf(a_dataA);
     TDateTime riferimento = inizio;
     if (fine > inizio && oggi >= inizio && oggi <= fine) riferimento = oggi;
-    r->NumeroProgressivo = a_n;
-    r->NumeroProgressivo_Text = QString::number(a_n);
     r->SlotCode_at_PriceListRow = Cella_ToShortLabel(a_cella);
     if (a_pss) {
         TDateTime da = DateTimeCore::DateOf(a_pss->DataDa);
@@ -142,7 +146,21 @@ TBusySlot_Resources_Customer_List::TBusySlot_Resources_Customer_List(TDateTime A
     for (int i = 0; i < 17; ++i) FHeadersTitle.insert(i, QString::fromUtf16(kTitoli[i]));
 }
 
-TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() = default;
+TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() {
+    // Thousands of rows of some twenty texts each: freed in parts, side by side.
+    const size_t parti = TInParti_Quante(FRows.size(), kOccupati_RighePerParte);
+    if (parti < 2) return;
+    try {
+        TInParti_Esegui(parti, [this, parti](size_t a_k) {
+            for (size_t i = FRows.size() * a_k / parti, fine = FRows.size() * (a_k + 1) / parti; i < fine; ++i)
+                FRows[i].reset();
+        });
+    } catch (...) {
+        // what is left is freed here
+    }
+}
+
+void TBusySlot_Resources_Customer_List::Riserva(size_t a_righe) { FRows.reserve(a_righe); }
 
 void TBusySlot_Resources_Customer_List::Add(std::unique_ptr<TRowTexts_forPostiOccupatiGrid> ARow) {
     if (ARow) FRows.push_back(std::move(ARow));
@@ -230,14 +248,21 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
     auto lista = std::make_shared<TBusySlot_Resources_Customer_List>(a_dataDa, a_dataA);
     const TDateTime inizio = DateTimeCore::DateOf(a_dataDa), fine = DateTimeCore::DateOf(a_dataA);
     const bool unGiorno = inizio == fine;
-    TElencoDelGiorno_DateBrevi date;
-    TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
     // One clock reading for the whole list: each reading looks up the time zone again.
     const TDateTime adesso = TClock::Now();
     const TDateTime oggi = DateTimeCore::DateOf(adesso);
-    int32_t n = 0;
-    if (a_spiaggia)
-        for (const TCellaNelSettore* cella : a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
+    const QList<TCellaNelSettore*> celle = a_spiaggia ? a_spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()
+                                                      : QList<TCellaNelSettore*>();
+    // Each part makes the rows of its range of spots; their numbers are set once every part has
+    // counted its rows.
+    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(size_t(celle.size()), kOccupati_PostiPerParte);
+    std::vector<std::vector<std::unique_ptr<TRowTexts_forPostiOccupatiGrid>>> righe(parti.Quante);
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
+        std::vector<std::unique_ptr<TRowTexts_forPostiOccupatiGrid>>& mie = righe[a_k];
+        TElencoDelGiorno_DateBrevi date;
+        TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+        for (size_t i = a_da; i < a_a; ++i) {
+            const TCellaNelSettore* cella = celle[qsizetype(i)];
             if (!cella || IsCellaEsclusa(cella->TipoCella)) continue;
             for (const TPrenotazione* po : a_indice.DelPosto(cella->CellaId)) {
                 int32_t giorni = 0;
@@ -260,11 +285,24 @@ std::shared_ptr<const IBusySlot_Resources_Customer_List> TBusySlot_Resources_Cus
                         mostrata = pss;
                         break;
                     }
-                auto riga = CreaRiga(++n, po, mostrata, cella, a_dataDa, a_dataA, oggi, date);
+                auto riga = CreaRiga(po, mostrata, cella, a_dataDa, a_dataA, oggi, date);
                 riga->SlotResourceAll_Text = risorse;
-                lista->Add(std::move(riga));
+                mie.push_back(std::move(riga));
             }
         }
+    });
+    std::vector<int32_t> prima(parti.Quante, 0);  // the rows made by the parts before
+    for (size_t k = 1; k < parti.Quante; ++k) prima[k] = prima[k - 1] + int32_t(righe[k - 1].size());
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t, size_t) {
+        int32_t n = prima[a_k];
+        for (const auto& r : righe[a_k]) {
+            r->NumeroProgressivo = ++n;
+            r->NumeroProgressivo_Text = QString::number(n);
+        }
+    });
+    lista->Riserva(size_t(prima.back()) + righe.back().size());
+    for (auto& parte : righe)
+        for (auto& r : parte) lista->Add(std::move(r));
     return lista;
 }
 

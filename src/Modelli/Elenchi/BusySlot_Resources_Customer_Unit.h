@@ -93,6 +93,8 @@ public:
     ~TBusySlot_Resources_Customer_List() override;
     // Null is ignored.
     void Add(std::unique_ptr<TRowTexts_forPostiOccupatiGrid> ARow);
+    // Room for that many rows.
+    void Riserva(size_t a_righe);
 
     TDateTime GetObservedDateStart() const override { return FObservedDateStart; }
     TDateTime GetObservedDateEnd() const override { return FObservedDateEnd; }

@@ -1,12 +1,16 @@
 #include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
+#include <numeric>
+
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Base/TPOTipo_Unit.h"
@@ -19,6 +23,9 @@ using namespace Qt::StringLiterals;
 namespace GuestList_inObservedDate_Unit {
 using F = TGuestList_inObservedDate_FieldId;
 using P = TElencoDelGiorno_Pagina;
+// A part's bookings when the list is made on several threads.
+constexpr size_t kOspiti_PrenotazioniPerParte = 512;
+constexpr size_t kOspiti_RighePerParte = 2048;
 }  // namespace GuestList_inObservedDate_Unit
 
 using namespace GuestList_inObservedDate_Unit;
@@ -58,7 +65,21 @@ QString TRowTexts::GetFieldValue(TGuestList_inObservedDate_FieldId a_id) const {
 
 TGuestList_inObservedDate::TGuestList_inObservedDate(TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
     : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {}
-TGuestList_inObservedDate::~TGuestList_inObservedDate() = default;
+TGuestList_inObservedDate::~TGuestList_inObservedDate() {
+    // Tens of thousands of lines of some twenty texts each: freed in parts, side by side.
+    const size_t parti = TInParti_Quante(FRows.size(), kOspiti_RighePerParte);
+    if (parti < 2) return;
+    try {
+        TInParti_Esegui(parti, [this, parti](size_t a_k) {
+            for (size_t i = FRows.size() * a_k / parti, fine = FRows.size() * (a_k + 1) / parti; i < fine; ++i)
+                FRows[i].reset();
+        });
+    } catch (...) {
+        // what is left is freed here
+    }
+}
+
+void TGuestList_inObservedDate::Riserva(size_t a_righe) { FRows.reserve(a_righe); }
 
 void TGuestList_inObservedDate::AddRow(std::unique_ptr<TRowTexts> ARow) {
     if (ARow) FRows.push_back(std::move(ARow));
@@ -100,60 +121,88 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
     if (inizio == fine) FObservedDate = inizio;
     auto lista = std::make_shared<TGuestList_inObservedDate>(inizio, fine);
     const QList<TPrenotazione*>& prenotazioni = a_indice.PerNome();
-    TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
     // One clock reading for the whole list: each reading looks up the time zone again.
     const TDateTime adesso = TClock::Now();
-    TElencoDelGiorno_DateBrevi date;
-    int32_t n = 0;
-    for (const TPrenotazione* po : prenotazioni) {
+    const TDateTime giorno = FObservedDate;
+    // Each part makes the lines of its range of bookings; their numbers are set once every part
+    // has counted its listed bookings.
+    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(size_t(prenotazioni.size()), kOspiti_PrenotazioniPerParte);
+    std::vector<std::vector<std::unique_ptr<TRowTexts>>> righe(parti.Quante);  // null: an empty line
+    std::vector<int32_t> elencate(parti.Quante, 0);
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
+        std::vector<std::unique_ptr<TRowTexts>>& mie = righe[a_k];
+        mie.reserve((a_a - a_da) * 3);
+        TDeterminaRisorsePerIlPostoNelGiorno_Helper helper;
+        TElencoDelGiorno_DateBrevi date;
         QList<TPosizioneSullaSpiaggia*> posti;
-        for (TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), inizio, fine, true, adesso))
-            if (pss && !pss->IsDeleted()) posti << pss;
-        if (posti.isEmpty()) continue;
-        ++n;
-        auto b = std::make_unique<TRowTexts>();
-        b->RowKind = TGuestList_inObservedDate_RowKind::globrk_Header_Booking;
-        b->NumeroProgressivo = n;
-        b->NumeroProgressivo_Text = QString::number(n);
-        b->Ospite_Nome = po->OspiteNome;
-        b->Ospite_Telefono = po->OspiteTelefono();
-        b->Ospite_Email = po->OspiteEmail();
-        b->Prenotazione_Codice = po->Codice;
-        b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
-        b->Prenotazione_DataDa_Text = date(DateTimeCore::DateOf(po->DataOraDa()));
-        b->Prenotazione_DataA_Text = date(DateTimeCore::DateOf(po->DataOraA()));
-        b->Prenotazione_GG_Text = P::Numero(po->DeterminaNumeroDiGiorniPrenotati());
-        b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
-        b->Prenotazione_NumPosti_Text = P::Numero(posti.size());
-        b->Prenotazione_Posti = TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
-        b->Pagato = po->Pagato;
-        b->Pagato_Text = TTraduci::Id(po->Pagato ? 2581 : 2582);
-        const QString testoN = b->NumeroProgressivo_Text;
-        lista->AddRow(std::move(b));
-        int32_t m = 0;
-        for (const TPosizioneSullaSpiaggia* pss : posti) {
-            ++m;
-            auto s = std::make_unique<TRowTexts>();
-            s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
-            s->NumeroProgressivo = n;
-            const QString testoM = P::Numero(m);
-            s->NumeroProgressivo_Text = testoN + u'.' + testoM;
-            s->BookingSpot_CountBooking_dot_Slot_AsText = testoN + u'_' + testoM;
-            s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
-            if (FObservedDate != 0) {
-                s->BookingSpot_Resources_AsText = helper.GetRisorse(FObservedDate, pss->CellaId, po);
+        for (size_t i = a_da; i < a_a; ++i) {
+            const TPrenotazione* po = prenotazioni[qsizetype(i)];
+            posti.clear();
+            for (TPosizioneSullaSpiaggia* pss : TPrenotazione_PostiDelPeriodo(*po, QString(), inizio, fine, true, adesso))
+                if (pss && !pss->IsDeleted()) posti << pss;
+            if (posti.isEmpty()) continue;
+            ++elencate[a_k];
+            auto b = std::make_unique<TRowTexts>();
+            b->RowKind = TGuestList_inObservedDate_RowKind::globrk_Header_Booking;
+            b->Ospite_Nome = po->OspiteNome;
+            b->Ospite_Telefono = po->OspiteTelefono();
+            b->Ospite_Email = po->OspiteEmail();
+            b->Prenotazione_Codice = po->Codice;
+            b->Prenotazione_Stato_Text = TPOTipo_Helper::ToDisplayText(po->Stato());
+            b->Prenotazione_DataDa_Text = date(DateTimeCore::DateOf(po->DataOraDa()));
+            b->Prenotazione_DataA_Text = date(DateTimeCore::DateOf(po->DataOraA()));
+            b->Prenotazione_GG_Text = P::Numero(po->DeterminaNumeroDiGiorniPrenotati());
+            b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
+            b->Prenotazione_NumPosti_Text = P::Numero(posti.size());
+            b->Prenotazione_Posti = TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
+            b->Pagato = po->Pagato;
+            b->Pagato_Text = TTraduci::Id(po->Pagato ? 2581 : 2582);
+            mie.push_back(std::move(b));
+            for (const TPosizioneSullaSpiaggia* pss : posti) {
+                auto s = std::make_unique<TRowTexts>();
+                s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
+                s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
+                if (giorno != 0) s->BookingSpot_Resources_AsText = helper.GetRisorse(giorno, pss->CellaId, po);
+                TDateTime da = DateTimeCore::DateOf(pss->DataDa);
+                if (da == 0) da = DateTimeCore::DateOf(po->GetFirstBusyDay());
+                TDateTime a = DateTimeCore::DateOf(pss->DataA);
+                if (a == 0) a = DateTimeCore::DateOf(po->GetLastBusyDay());
+                s->BookingSpot_DateStart_AsText = date(da);
+                s->BookingSpot_DateEnd_AsText = date(a);
+                s->BookingSpot_Days_AsText = P::Numero(P::GiorniDelPeriodo(da, a));
+                mie.push_back(std::move(s));
             }
-            TDateTime da = DateTimeCore::DateOf(pss->DataDa);
-            if (da == 0) da = DateTimeCore::DateOf(po->GetFirstBusyDay());
-            TDateTime a = DateTimeCore::DateOf(pss->DataA);
-            if (a == 0) a = DateTimeCore::DateOf(po->GetLastBusyDay());
-            s->BookingSpot_DateStart_AsText = date(da);
-            s->BookingSpot_DateEnd_AsText = date(a);
-            s->BookingSpot_Days_AsText = P::Numero(P::GiorniDelPeriodo(da, a));
-            lista->AddRow(std::move(s));
+            mie.emplace_back();
         }
-        lista->AddEmptyRow();
-    }
+    });
+    // The numbers: a booking's, and each of its spots' "n.m" and "n_m".
+    std::vector<int32_t> prima(parti.Quante, 0);  // the bookings listed by the parts before
+    for (size_t k = 1; k < parti.Quante; ++k) prima[k] = prima[k - 1] + elencate[k - 1];
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t, size_t) {
+        int32_t n = prima[a_k], m = 0;
+        QString testoN;
+        for (const std::unique_ptr<TRowTexts>& r : righe[a_k]) {
+            if (!r) continue;
+            if (r->IsBookingRow()) {
+                ++n;
+                m = 0;
+                testoN = QString::number(n);
+                r->NumeroProgressivo_Text = testoN;
+            } else {
+                const QString testoM = P::Numero(++m);
+                r->NumeroProgressivo_Text = testoN + u'.' + testoM;
+                r->BookingSpot_CountBooking_dot_Slot_AsText = testoN + u'_' + testoM;
+            }
+            r->NumeroProgressivo = n;
+        }
+    });
+    lista->Riserva(std::accumulate(righe.begin(), righe.end(), size_t(0),
+                                   [](size_t a_n, const auto& a_parte) { return a_n + a_parte.size(); }));
+    for (std::vector<std::unique_ptr<TRowTexts>>& parte : righe)
+        for (std::unique_ptr<TRowTexts>& r : parte) {
+            if (r) lista->AddRow(std::move(r));
+            else lista->AddEmptyRow();
+        }
     return lista;
 }
 

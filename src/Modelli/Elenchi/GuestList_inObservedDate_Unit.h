@@ -100,6 +100,8 @@ public:
     void AddRow(std::unique_ptr<TRowTexts> ARow);
     // An empty line after each booking's lines: every one is the same empty row, made once.
     void AddEmptyRow();
+    // Room for that many lines.
+    void Riserva(size_t a_righe);
     TDateTime GetDateStart() const override { return FObservedDateStart; }
     TDateTime GetDateEnd() const override { return FObservedDateEnd; }
     QList<const TRowTexts*> GetSortedRows() const override;

@@ -5,9 +5,11 @@
 #include "Modelli/Disegno/DisegnaSpiaggia_Specifica_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -18,6 +20,14 @@
 using namespace Qt::StringLiterals;
 
 using P = TElencoDelGiorno_Pagina;
+
+namespace TabellaCelleLibereOccupate_Unit_detail {
+// A part's spots when the table is made on several threads, and a part's rows when freed.
+constexpr size_t kPostiPerParte = 2048;
+constexpr size_t kRighePerParte = 2048;
+}  // namespace TabellaCelleLibereOccupate_Unit_detail
+
+namespace D_Tabella = TabellaCelleLibereOccupate_Unit_detail;
 
 QString TTabellaCelleLibereOccupate_Model_Item::State_to_DisplayText() const {
     return TTraduci::Id(IsFree ? 2839 : 2840);
@@ -37,7 +47,21 @@ QString TTabellaCelleLibereOccupate_Model_Item::OccupataDa_to_DisplayText() cons
 }
 
 TTabellaCelleLibereOccupate_Model::TTabellaCelleLibereOccupate_Model() = default;
-TTabellaCelleLibereOccupate_Model::~TTabellaCelleLibereOccupate_Model() = default;
+TTabellaCelleLibereOccupate_Model::~TTabellaCelleLibereOccupate_Model() {
+    // A row per spot of a large beach: freed in parts, side by side.
+    const size_t parti = TInParti_Quante(FItems.size(), D_Tabella::kRighePerParte);
+    if (parti < 2) return;
+    try {
+        TInParti_Esegui(parti, [this, parti](size_t a_k) {
+            for (size_t i = FItems.size() * a_k / parti, fine = FItems.size() * (a_k + 1) / parti; i < fine; ++i)
+                FItems[i].reset();
+        });
+    } catch (...) {
+        // what is left is freed here
+    }
+}
+
+void TTabellaCelleLibereOccupate_Model::Riserva(size_t a_righe) { FItems.reserve(a_righe); }
 
 void TTabellaCelleLibereOccupate_Model::Add(std::unique_ptr<TTabellaCelleLibereOccupate_Model_Item> a_item) {
     if (a_item) FItems.push_back(std::move(a_item));
@@ -98,6 +122,8 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
     model->FTitle = TTraduci::Id(2834);
     model->FTitle_Date = RigaData(a_dataDa, a_dataA);
     FIndice = &a_indice;
+    // The spots in the table's order, then their rows made in parts side by side.
+    std::vector<std::pair<const TSettore*, const TCellaNelSettore*>> celle;
     for (const TSettore* settore : a_spiaggia->Settori()->ToArray()) {
         if (!settore) continue;
         for (const TCellaNelSettore* cella :
@@ -106,6 +132,14 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
             const TIconeArea_Insieme_TipoEnum tipo = TIconeAreaHelper::Insieme_to_Tipo(cella->TipoCella);
             if (tipo == TIconeArea_Insieme_TipoEnum::iait_Passerelle || tipo == TIconeArea_Insieme_TipoEnum::iait_Piscina)
                 continue;
+            celle.emplace_back(settore, cella);
+        }
+    }
+    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(celle.size(), D_Tabella::kPostiPerParte);
+    std::vector<std::unique_ptr<TTabellaCelleLibereOccupate_Model_Item>> righe(celle.size());
+    ElenchiDelGiorno_Esegui(parti, [&](size_t, size_t a_da, size_t a_a) {
+        for (size_t i = a_da; i < a_a; ++i) {
+            const auto [settore, cella] = celle[i];
             auto item = std::make_unique<TTabellaCelleLibereOccupate_Model_Item>();
             item->CellaId = cella->CellaId;
             item->CellaTipo = cella->TipoCella != 0 ? cella->TipoCella : settore->TipoCella;
@@ -115,9 +149,11 @@ std::unique_ptr<TTabellaCelleLibereOccupate_Model> TTabellaCelleLibereOccupate_M
             item->CellaCodice = cella->GetDisplayText_CodiceSettore_e_NumeroNelSettore(a_spiaggia, settore);
             item->CellaRigaColonna = cella->Riga_e_Colonna_ToString(a_spiaggia, settore, true);
             OccupataDa(item.get(), a_dataDa, a_dataA);
-            model->Add(std::move(item));
+            righe[i] = std::move(item);
         }
-    }
+    });
+    model->Riserva(righe.size());
+    for (auto& item : righe) model->Add(std::move(item));
     FIndice = nullptr;
     return model;
 }

@@ -61,6 +61,8 @@ public:
 
     // Null is ignored.
     void Add(std::unique_ptr<TTabellaCelleLibereOccupate_Model_Item> a_item);
+    // Room for that many items.
+    void Riserva(size_t a_righe);
     // The items chosen, in list order (still owned here); "Error Message" for another value.
     QList<const TTabellaCelleLibereOccupate_Model_Item*> ToArray(TTabellaCelleLibereOccupate_Quale_Enum a_quale) const;
     // The title and the date line joined by "  |  ", or the one that is not empty.

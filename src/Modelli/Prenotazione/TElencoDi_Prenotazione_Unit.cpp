@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,11 @@ uint64_t ElencoDi_Prenotazione_NuovaVersione() { return ++g_ElencoDi_Prenotazion
 int64_t TElencoDi_Prenotazione_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
 
 int Segno(int a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
+
+// A season's bookings are chosen, and a day's names given their collation keys, in parts of
+// about these many side by side.
+constexpr size_t kElenco_PrenotazioniPerParte = 8192;
+constexpr size_t kElenco_NomiPerParte = 1024;
 
 }  // namespace
 
@@ -188,51 +195,52 @@ void TElencoDi_Prenotazione::Ordina(QList<TPrenotazione*>& a_po_array, TPrenotaz
 }
 
 void TElencoDi_Prenotazione::Sort_Nome(QList<TPrenotazione*>& a_po_array) {
-    // By the guest's name in the collation order, then arrival, departure and state; each
-    // distinct name's place in that order is found once: the sort then compares numbers, where
+    // By the guest's name in the collation order, then arrival, departure and state, then the
+    // list's order. Each name's collation key is made once: the sort then compares bytes, where
     // the collator would compare two texts afresh at every step (most of a day's lists' time).
-    const QCollator collator = CollatorNomi();
-    QHash<QString, int32_t> nomi;
-    QList<TPrenotazione*> distinti;
-    for (TPrenotazione* b : a_po_array)
-        if (!nomi.contains(b->OspiteNome)) {
-            nomi.insert(b->OspiteNome, int32_t(distinti.size()));
-            distinti.append(b);
-        }
-    std::vector<QCollatorSortKey> chiavi;
-    chiavi.reserve(size_t(distinti.size()));
-    for (const TPrenotazione* b : distinti) chiavi.push_back(collator.sortKey(b->OspiteNome));
-    // An empty name comes first, as the collator's comparison puts it.
-    auto confronta = [&](int32_t a, int32_t b) {
-        const bool va = distinti[a]->OspiteNome.isEmpty(), vb = distinti[b]->OspiteNome.isEmpty();
-        if (va || vb) return va == vb ? 0 : (va ? -1 : 1);
-        return Segno(chiavi[size_t(a)].compare(chiavi[size_t(b)]));
-    };
-    std::vector<int32_t> ordine(size_t(distinti.size()));
-    for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = int32_t(i);
-    std::sort(ordine.begin(), ordine.end(), [&](int32_t a, int32_t b) { return confronta(a, b) < 0; });
-    std::vector<int32_t> rango(ordine.size());
-    int32_t r = 0;
-    for (size_t i = 0; i < ordine.size(); ++i) {
-        if (i > 0 && confronta(ordine[i - 1], ordine[i]) != 0) ++r;
-        rango[size_t(ordine[i])] = r;
-    }
+    // A season's keys are made, and its ranges sorted, in parts side by side (a collator each:
+    // one collator is not safe from several threads), the sorted ranges then merged.
+    const size_t n = size_t(a_po_array.size());
+    if (n < 2) return;
     struct TVoce {
-        TPrenotazione* Po;
-        int32_t Rango;
+        const QCollatorSortKey* Chiave;  // null for an empty name: it comes first
+        TDateTime Da;
+        TDateTime A;
+        TPOTipo_Enum Stato;
+        int32_t Indice;
     };
-    std::vector<TVoce> voci;
-    voci.reserve(size_t(a_po_array.size()));
-    for (TPrenotazione* b : a_po_array) voci.push_back({b, rango[size_t(nomi.value(b->OspiteNome))]});
-    std::stable_sort(voci.begin(), voci.end(), [](const TVoce& a, const TVoce& b) {
-        if (a.Rango != b.Rango) return a.Rango < b.Rango;
-        const TPrenotazione* x = a.Po;
-        const TPrenotazione* y = b.Po;
-        if (int c = DateTimeCore::CompareDateTime(x->DataOraDa(), y->DataOraDa())) return c < 0;
-        if (int c = DateTimeCore::CompareDateTime(x->DataOraA(), y->DataOraA())) return c < 0;
-        return x->Stato() < y->Stato();
+    std::vector<std::optional<QCollatorSortKey>> chiavi(n);
+    std::vector<TVoce> voci(n);
+    const size_t parti = TInParti_Quante(n, kElenco_NomiPerParte);
+    const auto da = [&](size_t a_k) { return n * a_k / parti; };
+    const auto prima = [](const TVoce& x, const TVoce& y) {
+        if (!x.Chiave || !y.Chiave) {
+            if (x.Chiave || y.Chiave) return !x.Chiave;
+        } else if (const int c = x.Chiave->compare(*y.Chiave)) {
+            return c < 0;
+        }
+        if (const int c = DateTimeCore::CompareDateTime(x.Da, y.Da)) return c < 0;
+        if (const int c = DateTimeCore::CompareDateTime(x.A, y.A)) return c < 0;
+        if (x.Stato != y.Stato) return x.Stato < y.Stato;
+        return x.Indice < y.Indice;
+    };
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        const QCollator collator = CollatorNomi();
+        for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i) {
+            const TPrenotazione* b = a_po_array.at(qsizetype(i));  // read only: never detached here
+            if (!b->OspiteNome.isEmpty()) chiavi[i].emplace(collator.sortKey(b->OspiteNome));
+            voci[i] = {chiavi[i] ? &*chiavi[i] : nullptr, b->DataOraDa(), b->DataOraA(), b->Stato(), int32_t(i)};
+        }
+        std::sort(voci.begin() + ptrdiff_t(da(a_k)), voci.begin() + ptrdiff_t(da(a_k + 1)), prima);
     });
-    for (qsizetype i = 0; i < a_po_array.size(); ++i) a_po_array[i] = voci[size_t(i)].Po;
+    for (size_t passo = 1; passo < parti; passo *= 2)
+        for (size_t k = 0; k + passo < parti; k += 2 * passo)
+            std::inplace_merge(voci.begin() + ptrdiff_t(da(k)), voci.begin() + ptrdiff_t(da(k + passo)),
+                               voci.begin() + ptrdiff_t(da(std::min(parti, k + 2 * passo))), prima);
+    QList<TPrenotazione*> ordinate;
+    ordinate.reserve(qsizetype(n));
+    for (const TVoce& v : voci) ordinate.append(a_po_array[v.Indice]);
+    a_po_array = std::move(ordinate);
 }
 
 QCollator TElencoDi_Prenotazione::CollatorNomi() {
@@ -285,27 +293,36 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
     const bool haveTo = to > 0;
     // Filtered in list order and only then sorted: a stable sort of the chosen ones keeps the
     // order they have in the sorted whole list, at the cost of the period's bookings alone.
-    for (const auto& holder : a_po_list->FList) {
-        TPrenotazione* b = holder.get();
-        if (!b) continue;
-        if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
-            b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
-            continue;
-        // An occupation counts from its actual check-in.
-        const int64_t start =
-            b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? TElencoDi_Prenotazione_Giorno(b->ArrivatoDataOra) : TElencoDi_Prenotazione_Giorno(b->DataOraDa());
-        const int64_t end = TElencoDi_Prenotazione_Giorno(b->DataOraA());
-        bool passes = true;
-        if (haveFrom && haveTo)
-            passes = start <= to && end >= from;
-        else if (haveFrom)
-            passes = start <= from && from <= end;
-        else if (haveTo)
-            passes = start <= to && to <= end;
-        if (!passes) continue;
-        if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
-        out.append(b);
-    }
+    // A season is filtered in parts side by side, each keeping its chosen ones in list order.
+    const auto& lista = a_po_list->FList;
+    const size_t parti = TInParti_Quante(lista.size(), kElenco_PrenotazioniPerParte);
+    std::vector<QList<TPrenotazione*>> scelte(parti);
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        QList<TPrenotazione*>& mie = scelte[a_k];
+        for (size_t i = lista.size() * a_k / parti, fine = lista.size() * (a_k + 1) / parti; i < fine; ++i) {
+            TPrenotazione* b = lista[i].get();
+            if (!b) continue;
+            if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
+                b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
+                continue;
+            // An occupation counts from its actual check-in.
+            const int64_t start =
+                b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? TElencoDi_Prenotazione_Giorno(b->ArrivatoDataOra) : TElencoDi_Prenotazione_Giorno(b->DataOraDa());
+            const int64_t end = TElencoDi_Prenotazione_Giorno(b->DataOraA());
+            bool passes = true;
+            if (haveFrom && haveTo)
+                passes = start <= to && end >= from;
+            else if (haveFrom)
+                passes = start <= from && from <= end;
+            else if (haveTo)
+                passes = start <= to && to <= end;
+            if (!passes) continue;
+            if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
+            mie.append(b);
+        }
+    });
+    out = std::move(scelte[0]);
+    for (size_t k = 1; k < parti; ++k) out.append(scelte[k]);
     Ordina(out, a_orderBy);
     return out;
 }

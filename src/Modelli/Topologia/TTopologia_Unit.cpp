@@ -1,8 +1,9 @@
 #include "Modelli/Topologia/TTopologia_Unit.h"
 
 #include <QCollator>
-#include <QMutex>
 #include <algorithm>
+#include <mutex>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -270,7 +271,8 @@ struct TTopologia::TPostiPerId {
         QString Id;  // null: a free slot (a spot without id is never indexed)
         TPosto Posto{};
     };
-    QMutex Lock;
+    // Shared by lookups; taken alone only to fill the index again.
+    std::shared_mutex Lock;
     std::vector<TSlot> Slot;
     size_t Usati = 0;
     bool Pieno = false;
@@ -384,12 +386,20 @@ bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TS
         a_cella = c;
         return true;
     };
-    QMutexLocker lock(&FPostiPerId->Lock);
     TPostiPerId& posti = *FPostiPerId;
-    if (posti.Pieno) {
-        if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, TPostiPerId::HashDi(a_cellaId)))
-            if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
+    const size_t hash = TPostiPerId::HashDi(a_cellaId);
+    {
+        // The lists' rows look spots up from several threads at once.
+        const std::shared_lock lettura(posti.Lock);
+        if (posti.Pieno)
+            if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, hash))
+                if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
     }
+    const std::unique_lock scrittura(posti.Lock);
+    // Another thread may have filled the index again meanwhile.
+    if (posti.Pieno)
+        if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, hash))
+            if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
     // Unknown or moved: the walk answers, and a hit means the index is missing or stale.
     TPostiPerId::TPosto p{};
     if (!TrovaCella_Scorri(a_cellaId, p.Spiaggia, p.Settore, p.Cella)) return false;

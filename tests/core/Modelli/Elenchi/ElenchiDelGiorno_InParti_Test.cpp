@@ -1,0 +1,161 @@
+// The day's lists made in parts on several threads give what one thread gives: the same rows in
+// the same order with the same texts (numbers running across the parts), on a generated season
+// over the 40-spot beach split in parts of a few items; and a season's bookings chosen and sorted
+// by name in parts keep the order of the whole list.
+#include <gtest/gtest.h>
+
+#include <QCollator>
+#include <random>
+
+#include "../ElenchiDelGiorno_Fixture.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
+#include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
+#include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ElenchiDelGiorno_InParti_Test_detail {
+
+using ElenchiDelGiorno_Fixture::ElenchiTest;
+using prenotazione_test::D;
+using Q = TTabellaCelleLibereOccupate_Quale_Enum;
+
+const QString kCelle[] = {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s, u"{A5}"_s, u"{A6}"_s, u"{A7}"_s, u"{A8}"_s,
+                          u"{A9}"_s, u"{A10}"_s, u"{A15}"_s, u"{A20}"_s, u"{B1}"_s, u"{B2}"_s, u"{B6}"_s, u"{B7}"_s,
+                          u"{B8}"_s, u"{B11}"_s, u"{B20}"_s};
+constexpr int kQuanteCelle = int(std::size(kCelle));
+
+void AggiungiStagione(TElencoDi_Prenotazione& a_list) {
+    std::mt19937 rng(101);
+    auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
+    for (int n = 0; n < 600; ++n) {
+        const TDateTime da = D(7, 1) + caso(20);
+        const TDateTime a = da + caso(6);
+        QStringList celle{kCelle[caso(kQuanteCelle)]};
+        if (n % 4 == 0) celle << kCelle[caso(kQuanteCelle)];
+        if (n % 9 == 0) celle << celle.front();  // the same spot twice
+        auto b = ElenchiDelGiorno_Fixture::Booking(u"P-%1"_s.arg(n, 3, 10, QChar(u'0')),
+                                                   n % 13 == 0 ? QString() : u"Ospite %1"_s.arg(n * 37 % 211), da, a,
+                                                   celle);
+        if (n % 3 == 0) b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+        if (n % 17 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+        if (n % 19 == 0) {
+            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+            b->ArrivatoDataOra = da + 0.4;
+        }
+        b->Pagato = n % 2 == 0;
+        const auto& posti = b->PosizioniSullaSpiaggia()->List();
+        if (n % 5 == 0) posti.front()->Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata;
+        if (n % 11 == 0) posti.back()->Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_Conclusa;
+        if (n % 6 == 0) ElenchiDelGiorno_Fixture::NoShow(b.get(), celle.front(), da, da + caso(3));
+        if (n % 7 == 0) posti.front()->PacchettoId = u"{PK}"_s;
+        a_list.Add(std::move(b));
+    }
+}
+
+// Every text of the three lists, one row a line, in the lists' order.
+struct TTestiDegliElenchi {
+    QStringList Tabella, Occupati, Ospiti;
+};
+
+TTestiDegliElenchi Elenchi(TDateTime a_da, TDateTime a_a, const TElencoDi_Prenotazione& a_list, const TSpiaggia* a_spiaggia) {
+    // Each way makes its own index: the lists of the two ways share nothing.
+    const_cast<TElencoDi_Prenotazione&>(a_list).SegnaModificata();
+    const TPeriodoDiOsservazione_PiuGiorni periodo(a_da, true, a_a, true);
+    const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &a_list, 40, QString());
+    const TDisegnaSpiaggia_StatoCelle_DaOccupazione statoCelle(&stato);
+    TTestiDegliElenchi t;
+    TTabellaCelleLibereOccupate_Model_Factory f;
+    const auto m = f.CreateModel(a_da, a_a, &a_list, a_spiaggia, static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+    for (const auto* it : m->ToArray(Q::tcloq_Libere_e_Occupate))
+        t.Tabella << QStringList{it->CellaId, it->CellaCodice, it->CellaRigaColonna, it->State_to_DisplayText(),
+                                 it->OccupataDa_to_DisplayText(), QString::number(it->OccupataDa_NumeroDiPO)}
+                         .join(u'|');
+    const auto o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(a_da, a_a, &a_list, nullptr,
+                                                                                       a_spiaggia, nullptr, nullptr, nullptr);
+    for (const auto* r : o->GetSortedRows()) {
+        QStringList campi{QString::number(r->NumeroProgressivo)};
+        for (TBusySlot_Resources_Customer_FieldId id : TBusySlot_Resources_Customer_FieldIdHelper::All())
+            campi << r->GetFieldValueAsString(id);
+        t.Occupati << campi.join(u'|');
+    }
+    TGuestList_inObservedDate_Factory gf;
+    const auto g = gf.Genera(a_da, a_a, &a_list, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (const auto* r : g->GetSortedRows()) {
+        QStringList campi{QString::number(int(r->RowKind)), QString::number(r->NumeroProgressivo)};
+        for (int id = 0; id <= int(TGuestList_inObservedDate_FieldId::glodfid_BookingSpot_Days); ++id)
+            campi << r->GetFieldValue(TGuestList_inObservedDate_FieldId(id));
+        t.Ospiti << campi.join(u'|');
+    }
+    return t;
+}
+
+class ElenchiDelGiorno_InParti : public ElenchiTest {
+protected:
+    void SetUp() override {
+        ElenchiTest::SetUp();
+        AggiungiStagione(FList);
+    }
+    void TearDown() override {
+        ElenchiDelGiorno_ImpostaParti(0, 0);
+        ElenchiTest::TearDown();
+    }
+};
+
+TEST_F(ElenchiDelGiorno_InParti, ListsMadeInPartsEqualTheListsMadeOnOneThread) {
+    for (const auto& [da, a] : {std::pair{D(7, 10), D(7, 10)}, std::pair{D(7, 4), D(7, 10)}, std::pair{D(7, 1), D(7, 1)}}) {
+        SCOPED_TRACE(testing::Message() << int(da) << " " << int(a));
+        ElenchiDelGiorno_ImpostaParti(1);
+        const TTestiDegliElenchi uno = Elenchi(da, a, FList, Spiaggia());
+        // Parts of 3 items: the 40 spots and the period's bookings each split four ways.
+        ElenchiDelGiorno_ImpostaParti(4, 3);
+        ASSERT_EQ(ElenchiDelGiorno_Parti(40, 1000).Quante, 4u);
+        const TTestiDegliElenchi parti = Elenchi(da, a, FList, Spiaggia());
+        EXPECT_EQ(parti.Tabella, uno.Tabella);
+        EXPECT_EQ(parti.Occupati, uno.Occupati);
+        EXPECT_EQ(parti.Ospiti, uno.Ospiti);
+        // Rows enough in each list for every part to make some.
+        EXPECT_GE(uno.Occupati.size(), 8);
+        EXPECT_GE(uno.Ospiti.size(), 40);
+    }
+}
+
+// A season's bookings chosen and ordered by guest name (collation order, then arrival, departure,
+// state, then the list's order), as a plain walk and a plain stable sort give them.
+TEST(ElenchiDelGiorno_InPartiStagione, ASeasonsBookingsChosenInPartsKeepTheNameOrderOfTheWholeList) {
+    TElencoDi_Prenotazione lista;
+    std::mt19937 rng(7);
+    auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const QString nomi[] = {u"rossi"_s, u"Rossi"_s, u"Ròssi"_s, u"Élise"_s, u"elise"_s, QString(), u"Zoe"_s, u"  Anna"_s};
+    for (int n = 0; n < 40000; ++n) {
+        const QString nome = n % 5 == 0 ? nomi[caso(8)] : u"Ospite %1"_s.arg(caso(9000));
+        const TDateTime da = D(7, 1) + caso(30);
+        auto b = ElenchiDelGiorno_Fixture::Booking(u"S-%1"_s.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
+        if (n % 10 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+        lista.Add(std::move(b));
+    }
+    const TDateTime giorno = D(7, 15);
+    const QList<TPrenotazione*> scelte = TElencoDi_Prenotazione::Estrai_Aprile2016(
+        &lista, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, giorno, giorno);
+    QList<TPrenotazione*> attese;
+    for (TPrenotazione* b : lista.ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO))
+        if (b->Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata && DateTimeCore::DateOf(b->DataOraDa()) <= giorno &&
+            DateTimeCore::DateOf(b->DataOraA()) >= giorno)
+            attese << b;
+    const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
+    std::stable_sort(attese.begin(), attese.end(), [&collator](const TPrenotazione* x, const TPrenotazione* y) {
+        if (int c = collator.compare(x->OspiteNome, y->OspiteNome)) return c < 0;
+        if (x->DataOraDa() != y->DataOraDa()) return x->DataOraDa() < y->DataOraDa();
+        if (x->DataOraA() != y->DataOraA()) return x->DataOraA() < y->DataOraA();
+        return x->Stato() < y->Stato();
+    });
+    ASSERT_GT(attese.size(), 3000);  // keys made and ranges sorted in parts
+    EXPECT_TRUE(scelte == attese);
+}
+
+}  // namespace ElenchiDelGiorno_InParti_Test_detail
