@@ -20,7 +20,8 @@
 #endif
 #endif
 
-namespace {
+// Named: the file may share a unity batch with others.
+namespace BlocchiDellaLettura_detail {
 
 #if !defined(CALVEXA_BLOCCHI_SPENTI)
 // Each object is preceded by the block it lies in (null: allocated on its own).
@@ -90,9 +91,10 @@ void* DaSolo(std::size_t a_byte) {
 }
 #endif
 
-}  // namespace
+}  // namespace BlocchiDellaLettura_detail
 
 namespace BlocchiDellaLettura {
+using namespace BlocchiDellaLettura_detail;
 
 #if defined(CALVEXA_BLOCCHI_SPENTI)
 
@@ -160,11 +162,14 @@ bool Attivi() { return true; }
 TBlocchiDellaLettura_SuQuestoThread::TBlocchiDellaLettura_SuQuestoThread() = default;
 TBlocchiDellaLettura_SuQuestoThread::~TBlocchiDellaLettura_SuQuestoThread() = default;
 #else
-TBlocchiDellaLettura_SuQuestoThread::TBlocchiDellaLettura_SuQuestoThread() : FPrecedente(tAperto) {
-    tAperto = &FAperto;
+TBlocchiDellaLettura_SuQuestoThread::TBlocchiDellaLettura_SuQuestoThread()
+    : FPrecedente(BlocchiDellaLettura_detail::tAperto) {
+    BlocchiDellaLettura_detail::tAperto = &FAperto;
 }
 TBlocchiDellaLettura_SuQuestoThread::~TBlocchiDellaLettura_SuQuestoThread() {
-    tAperto = FPrecedente;
-    Chiudi(FAperto);
+    BlocchiDellaLettura_detail::tAperto = FPrecedente;
+    BlocchiDellaLettura_detail::Chiudi(FAperto);
 }
 #endif
+
+#undef CALVEXA_BLOCCHI_SPENTI
