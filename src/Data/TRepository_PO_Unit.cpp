@@ -695,6 +695,9 @@ public:
     virtual bool Guasta() { return false; }
     // The threads that convert beside the one that takes the batches.
     virtual int Convertitori() const { return 3; }
+    // A reading of a few days (read in parts) is let go again within seconds: its bookings need
+    // no blocks of their own.
+    virtual bool TieneBlocchi() const { return true; }
 };
 
 // The rows of one open query.
@@ -758,17 +761,19 @@ bool Internal_Read_ToModel(IFonteLotti& a_fonte, TElencoDi_Prenotazione* a_booki
             if (!primo || !colonneLette) throw Exception(u"No columns."_s);
             const TColonneCopiate& colonne = *colonneLette;
             const int helpers = a_fonte.Fine() ? 0 : std::min(a_fonte.Convertitori(), QThread::idealThreadCount() - 1);
-            // A reading of more than one batch keeps its bookings in blocks of their own, apart
+            // A long reading of more than one batch keeps its bookings in blocks of their own, apart
             // from the rows and documents freed meanwhile (the first batch is made here too).
+            const bool conBlocchi = helpers > 0 && a_fonte.TieneBlocchi();
             std::optional<TBlocchiDellaLettura_SuQuestoThread> blocchi;
-            if (helpers > 0) blocchi.emplace();
+            if (conBlocchi) blocchi.emplace();
             TCoda coda(size_t(std::max(helpers, 1)) * 2);
             std::vector<std::thread> threads;
             try {
                 for (int i = 0; i < helpers; ++i)
-                    threads.emplace_back([&coda, &colonne, &comune, osservatore] {
+                    threads.emplace_back([&coda, &colonne, &comune, osservatore, conBlocchi] {
                         try {
-                            const TBlocchiDellaLettura_SuQuestoThread blocchi;
+                            std::optional<TBlocchiDellaLettura_SuQuestoThread> blocchi;
+                            if (conBlocchi) blocchi.emplace();
                             TCalvexa_Prenotazione_JsonReader_Scorta propria(&comune);
                             while (TLotto* l = coda.Prendi(true)) Converti(*l, colonne, propria, osservatore);
                         } catch (...) {
@@ -883,6 +888,7 @@ public:
     }
     // The thread that takes the batches reads none itself: the conversion is what it waits for.
     int Convertitori() const override { return 6; }
+    bool TieneBlocchi() const override { return false; }
 
 private:
     struct TStato {
