@@ -8,6 +8,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -31,9 +32,9 @@ namespace BusySlot_Resources_Customer_Unit {
 
 using F = TBusySlot_Resources_Customer_FieldId;
 using P = TElencoDelGiorno_Pagina;
-// A part's spots when the list is made on several threads, and a part's rows when freed.
+// A part's spots when the list is made on several threads, and the rows that are freed apart.
 constexpr size_t kOccupati_PostiPerParte = 1024;
-constexpr size_t kOccupati_RighePerParte = 1024;
+constexpr size_t kOccupati_RigheDaLiberareInDisparte = 1024;
 
 // The rules by which the day's summary counts a booked spot on a day.
 struct TRegoleDelRiepilogo : TSummary_Base {
@@ -147,17 +148,10 @@ TBusySlot_Resources_Customer_List::TBusySlot_Resources_Customer_List(TDateTime A
 }
 
 TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() {
-    // Thousands of rows of some twenty texts each: freed in parts, side by side.
-    const size_t parti = TInParti_Quante(FRows.size(), kOccupati_RighePerParte);
-    if (parti < 2) return;
-    try {
-        TInParti_Esegui(parti, [this, parti](size_t a_k) {
-            for (size_t i = FRows.size() * a_k / parti, fine = FRows.size() * (a_k + 1) / parti; i < fine; ++i)
-                FRows[i].reset();
-        });
-    } catch (...) {
-        // what is left is freed here
-    }
+    // Thousands of rows of some twenty texts each: freed on the freeing
+    // thread, so that the window replacing its lists does not wait for them.
+    if (FRows.size() >= kOccupati_RigheDaLiberareInDisparte)
+        TLiberaInDisparte::Affida(std::make_unique<std::vector<std::unique_ptr<TRowTexts_forPostiOccupatiGrid>>>(std::move(FRows)));
 }
 
 void TBusySlot_Resources_Customer_List::Riserva(size_t a_righe) { FRows.reserve(a_righe); }

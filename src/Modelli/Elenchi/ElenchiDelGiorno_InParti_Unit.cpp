@@ -9,7 +9,7 @@
 
 namespace ElenchiDelGiorno_InParti_Unit_detail {
 
-constexpr size_t kElenchi_PartiPredefinite = 4;
+constexpr size_t kElenchi_PartiPredefinite = 8;
 std::atomic<size_t> g_elenchiPartiMassime{0};
 std::atomic<size_t> g_elenchiPerParte{0};
 

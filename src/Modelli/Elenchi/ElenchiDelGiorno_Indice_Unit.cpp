@@ -5,11 +5,15 @@
 #include <mutex>
 #include <utility>
 
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace ElenchiDelGiorno_Indice_Unit_detail {
+
+// The bookings a part walks when the index is made on several threads.
+constexpr size_t kIndice_PrenotazioniPerParte = 1024;
 
 // Chosen in the list's order, then sorted by name: a stable sort keeps the list's order among
 // equals, so each spot's group taken from the sorted whole is that group sorted on its own.
@@ -64,22 +68,45 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
         const TPrenotazione* Po;
     };
     std::vector<TVoce> voci;
-    voci.reserve(size_t(FPerNome.size()));
     std::vector<uint32_t> quante;
     quante.reserve(size_t(FPerNome.size()));
     std::vector<const TPrenotazione*> ultima;  // the last booking put in each group
     ultima.reserve(size_t(FPerNome.size()));
-    for (const TPrenotazione* po : FPerNome) {
-        if (!po) continue;
-        for (const auto& p : po->PosizioniSullaSpiaggia()->List()) {
-            // An active booked spot only, as the booking's own test of holding a spot.
-            if (!p || p->Stato != TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato) continue;
-            const size_t h = qHash(p->CellaId, size_t(0));
-            int32_t g = TrovaGruppo(p->CellaId, h);
+    // Each booking's active booked spots with their ids' hashes, found in parts side by side
+    // (walking the bookings is most of the time), then grouped here in the bookings' order.
+    struct TPostoDellaPrenotazione {
+        const TPrenotazione* Po;
+        const QString* CellaId;
+        size_t Hash;
+    };
+    const size_t parti =
+        TInParti_Quante(size_t(FPerNome.size()), ElenchiDelGiorno_Indice_Unit_detail::kIndice_PrenotazioniPerParte);
+    std::vector<std::vector<TPostoDellaPrenotazione>> trovati(parti);
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        const size_t n = size_t(FPerNome.size());
+        std::vector<TPostoDellaPrenotazione>& miei = trovati[a_k];
+        miei.reserve((n * (a_k + 1) / parti - n * a_k / parti) * 5 / 4);
+        for (size_t i = n * a_k / parti, fine = n * (a_k + 1) / parti; i < fine; ++i) {
+            const TPrenotazione* po = FPerNome.at(qsizetype(i));  // read only: never detached here
+            if (!po) continue;
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+                // An active booked spot only, as the booking's own test of holding a spot.
+                if (p && p->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato)
+                    miei.push_back({po, &p->CellaId, qHash(p->CellaId, size_t(0))});
+        }
+    });
+    size_t quanti = 0;
+    for (const auto& miei : trovati) quanti += miei.size();
+    voci.reserve(quanti);
+    for (const auto& miei : trovati)
+        for (const TPostoDellaPrenotazione& t : miei) {
+            const TPrenotazione* po = t.Po;
+            const size_t h = t.Hash;
+            int32_t g = TrovaGruppo(*t.CellaId, h);
             if (g < 0) {
                 if ((FIdDelGruppo.size() + 1) * 2 > FSlot.size()) Raddoppia();
                 g = int32_t(FIdDelGruppo.size());
-                FIdDelGruppo.push_back(p->CellaId);
+                FIdDelGruppo.push_back(*t.CellaId);
                 quante.push_back(0);
                 ultima.push_back(nullptr);
                 const size_t maschera = FSlot.size() - 1;
@@ -94,7 +121,6 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
             ++quante[size_t(g)];
             voci.push_back({g, po});
         }
-    }
     FInizio.assign(quante.size() + 1, 0);
     for (size_t g = 0; g < quante.size(); ++g) FInizio[g + 1] = FInizio[g] + quante[g];
     FPrenotazioni.resize(voci.size());

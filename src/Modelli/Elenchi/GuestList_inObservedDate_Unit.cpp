@@ -11,6 +11,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Base/TPOTipo_Unit.h"
@@ -23,9 +24,9 @@ using namespace Qt::StringLiterals;
 namespace GuestList_inObservedDate_Unit {
 using F = TGuestList_inObservedDate_FieldId;
 using P = TElencoDelGiorno_Pagina;
-// A part's bookings when the list is made on several threads.
+// A part's bookings when the list is made on several threads, and the lines that are freed apart.
 constexpr size_t kOspiti_PrenotazioniPerParte = 512;
-constexpr size_t kOspiti_RighePerParte = 2048;
+constexpr size_t kOspiti_RigheDaLiberareInDisparte = 2048;
 }  // namespace GuestList_inObservedDate_Unit
 
 using namespace GuestList_inObservedDate_Unit;
@@ -66,17 +67,10 @@ QString TRowTexts::GetFieldValue(TGuestList_inObservedDate_FieldId a_id) const {
 TGuestList_inObservedDate::TGuestList_inObservedDate(TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
     : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {}
 TGuestList_inObservedDate::~TGuestList_inObservedDate() {
-    // Tens of thousands of lines of some twenty texts each: freed in parts, side by side.
-    const size_t parti = TInParti_Quante(FRows.size(), kOspiti_RighePerParte);
-    if (parti < 2) return;
-    try {
-        TInParti_Esegui(parti, [this, parti](size_t a_k) {
-            for (size_t i = FRows.size() * a_k / parti, fine = FRows.size() * (a_k + 1) / parti; i < fine; ++i)
-                FRows[i].reset();
-        });
-    } catch (...) {
-        // what is left is freed here
-    }
+    // Tens of thousands of lines of some twenty texts each: freed on the freeing
+    // thread, so that the window replacing its lists does not wait for them.
+    if (FRows.size() >= kOspiti_RigheDaLiberareInDisparte)
+        TLiberaInDisparte::Affida(std::make_unique<std::vector<std::unique_ptr<TRowTexts>>>(std::move(FRows)));
 }
 
 void TGuestList_inObservedDate::Riserva(size_t a_righe) { FRows.reserve(a_righe); }

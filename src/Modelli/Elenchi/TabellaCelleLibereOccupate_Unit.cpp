@@ -10,6 +10,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -22,9 +23,9 @@ using namespace Qt::StringLiterals;
 using P = TElencoDelGiorno_Pagina;
 
 namespace TabellaCelleLibereOccupate_Unit_detail {
-// A part's spots when the table is made on several threads, and a part's rows when freed.
+// A part's spots when the table is made on several threads, and the rows that are freed apart.
 constexpr size_t kPostiPerParte = 2048;
-constexpr size_t kRighePerParte = 2048;
+constexpr size_t kRigheDaLiberareInDisparte = 2048;
 }  // namespace TabellaCelleLibereOccupate_Unit_detail
 
 namespace D_Tabella = TabellaCelleLibereOccupate_Unit_detail;
@@ -48,17 +49,10 @@ QString TTabellaCelleLibereOccupate_Model_Item::OccupataDa_to_DisplayText() cons
 
 TTabellaCelleLibereOccupate_Model::TTabellaCelleLibereOccupate_Model() = default;
 TTabellaCelleLibereOccupate_Model::~TTabellaCelleLibereOccupate_Model() {
-    // A row per spot of a large beach: freed in parts, side by side.
-    const size_t parti = TInParti_Quante(FItems.size(), D_Tabella::kRighePerParte);
-    if (parti < 2) return;
-    try {
-        TInParti_Esegui(parti, [this, parti](size_t a_k) {
-            for (size_t i = FItems.size() * a_k / parti, fine = FItems.size() * (a_k + 1) / parti; i < fine; ++i)
-                FItems[i].reset();
-        });
-    } catch (...) {
-        // what is left is freed here
-    }
+    // A row per spot of a large beach: freed on the freeing
+    // thread, so that the window replacing its lists does not wait for them.
+    if (FItems.size() >= D_Tabella::kRigheDaLiberareInDisparte)
+        TLiberaInDisparte::Affida(std::make_unique<std::vector<std::unique_ptr<TTabellaCelleLibereOccupate_Model_Item>>>(std::move(FItems)));
 }
 
 void TTabellaCelleLibereOccupate_Model::Riserva(size_t a_righe) { FItems.reserve(a_righe); }
