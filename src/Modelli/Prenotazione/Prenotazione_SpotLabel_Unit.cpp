@@ -1,7 +1,8 @@
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 
+#include <vector>
+
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Foundation/Format_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -42,7 +43,16 @@ QString CodeOrDisplayText(const TSpotTrovato& a_t) {
     return a_t.Cella->Codice.isEmpty() ? DisplayText(a_t) : a_t.Cella->Codice;
 }
 
-QString AtRow(int32_t a_fila) { return Format(u" @%d"_s, {a_fila}); }
+// " @2": the price-list row. A beach has few rows and many spots on each: the texts of the
+// usual rows are made once per thread and shared.
+QString AtRow(int32_t a_fila) {
+    constexpr int32_t kFileComuni = 256;
+    if (a_fila < 0 || a_fila >= kFileComuni) return u" @"_s + QString::number(a_fila);
+    thread_local std::vector<QString> fatti = std::vector<QString>(size_t(kFileComuni));
+    QString& t = fatti[size_t(a_fila)];
+    if (t.isNull()) t = u" @"_s + QString::number(a_fila);
+    return t;
+}
 
 }  // namespace
 
