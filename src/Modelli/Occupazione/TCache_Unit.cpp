@@ -192,8 +192,18 @@ std::unique_ptr<TCache_SpotId_BookingInfo_Item> TCache_PacketId_BookingInfo_Fact
     // (a no-show there is not in progress); none when two are.
     const TPrenotazione* b = nullptr;
     using S = TPrenotazioneStatoTemporale_Enum;
+    const double giorno = std::floor(ADay);
     for (const TPrenotazione* x : ASpotBookings) {
         if (!x) continue;
+        // A booking none of whose places there comes within a day of it is not in progress there:
+        // most of a spot's bookings are on other days.
+        if (!ASpotId.isEmpty() &&
+            std::none_of(x->PosizioniSullaSpiaggia()->List().begin(), x->PosizioniSullaSpiaggia()->List().end(),
+                         [&](const auto& p) {
+                             return p && p->CellaId == ASpotId && std::floor(p->DataDa) - 1 <= giorno &&
+                                    giorno <= std::floor(p->DataA) + 1;
+                         }))
+            continue;
         bool holds = false;
         const S state = x->DeterminaStatoTemporale2(ADay, ASpotId, holds);
         if ((!ASpotId.isEmpty() && !holds) || (state != S::pstInCorso && state != S::pstInCorso_SenzaCheckIn) ||

@@ -22,6 +22,7 @@
 #include "../DisegnaSpiaggiaTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
 #include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -697,6 +698,60 @@ TEST_F(CacheMappeCambiInPosto, BookingsGoneThenNewOnesThenTheseChangedAreTakenAs
     ancora << gone.front();  // told, though neither before nor now in the list
     ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ancora, celle));
     ComeDaCapo();
+}
+
+// A spot's item names the one booking the grouping by temporal state finds in progress there that
+// day (none when it finds none or two), whatever else the spot's bookings hold: every one and every
+// two of bookings around the day, on other spots, cancelled, arrived, with a place let go.
+TEST(CacheMappeVoceDelPosto, TheBookingInProgressIsTheOneTheGroupingByTemporalStateFinds) {
+    const TDateTime giorno = D(7, 10);
+    const QString posto = IdPosto(3);
+    const auto conPosto = [](TPrenotazione& b, int a_posto, TDateTime a_da, TDateTime a_a, bool a_lasciato) {
+        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+        p->CellaId = IdPosto(a_posto);
+        p->SpiaggiaId = u"{SP}"_s;
+        p->DataDa = a_da;
+        p->DataA = a_a;
+        if (a_lasciato) p->Stato = TPosizioneNellaPO_StatoEnum::pnpo_s_Eliminata;
+        b.PosizioniSullaSpiaggia()->Add(std::move(p));
+    };
+    std::vector<std::unique_ptr<TPrenotazione>> tipi;
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{IN CORSO}"_s, D(7, 8), D(7, 12), 3));
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{DOMANI}"_s, D(7, 11), D(7, 13), 3));
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{IERI}"_s, D(7, 1), D(7, 9), 3));
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{ANNULLATA}"_s, D(7, 9), D(7, 11), 3));
+    tipi.back()->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{ALTRO POSTO}"_s, D(7, 9), D(7, 11), 4));
+    conPosto(*tipi.back(), 3, D(7, 20), D(7, 25), false);
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{ARRIVATA}"_s, D(7, 10), D(7, 10), 3));
+    tipi.back()->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{LASCIATO}"_s, D(7, 20), D(7, 22), 3));
+    conPosto(*tipi.back(), 3, D(7, 9), D(7, 11), true);
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{DUE POSTI}"_s, D(7, 1), D(7, 3), 3));
+    conPosto(*tipi.back(), 3, D(7, 10), D(7, 12), false);
+    tipi.push_back(PrenotazioneDopoUnCambio(u"{SENZA DATE}"_s, D(7, 9), D(7, 11), 3));
+    for (TPosizioneSullaSpiaggia* p : tipi.back()->PosizioniSullaSpiaggia()->ToArray()) p->DataDa = p->DataA = 0;
+    for (size_t i = 0; i < tipi.size(); ++i)
+        for (size_t j = i; j < tipi.size(); ++j) {
+            QList<TPrenotazione*> delPosto{tipi[i].get()};
+            if (j != i) delPosto.append(tipi[j].get());
+            SCOPED_TRACE((tipi[i]->Id + u" "_s + tipi[j]->Id).toStdString());
+            const auto gruppo = TBooking_GroupBy_TemporaleState::CreateFrom_BookingArray(delPosto, giorno, posto, nullptr);
+            const auto item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(giorno, posto, delPosto, nullptr);
+            ASSERT_EQ(item != nullptr, gruppo->BookingIdList_Current.size() == 1);
+            if (!item) continue;
+            EXPECT_EQ(item->BookingId, gruppo->BookingIdList_Current.front());
+            EXPECT_EQ(item->SpotId, posto);
+        }
+    // The rule's own plain cases: one in progress, two, none.
+    const auto id = [&](QList<TPrenotazione*> a_l) {
+        const auto item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(giorno, posto, a_l, nullptr);
+        return item ? item->BookingId : QString();
+    };
+    EXPECT_EQ(id({tipi[0].get(), tipi[1].get()}), u"{IN CORSO}"_s);
+    EXPECT_EQ(id({tipi[4].get(), tipi[7].get()}), u"{DUE POSTI}"_s);
+    EXPECT_EQ(id({tipi[0].get(), tipi[5].get()}), QString());
+    EXPECT_EQ(id({tipi[3].get(), tipi[6].get()}), QString());
 }
 
 // A result keeping its own list: a booking changed in it moves the list on, so that what is drawn
