@@ -41,7 +41,7 @@ int32_t TElenchiDelGiorno_Indice::TrovaGruppo(const QString& a_cellaId, size_t a
     for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
         const TSlot& s = FSlot[i];
         if (s.Gruppo < 0) return -1;
-        if (s.Hash == a_hash && FIdDelGruppo[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
+        if (s.Hash == a_hash && *FIdDelGruppo[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
     }
 }
 
@@ -106,7 +106,7 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
             if (g < 0) {
                 if ((FIdDelGruppo.size() + 1) * 2 > FSlot.size()) Raddoppia();
                 g = int32_t(FIdDelGruppo.size());
-                FIdDelGruppo.push_back(*t.CellaId);
+                FIdDelGruppo.push_back(t.CellaId);
                 quante.push_back(0);
                 ultima.push_back(nullptr);
                 const size_t maschera = FSlot.size() - 1;

@@ -58,7 +58,7 @@ private:
     void Raddoppia();
     void Raggruppa();
     std::vector<TSlot> FSlot;
-    std::vector<QString> FIdDelGruppo;
+    std::vector<const QString*> FIdDelGruppo;  // the id in the group's first booked spot
     // Every group's bookings one group after the other: group g is FPrenotazioni from
     // FInizio[g] to FInizio[g + 1].
     std::vector<uint32_t> FInizio;
