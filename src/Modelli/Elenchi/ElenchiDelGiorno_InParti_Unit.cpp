@@ -1,6 +1,12 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 
+#include <QThreadPool>
 #include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Foundation/TInParti_Unit.h"
@@ -48,11 +54,48 @@ void ElenchiDelGiorno_Esegui(const TElenchiDelGiorno_Parti& a_parti,
         a_parte(0, 0, a_parti.N);
         return;
     }
-    TInParti_Esegui(a_parti.Quante, [&](size_t a_k) {
-        // Held for the whole part: every question of the part reads one snapshot.
-        const TCalvexa_TieniDati tieni;
-        a_parte(a_k, a_parti.Da(a_k), a_parti.A(a_k));
-    });
+    // The parts go to the shared pool, whose threads keep their text caches from one list to the
+    // next; the caller makes the first part and then every part no thread has taken yet, so a busy
+    // pool only makes the list slower. A task that starts after its part was taken touches
+    // nothing but this shared state.
+    struct TStato {
+        explicit TStato(size_t a_parti) : Prese(a_parti), Errori(a_parti) {}
+        std::vector<std::atomic<bool>> Prese;
+        std::vector<std::exception_ptr> Errori;
+        std::mutex Lock;
+        std::condition_variable Fine;
+        size_t Fatte = 0;
+    };
+    const auto stato = std::make_shared<TStato>(a_parti.Quante);
+    const TElenchiDelGiorno_Parti parti = a_parti;
+    const std::function<void(size_t, size_t, size_t)>* parte = &a_parte;
+    const auto esegui = [stato, parti, parte](size_t a_k) {
+        if (stato->Prese[a_k].exchange(true)) return;
+        try {
+            // Held for the whole part: every question of the part reads one snapshot.
+            const TCalvexa_TieniDati tieni;
+            (*parte)(a_k, parti.Da(a_k), parti.A(a_k));
+        } catch (...) {
+            stato->Errori[a_k] = std::current_exception();
+        }
+        const std::lock_guard lock(stato->Lock);
+        ++stato->Fatte;
+        stato->Fine.notify_all();
+    };
+    for (size_t k = 1; k < parti.Quante; ++k) {
+        try {
+            QThreadPool::globalInstance()->start([esegui, k] { esegui(k); });
+        } catch (...) {
+            // not queued: made here below
+        }
+    }
+    for (size_t k = 0; k < parti.Quante; ++k) esegui(k);
+    {
+        std::unique_lock lock(stato->Lock);
+        stato->Fine.wait(lock, [&] { return stato->Fatte == parti.Quante; });
+    }
+    for (const std::exception_ptr& e : stato->Errori)
+        if (e) std::rethrow_exception(e);
 }
 
 void ElenchiDelGiorno_ImpostaParti(size_t a_massimo, size_t a_perParte) {
