@@ -7,6 +7,7 @@
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Modelli/Elenchi/TestiGiornoNDiM_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
@@ -20,32 +21,6 @@ int64_t Day(TDateTime a_value) { return int64_t(DateTimeCore::DateOf(a_value)); 
 // Whole days from one date to the other, without sign.
 int32_t DaysBetween(TDateTime a_a, TDateTime a_b) { return int32_t(std::llabs(Day(a_a) - Day(a_b))); }
 
-// "Giorno n di m" and "n di m": a season's spots ask for the same few thousand pairs, so each pair's
-// texts are made once per thread and shared.
-struct TGiornoDi {
-    QString Intero;
-    QString Breve;
-};
-const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
-    const auto fa = [](TGiornoDi& a_out, int32_t n, int32_t m) {
-        a_out.Breve = Format(u"%d di %d"_s, {n, m});
-        a_out.Intero = u"Giorno "_s + a_out.Breve;
-    };
-    constexpr int32_t kLato = 512;
-    if (a_n < 0 || a_m < 0 || a_n >= kLato || a_m >= kLato) {
-        thread_local TGiornoDi fuori;
-        fa(fuori, a_n, a_m);
-        return fuori;
-    }
-    thread_local QHash<int32_t, TGiornoDi> fatti;
-    const int32_t chiave = a_n * kLato + a_m;
-    auto it = fatti.find(chiave);
-    if (it == fatti.end()) {
-        it = fatti.insert(chiave, TGiornoDi{});
-        fa(it.value(), a_n, a_m);
-    }
-    return it.value();
-}
 }  // namespace Booking_Dates_Slots_Resources_Unit_detail
 
 namespace BDSR_detail = Booking_Dates_Slots_Resources_Unit_detail;
@@ -202,7 +177,7 @@ std::unique_ptr<TBooking_Dates_Slots_Resources> TBooking_Dates_Slots_Resources_F
                 if (s <= o && o <= e) {
                     nOut = BDSR_detail::DaysBetween(s, o) + 1;
                     mOut = m;
-                    const BDSR_detail::TGiornoDi& testi = BDSR_detail::GiornoDi(nOut, mOut);
+                    const TTestiGiornoNDiM& testi = TestiGiornoNDiM(nOut, mOut);
                     text = testi.Intero;
                     shortText = testi.Breve;
                 }

@@ -1,4 +1,5 @@
 #include "Modelli/Elenchi/RiepilogoTotaliPerCliente_Unit.h"
+#include "Modelli/Elenchi/TestiGiornoNDiM_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_PostiDelPeriodo_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
@@ -40,33 +41,6 @@ QString ShortDate(TDateTime a_value) { return FormatDateTime(u"ddddd"_s, a_value
 int Sign(int64_t a_value) { return a_value < 0 ? -1 : (a_value > 0 ? 1 : 0); }
 // Whole units of the difference, truncated toward zero: less than one unit apart is equal.
 int CompareMoney(Currency a, Currency b) { return Sign((a.Raw() - b.Raw()) / Currency::kScale); }
-
-// "n di m" and "Giorno n di m": a season's lines ask for the same few thousand pairs, so each pair is
-// made once per thread and its texts shared, not four texts made per line.
-struct TGiornoDi {
-    QString Breve;
-    QString Intero;
-};
-const TGiornoDi& GiornoDi(int32_t a_n, int32_t a_m) {
-    thread_local TGiornoDi fuori;
-    const auto fa = [](TGiornoDi& a_out, int32_t n, int32_t m) {
-        a_out.Breve = QString::number(n) + u" di "_s + QString::number(m);
-        a_out.Intero = u"Giorno "_s + a_out.Breve;
-    };
-    constexpr int32_t kLato = 512;
-    if (a_n < 0 || a_m < 0 || a_n >= kLato || a_m >= kLato) {
-        fa(fuori, a_n, a_m);
-        return fuori;
-    }
-    thread_local QHash<int32_t, TGiornoDi> fatti;
-    const int32_t chiave = a_n * kLato + a_m;
-    auto it = fatti.find(chiave);
-    if (it == fatti.end()) {
-        it = fatti.insert(chiave, TGiornoDi{});
-        fa(it.value(), a_n, a_m);
-    }
-    return it.value();
-}
 
 // A season's lines are made in parts of a few thousand bookings, side by side, and the collation
 // keys of its distinct names in parts of some hundreds.
@@ -283,7 +257,7 @@ void TRiepilogoTotaliPerCliente_Item::PrepareBooking(const TPrenotazione* a_po, 
     if (singleDay) {
         if (first <= start && start <= last) {
             const int32_t n = RTPC_detail::DaysBetween(first, start) + 1;
-            const RTPC_detail::TGiornoDi& testi = RTPC_detail::GiornoDi(n, PO_GG);
+            const TTestiGiornoNDiM& testi = TestiGiornoNDiM(n, PO_GG);
             Day_index_of_total_Short = testi.Breve;
             Day_index_of_total = testi.Intero;
             if (start == first) FObservedDay_DayKind = last == first ? TBooking_Slot_DayKind::bsdk_FirstDay_and_LastDay
