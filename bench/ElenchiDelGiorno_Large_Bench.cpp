@@ -2,8 +2,8 @@
 // 20,000 bookings and at 20,000 spots with 100,000 (a 120-day season around today, stays of 1
 // to 14 days, one booking in ten on two spots, a few no-shows), the bookings also stored in the
 // embedded database. The free and occupied spots table, the occupied spots list and the guest
-// list of one day, made one after the other as the lists view makes them (the day's bookings found
-// and indexed by spot once, by the first, and shared by the three), beside a floor measured here:
+// list of one day, made as the lists view makes them (the day's bookings found and indexed by spot
+// once, then the three made side by side from that index), beside a floor measured here:
 // the SQL count of the same day's bookings in the database, through its date index.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -21,6 +21,7 @@
 #include "BenchBesideFloor_Support.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -148,7 +149,7 @@ static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
     const TPeriodoDiOsservazione_PiuGiorni periodo(giorno, true, giorno, true);
     const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &s.Lista, s.Posti, QString());
     const TDisegnaSpiaggia_StatoCelle_DaOccupazione statoCelle(&stato);
-    double indice = 0, tabella = 0, occupati = 0, ospiti = 0;
+    double indice = 0, elenchi = 0;
     int64_t righeOccupati = 0, righeOspiti = 0, contate = 0;
     BenchBesideFloor(
         state,
@@ -156,31 +157,38 @@ static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
             // As after a save: the index the lists kept from the iteration before is of an older list.
             s.Lista.SegnaModificata();
             const auto t0 = TBenchClock::now();
-            // What the first of the lists does first; the next two find it made.
-            benchmark::DoNotOptimize(TElenchiDelGiorno_Indice::Condiviso(giorno, giorno, &s.Lista).get());
+            // The lists view's road: the day's index once, then the three lists side by side from it.
+            const auto indiceDelGiorno = TElenchiDelGiorno_Indice::Condiviso(giorno, giorno, &s.Lista);
+            benchmark::DoNotOptimize(indiceDelGiorno.get());
             const auto t1 = TBenchClock::now();
-            TTabellaCelleLibereOccupate_Model_Factory f;
-            auto m = f.CreateModel(giorno, giorno, &s.Lista, s.Spiaggia, static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+            std::unique_ptr<TTabellaCelleLibereOccupate_Model> m;
+            std::shared_ptr<const IBusySlot_Resources_Customer_List> o;
+            std::shared_ptr<const IGuestList_inObservedDate> g;
+            ElenchiDelGiorno_Affiancati({
+                [&] {
+                    o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+                        giorno, giorno, &s.Lista, nullptr, s.Spiaggia, nullptr, nullptr, nullptr);
+                },
+                [&] {
+                    TGuestList_inObservedDate_Factory gf;
+                    g = gf.Genera(giorno, giorno, &s.Lista, nullptr, nullptr, nullptr, nullptr, nullptr);
+                },
+                [&] {
+                    TTabellaCelleLibereOccupate_Model_Factory f;
+                    m = f.CreateModel(giorno, giorno, &s.Lista, s.Spiaggia,
+                                      static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+                },
+            });
             const auto t2 = TBenchClock::now();
-            auto o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
-                giorno, giorno, &s.Lista, nullptr, s.Spiaggia, nullptr, nullptr, nullptr);
-            const auto t3 = TBenchClock::now();
-            TGuestList_inObservedDate_Factory gf;
-            auto g = gf.Genera(giorno, giorno, &s.Lista, nullptr, nullptr, nullptr, nullptr, nullptr);
-            const auto t4 = TBenchClock::now();
             indice = BenchSeconds(t0, t1) * 1e3;
-            tabella = BenchSeconds(t1, t2) * 1e3;
-            occupati = BenchSeconds(t2, t3) * 1e3;
-            ospiti = BenchSeconds(t3, t4) * 1e3;
+            elenchi = BenchSeconds(t1, t2) * 1e3;
             righeOccupati = o->GetRowCount();
             righeOspiti = g->GetSortedRows().size();
             benchmark::DoNotOptimize(m->Count());
         },
         [&] { contate = ContaSQL(giorno); });
     state.counters["index_ms"] = indice;
-    state.counters["table_ms"] = tabella;
-    state.counters["busy_ms"] = occupati;
-    state.counters["guests_ms"] = ospiti;
+    state.counters["lists_ms"] = elenchi;
     state.counters["busy_rows"] = double(righeOccupati);
     state.counters["guest_lines"] = double(righeOspiti);
     state.counters["sql_count"] = double(contate);

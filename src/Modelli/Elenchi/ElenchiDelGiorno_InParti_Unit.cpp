@@ -1,5 +1,6 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
@@ -18,12 +19,16 @@ namespace ElenchiDelGiorno_InParti_Unit_detail {
 constexpr size_t kElenchi_PartiPredefinite = 8;
 std::atomic<size_t> g_elenchiPartiMassime{0};
 std::atomic<size_t> g_elenchiPerParte{0};
+// Set while a list made side by side runs on this thread: the caller that handed it out already
+// found the threads reading what it reads, so the list splits as it would on the caller.
+thread_local int t_affiancato = 0;
 
 // Off the main thread a part reads the snapshot it holds. It must be the caller's own view:
 // on the main thread the lists in use (the published ones, unless a change is not yet
 // published), on another thread the published snapshot (a caller holding an older one is not
 // split).
 bool LePartiLeggonoComeIlChiamante() {
+    if (t_affiancato > 0) return true;
     if (IsMainThreadOrNoApplication()) {
         const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
         return dati && dati->Topologia.get() == Prenotazione_DatiDelProgetto::Topologia() &&
@@ -96,6 +101,23 @@ void ElenchiDelGiorno_Esegui(const TElenchiDelGiorno_Parti& a_parti,
     }
     for (const std::exception_ptr& e : stato->Errori)
         if (e) std::rethrow_exception(e);
+}
+
+void ElenchiDelGiorno_Affiancati(const std::vector<std::function<void()>>& a_elenchi) {
+    TElenchiDelGiorno_Parti parti;
+    parti.N = a_elenchi.size();
+    parti.Quante = parti.N;
+    if (parti.Quante > 1 && (g_elenchiPartiMassime.load() == 1 || QThread::idealThreadCount() < 2 ||
+                             !LePartiLeggonoComeIlChiamante()))
+        parti.Quante = 1;
+    ElenchiDelGiorno_Esegui(parti, [&](size_t, size_t a_da, size_t a_a) {
+        struct TAffiancato {
+            TAffiancato() { ++t_affiancato; }
+            ~TAffiancato() { --t_affiancato; }
+        } affiancato;
+        for (size_t i = a_da; i < a_a; ++i)
+            if (a_elenchi[i]) a_elenchi[i]();
+    });
 }
 
 void ElenchiDelGiorno_ImpostaParti(size_t a_massimo, size_t a_perParte) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 struct TElenchiDelGiorno_Parti {
     size_t Quante = 1;
@@ -21,6 +22,11 @@ TElenchiDelGiorno_Parti ElenchiDelGiorno_Parti(size_t a_n, size_t a_perParte);
 // failure.
 void ElenchiDelGiorno_Esegui(const TElenchiDelGiorno_Parti& a_parti,
                              const std::function<void(size_t a_k, size_t a_da, size_t a_a)>& a_parte);
+// Runs the lists side by side, the first on the caller and the others on the shared pool (the
+// caller makes any no pool thread has started), each list splitting its own rows as it would on
+// the caller; returns when all are done, then rethrows the first failure. Where the threads would
+// not read what the caller reads, or one list at a time is asked, one after the other here.
+void ElenchiDelGiorno_Affiancati(const std::vector<std::function<void()>>& a_elenchi);
 // The most parts a list is split in (0: the default; 1: every list on the caller's thread) and
 // the items a part takes at least (0: each list's own). For tests comparing the two ways on a
 // small season.

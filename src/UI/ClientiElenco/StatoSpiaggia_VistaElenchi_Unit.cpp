@@ -6,6 +6,8 @@
 
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 #include "Modelli/Elenchi/GuestList_inObservedDate_Unit.h"
 #include "Printing/GrigliaGiornalieraConNomiDeiClienti_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -53,15 +55,24 @@ public:
             std::unique_lock<std::recursive_mutex> lock;
             if (res) lock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
             const TElencoDi_Prenotazione* prenotazioni = res ? res->Bookings() : nullptr;
-            occupati = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
-                da, a, prenotazioni, nullptr, spiaggia, nullptr, a_periodo, res ? res->StatoCelle() : nullptr);
-            TGuestList_inObservedDate_Factory g;
-            ospiti = g.Genera(da, a, prenotazioni, nullptr, spiaggia, nullptr, a_periodo, nullptr);
-            // Without a reading there is no occupancy to tell free from occupied: no table.
-            if (res) {
-                TTabellaCelleLibereOccupate_Model_Factory f;
-                posti = f.CreateModel(da, a, prenotazioni, spiaggia, res->StatoCelle());
-            }
+            // The day's bookings by spot found once, then the three lists made side by side from it.
+            const auto indice = TElenchiDelGiorno_Indice::Condiviso(da, a, prenotazioni);
+            ElenchiDelGiorno_Affiancati({
+                [&] {
+                    occupati = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
+                        da, a, prenotazioni, nullptr, spiaggia, nullptr, a_periodo, res ? res->StatoCelle() : nullptr);
+                },
+                [&] {
+                    TGuestList_inObservedDate_Factory g;
+                    ospiti = g.Genera(da, a, prenotazioni, nullptr, spiaggia, nullptr, a_periodo, nullptr);
+                },
+                // Without a reading there is no occupancy to tell free from occupied: no table.
+                [&] {
+                    if (!res) return;
+                    TTabellaCelleLibereOccupate_Model_Factory f;
+                    posti = f.CreateModel(da, a, prenotazioni, spiaggia, res->StatoCelle());
+                },
+            });
             // The furnishings grid is one day's, of a beach drawn with the grid editor.
             if (res && prenotazioni && da == a && spiaggia && spiaggia->VersioneEditor > 1) {
                 THtml_GrigliaGiornalieraConNomiDeiClienti html;

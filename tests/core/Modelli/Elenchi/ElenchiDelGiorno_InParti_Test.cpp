@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCollator>
+#include <atomic>
+#include <stdexcept>
 #include <random>
 
 #include "../ElenchiDelGiorno_Fixture.h"
@@ -63,29 +65,49 @@ struct TTestiDegliElenchi {
     QStringList Tabella, Occupati, Ospiti;
 };
 
-TTestiDegliElenchi Elenchi(TDateTime a_da, TDateTime a_a, const TElencoDi_Prenotazione& a_list, const TSpiaggia* a_spiaggia) {
+// One after the other, or (a_affiancati) as the lists view makes them: the index first, then the
+// three side by side from it.
+TTestiDegliElenchi Elenchi(TDateTime a_da, TDateTime a_a, const TElencoDi_Prenotazione& a_list, const TSpiaggia* a_spiaggia,
+                           bool a_affiancati = false) {
     // Each way makes its own index: the lists of the two ways share nothing.
     const_cast<TElencoDi_Prenotazione&>(a_list).SegnaModificata();
     const TPeriodoDiOsservazione_PiuGiorni periodo(a_da, true, a_a, true);
     const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &a_list, 40, QString());
     const TDisegnaSpiaggia_StatoCelle_DaOccupazione statoCelle(&stato);
     TTestiDegliElenchi t;
-    TTabellaCelleLibereOccupate_Model_Factory f;
-    const auto m = f.CreateModel(a_da, a_a, &a_list, a_spiaggia, static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+    std::unique_ptr<TTabellaCelleLibereOccupate_Model> m;
+    std::shared_ptr<const IBusySlot_Resources_Customer_List> o;
+    std::shared_ptr<const IGuestList_inObservedDate> g;
+    const auto tabella = [&] {
+        TTabellaCelleLibereOccupate_Model_Factory f;
+        m = f.CreateModel(a_da, a_a, &a_list, a_spiaggia, static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+    };
+    const auto occupati = [&] {
+        o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(a_da, a_a, &a_list, nullptr, a_spiaggia,
+                                                                                nullptr, nullptr, nullptr);
+    };
+    const auto ospiti = [&] {
+        TGuestList_inObservedDate_Factory gf;
+        g = gf.Genera(a_da, a_a, &a_list, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    if (a_affiancati) {
+        const auto indice = TElenchiDelGiorno_Indice::Condiviso(a_da, a_a, &a_list);
+        ElenchiDelGiorno_Affiancati({occupati, ospiti, tabella});
+    } else {
+        tabella();
+        occupati();
+        ospiti();
+    }
     for (const auto* it : m->ToArray(Q::tcloq_Libere_e_Occupate))
         t.Tabella << QStringList{it->CellaId, it->CellaCodice, it->CellaRigaColonna, it->State_to_DisplayText(),
                                  it->OccupataDa_to_DisplayText(), QString::number(it->OccupataDa_NumeroDiPO)}
                          .join(u'|');
-    const auto o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(a_da, a_a, &a_list, nullptr,
-                                                                                       a_spiaggia, nullptr, nullptr, nullptr);
     for (const auto* r : o->GetSortedRows()) {
         QStringList campi{QString::number(r->NumeroProgressivo)};
         for (TBusySlot_Resources_Customer_FieldId id : TBusySlot_Resources_Customer_FieldIdHelper::All())
             campi << r->GetFieldValueAsString(id);
         t.Occupati << campi.join(u'|');
     }
-    TGuestList_inObservedDate_Factory gf;
-    const auto g = gf.Genera(a_da, a_a, &a_list, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (const auto* r : g->GetSortedRows()) {
         QStringList campi{QString::number(int(r->RowKind)), QString::number(r->NumeroProgressivo)};
         for (int id = 0; id <= int(TGuestList_inObservedDate_FieldId::glodfid_BookingSpot_Days); ++id)
@@ -123,6 +145,37 @@ TEST_F(ElenchiDelGiorno_InParti, ListsMadeInPartsEqualTheListsMadeOnOneThread) {
         EXPECT_GE(uno.Occupati.size(), 8);
         EXPECT_GE(uno.Ospiti.size(), 40);
     }
+}
+
+TEST_F(ElenchiDelGiorno_InParti, TheThreeListsMadeSideBySideEqualTheThreeMadeInTurn) {
+    for (const auto& [da, a] : {std::pair{D(7, 10), D(7, 10)}, std::pair{D(7, 4), D(7, 10)}}) {
+        SCOPED_TRACE(testing::Message() << int(da) << " " << int(a));
+        ElenchiDelGiorno_ImpostaParti(1);
+        const TTestiDegliElenchi inFila = Elenchi(da, a, FList, Spiaggia());
+        // Side by side, each list also split in four parts on the pool's threads.
+        ElenchiDelGiorno_ImpostaParti(4, 3);
+        for (int volta = 0; volta < 3; ++volta) {
+            const TTestiDegliElenchi affiancati = Elenchi(da, a, FList, Spiaggia(), true);
+            EXPECT_EQ(affiancati.Tabella, inFila.Tabella);
+            EXPECT_EQ(affiancati.Occupati, inFila.Occupati);
+            EXPECT_EQ(affiancati.Ospiti, inFila.Ospiti);
+        }
+        // Asked one list at a time, the three are made in turn on the caller, with the same rows.
+        ElenchiDelGiorno_ImpostaParti(1);
+        const TTestiDegliElenchi unoAllaVolta = Elenchi(da, a, FList, Spiaggia(), true);
+        EXPECT_EQ(unoAllaVolta.Tabella, inFila.Tabella);
+        EXPECT_EQ(unoAllaVolta.Occupati, inFila.Occupati);
+        EXPECT_EQ(unoAllaVolta.Ospiti, inFila.Ospiti);
+    }
+}
+
+// A failure of one list reaches the caller once all are done.
+TEST(ElenchiDelGiorno_InPartiAffiancati, AFailingListIsRethrownAfterTheOthersAreMade) {
+    std::atomic<int> fatti{0};
+    EXPECT_THROW(ElenchiDelGiorno_Affiancati({[&] { ++fatti; }, [] { throw std::runtime_error("guest list"); },
+                                              [&] { ++fatti; }}),
+                 std::runtime_error);
+    EXPECT_EQ(fatti.load(), 2);
 }
 
 // A season's bookings chosen and ordered by guest name (collation order, then arrival, departure,
