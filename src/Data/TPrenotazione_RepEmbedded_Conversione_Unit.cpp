@@ -6,20 +6,77 @@
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Data/TRepository_PO_Unit.h"
 
+#include <QUuid>
+#include <array>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
-    b.Id = TQBX_GUIDHelper::GUIDToString(r.POId);
+// The texts a booking alone holds (its id, code and guest name) in one block of the allocator
+// instead of one each: a season keeps 100,000 of each for as long as it is shown, and a block a
+// text is the larger part of what they cost. Each text is a string of its own over its part of
+// the block (followed by its terminator) holding one count of it, so the block goes with the last
+// of them, and a text that is changed copies itself out first, as any shared string does. An
+// empty text is its source itself (null or empty), as is a text that would be alone in a block.
+template <size_t N>
+void InUnBlocco(const std::array<std::pair<QString*, const QString*>, N>& a_testi) {
+    qsizetype totale = 0;
+    size_t pieni = 0;
+    for (const auto& [dove, testo] : a_testi)
+        if (!testo->isEmpty()) {
+            totale += testo->size() + 1;
+            ++pieni;
+        }
+    if (pieni < 2) {
+        for (const auto& [dove, testo] : a_testi) *dove = *testo;
+        return;
+    }
+    auto [d, inizio] = QTypedArrayData<char16_t>::allocate(totale);
+    if (!d) throw std::bad_alloc();
+    // The block is made with one count: one more for each text beyond the first.
+    for (size_t i = 1; i < pieni; ++i) d->ref();
+    char16_t* p = inizio;
+    for (const auto& [dove, testo] : a_testi) {
+        const qsizetype n = testo->size();
+        if (n == 0) {
+            *dove = *testo;
+            continue;
+        }
+        std::memcpy(p, testo->constData(), size_t(n) * sizeof(char16_t));
+        p[n] = u'\0';
+        *dove = QString(QString::DataPointer(d, p, n));
+        p += n + 1;
+    }
+}
+
+// a_scorta, for a selection of many rows: the booking's own texts in one block, the repeated
+// ones shared with the stock's other bookings.
+void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b, TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta = nullptr) {
+    const auto condiviso = [a_scorta](const auto& a_v) -> QString {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a_v)>, QUuid>)
+            return a_scorta ? a_scorta->Condiviso(a_v) : TQBX_GUIDHelper::GUIDToString(a_v);
+        else
+            return a_scorta ? a_scorta->Condiviso(a_v) : a_v;
+    };
+    if (a_scorta) {
+        const QString id = TQBX_GUIDHelper::GUIDToString(r.POId);
+        InUnBlocco<3>({{{&b.Id, &id}, {&b.Codice, &r.Codice}, {&b.OspiteNome, &r.OspiteNome}}});
+    } else {
+        b.Id = TQBX_GUIDHelper::GUIDToString(r.POId);
+        b.Codice = r.Codice;
+        b.OspiteNome = r.OspiteNome;
+    }
     b.DataOraDiCreazione = r.DataOraCreazione;
     b.CreataSorgente = TPO_Sorgente_Enum(r.CreataSorgente);
-    b.SetCreatoDa(r.CreataDa);
+    b.SetCreatoDa(condiviso(r.CreataDa));
     b.DataOraUltimaModifica = r.DataOraUltimaModifica;
     b.NumeroDiModifiche = r.NumeroDiModifiche;
-    b.SetModificatoDa(r.ModificatoDa);
+    b.SetModificatoDa(condiviso(r.ModificatoDa));
     b.ClientRowState = r.ClientRowState;
-    b.Codice = r.Codice;
     b.ImpostaStato_Force(TPOTipo_Enum(r.Stato));
     b.Ripristina_Permanenza(r.UsaDataOraA, r.DataOraDa, r.DataOraDa_IncludeMattina, r.DataOraA,
                             r.DataOraA_IncludePomeriggio);
@@ -27,16 +84,15 @@ void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b) {
     b.TotGG = r.TotGG;
     b.ArrivatoDataOra = r.DOIn;
     b.ConclusoDataOra = r.DOOut;
-    b.PacchettoId = TQBX_GUIDHelper::GUIDToString(r.PacchettoId);
-    b.SetOspiteId(TQBX_GUIDHelper::GUIDToString(r.ClienteId));
-    b.OspiteNome = r.OspiteNome;
+    b.PacchettoId = condiviso(r.PacchettoId);
+    b.SetOspiteId(condiviso(r.ClienteId));
     b.OspiteTipo = TOspiteTipo_Enum(r.OspiteTipo);
     b.TotaleAdulti = r.TotAdulti;
     b.TotaleMinori = r.TotMinori;
     b.TotaleBambini = r.TotBambini;
     b.OspiteFlag = r.OspiteFlag;
-    b.SetContoId(TQBX_GUIDHelper::GUIDToString(r.ContoId));
-    b.SetListinoId(TQBX_GUIDHelper::GUIDToString(r.ListinoId));
+    b.SetContoId(condiviso(r.ContoId));
+    b.SetListinoId(condiviso(r.ListinoId));
     b.TotaleDaPagare = r.TotDaPagare;
     b.TotalePagato = r.TotPagato;
     b.TotaleResiduo = r.TotResiduo;
@@ -107,7 +163,7 @@ std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_
 std::unique_ptr<TPrenotazione> TPrenotazione_RepEmbedded_Conversione::Record_to_Model_Tolerant(
     const TDBRec_PO& a_rec, const QByteArray& a_datiUtf8, TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta) {
     auto b = std::make_unique<TPrenotazione>();
-    ColumnsToBooking(a_rec, *b);
+    ColumnsToBooking(a_rec, *b, a_scorta);
     // As Record_to_Model. Bytes that are not UTF-8 are read as the text the column gives (with
     // replacement characters), as the text column reads them.
     TCalvexa_Prenotazione_JsonReader reader;

@@ -1,5 +1,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 
+#include <QHash>
+#include <QSet>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -9,6 +11,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Foundation/HashDeiByte_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/QBX_JSONView_Unit.h"
@@ -99,6 +102,9 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
     TJSONViewDocument Documento;
     bool InUso = false;
     TCalvexa_Prenotazione_JsonReader_ScortaComune* Comune = nullptr;
+    // The columns' repeated texts and GUIDs (as many as the texts above at most).
+    QSet<QString> Colonne;
+    QHash<QUuid, QString> Guid;
 
     static uint64_t HashOf(std::string_view a_utf8) { return HashDeiByte(a_utf8); }
 
@@ -154,6 +160,23 @@ TCalvexa_Prenotazione_JsonReader_Scorta::TCalvexa_Prenotazione_JsonReader_Scorta
     FDati->Comune = a_comune;
 }
 TCalvexa_Prenotazione_JsonReader_Scorta::~TCalvexa_Prenotazione_JsonReader_Scorta() = default;
+
+QString TCalvexa_Prenotazione_JsonReader_Scorta::Condiviso(const QString& a_testo) {
+    if (a_testo.isEmpty()) return a_testo;
+    QSet<QString>& colonne = FDati->Colonne;
+    if (const auto it = colonne.constFind(a_testo); it != colonne.cend()) return *it;
+    if (size_t(colonne.size()) < TDati::kMaxTesti) colonne.insert(a_testo);
+    return a_testo;
+}
+
+QString TCalvexa_Prenotazione_JsonReader_Scorta::Condiviso(const QUuid& a_guid) {
+    if (a_guid.isNull()) return QString();
+    QHash<QUuid, QString>& guid = FDati->Guid;
+    if (const auto it = guid.constFind(a_guid); it != guid.cend()) return *it;
+    QString testo = TQBX_GUIDHelper::GUIDToString(a_guid);
+    if (size_t(guid.size()) < TDati::kMaxTesti) guid.insert(a_guid, testo);
+    return testo;
+}
 
 TCalvexa_Prenotazione_JsonReader_ScortaComune::TCalvexa_Prenotazione_JsonReader_ScortaComune(
     std::shared_ptr<const TTopologia_IndiceCelle> a_celle)

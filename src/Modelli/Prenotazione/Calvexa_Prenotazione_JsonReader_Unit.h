@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUuid>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -57,6 +58,13 @@ public:
     ~TCalvexa_Prenotazione_JsonReader_Scorta();
     TCalvexa_Prenotazione_JsonReader_Scorta(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
     TCalvexa_Prenotazione_JsonReader_Scorta& operator=(const TCalvexa_Prenotazione_JsonReader_Scorta&) = delete;
+
+    // A text of the row's columns that repeats from booking to booking (a user's name): the
+    // equal one this stock met before, else a_testo, kept for the next rows.
+    QString Condiviso(const QString& a_testo);
+    // A GUID column (package, customer, account, price list) as its braced text, one text per
+    // GUID for this stock's bookings; empty for the null GUID.
+    QString Condiviso(const QUuid& a_guid);
 
     struct TDati;
 
