@@ -1,38 +1,161 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_Indice_Unit.h"
 
+#include <QCollator>
+#include <QHash>
 #include <QHashFunctions>
+#include <QLocale>
 #include <algorithm>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <utility>
 
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Scelta_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 namespace ElenchiDelGiorno_Indice_Unit_detail {
 
-// The bookings a part walks when the index is made on several threads.
-constexpr size_t kIndice_PrenotazioniPerParte = 1024;
+// The bookings a part walks when the season is walked in parts, and the names a part gives
+// their collation keys.
+constexpr size_t kIndice_PrenotazioniPerParte = 8192;
+constexpr size_t kIndice_NomiPerParte = 1024;
+// The names kept beyond one index: past these, the next index starts afresh.
+constexpr qsizetype kIndice_NomiTenuti = 32768;
 
-// Chosen in the list's order, then sorted by name: a stable sort keeps the list's order among
-// equals, so each spot's group taken from the sorted whole is that group sorted on its own.
-QList<TPrenotazione*> DelPeriodoPerNome(TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list) {
-    if (!a_po_list) return {};
-    return TElencoDi_Prenotazione::Estrai_Aprile2016(
-        a_po_list, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, a_dataDa, a_dataA);
+// A name's place in the collation order of the guests' names: names with equal keys share one.
+struct TNome {
+    explicit TNome(const QCollatorSortKey& a_chiave) : Chiave(a_chiave) {}
+    QCollatorSortKey Chiave;
+    uint32_t Rango = 0;  // from 1 on, in the order of the keys
+};
+
+// The guests' names already given a collation key, in the order of their keys, kept from one
+// index to the next: a day's index compares places instead of keys and makes keys only for
+// names it has not seen (a key takes a microsecond or two, most of the index's time when
+// made for every booking each time). Dropped when the locale changes (the keys' collator).
+// Only read and changed while an index being made holds Lock.
+struct TOrdineDeiNomi {
+    std::mutex Lock;
+    std::optional<QLocale> Locale;
+    std::deque<TNome> Nomi;          // where every name of PerTesto and InOrdine lives
+    std::vector<TNome*> InOrdine;    // by key, no two keys equal
+    QHash<QString, TNome*> PerTesto;
+
+    void Svuota() {
+        PerTesto.clear();
+        InOrdine.clear();
+        Nomi.clear();
+    }
+    // Gives the texts (distinct, none in PerTesto) their keys' places among the names kept.
+    void Aggiungi(const std::vector<QString>& a_testi);
+};
+
+TOrdineDeiNomi& OrdineDeiNomi() {
+    static TOrdineDeiNomi ordine;
+    return ordine;
+}
+
+void TOrdineDeiNomi::Aggiungi(const std::vector<QString>& a_testi) {
+    const size_t m = a_testi.size();
+    if (m == 0) return;
+    // The keys made in parts (a collator each: one collator is not safe from several threads),
+    // each part's sorted, then the parts merged.
+    std::vector<std::optional<QCollatorSortKey>> chiavi(m);
+    std::vector<uint32_t> ordine(m);
+    const auto prima = [&chiavi](uint32_t x, uint32_t y) { return chiavi[x]->compare(*chiavi[y]) < 0; };
+    const size_t parti = TInParti_Quante(m, kIndice_NomiPerParte);
+    const auto da = [&](size_t a_k) { return m * a_k / parti; };
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
+        for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i) {
+            chiavi[i].emplace(collator.sortKey(a_testi[i]));
+            ordine[i] = uint32_t(i);
+        }
+        std::sort(ordine.begin() + ptrdiff_t(da(a_k)), ordine.begin() + ptrdiff_t(da(a_k + 1)), prima);
+    });
+    for (size_t passo = 1; passo < parti; passo *= 2)
+        for (size_t k = 0; k + passo < parti; k += 2 * passo)
+            std::inplace_merge(ordine.begin() + ptrdiff_t(da(k)), ordine.begin() + ptrdiff_t(da(k + passo)),
+                               ordine.begin() + ptrdiff_t(da(std::min(parti, k + 2 * passo))), prima);
+    // Each new text's place: the kept name of an equal key, else a new one, put in key order.
+    std::vector<TNome*> nome(m, nullptr);
+    const auto minore = [](const TNome* x, const QCollatorSortKey& y) { return x->Chiave.compare(y) < 0; };
+    if (m * 16 < InOrdine.size()) {
+        // A few new names among many kept: each put in its place.
+        for (const uint32_t i : ordine) {
+            const QCollatorSortKey& k = *chiavi[i];
+            auto it = std::lower_bound(InOrdine.begin(), InOrdine.end(), k, minore);
+            if (it == InOrdine.end() || (*it)->Chiave.compare(k) != 0)
+                it = InOrdine.insert(it, &Nomi.emplace_back(k));
+            nome[i] = *it;
+        }
+    } else {
+        // Merged with the kept ones in one pass.
+        std::vector<TNome*> unite;
+        unite.reserve(InOrdine.size() + m);
+        size_t j = 0;
+        for (const uint32_t i : ordine) {
+            const QCollatorSortKey& k = *chiavi[i];
+            while (j < InOrdine.size() && InOrdine[j]->Chiave.compare(k) < 0) unite.push_back(InOrdine[j++]);
+            if (j < InOrdine.size() && InOrdine[j]->Chiave.compare(k) == 0) {
+                nome[i] = InOrdine[j];
+            } else if (!unite.empty() && unite.back()->Chiave.compare(k) == 0) {
+                nome[i] = unite.back();  // an equal key among the new ones
+            } else {
+                unite.push_back(&Nomi.emplace_back(k));
+                nome[i] = unite.back();
+            }
+        }
+        while (j < InOrdine.size()) unite.push_back(InOrdine[j++]);
+        InOrdine = std::move(unite);
+    }
+    for (size_t r = 0; r < InOrdine.size(); ++r) InOrdine[r]->Rango = uint32_t(r + 1);
+    PerTesto.reserve(PerTesto.size() + qsizetype(m));
+    // A text of its own: a booking's name may share its block with its other texts.
+    for (size_t i = 0; i < m; ++i) PerTesto.insert(QString(a_testi[i].constData(), a_testi[i].size()), nome[i]);
+}
+
+// A chosen booking as the name order and the grouping read it, taken in one visit.
+struct TScelta {
+    const TPrenotazione* Po;
+    const TNome* Nome;  // null: no name, or (until it is kept) a name not seen before
+    TDateTime Da;
+    TDateTime A;
+    uint32_t Rango;     // the name's place once every name is kept (0: no name, first)
+    int32_t Indice;     // in the list: the last of the order's ties
+    TPOTipo_Enum Stato;
+    uint32_t Parte;    // the part whose spots hold its booked spots, from PrimoPosto on
+    uint32_t PrimoPosto;
+    uint32_t Posti;
+};
+// An active booked spot of a chosen booking, with its id's hash.
+struct TPostoScelto {
+    const QString* CellaId;
+    size_t Hash;
+};
+
+// The name order of the lists: the name's place, then arrival, departure and state, then the
+// list's order (as TElencoDi_Prenotazione::Sort_Nome orders them).
+bool PrimaPerNome(const TScelta& x, const TScelta& y) {
+    if (x.Rango != y.Rango) return x.Rango < y.Rango;
+    if (const int c = DateTimeCore::CompareDateTime(x.Da, y.Da)) return c < 0;
+    if (const int c = DateTimeCore::CompareDateTime(x.A, y.A)) return c < 0;
+    if (x.Stato != y.Stato) return x.Stato < y.Stato;
+    return x.Indice < y.Indice;
 }
 
 }  // namespace ElenchiDelGiorno_Indice_Unit_detail
 
+using namespace ElenchiDelGiorno_Indice_Unit_detail;
+
 TElenchiDelGiorno_Indice::TElenchiDelGiorno_Indice(TDateTime a_dataDa, TDateTime a_dataA,
                                                    const TElencoDi_Prenotazione* a_po_list)
-    : FDataDa(a_dataDa),
-      FDataA(a_dataA),
-      FLista(a_po_list),
-      FVersione(a_po_list ? a_po_list->Versione() : 0),
-      FPerNome(ElenchiDelGiorno_Indice_Unit_detail::DelPeriodoPerNome(a_dataDa, a_dataA, a_po_list)) {
-    Raggruppa();
+    : FDataDa(a_dataDa), FDataA(a_dataA), FLista(a_po_list), FVersione(a_po_list ? a_po_list->Versione() : 0) {
+    Costruisci();
 }
 
 int32_t TElenchiDelGiorno_Indice::TrovaGruppo(const QString& a_cellaId, size_t a_hash) const {
@@ -56,57 +179,110 @@ void TElenchiDelGiorno_Indice::Raddoppia() {
     }
 }
 
-void TElenchiDelGiorno_Indice::Raggruppa() {
-    // About one spot per booking; at most half the slots used, so probes stay short.
+void TElenchiDelGiorno_Indice::Costruisci() {
+    if (!FLista) return;
+    const auto& lista = FLista->List();
+    const TElenchiDelGiorno_Scelta scelta(FDataDa, FDataA);
+    TOrdineDeiNomi& nomi = OrdineDeiNomi();
+    std::unique_lock<std::mutex> lock(nomi.Lock);
+    if (!nomi.Locale || *nomi.Locale != QLocale()) {
+        nomi.Svuota();
+        nomi.Locale = QLocale();
+    } else if (nomi.PerTesto.size() > kIndice_NomiTenuti) {
+        nomi.Svuota();
+    }
+    // One walk of the season in parts side by side, each booking visited once: chosen, its
+    // name's place found and its active booked spots hashed while it is at hand.
+    const size_t parti = TInParti_Quante(lista.size(), kIndice_PrenotazioniPerParte);
+    std::vector<std::vector<TScelta>> scelte(parti);
+    std::vector<std::vector<TPostoScelto>> posti(parti);
+    std::vector<std::vector<uint32_t>> daTrovare(parti);  // places in the part's chosen ones
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        std::vector<TScelta>& mie = scelte[a_k];
+        std::vector<TPostoScelto>& miei = posti[a_k];
+        for (size_t i = lista.size() * a_k / parti, fine = lista.size() * (a_k + 1) / parti; i < fine; ++i) {
+            const TPrenotazione* po = lista[i].get();
+            if (!po || !scelta.Prende(*po)) continue;
+            const TNome* nome = nullptr;
+            if (!po->OspiteNome.isEmpty()) {
+                const auto it = nomi.PerTesto.constFind(po->OspiteNome);
+                if (it != nomi.PerTesto.constEnd())
+                    nome = it.value();
+                else
+                    daTrovare[a_k].push_back(uint32_t(mie.size()));
+            }
+            const uint32_t primo = uint32_t(miei.size());
+            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
+                // An active booked spot only, as the booking's own test of holding a spot.
+                if (p && p->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato)
+                    miei.push_back({&p->CellaId, qHash(p->CellaId, size_t(0))});
+            mie.push_back({po, nome, po->DataOraDa(), po->DataOraA(), 0, int32_t(i), po->Stato(), uint32_t(a_k), primo,
+                           uint32_t(miei.size()) - primo});
+        }
+    });
+    // The names not yet kept: their keys made and put in their places, once each.
+    {
+        std::vector<QString> nuovi;
+        QHash<QString, bool> visti;
+        for (size_t k = 0; k < parti; ++k)
+            for (const uint32_t j : daTrovare[k]) {
+                const QString& testo = scelte[k][j].Po->OspiteNome;
+                if (!visti.contains(testo)) {
+                    visti.insert(testo, true);
+                    nuovi.push_back(testo);
+                }
+            }
+        nomi.Aggiungi(nuovi);
+        for (size_t k = 0; k < parti; ++k)
+            for (const uint32_t j : daTrovare[k]) scelte[k][j].Nome = nomi.PerTesto.value(scelte[k][j].Po->OspiteNome);
+    }
+    // Sorted by name in ranges side by side, then the ranges merged.
+    std::vector<TScelta> voci;
+    {
+        size_t n = 0;
+        for (const auto& mie : scelte) n += mie.size();
+        voci.reserve(n);
+        for (auto& mie : scelte) voci.insert(voci.end(), mie.begin(), mie.end());
+        const size_t intervalli = TInParti_Quante(n, kIndice_NomiPerParte);
+        const auto da = [&](size_t a_k) { return n * a_k / intervalli; };
+        TInParti_Esegui(intervalli, [&](size_t a_k) {
+            // The places as they are now that every name is kept (new names moved those after them).
+            for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i) voci[i].Rango = voci[i].Nome ? voci[i].Nome->Rango : 0;
+            std::sort(voci.begin() + ptrdiff_t(da(a_k)), voci.begin() + ptrdiff_t(da(a_k + 1)), PrimaPerNome);
+        });
+        for (size_t passo = 1; passo < intervalli; passo *= 2)
+            for (size_t k = 0; k + passo < intervalli; k += 2 * passo)
+                std::inplace_merge(voci.begin() + ptrdiff_t(da(k)), voci.begin() + ptrdiff_t(da(k + passo)),
+                                   voci.begin() + ptrdiff_t(da(std::min(intervalli, k + 2 * passo))), PrimaPerNome);
+    }
+    lock.unlock();
+    FPerNome.reserve(qsizetype(voci.size()));
+    for (const TScelta& v : voci) FPerNome.append(const_cast<TPrenotazione*>(v.Po));
+    // Grouped by spot in the name order: about one spot per booking, at most half the slots
+    // used, so probes stay short.
     size_t slot = 64;
-    while (slot < size_t(FPerNome.size()) * 2) slot *= 2;
+    while (slot < voci.size() * 2) slot *= 2;
     FSlot.assign(slot, TSlot{});
-    FIdDelGruppo.reserve(size_t(FPerNome.size()));
-    // First each booking's groups in order (a booking once per group), then laid out group by group.
+    FIdDelGruppo.reserve(voci.size());
     struct TVoce {
         int32_t Gruppo;
         const TPrenotazione* Po;
     };
-    std::vector<TVoce> voci;
+    std::vector<TVoce> gruppi;
+    gruppi.reserve(voci.size() * 5 / 4);
     std::vector<uint32_t> quante;
-    quante.reserve(size_t(FPerNome.size()));
+    quante.reserve(voci.size());
     std::vector<const TPrenotazione*> ultima;  // the last booking put in each group
-    ultima.reserve(size_t(FPerNome.size()));
-    // Each booking's active booked spots with their ids' hashes, found in parts side by side
-    // (walking the bookings is most of the time), then grouped here in the bookings' order.
-    struct TPostoDellaPrenotazione {
-        const TPrenotazione* Po;
-        const QString* CellaId;
-        size_t Hash;
-    };
-    const size_t parti =
-        TInParti_Quante(size_t(FPerNome.size()), ElenchiDelGiorno_Indice_Unit_detail::kIndice_PrenotazioniPerParte);
-    std::vector<std::vector<TPostoDellaPrenotazione>> trovati(parti);
-    TInParti_Esegui(parti, [&](size_t a_k) {
-        const size_t n = size_t(FPerNome.size());
-        std::vector<TPostoDellaPrenotazione>& miei = trovati[a_k];
-        miei.reserve((n * (a_k + 1) / parti - n * a_k / parti) * 5 / 4);
-        for (size_t i = n * a_k / parti, fine = n * (a_k + 1) / parti; i < fine; ++i) {
-            const TPrenotazione* po = FPerNome.at(qsizetype(i));  // read only: never detached here
-            if (!po) continue;
-            for (const auto& p : po->PosizioniSullaSpiaggia()->List())
-                // An active booked spot only, as the booking's own test of holding a spot.
-                if (p && p->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato)
-                    miei.push_back({po, &p->CellaId, qHash(p->CellaId, size_t(0))});
-        }
-    });
-    size_t quanti = 0;
-    for (const auto& miei : trovati) quanti += miei.size();
-    voci.reserve(quanti);
-    for (const auto& miei : trovati)
-        for (const TPostoDellaPrenotazione& t : miei) {
-            const TPrenotazione* po = t.Po;
-            const size_t h = t.Hash;
-            int32_t g = TrovaGruppo(*t.CellaId, h);
+    ultima.reserve(voci.size());
+    for (const TScelta& v : voci) {
+        const TPostoScelto* p = posti[v.Parte].data() + v.PrimoPosto;
+        for (const TPostoScelto* fine = p + v.Posti; p != fine; ++p) {
+            const size_t h = p->Hash;
+            int32_t g = TrovaGruppo(*p->CellaId, h);
             if (g < 0) {
                 if ((FIdDelGruppo.size() + 1) * 2 > FSlot.size()) Raddoppia();
                 g = int32_t(FIdDelGruppo.size());
-                FIdDelGruppo.push_back(t.CellaId);
+                FIdDelGruppo.push_back(p->CellaId);
                 quante.push_back(0);
                 ultima.push_back(nullptr);
                 const size_t maschera = FSlot.size() - 1;
@@ -114,18 +290,18 @@ void TElenchiDelGiorno_Indice::Raggruppa() {
                 while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
                 FSlot[i] = TSlot{h, g};
             }
-            // Bookings come one after the other, so a second booked spot on the same spot
-            // finds its booking last in the group.
-            if (ultima[size_t(g)] == po) continue;
-            ultima[size_t(g)] = po;
+            // A second booked spot on the same spot finds its booking last in the group.
+            if (ultima[size_t(g)] == v.Po) continue;
+            ultima[size_t(g)] = v.Po;
             ++quante[size_t(g)];
-            voci.push_back({g, po});
+            gruppi.push_back({g, v.Po});
         }
+    }
     FInizio.assign(quante.size() + 1, 0);
     for (size_t g = 0; g < quante.size(); ++g) FInizio[g + 1] = FInizio[g] + quante[g];
-    FPrenotazioni.resize(voci.size());
+    FPrenotazioni.resize(gruppi.size());
     std::vector<uint32_t> prossima(FInizio.begin(), FInizio.end() - 1);
-    for (const TVoce& v : voci) FPrenotazioni[prossima[size_t(v.Gruppo)]++] = v.Po;
+    for (const TVoce& v : gruppi) FPrenotazioni[prossima[size_t(v.Gruppo)]++] = v.Po;
 }
 
 std::span<const TPrenotazione* const> TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {

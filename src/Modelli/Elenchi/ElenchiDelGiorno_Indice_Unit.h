@@ -56,7 +56,9 @@ private:
     };
     int32_t TrovaGruppo(const QString& a_cellaId, size_t a_hash) const;
     void Raddoppia();
-    void Raggruppa();
+    // Chooses the period's bookings, orders them by name and groups them by spot, in one walk of
+    // the list in parts.
+    void Costruisci();
     std::vector<TSlot> FSlot;
     std::vector<const QString*> FIdDelGruppo;  // the id in the group's first booked spot
     // Every group's bookings one group after the other: group g is FPrenotazioni from

@@ -12,6 +12,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_Scelta_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -287,10 +288,7 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
                                                                 TDateTime a_dataDa, TDateTime a_dataA) {
     QList<TPrenotazione*> out;
     if (!a_po_list) return out;
-    const int64_t from = TElencoDi_Prenotazione_Giorno(a_dataDa);
-    const int64_t to = TElencoDi_Prenotazione_Giorno(a_dataA);
-    const bool haveFrom = from > 0;
-    const bool haveTo = to > 0;
+    const TElenchiDelGiorno_Scelta scelta(a_dataDa, a_dataA);
     // Filtered in list order and only then sorted: a stable sort of the chosen ones keeps the
     // order they have in the sorted whole list, at the cost of the period's bookings alone.
     // A season is filtered in parts side by side, each keeping its chosen ones in list order.
@@ -301,24 +299,7 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
         QList<TPrenotazione*>& mie = scelte[a_k];
         for (size_t i = lista.size() * a_k / parti, fine = lista.size() * (a_k + 1) / parti; i < fine; ++i) {
             TPrenotazione* b = lista[i].get();
-            if (!b) continue;
-            if (b->Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata ||
-                b->Stato() == TPOTipo_Enum::POTipo_Occupazione_Terminata)
-                continue;
-            // An occupation counts from its actual check-in.
-            const int64_t start =
-                b->Stato() == TPOTipo_Enum::POTipo_Occupazione ? TElencoDi_Prenotazione_Giorno(b->ArrivatoDataOra) : TElencoDi_Prenotazione_Giorno(b->DataOraDa());
-            const int64_t end = TElencoDi_Prenotazione_Giorno(b->DataOraA());
-            bool passes = true;
-            if (haveFrom && haveTo)
-                passes = start <= to && end >= from;
-            else if (haveFrom)
-                passes = start <= from && from <= end;
-            else if (haveTo)
-                passes = start <= to && to <= end;
-            if (!passes) continue;
-            if (!b->PosizioniSullaSpiaggia()->ContienePeriodo_SoloNonEliminate(true, a_dataDa, a_dataA)) continue;
-            mie.append(b);
+            if (b && scelta.Prende(*b)) mie.append(b);
         }
     });
     out = std::move(scelte[0]);

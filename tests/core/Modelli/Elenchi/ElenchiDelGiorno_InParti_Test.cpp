@@ -212,3 +212,78 @@ TEST(ElenchiDelGiorno_InPartiStagione, ASeasonsBookingsChosenInPartsKeepTheNameO
 }
 
 }  // namespace ElenchiDelGiorno_InParti_Test_detail
+
+namespace ElenchiDelGiorno_InParti_Test_detail {
+
+// The day's bookings by name as a plain walk of the list and a plain stable sort by the names'
+// collator of the locale in use give them.
+QList<const TPrenotazione*> PerNomeAtteso(const TElencoDi_Prenotazione& a_lista, TDateTime a_giorno) {
+    QList<const TPrenotazione*> attese;
+    for (const auto& b : a_lista.List())
+        if (b->Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata && DateTimeCore::DateOf(b->DataOraDa()) <= a_giorno &&
+            DateTimeCore::DateOf(b->DataOraA()) >= a_giorno)
+            attese << b.get();
+    const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
+    std::stable_sort(attese.begin(), attese.end(), [&collator](const TPrenotazione* x, const TPrenotazione* y) {
+        if (int c = collator.compare(x->OspiteNome, y->OspiteNome)) return c < 0;
+        if (x->DataOraDa() != y->DataOraDa()) return x->DataOraDa() < y->DataOraDa();
+        if (x->DataOraA() != y->DataOraA()) return x->DataOraA() < y->DataOraA();
+        return x->Stato() < y->Stato();
+    });
+    return attese;
+}
+
+// The index of the day: its bookings by name, and each spot's in that order, as expected.
+void VerificaIndice(TElencoDi_Prenotazione& a_lista, TDateTime a_giorno) {
+    a_lista.SegnaModificata();
+    const auto indice = TElenchiDelGiorno_Indice::Condiviso(a_giorno, a_giorno, &a_lista);
+    const QList<const TPrenotazione*> attese = PerNomeAtteso(a_lista, a_giorno);
+    ASSERT_GT(attese.size(), 3000);
+    const QList<const TPrenotazione*> perNome(indice->PerNome().begin(), indice->PerNome().end());
+    EXPECT_TRUE(perNome == attese);
+    for (int c = 1; c <= 20; ++c) {
+        const QString cella = u"{A%1}"_s.arg(c);
+        QList<const TPrenotazione*> delPosto;
+        for (const TPrenotazione* b : attese)
+            if (b->PosizioniSullaSpiaggia()->List().front()->CellaId == cella) delPosto << b;
+        const auto trovate = indice->DelPosto(cella);
+        EXPECT_TRUE(QList<const TPrenotazione*>(trovate.begin(), trovate.end()) == delPosto) << cella.toStdString();
+    }
+}
+
+// The index keeps the names' order from one index to the next: names changed in place, new
+// names among the kept ones (each moving those after it), and another locale, whose collation
+// orders the same names otherwise, all give the order a fresh sort gives.
+TEST(ElenchiDelGiorno_InPartiStagione, TheDaysIndexKeepsTheNameOrderAcrossChangedNamesAndLocales) {
+    const QLocale prima;
+    TElencoDi_Prenotazione lista;
+    std::mt19937 rng(11);
+    auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const QString nomi[] = {u"Örn"_s, u"Oliva"_s, u"Zoe"_s, u"zoe"_s, u"Åsa"_s, u"Ärla"_s, QString(), u"Rossi"_s};
+    for (int n = 0; n < 40000; ++n) {
+        const QString nome = n % 4 == 0 ? nomi[caso(8)] : u"Ospite %1"_s.arg(caso(9000));
+        const TDateTime da = D(7, 1) + caso(30);
+        auto b = ElenchiDelGiorno_Fixture::Booking(u"N-%1"_s.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
+        if (n % 10 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+        lista.Add(std::move(b));
+    }
+    const TDateTime giorno = D(7, 15);
+    VerificaIndice(lista, giorno);
+    // Renamed: to names never seen, some between kept ones, one to no name, one to a kept name.
+    for (int n = 0; n < 40000; n += 97) {
+        TPrenotazione* b = lista.List()[size_t(n)].get();
+        b->OspiteNome = n % 3 == 0 ? u"Ospite %1b"_s.arg(n) : n % 3 == 1 ? QString() : u"Aaron %1"_s.arg(n % 7);
+    }
+    lista.List()[5]->OspiteNome = u"Ospite 17"_s;
+    VerificaIndice(lista, giorno);
+    // A single new name among thousands kept.
+    lista.List()[8]->OspiteNome = u"Ospite 4500a"_s;
+    VerificaIndice(lista, giorno);
+    // Swedish collation puts Å, Ä and Ö after Z; Italian among the A and O.
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    VerificaIndice(lista, giorno);
+    QLocale::setDefault(prima);
+    VerificaIndice(lista, giorno);
+}
+
+}  // namespace ElenchiDelGiorno_InParti_Test_detail
