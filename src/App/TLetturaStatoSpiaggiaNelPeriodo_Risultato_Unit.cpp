@@ -428,6 +428,54 @@ const TPrenotazioniPerCella& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal
     return FPerCella;
 }
 
+// The list's index: its hashes and orders.
+namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista {
+size_t HashDellId(const QString& a_id) { return qHash(a_id, size_t(0)); }
+// Bookings added to an index past this many since its last sort are sorted in.
+constexpr size_t kCoda = 64;
+constexpr auto PerHash = [](const auto& a, const auto& b) { return a.Hash < b.Hash; };
+constexpr auto PerPuntatore = [](const auto& a, const auto& b) { return std::less<const TPrenotazione*>()(a.P, b.P); };
+
+// The tail of a_v past a_ordinati sorted into the rest once it is long enough.
+template <class T, class Less>
+void OrdinaLaCoda(std::vector<T>& a_v, size_t& a_ordinati, Less a_less) {
+    if (a_v.size() - a_ordinati <= kCoda) return;
+    const auto meta = a_v.begin() + ptrdiff_t(a_ordinati);
+    std::stable_sort(meta, a_v.end(), a_less);
+    std::inplace_merge(a_v.begin(), meta, a_v.end(), a_less);
+    a_ordinati = a_v.size();
+}
+}  // namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista
+using namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista;
+
+TPrenotazione* TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::DiHash(size_t a_hash) const {
+    const auto fine = PerId.begin() + ptrdiff_t(PerId_Ordinati);
+    const auto it = std::lower_bound(PerId.begin(), fine, TPerId{a_hash, nullptr}, PerHash);
+    if (it != fine && it->Hash == a_hash) return it->P;
+    for (auto j = fine; j != PerId.end(); ++j)
+        if (j->Hash == a_hash) return j->P;
+    return nullptr;
+}
+
+int64_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::OrdineDi(const TPrenotazione* a_p) const {
+    const auto fine = Ordine.begin() + ptrdiff_t(Ordine_Ordinati);
+    const auto it = std::lower_bound(Ordine.begin(), fine, TOrdine{a_p, 0}, PerPuntatore);
+    if (it != fine && it->P == a_p) return it->Ordine;
+    for (auto j = fine; j != Ordine.end(); ++j)
+        if (j->P == a_p) return j->Ordine;
+    return -1;
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Aggiungi(TPrenotazione* a_p) {
+    const size_t hash = HashDellId(a_p->Id);
+    if (!DiHash(hash)) {
+        PerId.push_back({hash, a_p});
+        OrdinaLaCoda(PerId, PerId_Ordinati, PerHash);
+    }
+    Ordine.push_back({a_p, Prossimo++});
+    OrdinaLaCoda(Ordine, Ordine_Ordinati, PerPuntatore);
+}
+
 TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_IndiceLista() {
     if (!FPOList) {
         FIndiceLista = TIndiceLista();
@@ -436,15 +484,21 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNe
     if (FIndiceLista.Versione != 0 && FIndiceLista.Versione == FPOList->Versione()) return FIndiceLista;
     TIndiceLista ix;
     const auto& lista = FPOList->List();
-    ix.PerId.reserve(qsizetype(lista.size()));
-    ix.Ordine.reserve(qsizetype(lista.size()));
+    ix.PerId.reserve(lista.size());
+    ix.Ordine.reserve(lista.size());
     for (const auto& b : lista) {
         if (!b) continue;
-        // One lookup per id; the first booking of an id keeps its place.
-        TPrenotazione*& primo = ix.PerId[b->Id];
-        if (!primo) primo = b.get();
-        ix.Ordine.insert(b.get(), ix.Prossimo++);
+        ix.PerId.push_back({HashDellId(b->Id), b.get()});
+        ix.Ordine.push_back({b.get(), ix.Prossimo++});
     }
+    // The first booking of an id keeps its place.
+    std::stable_sort(ix.PerId.begin(), ix.PerId.end(), PerHash);
+    ix.PerId.erase(std::unique(ix.PerId.begin(), ix.PerId.end(),
+                               [](const auto& a, const auto& b) { return a.Hash == b.Hash; }),
+                   ix.PerId.end());
+    std::sort(ix.Ordine.begin(), ix.Ordine.end(), PerPuntatore);
+    ix.PerId_Ordinati = ix.PerId.size();
+    ix.Ordine_Ordinati = ix.Ordine.size();
     ix.Versione = FPOList->Versione();
     FIndiceLista = std::move(ix);
     return FIndiceLista;
@@ -453,7 +507,7 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNe
 TPrenotazione* TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TrovaNellaLista(const QString& a_poId) {
     if (!FPOList) return nullptr;
     const TIndiceLista& ix = Internal_IndiceLista();
-    TPrenotazione* b = ix.PerId.value(a_poId, nullptr);
+    TPrenotazione* b = ix.DiHash(HashDellId(a_poId));
     if (b && b->Id == a_poId) return b;
     if (!b) return nullptr;
     // An id changed in place behind the list: the walk answers, the index is made again.
@@ -479,7 +533,7 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_PerCella_Metti(TPrenota
     QHash<const TPrenotazione*, qsizetype> posto;
     const TIndiceLista& ix = Internal_IndiceLista();
     for (const QString& cella : celle)
-        for (const TPrenotazione* b : FPerCella.Di(cella)) posto.insert(b, qsizetype(ix.Ordine.value(b, -1)));
+        for (const TPrenotazione* b : FPerCella.Di(cella)) posto.insert(b, qsizetype(ix.OrdineDi(b)));
     for (const QString& cella : celle) {
         TPrenotazioniPerCella::TCandidati* v = FPerCella.DaRiordinare(cella);
         if (!v) continue;
@@ -766,8 +820,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupa
         inList = a_po.get();
         FPOList->Add(std::move(a_po));
         if (indiceLista) {
-            if (!FIndiceLista.PerId.contains(inList->Id)) FIndiceLista.PerId.insert(inList->Id, inList);
-            FIndiceLista.Ordine.insert(inList, FIndiceLista.Prossimo++);
+            FIndiceLista.Aggiungi(inList);
         }
     }
     if (indiceLista) FIndiceLista.Versione = FPOList->Versione();

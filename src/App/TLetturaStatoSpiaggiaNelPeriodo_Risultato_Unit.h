@@ -252,11 +252,27 @@ private:
     // The list's bookings by id (the first of an id) and their order, kept beside the list by
     // the changes of one booking so that a save finds its copy and its place without walking
     // every booking on show; made again when the list moved on without it.
+    // Two flat arrays, each sorted but for a short tail of the bookings added since (searched one
+    // by one, sorted in when it grows): a season keeps one for as long as it is shown.
     struct TIndiceLista {
         uint64_t Versione = 0;  // 0: none
-        QHash<QString, TPrenotazione*> PerId;
-        QHash<const TPrenotazione*, int64_t> Ordine;  // ascending in list order
+        struct TPerId {
+            size_t Hash;  // of the id the booking had when it came in: one entry per hash
+            TPrenotazione* P;
+        };
+        struct TOrdine {
+            const TPrenotazione* P;
+            int64_t Ordine;  // ascending in list order
+        };
+        std::vector<TPerId> PerId;
+        std::vector<TOrdine> Ordine;
+        size_t PerId_Ordinati = 0, Ordine_Ordinati = 0;  // the sorted part of each
         int64_t Prossimo = 0;
+        // The first booking that came in under a_hash; null when none.
+        TPrenotazione* DiHash(size_t a_hash) const;
+        int64_t OrdineDi(const TPrenotazione* a_p) const;  // -1 when not there
+        // A booking added last (the first of its id's hash keeps that id's place).
+        void Aggiungi(TPrenotazione* a_p);
     };
     TIndiceLista FIndiceLista;
     TIndiceLista& Internal_IndiceLista();
