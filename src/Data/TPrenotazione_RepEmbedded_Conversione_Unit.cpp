@@ -7,54 +7,17 @@
 #include "Data/TRepository_PO_Unit.h"
 
 #include <QUuid>
-#include <array>
-#include <cstring>
-#include <new>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The texts a booking alone holds (its id, code and guest name) in one block of the allocator
-// instead of one each: a season keeps 100,000 of each for as long as it is shown, and a block a
-// text is the larger part of what they cost. Each text is a string of its own over its part of
-// the block (followed by its terminator) holding one count of it, so the block goes with the last
-// of them, and a text that is changed copies itself out first, as any shared string does. An
-// empty text is its source itself (null or empty), as is a text that would be alone in a block.
-template <size_t N>
-void InUnBlocco(const std::array<std::pair<QString*, const QString*>, N>& a_testi) {
-    qsizetype totale = 0;
-    size_t pieni = 0;
-    for (const auto& [dove, testo] : a_testi)
-        if (!testo->isEmpty()) {
-            totale += testo->size() + 1;
-            ++pieni;
-        }
-    if (pieni < 2) {
-        for (const auto& [dove, testo] : a_testi) *dove = *testo;
-        return;
-    }
-    auto [d, inizio] = QTypedArrayData<char16_t>::allocate(totale);
-    if (!d) throw std::bad_alloc();
-    // The block is made with one count: one more for each text beyond the first.
-    for (size_t i = 1; i < pieni; ++i) d->ref();
-    char16_t* p = inizio;
-    for (const auto& [dove, testo] : a_testi) {
-        const qsizetype n = testo->size();
-        if (n == 0) {
-            *dove = *testo;
-            continue;
-        }
-        std::memcpy(p, testo->constData(), size_t(n) * sizeof(char16_t));
-        p[n] = u'\0';
-        *dove = QString(QString::DataPointer(d, p, n));
-        p += n + 1;
-    }
-}
-
-// a_scorta, for a selection of many rows: the booking's own texts in one block, the repeated
-// ones shared with the stock's other bookings.
+// a_scorta, for a selection of many rows: the texts the booking alone holds (id, code, guest
+// name) laid in a block with those of the stock's next bookings, the repeated ones shared with the
+// stock's other bookings. A season keeps 100,000 of each for as long as it is shown: a block of
+// the allocator for each was the larger part of what they cost, and scattered among the blocks of
+// the season shown meanwhile they kept its pages when it went.
 void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b, TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta = nullptr) {
     const auto condiviso = [a_scorta](const auto& a_v) -> QString {
         if constexpr (std::is_same_v<std::decay_t<decltype(a_v)>, QUuid>)
@@ -64,7 +27,7 @@ void ColumnsToBooking(const TDBRec_PO& r, TPrenotazione& b, TCalvexa_Prenotazion
     };
     if (a_scorta) {
         const QString id = TQBX_GUIDHelper::GUIDToString(r.POId);
-        InUnBlocco<3>({{{&b.Id, &id}, {&b.Codice, &r.Codice}, {&b.OspiteNome, &r.OspiteNome}}});
+        a_scorta->TestiPropri({{&b.Id, &id}, {&b.Codice, &r.Codice}, {&b.OspiteNome, &r.OspiteNome}});
     } else {
         b.Id = TQBX_GUIDHelper::GUIDToString(r.POId);
         b.Codice = r.Codice;

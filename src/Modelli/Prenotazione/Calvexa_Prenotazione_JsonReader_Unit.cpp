@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +107,23 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
     // The columns' repeated texts and GUIDs (as many as the texts above at most).
     QSet<QString> Colonne;
     QHash<QUuid, QString> Guid;
+    // The block the next booking's own texts go into (this stock holds one count of it), and
+    // what is left of it.
+    QTypedArrayData<char16_t>* Blocco = nullptr;
+    char16_t* Libero = nullptr;
+    qsizetype Resto = 0;
+    static constexpr qsizetype kCaratteriDelBlocco = 1024;
+
+    TDati() = default;
+    TDati(const TDati&) = delete;
+    TDati& operator=(const TDati&) = delete;
+    ~TDati() { LasciaIlBlocco(); }
+    void LasciaIlBlocco() {
+        if (Blocco && !Blocco->deref()) QTypedArrayData<char16_t>::deallocate(Blocco);
+        Blocco = nullptr;
+        Libero = nullptr;
+        Resto = 0;
+    }
 
     static uint64_t HashOf(std::string_view a_utf8) { return HashDeiByte(a_utf8); }
 
@@ -167,6 +186,35 @@ QString TCalvexa_Prenotazione_JsonReader_Scorta::Condiviso(const QString& a_test
     if (const auto it = colonne.constFind(a_testo); it != colonne.cend()) return *it;
     if (size_t(colonne.size()) < TDati::kMaxTesti) colonne.insert(a_testo);
     return a_testo;
+}
+
+void TCalvexa_Prenotazione_JsonReader_Scorta::TestiPropri(std::initializer_list<std::pair<QString*, const QString*>> a_testi) {
+    qsizetype totale = 0;
+    for (const auto& [dove, testo] : a_testi)
+        if (!testo->isEmpty()) totale += testo->size() + 1;
+    TDati& d = *FDati;
+    if (totale > d.Resto) {
+        d.LasciaIlBlocco();
+        const qsizetype n = std::max(totale, TDati::kCaratteriDelBlocco);
+        auto [blocco, inizio] = QTypedArrayData<char16_t>::allocate(n);
+        if (!blocco) throw std::bad_alloc();
+        d.Blocco = blocco;
+        d.Libero = inizio;
+        d.Resto = n;
+    }
+    for (const auto& [dove, testo] : a_testi) {
+        const qsizetype n = testo->size();
+        if (n == 0) {
+            *dove = *testo;
+            continue;
+        }
+        std::memcpy(d.Libero, testo->constData(), size_t(n) * sizeof(char16_t));
+        d.Libero[n] = u'\0';
+        d.Blocco->ref();
+        *dove = QString(QString::DataPointer(d.Blocco, d.Libero, n));
+        d.Libero += n + 1;
+        d.Resto -= n + 1;
+    }
 }
 
 QString TCalvexa_Prenotazione_JsonReader_Scorta::Condiviso(const QUuid& a_guid) {

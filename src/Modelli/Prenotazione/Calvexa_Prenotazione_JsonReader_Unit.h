@@ -19,9 +19,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "Foundation/QBX_JSON_Helper_Unit.h"
 
@@ -65,6 +67,12 @@ public:
     // A GUID column (package, customer, account, price list) as its braced text, one text per
     // GUID for this stock's bookings; empty for the null GUID.
     QString Condiviso(const QUuid& a_guid);
+    // The texts a booking alone holds (its id, code, guest name: where each goes and its value)
+    // laid one after the other in a block that this stock's next bookings share. Each is a string
+    // of its own over its part, holding one count of the block, so that the block goes with the
+    // last of them, and one that is changed copies itself out first, as any shared string does.
+    // An empty text is its value itself (null or empty).
+    void TestiPropri(std::initializer_list<std::pair<QString*, const QString*>> a_testi);
 
     struct TDati;
 

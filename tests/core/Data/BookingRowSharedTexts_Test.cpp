@@ -1,11 +1,14 @@
 // A row of the bookings table made a booking by a selection of many rows (one stock for all of
 // them) gives the booking the plain conversion gives, text for text: its own texts (id, code,
-// guest name) kept in one block and the repeated ones (users, package, customer, account, price
-// list) shared among the stock's bookings, each text still a string of its own.
+// guest name) laid in blocks shared with the stock's next bookings and the repeated ones (users,
+// package, customer, account, price list) shared among the stock's bookings, each text still a
+// string of its own.
 #include <gtest/gtest.h>
 
 #include <QUuid>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
@@ -94,8 +97,8 @@ TEST_F(BookingRowSharedTexts, EveryRowReadsAsThePlainConversion) {
     }
 }
 
-// The texts of one booking share a block: changing one, or letting the booking go while copies of
-// its texts are still held, leaves every other text as it was.
+// The texts of one booking lie in one block: changing one, or letting the booking go while copies
+// of its texts are still held, leaves every other text as it was.
 TEST_F(BookingRowSharedTexts, TextsOfOneBookingChangeAndOutliveItOneByOne) {
     TCalvexa_Prenotazione_JsonReader_Scorta scorta;
     const auto row = Row(7, u"B000007"_s, u"Verdi Anna"_s, u"operatore"_s, 3, 4);
@@ -120,6 +123,48 @@ TEST_F(BookingRowSharedTexts, TextsOfOneBookingChangeAndOutliveItOneByOne) {
     EXPECT_EQ(nome.left(11), u"Verdi Annaz"_s);
     EXPECT_EQ(nome.size(), 210);
     EXPECT_EQ(codice, u"B000007"_s);
+}
+
+// Many bookings of one stock, their texts laid one after the other: letting them go in any order
+// while copies of some of their texts are held, and changing texts of those still there, leaves
+// every other text as it was.
+TEST_F(BookingRowSharedTexts, ManyBookingsOfOneStockGoInAnyOrderAndKeepEveryText) {
+    TCalvexa_Prenotazione_JsonReader_Scorta scorta;
+    std::mt19937 rng(9);
+    std::vector<std::unique_ptr<TPrenotazione>> bookings;
+    for (int i = 0; i < 300; ++i) {
+        const QString nome = i % 5 == 0 ? QString() : u"Ospite %1 %2"_s.arg(i).arg(QString(int(rng() % 40), u'x'));
+        bookings.push_back(ThroughTheStock(*Row(i, u"B%1"_s.arg(i), nome, QString(), 0, 0), scorta));
+    }
+    auto expected = [](const TPrenotazione& a_b, int a_i) {
+        return a_b.Id == Guid(100000 + a_i).toString(QUuid::WithBraces).toUpper() && a_b.Codice == u"B%1"_s.arg(a_i);
+    };
+    std::vector<std::pair<int, QString>> codici;
+    std::vector<int> order(bookings.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int i = order[k];
+        ASSERT_TRUE(expected(*bookings[size_t(i)], i)) << i;
+        if (k % 3 == 0) codici.emplace_back(i, bookings[size_t(i)]->Codice);
+        if (k % 4 == 1) {
+            bookings[size_t(i)]->Codice.append(u"-bis"_s);
+            ASSERT_EQ(bookings[size_t(i)]->Codice, u"B%1-bis"_s.arg(i));
+            continue;
+        }
+        bookings[size_t(i)].reset();
+    }
+    for (size_t i = 0; i < bookings.size(); ++i)
+        if (bookings[i]) {
+            EXPECT_EQ(bookings[i]->Codice, u"B%1-bis"_s.arg(i));
+            EXPECT_EQ(bookings[i]->Id, Guid(100000 + int(i)).toString(QUuid::WithBraces).toUpper());
+        }
+    bookings.clear();
+    for (auto& [i, codice] : codici) {
+        EXPECT_EQ(codice.left(codice.indexOf(u'-') < 0 ? codice.size() : codice.indexOf(u'-')), u"B%1"_s.arg(i));
+        codice.append(QString(100, u'y'));
+        EXPECT_TRUE(codice.startsWith(u"B%1"_s.arg(i)));
+    }
 }
 
 // Bookings of one stock naming the same user, customer or package hold one text for it; the
