@@ -12,6 +12,7 @@
 
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_Scelta_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -23,8 +24,17 @@ namespace ElenchiDelGiorno_Indice_Unit_detail {
 // their collation keys.
 constexpr size_t kIndice_PrenotazioniPerParte = 8192;
 constexpr size_t kIndice_NomiPerParte = 1024;
+constexpr size_t kIndice_PartiMassime = 8;
 // The names kept beyond one index: past these, the next index starts afresh.
 constexpr qsizetype kIndice_NomiTenuti = 32768;
+
+// Runs a_parte(k) for every part: on the shared pool, whose threads are already there, and
+// the caller making every part no pool thread has taken.
+void Indice_Esegui(size_t a_parti, const std::function<void(size_t)>& a_parte) {
+    TElenchiDelGiorno_Parti parti;
+    parti.Quante = parti.N = std::max<size_t>(1, a_parti);
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t, size_t) { a_parte(a_k); });
+}
 
 // A name's place in the collation order of the guests' names: names with equal keys share one.
 struct TNome {
@@ -50,7 +60,7 @@ struct TOrdineDeiNomi {
         InOrdine.clear();
         Nomi.clear();
     }
-    // Gives the texts (distinct, none in PerTesto) their keys' places among the names kept.
+    // Gives the texts (none in PerTesto) their keys' places among the names kept.
     void Aggiungi(const std::vector<QString>& a_testi);
 };
 
@@ -67,9 +77,9 @@ void TOrdineDeiNomi::Aggiungi(const std::vector<QString>& a_testi) {
     std::vector<std::optional<QCollatorSortKey>> chiavi(m);
     std::vector<uint32_t> ordine(m);
     const auto prima = [&chiavi](uint32_t x, uint32_t y) { return chiavi[x]->compare(*chiavi[y]) < 0; };
-    const size_t parti = TInParti_Quante(m, kIndice_NomiPerParte);
+    const size_t parti = TInParti_Quante(m, kIndice_NomiPerParte, kIndice_PartiMassime);
     const auto da = [&](size_t a_k) { return m * a_k / parti; };
-    TInParti_Esegui(parti, [&](size_t a_k) {
+    Indice_Esegui(parti, [&](size_t a_k) {
         const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
         for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i) {
             chiavi[i].emplace(collator.sortKey(a_testi[i]));
@@ -115,7 +125,8 @@ void TOrdineDeiNomi::Aggiungi(const std::vector<QString>& a_testi) {
     }
     for (size_t r = 0; r < InOrdine.size(); ++r) InOrdine[r]->Rango = uint32_t(r + 1);
     PerTesto.reserve(PerTesto.size() + qsizetype(m));
-    // A text of its own: a booking's name may share its block with its other texts.
+    // A text of its own: a booking's name may share its block with other bookings' texts,
+    // which a kept copy would keep alive after their season is gone.
     for (size_t i = 0; i < m; ++i) PerTesto.insert(QString(a_testi[i].constData(), a_testi[i].size()), nome[i]);
 }
 
@@ -125,8 +136,6 @@ struct TScelta {
     const TNome* Nome;  // null: no name, or (until it is kept) a name not seen before
     TDateTime Da;
     TDateTime A;
-    uint32_t Rango;     // the name's place once every name is kept (0: no name, first)
-    int32_t Indice;     // in the list: the last of the order's ties
     TPOTipo_Enum Stato;
     uint32_t Parte;    // the part whose spots hold its booked spots, from PrimoPosto on
     uint32_t PrimoPosto;
@@ -138,15 +147,6 @@ struct TPostoScelto {
     size_t Hash;
 };
 
-// The name order of the lists: the name's place, then arrival, departure and state, then the
-// list's order (as TElencoDi_Prenotazione::Sort_Nome orders them).
-bool PrimaPerNome(const TScelta& x, const TScelta& y) {
-    if (x.Rango != y.Rango) return x.Rango < y.Rango;
-    if (const int c = DateTimeCore::CompareDateTime(x.Da, y.Da)) return c < 0;
-    if (const int c = DateTimeCore::CompareDateTime(x.A, y.A)) return c < 0;
-    if (x.Stato != y.Stato) return x.Stato < y.Stato;
-    return x.Indice < y.Indice;
-}
 
 }  // namespace ElenchiDelGiorno_Indice_Unit_detail
 
@@ -158,24 +158,24 @@ TElenchiDelGiorno_Indice::TElenchiDelGiorno_Indice(TDateTime a_dataDa, TDateTime
     Costruisci();
 }
 
-int32_t TElenchiDelGiorno_Indice::TrovaGruppo(const QString& a_cellaId, size_t a_hash) const {
-    if (FSlot.empty()) return -1;
-    const size_t maschera = FSlot.size() - 1;
+int32_t TElenchiDelGiorno_Indice::TGruppi::Trova(const QString& a_cellaId, size_t a_hash) const {
+    if (Slot.empty()) return -1;
+    const size_t maschera = Slot.size() - 1;
     for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
-        const TSlot& s = FSlot[i];
+        const TSlot& s = Slot[i];
         if (s.Gruppo < 0) return -1;
-        if (s.Hash == a_hash && *FIdDelGruppo[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
+        if (s.Hash == a_hash && *Id[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
     }
 }
 
-void TElenchiDelGiorno_Indice::Raddoppia() {
-    std::vector<TSlot> vecchi = std::exchange(FSlot, std::vector<TSlot>(std::max<size_t>(64, FSlot.size() * 2)));
-    const size_t maschera = FSlot.size() - 1;
+void TElenchiDelGiorno_Indice::TGruppi::Raddoppia() {
+    std::vector<TSlot> vecchi = std::exchange(Slot, std::vector<TSlot>(std::max<size_t>(64, Slot.size() * 2)));
+    const size_t maschera = Slot.size() - 1;
     for (const TSlot& s : vecchi) {
         if (s.Gruppo < 0) continue;
         size_t i = s.Hash & maschera;
-        while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
-        FSlot[i] = s;
+        while (Slot[i].Gruppo >= 0) i = (i + 1) & maschera;
+        Slot[i] = s;
     }
 }
 
@@ -193,11 +193,11 @@ void TElenchiDelGiorno_Indice::Costruisci() {
     }
     // One walk of the season in parts side by side, each booking visited once: chosen, its
     // name's place found and its active booked spots hashed while it is at hand.
-    const size_t parti = TInParti_Quante(lista.size(), kIndice_PrenotazioniPerParte);
+    const size_t parti = TInParti_Quante(lista.size(), kIndice_PrenotazioniPerParte, kIndice_PartiMassime);
     std::vector<std::vector<TScelta>> scelte(parti);
     std::vector<std::vector<TPostoScelto>> posti(parti);
     std::vector<std::vector<uint32_t>> daTrovare(parti);  // places in the part's chosen ones
-    TInParti_Esegui(parti, [&](size_t a_k) {
+    Indice_Esegui(parti, [&](size_t a_k) {
         std::vector<TScelta>& mie = scelte[a_k];
         std::vector<TPostoScelto>& miei = posti[a_k];
         for (size_t i = lista.size() * a_k / parti, fine = lista.size() * (a_k + 1) / parti; i < fine; ++i) {
@@ -216,101 +216,120 @@ void TElenchiDelGiorno_Indice::Costruisci() {
                 // An active booked spot only, as the booking's own test of holding a spot.
                 if (p && p->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato)
                     miei.push_back({&p->CellaId, qHash(p->CellaId, size_t(0))});
-            mie.push_back({po, nome, po->DataOraDa(), po->DataOraA(), 0, int32_t(i), po->Stato(), uint32_t(a_k), primo,
+            mie.push_back({po, nome, po->DataOraDa(), po->DataOraA(), po->Stato(), uint32_t(a_k), primo,
                            uint32_t(miei.size()) - primo});
         }
     });
     // The names not yet kept: their keys made and put in their places, once each.
     {
+        // A name on several new bookings gets its key for each: equal keys share one place.
         std::vector<QString> nuovi;
-        QHash<QString, bool> visti;
         for (size_t k = 0; k < parti; ++k)
-            for (const uint32_t j : daTrovare[k]) {
-                const QString& testo = scelte[k][j].Po->OspiteNome;
-                if (!visti.contains(testo)) {
-                    visti.insert(testo, true);
-                    nuovi.push_back(testo);
-                }
-            }
+            for (const uint32_t j : daTrovare[k]) nuovi.push_back(scelte[k][j].Po->OspiteNome);
         nomi.Aggiungi(nuovi);
         for (size_t k = 0; k < parti; ++k)
             for (const uint32_t j : daTrovare[k]) scelte[k][j].Nome = nomi.PerTesto.value(scelte[k][j].Po->OspiteNome);
     }
-    // Sorted by name in ranges side by side, then the ranges merged.
+    // The chosen ones in the list's order; sorted by name in ranges side by side, then the ranges
+    // merged, as places and list positions (a tie of places reads the bookings' dates).
     std::vector<TScelta> voci;
+    for (const auto& mie : scelte) voci.insert(voci.end(), mie.begin(), mie.end());
+    const size_t n = voci.size();
+    struct TOrdine {
+        uint32_t Rango;
+        uint32_t Voce;  // in voci: the list's order
+    };
+    std::vector<TOrdine> ordine(n);
     {
-        size_t n = 0;
-        for (const auto& mie : scelte) n += mie.size();
-        voci.reserve(n);
-        for (auto& mie : scelte) voci.insert(voci.end(), mie.begin(), mie.end());
+        const auto prima = [&voci](const TOrdine& x, const TOrdine& y) {
+            if (x.Rango != y.Rango) return x.Rango < y.Rango;
+            const TScelta& a = voci[x.Voce];
+            const TScelta& b = voci[y.Voce];
+            if (const int c = DateTimeCore::CompareDateTime(a.Da, b.Da)) return c < 0;
+            if (const int c = DateTimeCore::CompareDateTime(a.A, b.A)) return c < 0;
+            if (a.Stato != b.Stato) return a.Stato < b.Stato;
+            return x.Voce < y.Voce;
+        };
         const size_t intervalli = TInParti_Quante(n, kIndice_NomiPerParte);
         const auto da = [&](size_t a_k) { return n * a_k / intervalli; };
-        TInParti_Esegui(intervalli, [&](size_t a_k) {
+        Indice_Esegui(intervalli, [&](size_t a_k) {
             // The places as they are now that every name is kept (new names moved those after them).
-            for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i) voci[i].Rango = voci[i].Nome ? voci[i].Nome->Rango : 0;
-            std::sort(voci.begin() + ptrdiff_t(da(a_k)), voci.begin() + ptrdiff_t(da(a_k + 1)), PrimaPerNome);
+            for (size_t i = da(a_k), fine = da(a_k + 1); i < fine; ++i)
+                ordine[i] = {voci[i].Nome ? voci[i].Nome->Rango : 0, uint32_t(i)};
+            std::sort(ordine.begin() + ptrdiff_t(da(a_k)), ordine.begin() + ptrdiff_t(da(a_k + 1)), prima);
         });
         for (size_t passo = 1; passo < intervalli; passo *= 2)
             for (size_t k = 0; k + passo < intervalli; k += 2 * passo)
-                std::inplace_merge(voci.begin() + ptrdiff_t(da(k)), voci.begin() + ptrdiff_t(da(k + passo)),
-                                   voci.begin() + ptrdiff_t(da(std::min(intervalli, k + 2 * passo))), PrimaPerNome);
+                std::inplace_merge(ordine.begin() + ptrdiff_t(da(k)), ordine.begin() + ptrdiff_t(da(k + passo)),
+                                   ordine.begin() + ptrdiff_t(da(std::min(intervalli, k + 2 * passo))), prima);
     }
     lock.unlock();
-    FPerNome.reserve(qsizetype(voci.size()));
-    for (const TScelta& v : voci) FPerNome.append(const_cast<TPrenotazione*>(v.Po));
-    // Grouped by spot in the name order: about one spot per booking, at most half the slots
-    // used, so probes stay short.
-    size_t slot = 64;
-    while (slot < voci.size() * 2) slot *= 2;
-    FSlot.assign(slot, TSlot{});
-    FIdDelGruppo.reserve(voci.size());
-    struct TVoce {
-        int32_t Gruppo;
-        const TPrenotazione* Po;
-    };
-    std::vector<TVoce> gruppi;
-    gruppi.reserve(voci.size() * 5 / 4);
-    std::vector<uint32_t> quante;
-    quante.reserve(voci.size());
-    std::vector<const TPrenotazione*> ultima;  // the last booking put in each group
-    ultima.reserve(voci.size());
-    for (const TScelta& v : voci) {
-        const TPostoScelto* p = posti[v.Parte].data() + v.PrimoPosto;
-        for (const TPostoScelto* fine = p + v.Posti; p != fine; ++p) {
-            const size_t h = p->Hash;
-            int32_t g = TrovaGruppo(*p->CellaId, h);
-            if (g < 0) {
-                if ((FIdDelGruppo.size() + 1) * 2 > FSlot.size()) Raddoppia();
-                g = int32_t(FIdDelGruppo.size());
-                FIdDelGruppo.push_back(p->CellaId);
-                quante.push_back(0);
-                ultima.push_back(nullptr);
-                const size_t maschera = FSlot.size() - 1;
-                size_t i = h & maschera;
-                while (FSlot[i].Gruppo >= 0) i = (i + 1) & maschera;
-                FSlot[i] = TSlot{h, g};
+    FPerNome.reserve(qsizetype(n));
+    for (const TOrdine& o : ordine) FPerNome.append(const_cast<TPrenotazione*>(voci[o.Voce].Po));
+    // Grouped by spot in the name order, each table of groups made by a part of its own walking
+    // every chosen booking's spots and taking those of its hashes.
+    FBitTabelle = 0;
+    while ((size_t(2) << FBitTabelle) <= TInParti_Quante(n, kIndice_NomiPerParte, kIndice_PartiMassime)) ++FBitTabelle;
+    FTabelle.assign(size_t(1) << FBitTabelle, TGruppi{});
+    Indice_Esegui(FTabelle.size(), [&](size_t a_t) {
+        TGruppi& t = FTabelle[a_t];
+        const size_t attese = n / FTabelle.size() + 1;  // about one spot per booking
+        // At most half the slots used, so probes stay short.
+        size_t slot = 64;
+        while (slot < attese * 2) slot *= 2;
+        t.Slot.assign(slot, TSlot{});
+        t.Id.reserve(attese);
+        struct TVoce {
+            int32_t Gruppo;
+            const TPrenotazione* Po;
+        };
+        std::vector<TVoce> gruppi;
+        gruppi.reserve(attese * 5 / 4);
+        std::vector<uint32_t> quante;
+        quante.reserve(attese);
+        std::vector<const TPrenotazione*> ultima;  // the last booking put in each group
+        ultima.reserve(attese);
+        for (const TOrdine& o : ordine) {
+            const TScelta& v = voci[o.Voce];
+            const TPostoScelto* p = posti[v.Parte].data() + v.PrimoPosto;
+            for (const TPostoScelto* fine = p + v.Posti; p != fine; ++p) {
+                const size_t h = p->Hash;
+                if (Tabella(h) != a_t) continue;
+                int32_t g = t.Trova(*p->CellaId, h);
+                if (g < 0) {
+                    if ((t.Id.size() + 1) * 2 > t.Slot.size()) t.Raddoppia();
+                    g = int32_t(t.Id.size());
+                    t.Id.push_back(p->CellaId);
+                    quante.push_back(0);
+                    ultima.push_back(nullptr);
+                    const size_t maschera = t.Slot.size() - 1;
+                    size_t i = h & maschera;
+                    while (t.Slot[i].Gruppo >= 0) i = (i + 1) & maschera;
+                    t.Slot[i] = TSlot{h, g};
+                }
+                // A second booked spot on the same spot finds its booking last in the group.
+                if (ultima[size_t(g)] == v.Po) continue;
+                ultima[size_t(g)] = v.Po;
+                ++quante[size_t(g)];
+                gruppi.push_back({g, v.Po});
             }
-            // A second booked spot on the same spot finds its booking last in the group.
-            if (ultima[size_t(g)] == v.Po) continue;
-            ultima[size_t(g)] = v.Po;
-            ++quante[size_t(g)];
-            gruppi.push_back({g, v.Po});
         }
-    }
-    FInizio.assign(quante.size() + 1, 0);
-    for (size_t g = 0; g < quante.size(); ++g) FInizio[g + 1] = FInizio[g] + quante[g];
-    FPrenotazioni.resize(gruppi.size());
-    std::vector<uint32_t> prossima(FInizio.begin(), FInizio.end() - 1);
-    for (const TVoce& v : gruppi) FPrenotazioni[prossima[size_t(v.Gruppo)]++] = v.Po;
+        t.Inizio.assign(quante.size() + 1, 0);
+        for (size_t g = 0; g < quante.size(); ++g) t.Inizio[g + 1] = t.Inizio[g] + quante[g];
+        t.Prenotazioni.resize(gruppi.size());
+        std::vector<uint32_t> prossima(t.Inizio.begin(), t.Inizio.end() - 1);
+        for (const TVoce& v : gruppi) t.Prenotazioni[prossima[size_t(v.Gruppo)]++] = v.Po;
+    });
 }
 
 std::span<const TPrenotazione* const> TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {
-    const int32_t g = TrovaGruppo(a_cellaId, qHash(a_cellaId, size_t(0)));
+    const size_t h = qHash(a_cellaId, size_t(0));
+    const TGruppi& t = FTabelle[Tabella(h)];
+    const int32_t g = t.Trova(a_cellaId, h);
     if (g < 0) return {};
-    return std::span<const TPrenotazione* const>(FPrenotazioni.data() + FInizio[size_t(g)],
-                                                 FInizio[size_t(g) + 1] - FInizio[size_t(g)]);
+    return std::span<const TPrenotazione* const>(t.Prenotazioni.data() + t.Inizio[size_t(g)],
+                                                 t.Inizio[size_t(g) + 1] - t.Inizio[size_t(g)]);
 }
-
 TElenchiDelGiorno_Indice::~TElenchiDelGiorno_Indice() = default;
 
 std::shared_ptr<const TElenchiDelGiorno_Indice> TElenchiDelGiorno_Indice::Condiviso(

@@ -49,20 +49,26 @@ private:
 
     // The spots' groups by id in open addressing: each slot keeps the id's hash, so a probe
     // compares the id's text only where the hashes match (every spot of a beach is asked, most
-    // of them holding no booking; a table keyed by the text compared it at every probe).
+    // of them holding no booking; a table keyed by the text compared it at every probe). The
+    // groups are split by the hashes' top bits in tables of their own, made side by side.
     struct TSlot {
         size_t Hash = 0;
         int32_t Gruppo = -1;  // -1: a free slot
     };
-    int32_t TrovaGruppo(const QString& a_cellaId, size_t a_hash) const;
-    void Raddoppia();
+    struct TGruppi {
+        std::vector<TSlot> Slot;
+        std::vector<const QString*> Id;  // the id in the group's first booked spot
+        // Every group's bookings one group after the other: group g is Prenotazioni from
+        // Inizio[g] to Inizio[g + 1].
+        std::vector<uint32_t> Inizio;
+        std::vector<const TPrenotazione*> Prenotazioni;
+        int32_t Trova(const QString& a_cellaId, size_t a_hash) const;
+        void Raddoppia();
+    };
     // Chooses the period's bookings, orders them by name and groups them by spot, in one walk of
     // the list in parts.
     void Costruisci();
-    std::vector<TSlot> FSlot;
-    std::vector<const QString*> FIdDelGruppo;  // the id in the group's first booked spot
-    // Every group's bookings one group after the other: group g is FPrenotazioni from
-    // FInizio[g] to FInizio[g + 1].
-    std::vector<uint32_t> FInizio;
-    std::vector<const TPrenotazione*> FPrenotazioni;
+    size_t Tabella(size_t a_hash) const { return FBitTabelle == 0 ? 0 : a_hash >> (sizeof(size_t) * 8 - FBitTabelle); }
+    std::vector<TGruppi> FTabelle{1};
+    unsigned FBitTabelle = 0;
 };
