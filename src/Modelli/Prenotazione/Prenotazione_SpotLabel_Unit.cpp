@@ -163,8 +163,9 @@ QString SpotId_ToLabelKindShort(const QString& a_spotId, TIconeArea_Insieme_Enum
 }
 
 QString SpotId_ToShortLabel(const QString& a_spotId) {
+    // Cella_ToShortLabel from the one look-up: the spot found is the one its id finds again.
     const TSpotTrovato t = Trova(a_spotId);
-    return t ? Cella_ToShortLabel(t.Cella) : QString();
+    return t ? CodeOrDisplayText(t) + AtRow(t.Cella->FilaPerListino) : QString();
 }
 
 QString Cella_ToShortLabel(const TCellaNelSettore* a_cella) {

@@ -481,9 +481,9 @@ QString TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(const QList<T
             const TCellaNelSettore* cella = a_topologiaSpiaggia->TrovaCella_perId(p->CellaId);
             parts.append(cella ? Format(u"%s %d"_s, {p->SettoreCodice, cella->NumeroNelSettore}) : FallbackText(p));
         } else {
-            const TTopologia* topologia = Prenotazione_DatiDelProgetto::Topologia();
-            const TCellaNelSettore* cella = topologia ? topologia->TrovaCella_SoloCella(p->CellaId) : nullptr;
-            parts.append(cella ? Cella_ToShortLabel(cella) : FallbackText(p));
+            // The spot's short label in one look-up (never empty for a spot found).
+            const QString etichetta = SpotId_ToShortLabel(p->CellaId);
+            parts.append(etichetta.isEmpty() ? FallbackText(p) : etichetta);
         }
     }
     return Unisci(parts);
