@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -270,6 +271,10 @@ struct TDisegnaSpiaggia::TRecupero {
     bool Filtra = false;
     int DallaRata = 0;       // spots this frame took from the queue
     double MsPrima = 0;      // of this frame, the caches' work before its share
+    // The device rectangles the last frame in bands drew (Parziale: it drew only those), where
+    // the spot moves' arrows are drawn again over it.
+    bool Parziale = false;
+    std::vector<QRect> Ridisegnati;
     // The last frame in bands that drew nothing, and the spots the next frame takes (their cost
     // kept within about this share of that frame's time).
     static constexpr double kParteDelFrame = 0.9;
@@ -552,7 +557,21 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                     : std::max(1, int(r.DallaRata * std::max(0.25, parte / std::max(oltre, 1e-3))));
         }
         FSpotDisplacement_DrawList.reset();
-        if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+        if (FDraw_SpotDisplacements) {
+            if (r.Parziale) {
+                // The same arrows lie on the rows kept; drawn again where the bands drew.
+                QRegion dove;
+                const double s = image->devicePixelRatio();
+                for (const QRect& x : r.Ridisegnati)
+                    dove += QRect(int(x.left() / s), int(x.top() / s), int(x.width() / s), int(x.height() / s));
+                p.save();
+                p.setClipRegion(dove);
+                DisegnaArrowsSpostamenti(p);
+                p.restore();
+            } else {
+                DisegnaArrowsSpostamenti(p);
+            }
+        }
     } else {
         // Drawn whole at once: the bands' record of the bitmap no longer holds.
         ++FDisegniInteri;
@@ -623,13 +642,15 @@ struct TDisegnaSpiaggia::TIngressi {
     const void* Risorse = nullptr;
     uint64_t GenerazioneTopologia = 0;
     uint64_t EpocaTesti = 0;
+    uint64_t Frecce = 0;  // the spot moves' arrows (0: none drawn)
+    bool AltaQualita = false;
     bool operator==(const TIngressi& o) const {
         const auto campi = [](const TIngressi& x) {
             return std::tie(x.ConCfg, x.Fattore, x.ScalaDispositivo, x.UsaMinima, x.GGLiberiSuCella, x.DictSpotId,
                             x.OpacitaValida, x.Pulisci, x.DictLiberi, x.DictOccupati, x.Opacita, x.Colori, x.Oggi,
                             x.Partenza, x.UnGiorno, x.PeriodoValido, x.Mattina, x.Pomeriggio, x.Giorno, x.PeriodoDa,
                             x.PeriodoA, x.Spiaggia, x.ColoreSfondo, x.ModoSfondo, x.Sfondo, x.ChiaveSfondo, x.Topologia,
-                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti);
+                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti, x.Frecce, x.AltaQualita);
         };
         return campi(*this) == campi(o) && (!ConCfg || Cfg.StessiValori(o.Cfg));
     }
@@ -765,8 +786,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     // On a bitmap that is the renderer's alone, a frame whose every row is the bands' own (nothing
     // of the bitmap before shows, nothing is drawn over the bands afterwards) is recorded, and the
     // next one may then draw only the bands some changed spots reach.
-    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() &&
-                              !FDraw_SpotDisplacements && a_righeFatte;
+    // The spot moves' arrows drawn over the bands afterwards are drawn again only where the bands
+    // drew, so long as they are the same arrows.
+    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() && a_righeFatte;
+    FRecupero->Parziale = false;
+    FRecupero->Ridisegnati.clear();
     const bool candidato = registrabile && !FRidisegnaTutto;
     FRidisegnaTutto = false;
     const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
@@ -990,6 +1014,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         g.Risorse = dati->Risorse.get();
         g.GenerazioneTopologia = calvexa.GenerazioneTopologia();
         g.EpocaTesti = FCache->FTextLayouts->Epoca();
+        g.Frecce = FDraw_SpotDisplacements ? ImprontaFrecce() : 0;
+        g.AltaQualita = FAltaQualita;
     }
     const qint64 serieBitmap = a_bitmap.cacheKey() >> 32;
     // A recorded frame of the same layout holds n items' numbers and outcomes and each band's counts.
@@ -1242,6 +1268,17 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     if (!rifare.empty()) {
         ++FDisegniABande_Ripresi;
         operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
+    }
+    if (parziale) {
+        // Where this frame drew: the bands drawn whole, the rectangles of the others.
+        TRecupero& r = *FRecupero;
+        r.Parziale = true;
+        for (int b = 0; b < bande; ++b) {
+            const QRect banda(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+            if (daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)])) r.Ridisegnati.push_back(banda);
+            else if (daDisegnare[size_t(b)])
+                r.Ridisegnati.insert(r.Ridisegnati.end(), rettangoli[size_t(b)].begin(), rettangoli[size_t(b)].end());
+        }
     }
     FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
     FRettangoliDelUltimoDisegno = 0;
@@ -2371,6 +2408,38 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
 
 // -------------------------------------------------------------------------------------------------
 // Spot moves
+
+uint64_t TDisegnaSpiaggia::ImprontaFrecce() const {
+    // What DisegnaArrowsSpostamenti reads beside the spots' places (the same on the same layout).
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return 0;
+    QVarLengthArray<char, 512> b;
+    const auto numero = [&b](auto a_v) { b.append(reinterpret_cast<const char*>(&a_v), qsizetype(sizeof a_v)); };
+    const auto testo = [&](const QString& a_t) {
+        numero(a_t.size());
+        b.append(reinterpret_cast<const char*>(a_t.constData()), a_t.size() * qsizetype(sizeof(QChar)));
+    };
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate;
+    numero(giorno);
+    testo(FSpotDisplacement_Selected_BookingId);
+    numero(FSpotDisplacement_Selected_DispNum);
+    for (const auto& booking : FBookingList_Weak->List()) {
+        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
+        const TPOTipo_Enum stato = booking->Stato();
+        if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
+        bool mattina = false, pomeriggio = false;
+        if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
+        testo(booking->Id);
+        for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
+            if (!mossa || mossa->Hide) continue;
+            numero(DateTimeCore::DateOf(mossa->Da_LastDate));
+            numero(DateTimeCore::DateOf(mossa->A_FirstDate));
+            numero(mossa->SpostamentoNum);
+            testo(mossa->Da_SpotId);
+            testo(mossa->A_SpotId);
+        }
+    }
+    return HashDeiByte(b.constData(), size_t(b.size())) | 1;
+}
 
 void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
     if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return;

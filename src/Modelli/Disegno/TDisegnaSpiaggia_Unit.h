@@ -189,6 +189,9 @@ private:
     void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
                       TPosto* a_posto = nullptr);
     void DisegnaArrowsSpostamenti(QPainter& p);
+    // Everything the spot moves' arrows of the drawing depend on beside the spots' places, as one
+    // number (0: none drawn).
+    uint64_t ImprontaFrecce() const;
 
     // Marks
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);

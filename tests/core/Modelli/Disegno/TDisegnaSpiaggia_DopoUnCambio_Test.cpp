@@ -18,6 +18,8 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
@@ -814,10 +816,11 @@ protected:
     }
     // Frames until nothing waits (at most a_massimo); how many.
     int FinoAlPari(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura, QImage& a_bitmap,
-                   const std::function<void()>& a_dopoOgni = nullptr, int a_massimo = 1000) {
+                   const std::function<void()>& a_dopoOgni = nullptr,
+                   const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
         int frame = 0;
-        while (a_renderer.PostiDaRaggiungere() > 0 && frame < a_massimo) {
-            DisegnaSullaSua(a_renderer, a_lettura, a_bitmap);
+        while (a_renderer.PostiDaRaggiungere() > 0 && frame < 1000) {
+            DisegnaSullaSua(a_renderer, a_lettura, a_bitmap, a_opzioni);
             ++frame;
             if (a_dopoOgni) a_dopoOgni();
         }
@@ -927,6 +930,54 @@ TEST_F(MappaDopoUnaFusione, AnOperatorsChangeWhileAMergeIsCaughtUpIsDrawnInTheNe
         EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, intera), 0);
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
     }
+}
+
+// The spot moves' arrows drawn over the map (as the window draws them): the frames catching up
+// with a merge still draw only where the spots changed, the arrow drawn again there, and the map
+// ends as a whole redraw with the arrow; a new arrow draws every band again.
+TEST_F(MappaDopoUnaFusione, WithTheSpotMovesArrowsAMergeIsCaughtUpInPartFramesAndEndsAsAWholeRedraw) {
+    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
+    const auto frecce = [](TDisegnaInfo& i) { i.FDraw_SpotDisplacements = true; };
+    const auto lettura = MettiInMostra(giorno);
+    // The changed booking moves tomorrow to a tent the merge moves bookings over: its arrow
+    // crosses the rectangles drawn again.
+    const auto sposta = [&](const QString& a_a) {
+        auto mossa = std::make_unique<TBooking_Spot_Displacement>();
+        mossa->SpostamentoNum = 1;
+        mossa->Da_SpotId = IdPosto(kSuo);
+        mossa->Da_LastDate = D(7, 10);
+        mossa->A_SpotId = a_a;
+        mossa->A_FirstDate = D(7, 11);
+        lettura->Bookings()->Find(kCambiata)->SpotDisplacementList_CreateIfNecessary()->Add(std::move(mossa));
+    };
+    sposta(IdPosto(20));
+    TDisegnaSpiaggia caldo;
+    QImage bitmap;
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    EXPECT_EQ(caldo.DisegniParziali(), 1);
+    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
+    std::unique_ptr<TSpotDisplacement_Draw_List> disegnate = caldo.SpotDisplacement_DrawList_GetTakeOwnership();
+    ASSERT_TRUE(disegnate);
+    EXPECT_EQ(disegnate->Count(), 1);
+    int quante = 0;
+    const auto risposta = RispostaDelCollega(*lettura, quante);
+    ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    EXPECT_GT(caldo.PostiDaRaggiungere(), 0);
+    const int parzialiPrima = caldo.DisegniParziali();
+    const int frame = FinoAlPari(caldo, *lettura, bitmap, nullptr, frecce);
+    EXPECT_GT(frame, 1);
+    EXPECT_EQ(caldo.DisegniParziali(), parzialiPrima + frame);
+    EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
+    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura, frecce)), 0);
+    const int parziali = caldo.DisegniParziali();
+    // Another arrow: every band drawn again, and again a whole redraw's picture.
+    sposta(IdPosto(3));
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    EXPECT_EQ(caldo.DisegniParziali(), parziali);
+    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
+    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura, frecce)), 0);
 }
 
 // A peer's booking whose spots still wait, deleted meanwhile by the operator, and a frame drawn
