@@ -33,7 +33,7 @@ namespace BusySlot_Resources_Customer_Unit {
 using F = TBusySlot_Resources_Customer_FieldId;
 using P = TElencoDelGiorno_Pagina;
 // A part's spots when the list is made on several threads, and the rows that are freed apart.
-constexpr size_t kOccupati_PostiPerParte = 1024;
+constexpr size_t kOccupati_PostiPerParte = 512;
 constexpr size_t kOccupati_RigheDaLiberareInDisparte = 1024;
 
 // The rules by which the day's summary counts a booked spot on a day.

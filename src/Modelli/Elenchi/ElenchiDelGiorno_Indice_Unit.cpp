@@ -22,7 +22,7 @@ namespace ElenchiDelGiorno_Indice_Unit_detail {
 
 // The bookings a part walks when the season is walked in parts, and the names a part gives
 // their collation keys.
-constexpr size_t kIndice_PrenotazioniPerParte = 8192;
+constexpr size_t kIndice_PrenotazioniPerParte = 4096;
 constexpr size_t kIndice_NomiPerParte = 1024;
 constexpr size_t kIndice_PartiMassime = 8;
 // The names kept beyond one index: past these, the next index starts afresh.

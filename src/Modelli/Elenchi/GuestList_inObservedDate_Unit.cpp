@@ -25,7 +25,7 @@ namespace GuestList_inObservedDate_Unit {
 using F = TGuestList_inObservedDate_FieldId;
 using P = TElencoDelGiorno_Pagina;
 // A part's bookings when the list is made on several threads, and the lines that are freed apart.
-constexpr size_t kOspiti_PrenotazioniPerParte = 512;
+constexpr size_t kOspiti_PrenotazioniPerParte = 256;
 constexpr size_t kOspiti_RigheDaLiberareInDisparte = 2048;
 }  // namespace GuestList_inObservedDate_Unit
 

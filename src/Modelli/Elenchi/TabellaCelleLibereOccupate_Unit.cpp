@@ -24,7 +24,7 @@ using P = TElencoDelGiorno_Pagina;
 
 namespace TabellaCelleLibereOccupate_Unit_detail {
 // A part's spots when the table is made on several threads, and the rows that are freed apart.
-constexpr size_t kPostiPerParte = 2048;
+constexpr size_t kPostiPerParte = 512;
 constexpr size_t kRigheDaLiberareInDisparte = 2048;
 }  // namespace TabellaCelleLibereOccupate_Unit_detail
 
