@@ -552,11 +552,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         } else if (parziale && r.DallaRata > 0 && r.MsFrameSemplice > 0) {
             // Within the frame's share the next takes more, beyond it fewer (a frame that draws
             // anything costs some of it whatever the spots).
-            const double oltre = ms - r.MsFrameSemplice - r.MsPrima,
-                         parte = TRecupero::kParteDelFrame * r.MsFrameSemplice - r.MsPrima;
-            if (parte > 0)
-                r.Rata = oltre <= parte ? std::max(r.Rata, std::max(r.DallaRata + 1, r.DallaRata * 3 / 2))
-                                        : std::max(1, int(r.DallaRata * std::max(0.25, parte / std::max(oltre, 1e-3))));
+            const double oltre = ms - r.MsFrameSemplice, parte = TRecupero::kParteDelFrame * r.MsFrameSemplice;
+            r.Rata = oltre <= parte ? std::max(r.DallaRata + 1, r.DallaRata * 3 / 2)
+                                    : std::max(1, int(r.DallaRata * std::max(0.25, parte / std::max(oltre, 1e-3))));
         }
         FSpotDisplacement_DrawList.reset();
         if (FDraw_SpotDisplacements) {
@@ -2181,9 +2179,7 @@ bool TDisegnaSpiaggia::ProssimaRata(bool a_aRate, double a_msGiaFatti) {
     int rata = g_rataDiRecupero.load();
     if (rata <= 0) {
         rata = r.Rata;
-        // What this frame's caches' work took of the share is taken from the spots.
-        if (r.MsFrameSemplice > 0)
-            rata = std::max(1, int(rata * (1 - a_msGiaFatti / (TRecupero::kParteDelFrame * r.MsFrameSemplice))));
+        if (r.MsFrameSemplice > 0 && a_msGiaFatti >= TRecupero::kParteDelFrame * r.MsFrameSemplice) rata = 1;
     }
     r.MsPrima = a_msGiaFatti;
     const QStringList presi = r.Prendi(rata);
