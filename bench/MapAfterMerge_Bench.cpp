@@ -1,13 +1,12 @@
-// The main thread's map frames after a peer's 1,000 changed bookings were merged into the state
-// on show, one day observed: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000.
+// The main thread's next map frame after a peer's 1,000 changed bookings were merged into the
+// state on show, one day observed: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000.
 // Each iteration, untimed, the server's answer (the same 1,000 bookings, each moved to another
 // spot, the spots alternating between iterations) is parsed and merged as the queue thread does;
-// then the window's frames on its own bitmap follow until the map caught up with the merge (each
-// draws a share of the changed spots): the largest of them is the op, and the next frame of the
-// same state (the main thread's frame without a merge) the floor, in the same process; the ratio
-// is op / floor. Beside them the frames it took and their sum, for reference the same state drawn
-// whole, and the rows where the map once caught up differs from it: none. The changed bookings
-// are spread over the season (0) or all on the observed day (1).
+// the frame after it on the window's own bitmap is the op, and the next frame of the same state
+// (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
+// floor. Beside them, for reference, the same state drawn whole, and the rows where the frame
+// after the merge (the changed spots' rectangles drawn again) differs from it: none. The changed bookings are spread
+// over the season (0) or all on the observed day (1).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -149,8 +148,8 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     };
     bool ok = frame(false) && frame(true);
     const int inPostoPrima = drawer->CacheMappe_InPosto();
-    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, recupero = 0;
-    int64_t n = 0, righeCambiate = 0, righeDiverse = 0, frames = 0;
+    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0;
+    int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
     const auto righeDiverseTra = [](const QImage& a, const QImage& b) {
@@ -169,21 +168,12 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
             unite = rl ? rl->UnisciModificate(*parsed, &osservato, &lockFinestra) : 0;
         }
-        // The frames after it, until the map caught up with the merge: the largest is the op.
-        double largest = 0;
-        for (int k = 0; k == 0 || (drawer->PostiDaRaggiungere() > 0 && k < 100000); ++k) {
-            const auto f0 = TBenchClock::now();
-            ok = frame(true) && ok;
-            const auto f1 = TBenchClock::now();
-            largest = std::max(largest, BenchSeconds(f0, f1));
-            recupero += BenchSeconds(f0, f1);
-            ++frames;
-            bande += drawer->BandeDelUltimoDisegno();
-            rettangoli += drawer->RettangoliDelUltimoDisegno();
-            cache += drawer->MsCacheMappeDelUltimoDisegno();
-        }
-        if (drawer->PostiDaRaggiungere() > 0) ok = false;
+        const auto t0 = TBenchClock::now();
+        ok = frame(true) && ok;
         const auto t1 = TBenchClock::now();
+        bande += drawer->BandeDelUltimoDisegno();
+        rettangoli += drawer->RettangoliDelUltimoDisegno();
+        cache += drawer->MsCacheMappeDelUltimoDisegno();
         ok = frame(true) && ok;
         const auto t2 = TBenchClock::now();
         const QImage dopo = bmp.copy();
@@ -194,8 +184,8 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
         // frame draws.
         righeCambiate += righeDiverseTra(prima, dopo);
         righeDiverse += righeDiverseTra(dopo, bmp);
-        state.SetIterationTime(largest);
-        op += largest;
+        state.SetIterationTime(BenchSeconds(t0, t1));
+        op += BenchSeconds(t0, t1);
         floor += BenchSeconds(t1, t2);
         intero += BenchSeconds(t2b, t3);
         ++n;
@@ -210,17 +200,14 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     state.counters["whole_frame_ms"] = intero / double(n) * 1e3;
     // Frames whose map caches took the merged bookings alone, rather than every booking again.
     state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
-    // The frames the map took to catch up with the merge, and their sum.
-    state.counters["frames_to_catch_up"] = double(frames) / double(n);
-    state.counters["catch_up_ms"] = recupero / double(n) * 1e3;
-    // Over those frames: the bands drawn, the rectangles of the changed spots drawn again by the
-    // bands that were not drawn whole, and the time the map caches of bookings took.
     state.counters["bands_drawn"] = bande / double(n);
+    // The rectangles of the changed spots drawn again by the bands that were not drawn whole.
     state.counters["rects_drawn"] = rettangoli / double(n);
+    // Of the op, the map caches of bookings brought up to date with the merged bookings.
     state.counters["caches_update_ms"] = cache / double(n);
     state.counters["changed"] = double(unite);
     state.counters["rows_changed"] = double(righeCambiate) / double(n);
-    // Rows where the map once caught up differs from the whole frame of the same state: none.
+    // Rows where the frame after the merge differs from the whole frame of the same state: none.
     state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
 }
 

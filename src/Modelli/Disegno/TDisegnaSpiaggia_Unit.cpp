@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegion>
 #include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -254,62 +253,6 @@ TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
     return posto;
 }
 
-namespace {
-// Spots a frame takes while catching up (0: by time).
-std::atomic<int> g_rataDiRecupero{0};
-}  // namespace
-
-struct TDisegnaSpiaggia::TRecupero {
-    // The spots whose items wait, in the order the changes reached them (an entry no longer in
-    // Attesa was made meanwhile); Testa: the first not taken yet.
-    QStringList Coda;
-    qsizetype Testa = 0;
-    QSet<QString> Attesa;
-    // The spots whose items this frame made: the changed spots it draws while others wait.
-    QSet<QString> Rilasciati;
-    // This frame draws as changed only the spots released (some still wait).
-    bool Filtra = false;
-    int DallaRata = 0;       // spots this frame took from the queue
-    double MsPrima = 0;      // of this frame, the caches' work before its share
-    // The device rectangles the last frame in bands drew (Parziale: it drew only those), where
-    // the spot moves' arrows are drawn again over it.
-    bool Parziale = false;
-    std::vector<QRect> Ridisegnati;
-    // The last frame in bands that drew nothing, and the spots the next frame takes (their cost
-    // kept within about this share of that frame's time).
-    static constexpr double kParteDelFrame = 0.9;
-    static constexpr int kRataIniziale = 32;
-    double MsFrameSemplice = 0;
-    int Rata = kRataIniziale;
-
-    void Scarta() {
-        Coda.clear();
-        Testa = 0;
-        Attesa.clear();
-        Filtra = false;
-    }
-    void Metti(const QString& a_posto) {
-        if (Attesa.contains(a_posto)) return;
-        Attesa.insert(a_posto);
-        Coda.append(a_posto);
-    }
-    QStringList Prendi(int a_quanti) {
-        QStringList presi;
-        while (presi.size() < a_quanti && Testa < Coda.size()) {
-            const QString& s = Coda[Testa++];
-            if (Attesa.remove(s)) presi.append(s);
-        }
-        if (Attesa.isEmpty()) {
-            Coda.clear();
-            Testa = 0;
-        }
-        return presi;
-    }
-};
-
-int TDisegnaSpiaggia::PostiDaRaggiungere() const { return FRecupero ? int(FRecupero->Attesa.size()) : 0; }
-void TDisegnaSpiaggia::ImpostaRataDiRecupero(int a_posti) { g_rataDiRecupero = std::max(0, a_posti); }
-
 TDisegnaSpiaggia::TDisegnaSpiaggia()
     : FCache(std::make_unique<TDisegnoCache>()),
       FColoriCelle(std::make_unique<TColoriCelle>()),
@@ -317,7 +260,6 @@ TDisegnaSpiaggia::TDisegnaSpiaggia()
       FSlotPositionList(std::make_unique<TSlotPositionList>()),
       FSpotSymbolBackgroundBrush(Colore(0x66789348)),
       FDrawShadowSpotBitmapHelper(std::make_unique<TDrawShadowSpotBitmapHelper>()),
-      FRecupero(std::make_unique<TRecupero>()),
       FPosti(std::make_unique<TPosti>()) {
     TDisegnaSpiaggia_Fonts::Prepara();
 }
@@ -497,7 +439,6 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                        const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
                                        const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
     if (!a_info || !a_spiaggia || !a_canvas) return false;
-    const auto inizio = std::chrono::steady_clock::now();
     auto* image = dynamic_cast<QImage*>(a_canvas);
     Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
 
@@ -536,49 +477,20 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
 
     if (turno.owns_lock()) {
         const auto daCache = std::chrono::steady_clock::now();
-        PreparaCacheMappe(ABookingList, true);
+        PreparaCacheMappe(ABookingList);
         FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
         // Background, sectors and spots in bands; what lies over every spot here, after them.
-        const int parzialiPrima = FDisegniParziali;
         DisegnaABande(*image, pulisci, pulisci || copre);
         turno.unlock();
-        // What a frame costs: one that drew nothing is the time a catching-up frame may add; one
-        // that took a share tells whether the next may take more spots or fewer.
-        TRecupero& r = *FRecupero;
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
-        const bool parziale = FDisegniParziali != parzialiPrima;
-        if (parziale && FBandeDelUltimoDisegno == 0 && r.Rilasciati.isEmpty() && r.Attesa.isEmpty()) {
-            r.MsFrameSemplice = ms;
-        } else if (parziale && r.DallaRata > 0 && r.MsFrameSemplice > 0) {
-            // Within the frame's share the next takes more, beyond it fewer (a frame that draws
-            // anything costs some of it whatever the spots).
-            const double oltre = ms - r.MsFrameSemplice, parte = TRecupero::kParteDelFrame * r.MsFrameSemplice;
-            r.Rata = oltre <= parte ? std::max(r.DallaRata + 1, r.DallaRata * 3 / 2)
-                                    : std::max(1, int(r.DallaRata * std::max(0.25, parte / std::max(oltre, 1e-3))));
-        }
         FSpotDisplacement_DrawList.reset();
-        if (FDraw_SpotDisplacements) {
-            if (r.Parziale) {
-                // The same arrows lie on the rows kept; drawn again where the bands drew.
-                QRegion dove;
-                const double s = image->devicePixelRatio();
-                for (const QRect& x : r.Ridisegnati)
-                    dove += QRect(int(x.left() / s), int(x.top() / s), int(x.width() / s), int(x.height() / s));
-                p.save();
-                p.setClipRegion(dove);
-                DisegnaArrowsSpostamenti(p);
-                p.restore();
-            } else {
-                DisegnaArrowsSpostamenti(p);
-            }
-        }
+        if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
     } else {
         // Drawn whole at once: the bands' record of the bitmap no longer holds.
         ++FDisegniInteri;
         DisegnaSfondo(p);
         if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
         const auto daCache = std::chrono::steady_clock::now();
-        PreparaCacheMappe(ABookingList, false);
+        PreparaCacheMappe(ABookingList);
         FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
         DisegnaSettori(p);
     }
@@ -642,15 +554,13 @@ struct TDisegnaSpiaggia::TIngressi {
     const void* Risorse = nullptr;
     uint64_t GenerazioneTopologia = 0;
     uint64_t EpocaTesti = 0;
-    uint64_t Frecce = 0;  // the spot moves' arrows (0: none drawn)
-    bool AltaQualita = false;
     bool operator==(const TIngressi& o) const {
         const auto campi = [](const TIngressi& x) {
             return std::tie(x.ConCfg, x.Fattore, x.ScalaDispositivo, x.UsaMinima, x.GGLiberiSuCella, x.DictSpotId,
                             x.OpacitaValida, x.Pulisci, x.DictLiberi, x.DictOccupati, x.Opacita, x.Colori, x.Oggi,
                             x.Partenza, x.UnGiorno, x.PeriodoValido, x.Mattina, x.Pomeriggio, x.Giorno, x.PeriodoDa,
                             x.PeriodoA, x.Spiaggia, x.ColoreSfondo, x.ModoSfondo, x.Sfondo, x.ChiaveSfondo, x.Topologia,
-                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti, x.Frecce, x.AltaQualita);
+                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti);
         };
         return campi(*this) == campi(o) && (!ConCfg || Cfg.StessiValori(o.Cfg));
     }
@@ -684,9 +594,6 @@ struct TDisegnaSpiaggia::TBande {
     std::vector<TVoce> Voci;
     std::vector<std::vector<TVoce>> PerSettore;  // each sector's items, as made this frame
     std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
-    // By item: changed while catching up after a merge but not drawn as changed yet (its spot's
-    // item waits), so drawn as changed once released whatever its answers are then.
-    std::vector<char> Rinviati;
     // Rows that spots reach above and below their own, and columns left and right, as drawn last
     // (by sector, each the most any spot reached).
     struct TMargini {
@@ -786,11 +693,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     // On a bitmap that is the renderer's alone, a frame whose every row is the bands' own (nothing
     // of the bitmap before shows, nothing is drawn over the bands afterwards) is recorded, and the
     // next one may then draw only the bands some changed spots reach.
-    // The spot moves' arrows drawn over the bands afterwards are drawn again only where the bands
-    // drew, so long as they are the same arrows.
-    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() && a_righeFatte;
-    FRecupero->Parziale = false;
-    FRecupero->Ridisegnati.clear();
+    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() &&
+                              !FDraw_SpotDisplacements && a_righeFatte;
     const bool candidato = registrabile && !FRidisegnaTutto;
     FRidisegnaTutto = false;
     const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
@@ -1014,8 +918,6 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         g.Risorse = dati->Risorse.get();
         g.GenerazioneTopologia = calvexa.GenerazioneTopologia();
         g.EpocaTesti = FCache->FTextLayouts->Epoca();
-        g.Frecce = FDraw_SpotDisplacements ? ImprontaFrecce() : 0;
-        g.AltaQualita = FAltaQualita;
     }
     const qint64 serieBitmap = a_bitmap.cacheKey() >> 32;
     // A recorded frame of the same layout holds n items' numbers and outcomes and each band's counts.
@@ -1029,28 +931,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     std::vector<std::vector<QRect>> rettangoli(static_cast<size_t>(bande));
     std::vector<char> cambiate;
     const auto area = [](const TVoce& v) { return QRect(QPoint(v.Sx, v.Da), QPoint(v.Dx - 1, v.A - 1)); };
-    TRecupero& recupero = *FRecupero;
-    if (!parziale) {
-        // Drawn whole, every spot shows what it is: whatever waits after a merge is made first.
-        if (!recupero.Attesa.isEmpty()) {
-            RaggiungiTutti();
-            if (registrabile)
-                for (TVoce& v : B.Voci)
-                    if (!v.Piscina) v.Impronta = ImprontaDelPosto(v.Cella);
-        }
-        B.Rinviati.assign(n, 0);
-    }
     if (parziale) {
         cambiate.assign(n, 0);
-        if (B.Rinviati.size() != n) B.Rinviati.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             TVoce& v = B.Voci[i];
-            // While a merge is caught up, a changed spot whose item still waits keeps what it
-            // showed (its item and its answers would not match yet): drawn as changed once released.
-            const bool diverso = v.Impronta != B.Impronte[i] || B.Rinviati[i];
-            const bool ammesso = !diverso || !recupero.Filtra || recupero.Rilasciati.contains(v.Cella->CellaId);
-            cambiate[i] = diverso && ammesso ? 1 : 0;
-            B.Rinviati[i] = diverso && !ammesso ? 1 : 0;
+            cambiate[i] = v.Impronta != B.Impronte[i] ? 1 : 0;
             const auto& vista = B.Viste[i];
             if (cambiate[i] || v.Piscina || vista.Tutte) {
                 v.Tocca = area(v);
@@ -1268,17 +1153,6 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     if (!rifare.empty()) {
         ++FDisegniABande_Ripresi;
         operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
-    }
-    if (parziale) {
-        // Where this frame drew: the bands drawn whole, the rectangles of the others.
-        TRecupero& r = *FRecupero;
-        r.Parziale = true;
-        for (int b = 0; b < bande; ++b) {
-            const QRect banda(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
-            if (daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)])) r.Ridisegnati.push_back(banda);
-            else if (daDisegnare[size_t(b)])
-                r.Ridisegnati.insert(r.Ridisegnati.end(), rettangoli[size_t(b)].begin(), rettangoli[size_t(b)].end());
-        }
     }
     FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
     FRettangoliDelUltimoDisegno = 0;
@@ -2035,16 +1909,7 @@ TDisegnaSpiaggia_SpotBookingInfo DaCache(const TCache_SpotId_BookingInfo_Item& a
 }
 }  // namespace
 
-void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList, bool a_aRate) {
-    const auto inizio = std::chrono::steady_clock::now();
-    const auto msFatti = [&inizio] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
-    };
-    TRecupero& recupero = *FRecupero;
-    recupero.Rilasciati.clear();
-    recupero.Filtra = false;
-    recupero.DallaRata = 0;
-    recupero.MsPrima = 0;
+void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList) {
     TCache& cache = TCache::Instance();
     const IDatiDelProgetto& calvexa = DatiDelProgetto();
     const std::shared_ptr<const TCalvexa_Dati> dati = calvexa.Dati();
@@ -2061,7 +1926,6 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
         FBookingInfo_DaCache = false;
         FBookingInfo_MezzaGiornata.reset();
         FChiaveCacheMappe = TChiaveCacheMappe();
-        recupero.Scarta();
         return;
     }
     // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
@@ -2072,12 +1936,9 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
                        mattina != pomeriggio;
     TChiaveCacheMappe chiave{ABookingList, ABookingList->Versione(), giorno, mezza, mezza && mattina, FSpiaggia,
                              cache.BookingGeneration()};
-    if (FBookingInfo_DaCache && (chiave == FChiaveCacheMappe || AggiornaCacheMappe_InPosto(chiave, mattina, pomeriggio, a_aRate)) &&
-        ProssimaRata(a_aRate, msFatti()))
-        return;
+    if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return;
+    if (FBookingInfo_DaCache && AggiornaCacheMappe_InPosto(chiave, mattina, pomeriggio)) return;
 
-    // Built again from every booking: nothing waits.
-    recupero.Scarta();
     FBookingInfo_DaCache = false;
     FBookingInfo_MezzaGiornata.reset();
     // Sorted once: the half-day bookings below are picked from the same order.
@@ -2103,8 +1964,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
         TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
 }
 
-bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio,
-                                                  bool a_aRate) {
+bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio) {
     // The same list, day, half and beach, and caches no one built since: only the list moved on.
     TChiaveCacheMappe stessa = FChiaveCacheMappe;
     stessa.Versione = a_chiave.Versione;
@@ -2118,20 +1978,7 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
         return false;
     TCache& cache = TCache::Instance();
     QStringList celle;
-    // A peer's many changes wait for their spots' items, made a share a frame; an operator's few
-    // (and a half day's) are made now, first, and drawn in this frame.
-    const bool aRate = a_aRate && !a_chiave.MezzaGiornata && ids.size() > kCambiSubito;
-    if (!cache.UpdateBooking_Cambiate(a_chiave.Giorno, *a_chiave.Lista, ids, celle, aRate)) return false;
-    TRecupero& recupero = *FRecupero;
-    for (const QString& s : std::as_const(celle)) {
-        if (aRate) {
-            recupero.Metti(s);
-        } else {
-            // Made now from the list as it stands: no longer waiting.
-            recupero.Attesa.remove(s);
-            recupero.Rilasciati.insert(s);
-        }
-    }
+    if (!cache.UpdateBooking_Cambiate(a_chiave.Giorno, *a_chiave.Lista, ids, celle)) return false;
     if (a_chiave.MezzaGiornata) {
         // The half's items of those spots, from the bookings of the half that hold them.
         if (!FBookingInfo_MezzaGiornata) FBookingInfo_MezzaGiornata = std::make_unique<TCache_SpotId_BookingInfo>();
@@ -2165,50 +2012,6 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
     FChiaveCacheMappe = a_chiave;
     ++FCacheMappe_InPosto;
     return true;
-}
-
-bool TDisegnaSpiaggia::ProssimaRata(bool a_aRate, double a_msGiaFatti) {
-    TRecupero& r = *FRecupero;
-    if (r.Attesa.isEmpty()) return true;
-    if (!a_aRate) {
-        RaggiungiTutti();
-        return FBookingInfo_DaCache;
-    }
-    // As many spots as the last frames found to fit beside a frame without changes; none but
-    // one when this frame's caches' work took that share already.
-    int rata = g_rataDiRecupero.load();
-    if (rata <= 0) {
-        rata = r.Rata;
-        if (r.MsFrameSemplice > 0 && a_msGiaFatti >= TRecupero::kParteDelFrame * r.MsFrameSemplice) rata = 1;
-    }
-    r.MsPrima = a_msGiaFatti;
-    const QStringList presi = r.Prendi(rata);
-    TCache& cache = TCache::Instance();
-    if (!cache.UpdateBooking_Posti(presi)) {
-        r.Scarta();
-        return false;
-    }
-    FChiaveCacheMappe.GenerazioneCache = cache.BookingGeneration();
-    for (const QString& s : presi) r.Rilasciati.insert(s);
-    r.DallaRata = int(presi.size());
-    r.Filtra = !r.Attesa.isEmpty();
-    return true;
-}
-
-void TDisegnaSpiaggia::RaggiungiTutti() {
-    TRecupero& r = *FRecupero;
-    r.Filtra = false;
-    if (r.Attesa.isEmpty()) return;
-    const QStringList presi = r.Prendi(int(r.Attesa.size()));
-    TCache& cache = TCache::Instance();
-    if (!cache.UpdateBooking_Posti(presi)) {
-        // The caches no longer hold what was drawn from: the next frame builds them whole.
-        r.Scarta();
-        FBookingInfo_DaCache = false;
-        FChiaveCacheMappe = TChiaveCacheMappe();
-        return;
-    }
-    FChiaveCacheMappe.GenerazioneCache = cache.BookingGeneration();
 }
 
 bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const {
@@ -2408,38 +2211,6 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
 
 // -------------------------------------------------------------------------------------------------
 // Spot moves
-
-uint64_t TDisegnaSpiaggia::ImprontaFrecce() const {
-    // What DisegnaArrowsSpostamenti reads beside the spots' places (the same on the same layout).
-    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return 0;
-    QVarLengthArray<char, 512> b;
-    const auto numero = [&b](auto a_v) { b.append(reinterpret_cast<const char*>(&a_v), qsizetype(sizeof a_v)); };
-    const auto testo = [&](const QString& a_t) {
-        numero(a_t.size());
-        b.append(reinterpret_cast<const char*>(a_t.constData()), a_t.size() * qsizetype(sizeof(QChar)));
-    };
-    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate;
-    numero(giorno);
-    testo(FSpotDisplacement_Selected_BookingId);
-    numero(FSpotDisplacement_Selected_DispNum);
-    for (const auto& booking : FBookingList_Weak->List()) {
-        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
-        const TPOTipo_Enum stato = booking->Stato();
-        if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
-        bool mattina = false, pomeriggio = false;
-        if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
-        testo(booking->Id);
-        for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
-            if (!mossa || mossa->Hide) continue;
-            numero(DateTimeCore::DateOf(mossa->Da_LastDate));
-            numero(DateTimeCore::DateOf(mossa->A_FirstDate));
-            numero(mossa->SpostamentoNum);
-            testo(mossa->Da_SpotId);
-            testo(mossa->A_SpotId);
-        }
-    }
-    return HashDeiByte(b.constData(), size_t(b.size())) | 1;
-}
 
 void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
     if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return;

@@ -110,16 +110,6 @@ public:
     int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
     // Milliseconds the last drawing spent bringing the map caches of bookings up to date.
     double MsCacheMappeDelUltimoDisegno() const { return FMsCacheMappe; }
-    // After a peer's merge of many bookings the map catches up over several frames, each within
-    // about the time of a frame without changes: each makes the items of a share of the spots the
-    // merge reached and draws those spots again, while the spots not reached yet show what they
-    // showed before the merge. An operator's change of a few bookings is drawn whole in the frame
-    // after it; a frame drawn whole catches up at once. Spots still to reach (0: caught up): the
-    // map wants another frame while any remain.
-    int PostiDaRaggiungere() const;
-    // Spots each frame takes while catching up: 0 as the last frame without changes allows (at
-    // least one), N exactly N (tests).
-    static void ImpostaRataDiRecupero(int a_posti);
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -189,9 +179,6 @@ private:
     void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
                       TPosto* a_posto = nullptr);
     void DisegnaArrowsSpostamenti(QPainter& p);
-    // Everything the spot moves' arrows of the drawing depend on beside the spots' places, as one
-    // number (0: none drawn).
-    uint64_t ImprontaFrecce() const;
 
     // Marks
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);
@@ -203,15 +190,7 @@ private:
     // The booking of a spot on the observed single day: from the map caches when the drawing was
     // given its bookings, else from the occupancy.
     bool TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const;
-    // a_aRate: the drawing may draw only some changed spots (a partial frame in bands), so a
-    // peer's many changes may be caught up over several frames; else every spot is caught up.
-    void PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList, bool a_aRate);
-    // The spots waiting for their items, and those this frame made and draws as changed.
-    struct TRecupero;
-    // This frame's share of the waiting spots made (false: the caches no longer take them).
-    bool ProssimaRata(bool a_aRate, double a_msGiaFatti);
-    // Every waiting spot made now.
-    void RaggiungiTutti();
+    void PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList);
 
     QString ScegliTesto(const TCellaNelSettore* a_cella, bool a_libera) const;
 
@@ -300,17 +279,13 @@ private:
     TChiaveCacheMappe FChiaveCacheMappe;
     // The map caches of the last key take the bookings changed in place since (a_chiave: the new
     // key, completed); false when they must be built again.
-    bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio, bool a_aRate);
+    bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio);
     // More changed bookings between two frames than this and than the list's count over
     // kParteCambiInPosto are built again whole.
     static constexpr qsizetype kMassimoCambiInPosto = 64;
     static constexpr qsizetype kParteCambiInPosto = 8;
-    // Up to this many bookings changed between two frames (an operator's save, move or cancel) are
-    // drawn in the frame after; more (a peer's merge) are caught up over several frames.
-    static constexpr qsizetype kCambiSubito = 8;
     int FCacheMappe_InPosto = 0;
     QHash<quint64, QImage> FTappeti;
-    std::unique_ptr<TRecupero> FRecupero;
     std::unique_ptr<TPosti> FPosti;
     // A band's renderer reads the icons and booking caches of the drawing's own renderer; a spot
     // is counted by the band it starts in.

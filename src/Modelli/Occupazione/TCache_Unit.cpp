@@ -474,7 +474,7 @@ void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenota
 }
 
 bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazione& AList, const QStringList& AIds,
-                                    QStringList& ACelle, bool AItemsDopo) {
+                                    QStringList& ACelle) {
     ACelle.clear();
     if (NeedUpdate || !FIndice || FIndice->Lista != &AList || FIndice->Giorno != GiornoDellaCache(ADate) ||
         !FCache_SpotId_Booking || !FCache_Date_BookingCount)
@@ -570,26 +570,6 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     I.Prese += messe.size();
     I.Ordine.clear();
     for (const auto& b : lista) I.Ordine.push_back(b.get());
-    ACelle.reserve(qsizetype(toccate.size()));
-    for (const int32_t o : toccate) ACelle.append(I.Ordinali.Id(o));
-    if (!AItemsDopo) FaiItems(toccate);
-    ++FBookingGeneration;
-    return true;
-}
-
-bool TCache::UpdateBooking_Posti(const QStringList& ACelle) {
-    if (NeedUpdate || !FIndice || !FCache_SpotId_Booking) return false;
-    std::vector<int32_t> ordinali;
-    ordinali.reserve(size_t(ACelle.size()));
-    for (const QString& s : ACelle)
-        if (!s.isEmpty()) ordinali.push_back(FIndice->Ordinale(s));
-    FaiItems(ordinali);
-    ++FBookingGeneration;
-    return true;
-}
-
-void TCache::FaiItems(const std::vector<int32_t>& AOrdinali) {
-    TIndice& I = *FIndice;
     // Each spot's item reads its bookings alone: a peer's many changes make theirs on the pool's
     // threads (a spot's item costs tens of microseconds), then they are put in in order.
     struct TNuovo {
@@ -597,8 +577,11 @@ void TCache::FaiItems(const std::vector<int32_t>& AOrdinali) {
         std::unique_ptr<TCache_SpotId_BookingInfo_Item> Item;
     };
     std::vector<TNuovo> nuovi;
-    for (const int32_t o : AOrdinali)
-        if (size_t(o) < I.ConItem.size() && I.ConItem[size_t(o)]) nuovi.push_back({o, nullptr});
+    ACelle.reserve(qsizetype(toccate.size()));
+    for (const int32_t o : toccate) {
+        ACelle.append(I.Ordinali.Id(o));
+        if (I.ConItem[size_t(o)]) nuovi.push_back({o, nullptr});
+    }
     const TIndice& letto = I;
     const auto fai = [&](TNuovo& a_n) {
         const std::vector<TPrenotazione*>& l = letto.PerPosto[size_t(a_n.Posto)];
@@ -614,6 +597,8 @@ void TCache::FaiItems(const std::vector<int32_t>& AOrdinali) {
         FCache_SpotId_Booking->Remove(I.Ordinali.Id(x.Posto));
         FCache_SpotId_Booking->Add(std::move(x.Item));
     }
+    ++FBookingGeneration;
+    return true;
 }
 
 QList<TPrenotazione*> TCache::Prenotazioni_DelPosto(const QString& ASpotId) const {

@@ -173,13 +173,8 @@ public:
     // reach on that day, before and after: no other spot's item depends on it).
     // False, with nothing changed, when the caches were not built from that list for that day,
     // or the list changed in more than those bookings: then they must be built again.
-    // AItemsDopo: the spots' lists and the day counts are brought up to date, but the spots in
-    // ACelle keep their items as they were until UpdateBooking_Posti makes them again.
     [[nodiscard]] bool UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazione& AList, const QStringList& AIds,
-                                              QStringList& ACelle, bool AItemsDopo = false);
-    // Makes again the items of those spots from the bookings the caches hold there now (the list
-    // they were last brought up to date with); false when the caches were not built from a list.
-    bool UpdateBooking_Posti(const QStringList& ACelle);
+                                              QStringList& ACelle);
     // The bookings holding that spot as the booking caches last saw them (empty when they were not
     // built from a list).
     QList<TPrenotazione*> Prenotazioni_DelPosto(const QString& ASpotId) const;
@@ -213,6 +208,4 @@ private:
     // Which bookings the booking caches were built from, spot by spot, to take one booking's change.
     struct TIndice;
     std::unique_ptr<TIndice> FIndice;
-    // Those spots' items made again from their bookings in the index.
-    void FaiItems(const std::vector<int32_t>& AOrdinali);
 };

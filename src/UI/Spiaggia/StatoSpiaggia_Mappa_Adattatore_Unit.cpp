@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -211,20 +210,6 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     f.ImageViewer1->show();
     if (f.FDisegnaCount == 1 && info->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.ImpostaZoom(true, 0);
     f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), risorse);
-    // After a peer's merge the map catches up a share of the spots a frame: the next frame comes
-    // by itself, after the events waiting meanwhile (the operator's first).
-    if (drawer->PostiDaRaggiungere() > 0 && !FRecuperoChiesto) {
-        FRecuperoChiesto = true;
-        QTimer::singleShot(0, &f, [this] {
-            FRecuperoChiesto = false;
-            if (GetBeachDrawer()->PostiDaRaggiungere() <= 0) return;
-            try {
-                Spiaggia_Ridisegna();
-            } catch (const std::exception& e) {
-                Log(QStringLiteral("[BeachView] DrawBeach while catching up failed: %1").arg(QString::fromUtf8(e.what())));
-            }
-        });
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

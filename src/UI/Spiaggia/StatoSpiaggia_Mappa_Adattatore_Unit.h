@@ -68,6 +68,4 @@ public:
 
 private:
     void DrawOptions_SalvaZoom();
-    // A frame of the map catching up with a peer's merge is asked for and not drawn yet.
-    bool FRecuperoChiesto = false;
 };

@@ -24,7 +24,6 @@
 #include "App/BookingEventsParser_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/GlobalService_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
@@ -154,8 +153,6 @@ protected:
     void TearDown() override {
         TMessageManager::DefaultManager().Unsubscribe(FSub);
         FForm.reset();
-        TDisegnaSpiaggia::ImpostaBande(0);
-        TDisegnaSpiaggia::ImpostaRataDiRecupero(0);
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TClock::SetFixedNow(0);
     }
@@ -388,73 +385,6 @@ TEST_F(StatoSpiaggiaCambiStatoTest, AReReadMergeBesideAQuickChangeNeverDeadlocks
     }
     EXPECT_EQ(Chiamate().size(), 8);
     EXPECT_EQ(FArchivio->SuMain, 0);
-    EXPECT_TRUE(FMessaggi.isEmpty()) << FMessaggi.join(u'|').toStdString();
-}
-
-// A peer's merge of many of today's bookings, re-read by the window, is caught up over several
-// frames of the map that come by themselves, with no input, until no spot waits.
-TEST_F(StatoSpiaggiaCambiStatoTest, APeersMergeOfManyBookingsIsCaughtUpByFramesThatComeByThemselves) {
-    // In bands and one spot a frame, whatever the machine.
-    TDisegnaSpiaggia::ImpostaBande(4);
-    TDisegnaSpiaggia::ImpostaRataDiRecupero(1);
-    constexpr int kCambiate = 12;
-    ASSERT_GE(FOmbrelloni.size(), 6 + 2 * kCambiate);
-    for (int i = 0; i < kCambiate; ++i) Salva(u"M%1"_s.arg(i), kOggi, kOggi + 1, FOmbrelloni[6 + i]);
-    FDip.ModalitaServer = [] { return true; };
-    FDip.ServerConnesso = [] { return true; };
-    // The peer moved each to a free spot.
-    TBookingEvents_List eventi;
-    eventi.LastModifiedBookingEventsId = 78;
-    for (int i = 0; i < kCambiate; ++i) {
-        QString err;
-        auto b = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(FIds.value(u"M%1"_s.arg(i)), err);
-        ASSERT_NE(b, nullptr);
-        for (TPosizioneSullaSpiaggia* p : b->PosizioniSullaSpiaggia()->ToArray()) p->CellaId = FOmbrelloni[6 + kCambiate + i];
-        const auto e = TBookingEvents_Factory::FromModel(b.get());
-        for (auto* x : e->GetSortedArray()) eventi.Add(x->DeepClone());
-    }
-    const QString risposta = TBookingEvents_Factory::Events_to_String(&eventi);
-    // First B2 as it is (the map drawn again once after its first frame, the zoom set), then the
-    // peer's changes, then nothing more.
-    TBookingEvents_List soloB2;
-    soloB2.LastModifiedBookingEventsId = 77;
-    {
-        QString err;
-        auto b = AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(FIds.value(u"B2"_s), err);
-        ASSERT_NE(b, nullptr);
-        const auto e = TBookingEvents_Factory::FromModel(b.get());
-        for (auto* x : e->GetSortedArray()) soloB2.Add(x->DeepClone());
-    }
-    const QString primaRisposta = TBookingEvents_Factory::Events_to_String(&soloB2);
-    int letture = 0;
-    FDip.LeggiEventiModificati = [&](const IDiffReadParams&) {
-        ++letture;
-        return letture == 1 ? primaRisposta : letture == 2 ? risposta : QString();
-    };
-    TForm_StatoSpiaggia* w = Apri();
-    const auto rilettura = [&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().TimerLeggiModificati_Attivo(); }, calvexa_test::kHangMs));
-        w->Lettura().TimerLeggiModificatiTimer();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FQueue.Count() == 1; }, calvexa_test::kHangMs));
-        ASSERT_TRUE(FQueue.Tick());
-    };
-    const int32_t primo = w->DisegniCount();
-    rilettura();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > primo; }, calvexa_test::kHangMs));
-    const int32_t prima = w->DisegniCount();
-    rilettura();
-    int attesiAlMassimo = 0;
-    const bool pari = QTest::qWaitFor(
-        [&] {
-            attesiAlMassimo = std::max(attesiAlMassimo, GetBeachDrawer()->PostiDaRaggiungere());
-            return letture >= 2 && w->DisegniCount() > prima + 1 && GetBeachDrawer()->PostiDaRaggiungere() == 0;
-        },
-        calvexa_test::kHangMs);
-    ASSERT_TRUE(pari) << "the map did not catch up with the merge by itself: answered " << letture << ", frames "
-                      << (w->DisegniCount() - prima) << ", spots waiting " << GetBeachDrawer()->PostiDaRaggiungere();
-    EXPECT_GT(attesiAlMassimo, 1);
-    // One frame for each spot reached, at least: the merge's spots before and after.
-    EXPECT_GE(w->DisegniCount() - prima, kCambiate);
     EXPECT_TRUE(FMessaggi.isEmpty()) << FMessaggi.join(u'|').toStdString();
 }
 

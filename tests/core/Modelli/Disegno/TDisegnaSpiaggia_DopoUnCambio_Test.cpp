@@ -18,8 +18,6 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
-#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
 #include "../PrenotazioneTestSupport.h"
@@ -160,7 +158,6 @@ public:
         return ok;
     }
     std::unique_ptr<TPrenotazione> FSalvata;
-    TBeachView_ReadResult_Lettura& Interna() const { return *FLettura; }
 
 private:
     std::unique_ptr<TBeachView_ReadResult_Lettura> FLettura;
@@ -198,7 +195,6 @@ protected:
     void TearDown() override {
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         TDisegnaSpiaggia::ImpostaBande(0);
-        TDisegnaSpiaggia::ImpostaRataDiRecupero(0);
         TCache::Instance().Clear();
         TCambiPrenotazioniInPosto::Instance().Clear();
         prenotazione_test::SvuotaProgetto();
@@ -230,7 +226,7 @@ protected:
     }
 
     // As the beach window draws: on its own bitmap, kept from one drawing to the next.
-    void DisegnaSullaSua(TDisegnaSpiaggia& a_renderer, const TBeachView_ReadResult& a_lettura, QImage& a_bitmap,
+    void DisegnaSullaSua(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura, QImage& a_bitmap,
                          const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
         auto info = disegno_test::Info();
         info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
@@ -245,7 +241,7 @@ protected:
         EXPECT_TRUE(a_renderer.DisegnaSpiaggia(info.get(), a_lettura.PeriodoDisegno(), a_lettura.StatoCelle(),
                                                a_lettura.Bookings(), FSpiaggia, &a_bitmap, a_lettura.GiorniLiberi()));
     }
-    QImage DisegnaDaCapo(const TBeachView_ReadResult& a_lettura,
+    QImage DisegnaDaCapo(const TLetturaDopoUnCambio& a_lettura,
                          const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
         TDisegnaSpiaggia nuovo;
         QImage bitmap;
@@ -779,246 +775,6 @@ TEST(SharedStateListaPropriaTest, ABookingReplacedInPlaceMovesTheListOnAndIsTold
     EXPECT_EQ(ids, QStringList{kCambiata});
     S->DataFromRep_Set(nullptr, false);
     TCambiPrenotazioniInPosto::Instance().Clear();
-}
-
-}  // namespace TDisegnaSpiaggia_DopoUnCambio_Test_detail
-
-namespace TDisegnaSpiaggia_DopoUnCambio_Test_detail {
-
-// A peer's merge of many bookings is caught up a few spots a frame: the first frame after it shows
-// the spots not reached yet as before, the frames go on until none waits, and the map is then a
-// whole redraw of the state. An operator's change made meanwhile (a rename, a booking gone while
-// its spots wait) is drawn in the frame after it and stays so while the rest is caught up.
-class MappaDopoUnaFusione : public MappaDopoUnCambioInPosto {
-protected:
-    static constexpr int kBande = 8;
-    void SetUp() override {
-        MappaDopoUnCambioInPosto::SetUp();
-        TDisegnaSpiaggia::ImpostaBande(kBande);
-        // Two spots a frame, whatever the machine's speed.
-        TDisegnaSpiaggia::ImpostaRataDiRecupero(2);
-    }
-    // The tents' bookings (spots 16 to 23, away from the changed booking's spot 13), each moved to
-    // the next tent and renamed: what a peer sends.
-    std::shared_ptr<IParseBookingEventsResult> RispostaDelCollega(const TLetturaDopoUnCambio& a_lettura, int& a_quante) {
-        std::vector<std::unique_ptr<TPrenotazione>> cambiate;
-        for (const auto& b : a_lettura.Bookings()->List()) {
-            const auto posti = b->PosizioniSullaSpiaggia()->ToArray();
-            if (posti.isEmpty() || posti.front()->CellaId < IdPosto(16)) continue;
-            auto c = b->DeepClone();
-            for (TPosizioneSullaSpiaggia* p : c->PosizioniSullaSpiaggia()->ToArray())
-                p->CellaId = IdPosto(16 + (p->CellaId.mid(3, 2).toInt() - 15) % 8);
-            c->OspiteNome = u"Collega %1"_s.arg(cambiate.size());
-            cambiate.push_back(std::move(c));
-        }
-        a_quante = int(cambiate.size());
-        return beach_view_test::RispostaEventi(cambiate, 91);
-    }
-    // Frames until nothing waits (at most a_massimo); how many.
-    int FinoAlPari(TDisegnaSpiaggia& a_renderer, const TLetturaDopoUnCambio& a_lettura, QImage& a_bitmap,
-                   const std::function<void()>& a_dopoOgni = nullptr,
-                   const std::function<void(TDisegnaInfo&)>& a_opzioni = nullptr) {
-        int frame = 0;
-        while (a_renderer.PostiDaRaggiungere() > 0 && frame < 1000) {
-            DisegnaSullaSua(a_renderer, a_lettura, a_bitmap, a_opzioni);
-            ++frame;
-            if (a_dopoOgni) a_dopoOgni();
-        }
-        return frame;
-    }
-};
-
-TEST_F(MappaDopoUnaFusione, ManyMergedBookingsAreCaughtUpOverSeveralFramesAndThenDrawAsAWholeRedraw) {
-    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
-    const auto lettura = MettiInMostra(giorno);
-    TDisegnaSpiaggia caldo;
-    QImage bitmap;
-    DisegnaSullaSua(caldo, *lettura, bitmap);
-    DisegnaSullaSua(caldo, *lettura, bitmap);
-    const QImage prima = bitmap.copy();
-    int quante = 0;
-    const auto risposta = RispostaDelCollega(*lettura, quante);
-    ASSERT_GT(quante, 8);
-    ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
-
-    DisegnaSullaSua(caldo, *lettura, bitmap);
-    // Two spots drawn again; the others still show the state before the merge.
-    EXPECT_GT(caldo.PostiDaRaggiungere(), 0);
-    const QImage primoFrame = bitmap.copy();
-    const int frame = FinoAlPari(caldo, *lettura, bitmap);
-    EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
-    EXPECT_GT(frame, 1);
-    // Caught up, a frame draws nothing more. (A whole redraw by another renderer makes the shared
-    // caches again: drawn once the map caught up.)
-    DisegnaSullaSua(caldo, *lettura, bitmap);
-    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
-    const QImage intera = DisegnaDaCapo(*lettura);
-    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, intera), 0);
-    EXPECT_GT(PixelDiversiDopoUnCambio(intera, prima), 0);
-    EXPECT_GT(PixelDiversiDopoUnCambio(primoFrame, prima), 0);
-    EXPECT_GT(PixelDiversiDopoUnCambio(primoFrame, intera), 0);
-}
-
-TEST_F(MappaDopoUnaFusione, AnOperatorsChangeWhileAMergeIsCaughtUpIsDrawnInTheNextFrameAndNotDrawnOver) {
-    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
-    struct TCaso {
-        const char* Nome;
-        bool Eliminata;
-    };
-    for (const TCaso& c : {TCaso{"rename", false}, TCaso{"deletion", true}}) {
-        SCOPED_TRACE(c.Nome);
-        const auto cambia = [&](TLetturaDopoUnCambio& a_lettura) {
-            if (!c.Eliminata) {
-                a_lettura.FSalvata = a_lettura.Bookings()->Find(kCambiata)->DeepClone();
-                a_lettura.FSalvata->OspiteNome = u"Rossi"_s;
-                a_lettura.FSalvata->Pagato = true;
-                a_lettura.FSalvata->TotaleResiduo = Currency();
-                TBeachView_SharedState::Instance()->Booking_Replace(a_lettura.FSalvata.get());
-            } else {
-                TBeachView_SharedState::Instance()->Booking_Delete(kCambiata);
-            }
-            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, kCambiata, c.Eliminata));
-        };
-        // First the whole redraws of the merged state before and after the operator's change, and
-        // the pixels that change tells apart (another renderer's whole redraw makes the shared
-        // caches again, so they are drawn on a state of their own).
-        QImage primaDelCambio, intera;
-        {
-            TCache::Instance().Clear();
-            const auto lettura = MettiInMostra(giorno);
-            int quante = 0;
-            const auto risposta = RispostaDelCollega(*lettura, quante);
-            ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
-            primaDelCambio = DisegnaDaCapo(*lettura).convertToFormat(QImage::Format_ARGB32);
-            cambia(*lettura);
-            intera = DisegnaDaCapo(*lettura).convertToFormat(QImage::Format_ARGB32);
-            TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
-        }
-        std::vector<QPoint> suoi;
-        for (int y = 0; y < intera.height(); ++y)
-            for (int x = 0; x < intera.width(); ++x)
-                if (primaDelCambio.pixel(x, y) != intera.pixel(x, y)) suoi.emplace_back(x, y);
-        ASSERT_FALSE(suoi.empty());
-
-        TCache::Instance().Clear();
-        const auto lettura = MettiInMostra(giorno);
-        TDisegnaSpiaggia caldo;
-        QImage bitmap;
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        int quante = 0;
-        const auto risposta = RispostaDelCollega(*lettura, quante);
-        ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        ASSERT_GT(caldo.PostiDaRaggiungere(), 2);
-        cambia(*lettura);
-        const auto comeIntera = [&] {
-            const QImage f = bitmap.convertToFormat(QImage::Format_ARGB32);
-            int diversi = 0;
-            for (const QPoint& p : suoi) diversi += f.pixel(p) != intera.pixel(p);
-            return diversi;
-        };
-        // The next frame shows it, while the merge still waits; the frames after it keep it.
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        EXPECT_GT(caldo.PostiDaRaggiungere(), 0);
-        EXPECT_EQ(comeIntera(), 0);
-        int diversiPoi = 0;
-        const int frame = FinoAlPari(caldo, *lettura, bitmap, [&] { diversiPoi += comeIntera(); });
-        EXPECT_GT(frame, 0);
-        EXPECT_EQ(diversiPoi, 0);
-        EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
-        EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, intera), 0);
-        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
-    }
-}
-
-// The spot moves' arrows drawn over the map (as the window draws them): the frames catching up
-// with a merge still draw only where the spots changed, the arrow drawn again there, and the map
-// ends as a whole redraw with the arrow; a new arrow draws every band again.
-TEST_F(MappaDopoUnaFusione, WithTheSpotMovesArrowsAMergeIsCaughtUpInPartFramesAndEndsAsAWholeRedraw) {
-    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
-    const auto frecce = [](TDisegnaInfo& i) { i.FDraw_SpotDisplacements = true; };
-    const auto lettura = MettiInMostra(giorno);
-    // The changed booking moves tomorrow to a tent the merge moves bookings over: its arrow
-    // crosses the rectangles drawn again.
-    const auto sposta = [&](const QString& a_a) {
-        auto mossa = std::make_unique<TBooking_Spot_Displacement>();
-        mossa->SpostamentoNum = 1;
-        mossa->Da_SpotId = IdPosto(kSuo);
-        mossa->Da_LastDate = D(7, 10);
-        mossa->A_SpotId = a_a;
-        mossa->A_FirstDate = D(7, 11);
-        lettura->Bookings()->Find(kCambiata)->SpotDisplacementList_CreateIfNecessary()->Add(std::move(mossa));
-    };
-    sposta(IdPosto(20));
-    TDisegnaSpiaggia caldo;
-    QImage bitmap;
-    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
-    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
-    EXPECT_EQ(caldo.DisegniParziali(), 1);
-    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
-    std::unique_ptr<TSpotDisplacement_Draw_List> disegnate = caldo.SpotDisplacement_DrawList_GetTakeOwnership();
-    ASSERT_TRUE(disegnate);
-    EXPECT_EQ(disegnate->Count(), 1);
-    int quante = 0;
-    const auto risposta = RispostaDelCollega(*lettura, quante);
-    ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
-    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
-    EXPECT_GT(caldo.PostiDaRaggiungere(), 0);
-    const int parzialiPrima = caldo.DisegniParziali();
-    const int frame = FinoAlPari(caldo, *lettura, bitmap, nullptr, frecce);
-    EXPECT_GT(frame, 1);
-    EXPECT_EQ(caldo.DisegniParziali(), parzialiPrima + frame);
-    EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
-    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura, frecce)), 0);
-    const int parziali = caldo.DisegniParziali();
-    // Another arrow: every band drawn again, and again a whole redraw's picture.
-    sposta(IdPosto(3));
-    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
-    EXPECT_EQ(caldo.DisegniParziali(), parziali);
-    EXPECT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
-    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura, frecce)), 0);
-}
-
-// A peer's booking whose spots still wait, deleted meanwhile by the operator, and a frame drawn
-// whole (another option) while spots wait: both end as a whole redraw of the state.
-TEST_F(MappaDopoUnaFusione, AWaitingBookingDeletedAndAWholeFrameMeanwhileEndAsAWholeRedraw) {
-    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
-    for (const bool intero : {false, true}) {
-        SCOPED_TRACE(intero ? "a whole frame meanwhile" : "a waiting booking deleted");
-        TCache::Instance().Clear();
-        const auto lettura = MettiInMostra(giorno);
-        TDisegnaSpiaggia caldo;
-        QImage bitmap;
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        int quante = 0;
-        const auto risposta = RispostaDelCollega(*lettura, quante);
-        // The last booking the peer sent, its spots reached last.
-        const TElencoDi_Prenotazione* inviate = risposta->GetBookingListRef();
-        ASSERT_TRUE(inviate && inviate->Count() > 0);
-        const QString ultima = inviate->List().back()->Id;
-        ASSERT_EQ(lettura->Interna().UnisciModificate(*risposta, &giorno, nullptr), quante);
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        ASSERT_GT(caldo.PostiDaRaggiungere(), 2);
-        if (!intero) {
-            TBeachView_SharedState::Instance()->Booking_Delete(ultima);
-            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, ultima, true));
-            ASSERT_FALSE(lettura->Bookings()->Find(ultima));
-        } else {
-            // A title draws every band: every spot caught up at once.
-            DisegnaSullaSua(caldo, *lettura, bitmap, [](TDisegnaInfo& i) { i.FTitolo = u"Lido"_s; });
-            EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
-        }
-        (void)FinoAlPari(caldo, *lettura, bitmap);
-        EXPECT_EQ(caldo.PostiDaRaggiungere(), 0);
-        // (The frame after the title's draws every band again.)
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        DisegnaSullaSua(caldo, *lettura, bitmap);
-        EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
-        EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, DisegnaDaCapo(*lettura)), 0);
-        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
-    }
 }
 
 }  // namespace TDisegnaSpiaggia_DopoUnCambio_Test_detail
