@@ -47,6 +47,12 @@ TCalvexa_TieniDati::TCalvexa_TieniDati() : FTiene(!IsMainThreadOrNoApplication()
     if (TCalvexa_Dati_Unit_detail::t_tenute++ == 0) TCalvexa_Dati_Unit_detail::t_datiTenuti = DatiDelProgetto().Dati();
 }
 
+TCalvexa_TieniDati::TCalvexa_TieniDati(std::shared_ptr<const TCalvexa_Dati> a_dati) : FTiene(!IsMainThreadOrNoApplication()) {
+    if (!FTiene) return;
+    if (TCalvexa_Dati_Unit_detail::t_tenute++ == 0)
+        TCalvexa_Dati_Unit_detail::t_datiTenuti = a_dati ? std::move(a_dati) : DatiDelProgetto().Dati();
+}
+
 TCalvexa_TieniDati::~TCalvexa_TieniDati() {
     if (FTiene && --TCalvexa_Dati_Unit_detail::t_tenute == 0) TCalvexa_Dati_Unit_detail::t_datiTenuti.reset();
 }

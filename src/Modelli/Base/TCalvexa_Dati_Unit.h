@@ -37,6 +37,10 @@ struct TCalvexa_Dati {
 class TCalvexa_TieniDati {
 public:
     TCalvexa_TieniDati();
+    // Holds a_dati, a snapshot its caller took, rather than the one published now: the parts of
+    // one job made on several threads read what their caller reads. A thread that already holds
+    // one keeps it.
+    explicit TCalvexa_TieniDati(std::shared_ptr<const TCalvexa_Dati> a_dati);
     ~TCalvexa_TieniDati();
     TCalvexa_TieniDati(const TCalvexa_TieniDati&) = delete;
     TCalvexa_TieniDati& operator=(const TCalvexa_TieniDati&) = delete;

@@ -43,6 +43,8 @@ bool LePartiLeggonoComeIlChiamante() {
 
 using namespace ElenchiDelGiorno_InParti_Unit_detail;
 
+bool ElenchiDelGiorno_LePartiLeggonoComeIlChiamante() { return LePartiLeggonoComeIlChiamante(); }
+
 TElenchiDelGiorno_Parti ElenchiDelGiorno_Parti(size_t a_n, size_t a_perParte) {
     TElenchiDelGiorno_Parti p;
     p.N = a_n;

@@ -27,6 +27,10 @@ void ElenchiDelGiorno_Esegui(const TElenchiDelGiorno_Parti& a_parti,
 // the caller; returns when all are done, then rethrows the first failure. Where the threads would
 // not read what the caller reads, or one list at a time is asked, one after the other here.
 void ElenchiDelGiorno_Affiancati(const std::vector<std::function<void()>>& a_elenchi);
+// Whether work made on other threads, each holding the published snapshot, reads the project's
+// lists the caller reads: on the main thread, where the lists in use are the published ones; off
+// it, where the caller holds no snapshot of its own.
+bool ElenchiDelGiorno_LePartiLeggonoComeIlChiamante();
 // The most parts a list is split in (0: the default; 1: every list on the caller's thread) and
 // the items a part takes at least (0: each list's own). For tests comparing the two ways on a
 // small season.

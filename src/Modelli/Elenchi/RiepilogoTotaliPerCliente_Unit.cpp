@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "Modelli/Pagamenti/RiepilogoPagamenti_Visibili_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -373,8 +376,13 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
         std::vector<TPrenotazione*> Prenotazioni;
         std::exception_ptr Errore;
     };
-    const size_t parti =
+    // Every part reads the project's lists (spots, packages) the caller reads: the snapshot it
+    // holds or the one published now, held by each part. On the main thread that is so only while
+    // no change is waiting to be published; else the lines are made here alone.
+    const std::shared_ptr<const TCalvexa_Dati> dati = TCalvexa_TieniDati::Dati();
+    size_t parti =
         TInParti_Quante(size_t(a_po_list.size()), RTPC_detail::kPrenotazioniPerParte, RTPC_detail::kPartiDiPrenotazioni);
+    if (parti > 1 && IsMainThreadOrNoApplication() && !ElenchiDelGiorno_LePartiLeggonoComeIlChiamante()) parti = 1;
     std::vector<TParte> parte(parti);
     // Each line reads only its own booking (what a booking makes on first use is safe to ask for
     // from several threads) and the caller's filter, clock and visible ids, which nothing changes
@@ -383,8 +391,8 @@ void TRiepilogoTotaliPerCliente_List::CreaRiepilogoPrenotazione(const QList<TPre
         TParte& p = parte[a_k];
         const qsizetype da = a_po_list.size() * qsizetype(a_k) / qsizetype(parti);
         const qsizetype a = a_po_list.size() * qsizetype(a_k + 1) / qsizetype(parti);
-        // The project's lists (spots, packages) read by the lines stay the same for the whole part.
-        const TCalvexa_TieniDati tieni;
+        // The project's lists read by the lines stay the caller's for the whole part.
+        const TCalvexa_TieniDati tieni(dati);
         try {
             p.Righe.reserve(size_t(a - da));
             for (qsizetype n = da; n < a; ++n) {

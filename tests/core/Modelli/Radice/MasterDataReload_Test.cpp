@@ -15,6 +15,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -133,6 +134,34 @@ TEST_F(MasterDataReload, ThePlainAccessorsRefuseAnotherThreadWhileAHeldSnapshotS
     EXPECT_EQ(refused, u"Requires Main thread."_s);
     EXPECT_EQ(held, root.Pacchetti());
     EXPECT_EQ(published, root.Pacchetti());
+}
+
+// The parts of one job made on other threads read the snapshot their caller took, even once a
+// newer one is published meanwhile; a thread that already holds one keeps its own.
+TEST_F(MasterDataReload, APartHandedItsCallersSnapshotReadsItAfterANewerOneIsPublished) {
+    TCalvexa& root = TCalvexa::Instance();
+    root.SostituisciElenchi(Progetto(3));
+    const std::shared_ptr<const TCalvexa_Dati> delChiamante = TCalvexa_TieniDati::Dati();
+    const TElencoDi_Pacchetto* primi = root.Pacchetti();
+    root.SostituisciElenchi(Progetto(4));
+    ASSERT_NE(root.Pacchetti(), primi);
+    const TElencoDi_Pacchetto* letti = nullptr;
+    const TElencoDi_Pacchetto* giaTenuti = nullptr;
+    const TElencoDi_Pacchetto* tenutiPrima = nullptr;
+    std::thread parte([&] {
+        {
+            const TCalvexa_TieniDati tieni(delChiamante);
+            letti = Prenotazione_DatiDelProgetto::Pacchetti();
+        }
+        const TCalvexa_TieniDati suo;
+        tenutiPrima = Prenotazione_DatiDelProgetto::Pacchetti();
+        const TCalvexa_TieniDati tieni(delChiamante);
+        giaTenuti = Prenotazione_DatiDelProgetto::Pacchetti();
+    });
+    parte.join();
+    EXPECT_EQ(letti, primi);
+    EXPECT_EQ(tenutiPrima, root.Pacchetti());
+    EXPECT_EQ(giaTenuti, root.Pacchetti());
 }
 
 }  // namespace MasterDataReload_Test_detail
