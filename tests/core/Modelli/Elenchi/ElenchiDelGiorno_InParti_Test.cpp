@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCollator>
+#include <QStringList>
 #include <atomic>
 #include <stdexcept>
 #include <random>
@@ -178,42 +179,20 @@ TEST(ElenchiDelGiorno_InPartiAffiancati, AFailingListIsRethrownAfterTheOthersAre
     EXPECT_EQ(fatti.load(), 2);
 }
 
-// A season's bookings chosen and ordered by guest name (collation order, then arrival, departure,
-// state, then the list's order), as a plain walk and a plain stable sort give them.
-TEST(ElenchiDelGiorno_InPartiStagione, ASeasonsBookingsChosenInPartsKeepTheNameOrderOfTheWholeList) {
-    TElencoDi_Prenotazione lista;
-    std::mt19937 rng(7);
+// A July of 40,000 bookings on twenty spots, one in ten cancelled: every a_ogni-th guest takes
+// one of a_nomi, the others one of 9,000 numbered names.
+void StagioneDiNomi(TElencoDi_Prenotazione& a_lista, unsigned a_seme, const QString& a_id, const QStringList& a_nomi,
+                    int a_ogni) {
+    std::mt19937 rng(a_seme);
     auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
-    const QString nomi[] = {u"rossi"_s, u"Rossi"_s, u"Ròssi"_s, u"Élise"_s, u"elise"_s, QString(), u"Zoe"_s, u"  Anna"_s};
     for (int n = 0; n < 40000; ++n) {
-        const QString nome = n % 5 == 0 ? nomi[caso(8)] : u"Ospite %1"_s.arg(caso(9000));
+        const QString nome = n % a_ogni == 0 ? a_nomi[caso(int(a_nomi.size()))] : u"Ospite %1"_s.arg(caso(9000));
         const TDateTime da = D(7, 1) + caso(30);
-        auto b = ElenchiDelGiorno_Fixture::Booking(u"S-%1"_s.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
+        auto b = ElenchiDelGiorno_Fixture::Booking(a_id.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
         if (n % 10 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
-        lista.Add(std::move(b));
+        a_lista.Add(std::move(b));
     }
-    const TDateTime giorno = D(7, 15);
-    const QList<TPrenotazione*> scelte = TElencoDi_Prenotazione::Estrai_Aprile2016(
-        &lista, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, giorno, giorno);
-    QList<TPrenotazione*> attese;
-    for (TPrenotazione* b : lista.ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NON_SPECIFICATO))
-        if (b->Stato() != TPOTipo_Enum::POTipo_Prenotazione_Annullata && DateTimeCore::DateOf(b->DataOraDa()) <= giorno &&
-            DateTimeCore::DateOf(b->DataOraA()) >= giorno)
-            attese << b;
-    const QCollator collator = TElencoDi_Prenotazione::CollatorNomi();
-    std::stable_sort(attese.begin(), attese.end(), [&collator](const TPrenotazione* x, const TPrenotazione* y) {
-        if (int c = collator.compare(x->OspiteNome, y->OspiteNome)) return c < 0;
-        if (x->DataOraDa() != y->DataOraDa()) return x->DataOraDa() < y->DataOraDa();
-        if (x->DataOraA() != y->DataOraA()) return x->DataOraA() < y->DataOraA();
-        return x->Stato() < y->Stato();
-    });
-    ASSERT_GT(attese.size(), 3000);  // keys made and ranges sorted in parts
-    EXPECT_TRUE(scelte == attese);
 }
-
-}  // namespace ElenchiDelGiorno_InParti_Test_detail
-
-namespace ElenchiDelGiorno_InParti_Test_detail {
 
 // The day's bookings by name as a plain walk of the list and a plain stable sort by the names'
 // collator of the locale in use give them.
@@ -231,6 +210,20 @@ QList<const TPrenotazione*> PerNomeAtteso(const TElencoDi_Prenotazione& a_lista,
         return x->Stato() < y->Stato();
     });
     return attese;
+}
+
+// A season's bookings chosen and ordered by guest name (collation order, then arrival, departure,
+// state, then the list's order), as a plain walk and a plain stable sort give them.
+TEST(ElenchiDelGiorno_InPartiStagione, ASeasonsBookingsChosenInPartsKeepTheNameOrderOfTheWholeList) {
+    TElencoDi_Prenotazione lista;
+    StagioneDiNomi(lista, 7, u"S-%1"_s,
+                   {u"rossi"_s, u"Rossi"_s, u"Ròssi"_s, u"Élise"_s, u"elise"_s, QString(), u"Zoe"_s, u"  Anna"_s}, 5);
+    const TDateTime giorno = D(7, 15);
+    const QList<TPrenotazione*> scelte = TElencoDi_Prenotazione::Estrai_Aprile2016(
+        &lista, TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_NomeCliente, giorno, giorno);
+    const QList<const TPrenotazione*> attese = PerNomeAtteso(lista, giorno);
+    ASSERT_GT(attese.size(), 3000);  // keys made and ranges sorted in parts
+    EXPECT_TRUE(QList<const TPrenotazione*>(scelte.begin(), scelte.end()) == attese);
 }
 
 // The index of the day: its bookings by name, and each spot's in that order, as expected.
@@ -257,16 +250,8 @@ void VerificaIndice(TElencoDi_Prenotazione& a_lista, TDateTime a_giorno) {
 TEST(ElenchiDelGiorno_InPartiStagione, TheDaysIndexKeepsTheNameOrderAcrossChangedNamesAndLocales) {
     const QLocale prima;
     TElencoDi_Prenotazione lista;
-    std::mt19937 rng(11);
-    auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
-    const QString nomi[] = {u"Örn"_s, u"Oliva"_s, u"Zoe"_s, u"zoe"_s, u"Åsa"_s, u"Ärla"_s, QString(), u"Rossi"_s};
-    for (int n = 0; n < 40000; ++n) {
-        const QString nome = n % 4 == 0 ? nomi[caso(8)] : u"Ospite %1"_s.arg(caso(9000));
-        const TDateTime da = D(7, 1) + caso(30);
-        auto b = ElenchiDelGiorno_Fixture::Booking(u"N-%1"_s.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
-        if (n % 10 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
-        lista.Add(std::move(b));
-    }
+    StagioneDiNomi(lista, 11, u"N-%1"_s,
+                   {u"Örn"_s, u"Oliva"_s, u"Zoe"_s, u"zoe"_s, u"Åsa"_s, u"Ärla"_s, QString(), u"Rossi"_s}, 4);
     const TDateTime giorno = D(7, 15);
     VerificaIndice(lista, giorno);
     // Renamed: to names never seen, some between kept ones, one to no name, one to a kept name.
