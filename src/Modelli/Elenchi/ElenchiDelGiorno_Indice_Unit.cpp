@@ -13,7 +13,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/TInParti_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
-#include "Modelli/Elenchi/ElenchiDelGiorno_Scelta_Unit.h"
+#include "Modelli/Prenotazione/PrenotazioniDelPeriodo_Scelta_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -182,7 +182,7 @@ void TElenchiDelGiorno_Indice::TGruppi::Raddoppia() {
 void TElenchiDelGiorno_Indice::Costruisci() {
     if (!FLista) return;
     const auto& lista = FLista->List();
-    const TElenchiDelGiorno_Scelta scelta(FDataDa, FDataA);
+    const TPrenotazioniDelPeriodo_Scelta scelta(FDataDa, FDataA);
     TOrdineDeiNomi& nomi = OrdineDeiNomi();
     std::unique_lock<std::mutex> lock(nomi.Lock);
     if (!nomi.Locale || *nomi.Locale != QLocale()) {

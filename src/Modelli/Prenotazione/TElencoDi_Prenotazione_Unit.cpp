@@ -12,7 +12,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/TInParti_Unit.h"
-#include "Modelli/Elenchi/ElenchiDelGiorno_Scelta_Unit.h"
+#include "Modelli/Prenotazione/PrenotazioniDelPeriodo_Scelta_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -288,7 +288,7 @@ QList<TPrenotazione*> TElencoDi_Prenotazione::Estrai_Aprile2016(const TElencoDi_
                                                                 TDateTime a_dataDa, TDateTime a_dataA) {
     QList<TPrenotazione*> out;
     if (!a_po_list) return out;
-    const TElenchiDelGiorno_Scelta scelta(a_dataDa, a_dataA);
+    const TPrenotazioniDelPeriodo_Scelta scelta(a_dataDa, a_dataA);
     // Filtered in list order and only then sorted: a stable sort of the chosen ones keeps the
     // order they have in the sorted whole list, at the cost of the period's bookings alone.
     // A season is filtered in parts side by side, each keeping its chosen ones in list order.

@@ -11,9 +11,9 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
-class TElenchiDelGiorno_Scelta {
+class TPrenotazioniDelPeriodo_Scelta {
 public:
-    TElenchiDelGiorno_Scelta(TDateTime a_dataDa, TDateTime a_dataA)
+    TPrenotazioniDelPeriodo_Scelta(TDateTime a_dataDa, TDateTime a_dataA)
         : FDataDa(a_dataDa), FDataA(a_dataA), FDa(Giorno(a_dataDa)), FA(Giorno(a_dataA)) {}
 
     bool Prende(const TPrenotazione& a_po) const {
