@@ -9,6 +9,7 @@
 
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
