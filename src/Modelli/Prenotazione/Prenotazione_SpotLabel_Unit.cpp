@@ -54,6 +54,9 @@ QString AtRow(int32_t a_fila) {
     return t;
 }
 
+// The spot's short label: its code (else its display text) and its price-list row.
+QString ShortLabel(const TSpotTrovato& a_t) { return CodeOrDisplayText(a_t) + AtRow(a_t.Cella->FilaPerListino); }
+
 }  // namespace
 
 TSpotLabel_Indice::TSpotLabel_Indice() : FTopologia(Prenotazione_DatiDelProgetto::Topologia()) {
@@ -71,7 +74,7 @@ QString TSpotLabel_Indice::ToLabelWithKind(const QString& a_spotId, TIconeArea_I
     if (it == FVoci.constEnd()) return {};
     const TSpotTrovato t{it->Spiaggia, it->Settore, it->Cella};
     a_insieme = t.Cella->TipoCella;
-    const QString label = CodeOrDisplayText(t) + AtRow(t.Cella->FilaPerListino);
+    const QString label = ShortLabel(t);
     const QString kind = KindText(t.Cella);
     return kind.isEmpty() ? label : label + QLatin1Char(' ') + kind;
 }
@@ -125,7 +128,7 @@ QString SpotId_ToLabelWithKind(const QString& a_spotId, TIconeArea_Insieme_Enum&
     const TSpotTrovato t = Trova(a_spotId);
     if (!t) return {};
     a_insieme = t.Cella->TipoCella;
-    const QString label = CodeOrDisplayText(t) + AtRow(t.Cella->FilaPerListino);
+    const QString label = ShortLabel(t);
     const QString kind = KindText(t.Cella);
     return kind.isEmpty() ? label : label + QLatin1Char(' ') + kind;
 }
@@ -165,7 +168,7 @@ QString SpotId_ToLabelKindShort(const QString& a_spotId, TIconeArea_Insieme_Enum
 QString SpotId_ToShortLabel(const QString& a_spotId) {
     // Cella_ToShortLabel from the one look-up: the spot found is the one its id finds again.
     const TSpotTrovato t = Trova(a_spotId);
-    return t ? CodeOrDisplayText(t) + AtRow(t.Cella->FilaPerListino) : QString();
+    return t ? ShortLabel(t) : QString();
 }
 
 QString Cella_ToShortLabel(const TCellaNelSettore* a_cella) {
