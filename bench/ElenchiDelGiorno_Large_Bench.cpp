@@ -4,7 +4,8 @@
 // embedded database. The free and occupied spots table, the occupied spots list and the guest
 // list of one day, made as the lists view makes them (the day's bookings found and indexed by spot
 // once, then the three made side by side from that index), beside a floor measured here:
-// the SQL count of the same day's bookings in the database, through its date index.
+// the SQL count of the same day's bookings in the database, through its date index. The season
+// is the one made in memory, or the same read back from the database as the beach window reads it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,7 +15,11 @@
 #include <memory>
 #include <random>
 
+#include "App/BeachView_Lettura_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
 #include "Data/AggiornaDatabase_Unit.h"
+#include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchProject_Support.h"
@@ -135,30 +140,21 @@ int64_t ContaSQL(TDateTime a_giorno) {
     return n;
 }
 
-}  // namespace ElenchiDelGiorno_Large_Bench_detail
-
-using namespace ElenchiDelGiorno_Large_Bench_detail;
-
-static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
-    TStagioneGrande& s = Stagione(int(state.range(0)));
-    if (s.Scartate > 0) {
-        state.SkipWithError("bookings not stored");
-        return;
-    }
+// The op beside its floor: the lists view's road over a_lista (the day's index once, then the
+// three lists side by side from it), a_statoCelle the occupancy the table reads.
+void ElenchiDelGiorno_AccantoAlConteggio(benchmark::State& state, TStagioneGrande& s, TElencoDi_Prenotazione& a_lista,
+                                          const IDisegnaSpiaggia_StatoCelle* a_statoCelle) {
     const TDateTime giorno = s.Giorno;
-    const TPeriodoDiOsservazione_PiuGiorni periodo(giorno, true, giorno, true);
-    const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &s.Lista, s.Posti, QString());
-    const TDisegnaSpiaggia_StatoCelle_DaOccupazione statoCelle(&stato);
     double indice = 0, elenchi = 0;
     int64_t righeOccupati = 0, righeOspiti = 0, contate = 0;
     BenchBesideFloor(
         state,
         [&] {
             // As after a save: the index the lists kept from the iteration before is of an older list.
-            s.Lista.SegnaModificata();
+            a_lista.SegnaModificata();
             const auto t0 = TBenchClock::now();
             // The lists view's road: the day's index once, then the three lists side by side from it.
-            const auto indiceDelGiorno = TElenchiDelGiorno_Indice::Condiviso(giorno, giorno, &s.Lista);
+            const auto indiceDelGiorno = TElenchiDelGiorno_Indice::Condiviso(giorno, giorno, &a_lista);
             benchmark::DoNotOptimize(indiceDelGiorno.get());
             const auto t1 = TBenchClock::now();
             std::unique_ptr<TTabellaCelleLibereOccupate_Model> m;
@@ -167,16 +163,15 @@ static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
             ElenchiDelGiorno_Affiancati({
                 [&] {
                     o = TBusySlot_Resources_Customer_Factory::Genera_OrdinaPerPostoSpiaggia(
-                        giorno, giorno, &s.Lista, nullptr, s.Spiaggia, nullptr, nullptr, nullptr);
+                        giorno, giorno, &a_lista, nullptr, s.Spiaggia, nullptr, nullptr, nullptr);
                 },
                 [&] {
                     TGuestList_inObservedDate_Factory gf;
-                    g = gf.Genera(giorno, giorno, &s.Lista, nullptr, nullptr, nullptr, nullptr, nullptr);
+                    g = gf.Genera(giorno, giorno, &a_lista, nullptr, nullptr, nullptr, nullptr, nullptr);
                 },
                 [&] {
                     TTabellaCelleLibereOccupate_Model_Factory f;
-                    m = f.CreateModel(giorno, giorno, &s.Lista, s.Spiaggia,
-                                      static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+                    m = f.CreateModel(giorno, giorno, &a_lista, s.Spiaggia, a_statoCelle);
                 },
             });
             const auto t2 = TBenchClock::now();
@@ -194,4 +189,56 @@ static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
     state.counters["sql_count"] = double(contate);
     if (contate <= 0 || righeOccupati == 0) state.SkipWithError("no bookings on the day");
 }
+
+}  // namespace ElenchiDelGiorno_Large_Bench_detail
+
+using namespace ElenchiDelGiorno_Large_Bench_detail;
+
+// The season made in memory.
+static void BM_ElenchiDelGiorno_OggiOrologioVero(benchmark::State& state) {
+    TStagioneGrande& s = Stagione(int(state.range(0)));
+    if (s.Scartate > 0) {
+        state.SkipWithError("bookings not stored");
+        return;
+    }
+    const TPeriodoDiOsservazione_PiuGiorni periodo(s.Giorno, true, s.Giorno, true);
+    const TStatoOccupazioneCelle_PiuGiorni stato(&periodo, &s.Lista, s.Posti, QString());
+    const TDisegnaSpiaggia_StatoCelle_DaOccupazione statoCelle(&stato);
+    ElenchiDelGiorno_AccantoAlConteggio(state, s, s.Lista,
+                                        static_cast<const IDisegnaSpiaggia_StatoCelle*>(&statoCelle));
+}
 BENCHMARK(BM_ElenchiDelGiorno_OggiOrologioVero)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// The same season read from its database by the program's reading, as the beach window reads it
+// (the season's period, the day drawn, the project's beach) and holds it on show: its bookings'
+// texts laid in the reading's shared blocks, its occupancy of the day the table's.
+static void BM_ElenchiDelGiorno_OggiStagioneLetta(benchmark::State& state) {
+    TStagioneGrande& s = Stagione(int(state.range(0)));
+    if (s.Scartate > 0) {
+        state.SkipWithError("bookings not stored");
+        return;
+    }
+    static std::map<int, std::pair<std::shared_ptr<const TTopologia>, std::unique_ptr<TBeachView_ReadResult_Lettura>>> letture;
+    auto& [topologiaLetta, vista] = letture[s.Posti];
+    const std::shared_ptr<const TTopologia> topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    if (!vista || topologiaLetta != topologia) {
+        // A reading of another beach (the project's was made again for another season) is let go first.
+        vista.reset();
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        args->GetPeriodBuilder()->ImpostaPeriodo(s.Giorno - 40, s.Giorno - 40 + kDays - 1);
+        const TPeriodoDiOsservazione_SingoloGiorno giorno(s.Giorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> lettura =
+            TThreadLetturaStatoSpiaggia::EseguiLettura(args->Build(), &giorno, topologia);
+        if (!lettura->LetturaOK() || !lettura->POList()) {
+            state.SkipWithError(lettura->MessaggioDiErrore().toStdString().c_str());
+            return;
+        }
+        vista = std::make_unique<TBeachView_ReadResult_Lettura>(lettura, s.Posti);
+        topologiaLetta = topologia;
+    }
+    // The window holds the reading's bookings while the lists copy what they need of them.
+    std::lock_guard<std::recursive_mutex> lock(vista->BookingsLock());
+    ElenchiDelGiorno_AccantoAlConteggio(state, s, *vista->Bookings(), vista->StatoCelle());
+    state.counters["bookings_read"] = double(vista->Bookings()->Count());
+}
+BENCHMARK(BM_ElenchiDelGiorno_OggiStagioneLetta)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
