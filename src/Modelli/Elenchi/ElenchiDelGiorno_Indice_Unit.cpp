@@ -25,6 +25,11 @@ namespace ElenchiDelGiorno_Indice_Unit_detail {
 constexpr size_t kIndice_PrenotazioniPerParte = 4096;
 constexpr size_t kIndice_NomiPerParte = 1024;
 constexpr size_t kIndice_PartiMassime = 8;
+// A season worth walking in parts is walked in many short ones, taken by whichever thread is free:
+// a reading gives its bookings in date order, so a day's bookings lie together in a few of them,
+// and eight long parts left one thread choosing nearly all of them while the others waited.
+constexpr size_t kIndice_PrenotazioniPerPasso = 1536;
+constexpr size_t kIndice_PassiMassimi = 64;
 // The names kept beyond one index: past these, the next index starts afresh.
 constexpr qsizetype kIndice_NomiTenuti = 32768;
 
@@ -193,7 +198,10 @@ void TElenchiDelGiorno_Indice::Costruisci() {
     }
     // One walk of the season in parts side by side, each booking visited once: chosen, its
     // name's place found and its active booked spots hashed while it is at hand.
-    const size_t parti = TInParti_Quante(lista.size(), kIndice_PrenotazioniPerParte, kIndice_PartiMassime);
+    const size_t parti =
+        TInParti_Quante(lista.size(), kIndice_PrenotazioniPerParte, kIndice_PartiMassime) > 1
+            ? std::min(kIndice_PassiMassimi, (lista.size() + kIndice_PrenotazioniPerPasso - 1) / kIndice_PrenotazioniPerPasso)
+            : 1;
     std::vector<std::vector<TScelta>> scelte(parti);
     std::vector<std::vector<TPostoScelto>> posti(parti);
     std::vector<std::vector<uint32_t>> daTrovare(parti);  // places in the part's chosen ones

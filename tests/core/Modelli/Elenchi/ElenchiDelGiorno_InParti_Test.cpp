@@ -180,14 +180,15 @@ TEST(ElenchiDelGiorno_InPartiAffiancati, AFailingListIsRethrownAfterTheOthersAre
 }
 
 // A July of 40,000 bookings on twenty spots, one in ten cancelled: every a_ogni-th guest takes
-// one of a_nomi, the others one of 9,000 numbered names.
+// one of a_nomi, the others one of 9,000 numbered names. a_perArrivo: in the order of their
+// arrivals, as a reading of the season gives them, so that a day's bookings lie together.
 void StagioneDiNomi(TElencoDi_Prenotazione& a_lista, unsigned a_seme, const QString& a_id, const QStringList& a_nomi,
-                    int a_ogni) {
+                    int a_ogni, bool a_perArrivo = false) {
     std::mt19937 rng(a_seme);
     auto caso = [&rng](int n) { return int(rng() % unsigned(n)); };
     for (int n = 0; n < 40000; ++n) {
         const QString nome = n % a_ogni == 0 ? a_nomi[caso(int(a_nomi.size()))] : u"Ospite %1"_s.arg(caso(9000));
-        const TDateTime da = D(7, 1) + caso(30);
+        const TDateTime da = D(7, 1) + (a_perArrivo ? n * 30 / 40000 : caso(30));
         auto b = ElenchiDelGiorno_Fixture::Booking(a_id.arg(n), nome, da, da + caso(5), {u"{A%1}"_s.arg(caso(20) + 1)});
         if (n % 10 == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata);
         a_lista.Add(std::move(b));
@@ -269,6 +270,14 @@ TEST(ElenchiDelGiorno_InPartiStagione, TheDaysIndexKeepsTheNameOrderAcrossChange
     VerificaIndice(lista, giorno);
     QLocale::setDefault(prima);
     VerificaIndice(lista, giorno);
+}
+
+// A season in arrival order, as a reading gives it: the day's bookings lie in a few of the
+// walk's parts, the others choosing none, and the index still gives the plain walk's order.
+TEST(ElenchiDelGiorno_InPartiStagione, TheDaysIndexOfASeasonInArrivalOrderKeepsTheNameOrder) {
+    TElencoDi_Prenotazione lista;
+    StagioneDiNomi(lista, 13, u"A-%1"_s, {u"Rossi"_s, u"rossi"_s, QString(), u"Élise"_s}, 6, true);
+    for (const TDateTime giorno : {D(7, 5), D(7, 15), D(7, 30)}) VerificaIndice(lista, giorno);
 }
 
 }  // namespace ElenchiDelGiorno_InParti_Test_detail
