@@ -483,7 +483,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         DisegnaABande(*image, pulisci, pulisci || copre);
         turno.unlock();
         FSpotDisplacement_DrawList.reset();
-        if (FDraw_SpotDisplacements) DisegnaArrowsSpostamenti(p);
+        DisegnaFrecceSulleBande(p);
     } else {
         // Drawn whole at once: the bands' record of the bitmap no longer holds.
         ++FDisegniInteri;
@@ -554,15 +554,61 @@ struct TDisegnaSpiaggia::TIngressi {
     const void* Risorse = nullptr;
     uint64_t GenerazioneTopologia = 0;
     uint64_t EpocaTesti = 0;
+    bool Frecce = false, AltaQualita = false;
     bool operator==(const TIngressi& o) const {
         const auto campi = [](const TIngressi& x) {
             return std::tie(x.ConCfg, x.Fattore, x.ScalaDispositivo, x.UsaMinima, x.GGLiberiSuCella, x.DictSpotId,
                             x.OpacitaValida, x.Pulisci, x.DictLiberi, x.DictOccupati, x.Opacita, x.Colori, x.Oggi,
                             x.Partenza, x.UnGiorno, x.PeriodoValido, x.Mattina, x.Pomeriggio, x.Giorno, x.PeriodoDa,
                             x.PeriodoA, x.Spiaggia, x.ColoreSfondo, x.ModoSfondo, x.Sfondo, x.ChiaveSfondo, x.Topologia,
-                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti);
+                            x.Pacchetti, x.Risorse, x.GenerazioneTopologia, x.EpocaTesti, x.Frecce, x.AltaQualita);
         };
         return campi(*this) == campi(o) && (!ConCfg || Cfg.StessiValori(o.Cfg));
+    }
+};
+
+struct TDisegnaSpiaggia::TFreccia {
+    QString BookingId;
+    int32_t Numero = 0;
+    bool Oggi = false, Selezionata = false;
+    int32_t Indice = 0;
+    uint32_t Colore = 0;
+    float Angolo = 0;
+    QPointF Da, A, AReale;
+    QString DaId, AId;
+    QRect Dispositivo;  // its line, head and shadows, with a margin for their soft edges
+    // Two arrows are drawn alike when every number they are drawn from is the very same.
+    bool Uguale(const TFreccia& o) const {
+        const auto punto = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
+        return Numero == o.Numero && Oggi == o.Oggi && Selezionata == o.Selezionata && Indice == o.Indice &&
+               Colore == o.Colore && Angolo == o.Angolo && punto(Da, o.Da) && punto(A, o.A) && punto(AReale, o.AReale) &&
+               Dispositivo == o.Dispositivo && BookingId == o.BookingId && DaId == o.DaId && AId == o.AId;
+    }
+    // The device pixels where a_dopo's arrows are not painted as a_prima's: those of the arrows
+    // only one of them has; every arrow's when those both have are not in the same order (each is
+    // drawn over those before it).
+    static std::vector<QRect> Diverse(const std::vector<TFreccia>& a_prima, const std::vector<TFreccia>& a_dopo) {
+        std::vector<int> coppia(a_prima.size(), -1);
+        std::vector<char> presa(a_dopo.size(), 0);
+        for (size_t i = 0; i < a_prima.size(); ++i)
+            for (size_t j = 0; j < a_dopo.size(); ++j)
+                if (!presa[j] && a_prima[i].Uguale(a_dopo[j])) {
+                    coppia[i] = int(j);
+                    presa[j] = 1;
+                    break;
+                }
+        bool ordine = true;
+        for (int i = 0, ultima = -1; i < int(coppia.size()); ++i)
+            if (coppia[size_t(i)] >= 0) {
+                ordine = ordine && coppia[size_t(i)] > ultima;
+                ultima = coppia[size_t(i)];
+            }
+        std::vector<QRect> diverse;
+        for (size_t i = 0; i < a_prima.size(); ++i)
+            if (!ordine || coppia[i] < 0) diverse.push_back(a_prima[i].Dispositivo);
+        for (size_t j = 0; j < a_dopo.size(); ++j)
+            if (!ordine || !presa[j]) diverse.push_back(a_dopo[j].Dispositivo);
+        return diverse;
     }
 };
 
@@ -613,6 +659,14 @@ struct TDisegnaSpiaggia::TBande {
     size_t PrimaLibera = 0;
     uint32_t ColoreLiberaPrima = 0;
     std::vector<std::unique_ptr<TSpiaggia_QuickStat_Class>> Conti;
+    // The spot-move arrows drawn over that frame and the spots' places they were drawn between
+    // (the same on the same layout).
+    std::vector<TFreccia> Frecce;
+    TSlotPositionList Posizioni;
+    // This frame drew only these device rectangles (whole bands among them): the arrows are
+    // drawn again there alone.
+    bool SoloRidisegnati = false;
+    std::vector<QRect> Ridisegnati;
     TBande() = default;
     TBande(const TBande&) = delete;
     TBande& operator=(const TBande&) = delete;
@@ -691,10 +745,12 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     if (!FBande) FBande = std::make_unique<TBande>();
     TBande& B = *FBande;
     // On a bitmap that is the renderer's alone, a frame whose every row is the bands' own (nothing
-    // of the bitmap before shows, nothing is drawn over the bands afterwards) is recorded, and the
-    // next one may then draw only the bands some changed spots reach.
-    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() &&
-                              !FDraw_SpotDisplacements && a_righeFatte;
+    // of the bitmap before shows, nothing but the spot moves' arrows is drawn over the bands
+    // afterwards) is recorded, and the next one may then draw only the bands some changed spots
+    // or changed arrows reach, the arrows drawn again there alone.
+    const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() && a_righeFatte;
+    B.SoloRidisegnati = false;
+    B.Ridisegnati.clear();
     const bool candidato = registrabile && !FRidisegnaTutto;
     FRidisegnaTutto = false;
     const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
@@ -918,6 +974,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         g.Risorse = dati->Risorse.get();
         g.GenerazioneTopologia = calvexa.GenerazioneTopologia();
         g.EpocaTesti = FCache->FTextLayouts->Epoca();
+        g.Frecce = FDraw_SpotDisplacements;
+        g.AltaQualita = FAltaQualita;
     }
     const qint64 serieBitmap = a_bitmap.cacheKey() >> 32;
     // A recorded frame of the same layout holds n items' numbers and outcomes and each band's counts.
@@ -975,6 +1033,27 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             // Counted by the band it starts in, which must then draw it.
             if (!nellaSua) intera[size_t(v.Proprietaria)] = 1;
         }
+        // Where the arrows differ from those drawn over the frame before (drawn between the places
+        // of this layout's spots): the spots and the background there too, then the arrows.
+        std::vector<TFreccia> frecce;
+        if (FDraw_SpotDisplacements) {
+            frecce = Frecce(B.Posizioni, scala);
+            for (const QRect& d : TFreccia::Diverse(B.Frecce, frecce)) {
+                const QRect dd = d & tutta;
+                if (dd.isEmpty()) continue;
+                if (!inRettangoli) {
+                    for (int b = 0; b < bande; ++b)
+                        if (dd.top() < B.Confini[size_t(b) + 1] && dd.bottom() >= B.Confini[size_t(b)]) intera[size_t(b)] = 1;
+                    continue;
+                }
+                const QRect r(QPoint(giu(dd.left()), giu(dd.top())),
+                              QPoint(std::min(w, su(dd.right() + 1)) - 1, std::min(h, su(dd.bottom() + 1)) - 1));
+                for (int b = 0; b < bande; ++b) {
+                    const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    if (!pezzo.isEmpty()) rettangoli[size_t(b)].push_back(pezzo);
+                }
+            }
+        }
         for (int b = 0; b < bande; ++b) {
             auto& rr = rettangoli[size_t(b)];
             if (intera[size_t(b)] || rr.empty()) continue;
@@ -1009,18 +1088,35 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 intera[size_t(b)] = 1;
                 continue;
             }
-            // Overlapping rectangles as one: what lies in both is drawn once.
-            for (bool unite = true; unite;) {
-                unite = false;
-                for (size_t x = 0; x < rr.size(); ++x)
-                    for (size_t y = x + 1; y < rr.size();)
-                        if (rr[x].intersects(rr[y])) {
-                            rr[x] |= rr[y];
-                            rr[y] = rr.back();
-                            rr.pop_back();
-                            unite = true;
-                        } else {
-                            ++y;
+            for (bool allargati = true; allargati;) {
+                // Overlapping rectangles as one: what lies in both is drawn once.
+                for (bool unite = true; unite;) {
+                    unite = false;
+                    for (size_t x = 0; x < rr.size(); ++x)
+                        for (size_t y = x + 1; y < rr.size();)
+                            if (rr[x].intersects(rr[y])) {
+                                rr[x] |= rr[y];
+                                rr[y] = rr.back();
+                                rr.pop_back();
+                                unite = true;
+                            } else {
+                                ++y;
+                            }
+                }
+                // An arrow's pictures are scaled and smoothed row by row from their left edge: a
+                // rectangle they reach takes their whole width, so that the arrows drawn again
+                // there (clipped to its rows alone) paint what a whole drawing paints.
+                allargati = false;
+                for (QRect& r : rr)
+                    for (const TFreccia& f : frecce)
+                        if (r.intersects(f.Dispositivo)) {
+                            const int sx = std::min(r.left(), giu(std::clamp(f.Dispositivo.left(), 0, w)));
+                            const int dx = std::max(r.right(), std::min(w, su(std::clamp(f.Dispositivo.right() + 1, 0, w))) - 1);
+                            if (sx != r.left() || dx != r.right()) {
+                                r.setLeft(sx);
+                                r.setRight(dx);
+                                allargati = true;
+                            }
                         }
             }
             // Most of the band again: drawn whole, once.
@@ -1154,6 +1250,16 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         ++FDisegniABande_Ripresi;
         operai.Esegui(rifare, [&](int b) { B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, false)); });
     }
+    if (parziale) {
+        // Where this frame drew: the bands drawn whole, the rectangles of the others.
+        B.SoloRidisegnati = true;
+        for (int b = 0; b < bande; ++b) {
+            const QRect banda(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+            if (daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)])) B.Ridisegnati.push_back(banda);
+            else if (daDisegnare[size_t(b)])
+                B.Ridisegnati.insert(B.Ridisegnati.end(), rettangoli[size_t(b)].begin(), rettangoli[size_t(b)].end());
+        }
+    }
     FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
     FRettangoliDelUltimoDisegno = 0;
     for (const int b : disegnate)
@@ -1169,6 +1275,16 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         B.DisegniInteri = FDisegniInteri;
     }
     return true;
+}
+
+void TDisegnaSpiaggia::DisegnaFrecceSulleBande(QPainter& p) {
+    TBande& B = *FBande;
+    std::vector<TFreccia> frecce;
+    if (FDraw_SpotDisplacements) frecce = DisegnaArrowsSpostamenti(p, B.SoloRidisegnati ? &B.Ridisegnati : nullptr);
+    if (B.UltimoCompleto) {
+        B.Frecce = std::move(frecce);
+        B.Posizioni = *FSlotPositionList;
+    }
 }
 
 void TDisegnaSpiaggia::DisegnaBanda(const TLavoroBanda& L) {
@@ -2212,10 +2328,11 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
 // -------------------------------------------------------------------------------------------------
 // Spot moves
 
-void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
-    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return;
-    FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
+std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPositionList& a_posizioni, double a_scala) const {
+    std::vector<TFreccia> frecce;
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return frecce;
     const double accorcia = FAltaQualita ? 32 : 16;
+    const double lato = FAltaQualita ? 116 : 58;
     int32_t k = 0;
     const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
     for (const auto& booking : FBookingList_Weak->List()) {
@@ -2234,18 +2351,22 @@ void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
             const int32_t nDa = TSlotIdAsNumberDict::Instance()->Get(mossa->Da_SpotId);
             const int32_t nA = TSlotIdAsNumberDict::Instance()->Get(mossa->A_SpotId);
             if (nDa <= 0 || nA <= 0) continue;
-            const TSlotPosition* pDa = FSlotPositionList->Find_bySlotId_AsInt(nDa);
-            const TSlotPosition* pA = FSlotPositionList->Find_bySlotId_AsInt(nA);
+            const TSlotPosition* pDa = a_posizioni.Find_bySlotId_AsInt(nDa);
+            const TSlotPosition* pA = a_posizioni.Find_bySlotId_AsInt(nA);
             if (!pDa || !pA) continue;
-            const bool selected = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
-            uint32_t colore = 0;
-            int32_t indice = k;
+            TFreccia f;
+            f.BookingId = booking->Id;
+            f.Numero = mossa->SpostamentoNum;
+            f.Oggi = !tomorrow;
+            f.Selezionata = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
+            f.Indice = k;
+            const QImage* punta = nullptr;
             if (tomorrow) {
-                indice = 0;
+                f.Indice = 0;
                 k = 0;
-                TSpotDisplacement_DrawHelper::GetBitmap(false, 0, colore);
+                punta = TSpotDisplacement_DrawHelper::GetBitmap(false, 0, f.Colore);
             } else {
-                TSpotDisplacement_DrawHelper::GetBitmap(true, k, colore);
+                punta = TSpotDisplacement_DrawHelper::GetBitmap(true, k, f.Colore);
                 drawnToday = true;
             }
             const QPointF start = pDa->Bounds.center(), actualEnd = pA->Bounds.center();
@@ -2257,25 +2378,79 @@ void TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p) {
                 else if (delta.x() == 0) end = QPointF(actualEnd.x(), actualEnd.y() - (delta.y() > 0 ? accorcia : -accorcia));
                 else end = start + delta * ((lunghezza - accorcia) / lunghezza);
             }
-            float angolo = 0;
-            TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, selected, !tomorrow, indice, start, end, angolo);
-            auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
-            item->BookingId = booking->Id;
-            item->SpotDispNum = mossa->SpostamentoNum;
-            item->IsToday = !tomorrow;
-            item->IsSelected = selected;
-            item->ArrowBitmapIndex = indice;
-            item->LineColor = colore;
-            item->Angle = angolo;
-            item->StartPoint = start;
-            item->EndPoint = end;
-            item->ActualEndPoint = actualEnd;
-            item->StartSlotId = mossa->Da_SpotId;
-            item->EndSlotId = mossa->A_SpotId;
-            FSpotDisplacement_DrawList->Add(std::move(item));
+            f.Da = start;
+            f.A = end;
+            f.AReale = actualEnd;
+            f.Angolo = TSpotDisplacement_DrawHelper::CalcBitmapAngleDeg(start, end);
+            f.DaId = mossa->Da_SpotId;
+            f.AId = mossa->A_SpotId;
+            // As TSpotDisplacement_DrawHelper::Draw puts them down: the line and its shadow 2 pixels
+            // lower right, the head and its shadow (the head's picture turned: no wider than its
+            // diagonal) about the end; 2 pixels more for what smoothing and blending reach.
+            const double sx = std::min(start.x(), end.x()), sy = std::min(start.y(), end.y());
+            const double lw = std::max(1, int(std::max(start.x(), end.x()) - sx));
+            const double lh = std::max(1, int(std::max(start.y(), end.y()) - sy));
+            QRectF r(sx, sy, lw + 2, lh + 2);
+            r |= QRectF(end.x() - lato / 2, end.y() - lato / 2, lato, lato);
+            if (punta && !punta->isNull()) {
+                const double d = std::hypot(double(punta->width()), double(punta->height())) / 2 + 2;
+                r |= QRectF(end.x() + 2 - d, end.y() + 2 - d, 2 * d, 2 * d);
+            }
+            r.adjust(-2, -2, 2, 2);
+            f.Dispositivo = QRect(QPoint(int(std::floor(r.left() * a_scala)), int(std::floor(r.top() * a_scala))),
+                                  QPoint(int(std::ceil(r.right() * a_scala)) - 1, int(std::ceil(r.bottom() * a_scala)) - 1));
+            frecce.push_back(std::move(f));
         }
         if (drawnToday) k = (k + 1) % 5;
     }
+    return frecce;
+}
+
+std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui) {
+    FSpotDisplacement_DrawList.reset();
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return {};
+    FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
+    const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
+    std::vector<TFreccia> frecce = Frecce(*FSlotPositionList, scala);
+    for (const TFreccia& f : frecce) {
+        auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
+        item->BookingId = f.BookingId;
+        item->SpotDispNum = f.Numero;
+        item->IsToday = f.Oggi;
+        item->IsSelected = f.Selezionata;
+        item->ArrowBitmapIndex = f.Indice;
+        item->LineColor = f.Colore;
+        item->Angle = f.Angolo;
+        item->StartPoint = f.Da;
+        item->EndPoint = f.A;
+        item->ActualEndPoint = f.AReale;
+        item->StartSlotId = f.DaId;
+        item->EndSlotId = f.AId;
+        FSpotDisplacement_DrawList->Add(std::move(item));
+    }
+    const auto disegna = [&](const TFreccia& f) {
+        float angolo = 0;
+        TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, f.Selezionata, f.Oggi, f.Indice, f.Da, f.A, angolo);
+    };
+    if (!a_soloQui) {
+        for (const TFreccia& f : frecce) disegna(f);
+        return frecce;
+    }
+    // Each rectangle on its own, every arrow it reaches drawn again there in order (a clip of
+    // one rectangle keeps the painter's way of scaling pictures; the rectangles take the whole
+    // width of the arrows they reach).
+    p.save();
+    for (const QRect& r : *a_soloQui) {
+        bool clip = false;
+        for (const TFreccia& f : frecce) {
+            if (!r.intersects(f.Dispositivo)) continue;
+            if (!clip) p.setClipRect(QRectF(r.left() / scala, r.top() / scala, r.width() / scala, r.height() / scala));
+            clip = true;
+            disegna(f);
+        }
+    }
+    p.restore();
+    return frecce;
 }
 
 // -------------------------------------------------------------------------------------------------

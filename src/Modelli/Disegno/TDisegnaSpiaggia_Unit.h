@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -137,6 +138,9 @@ private:
     // Everything a spot's own drawing asks of the sources, as one number.
     uint64_t ImprontaDelPosto(const TCellaNelSettore* a_cella) const;
     void DisegnaBanda(const TLavoroBanda& a_lavoro);
+    // The spot moves' arrows over a drawing in bands (where it drew alone, when it drew only some
+    // rectangles), kept with the frame when it is recorded.
+    void DisegnaFrecceSulleBande(QPainter& p);
     void DisegnaRettangoli(QPainter& p, const TLavoroBanda& a_lavoro);
     void DisegnaFondiSettori(QPainter& p);
     // Each sector's background and perimeter as drawn, in the beach's order.
@@ -178,7 +182,13 @@ private:
     void DisegnaTappeto(QPainter& p, const QRectF& a_rect, uint32_t a_colore);
     void DisegnaTesto(QPainter& p, const QRectF& R, const QString& a_testo, const TColoriCellaInsieme* a_colori,
                       TPosto* a_posto = nullptr);
-    void DisegnaArrowsSpostamenti(QPainter& p);
+    // One spot-move arrow as drawn, with the device pixels it may reach.
+    struct TFreccia;
+    // The arrows of the observed day between the spots of a_posizioni, in drawing order.
+    std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala) const;
+    // Every arrow is listed; with a_soloQui (device rectangles that do not overlap) only those
+    // pixels are painted, each as a drawing of every arrow would paint it. The arrows drawn.
+    std::vector<TFreccia> DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui = nullptr);
 
     // Marks
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);

@@ -24,6 +24,8 @@
 #include "Modelli/Occupazione/TCache_Unit.h"
 #include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -202,10 +204,11 @@ protected:
     }
 
     // The season read, the observed period drawn, put on show.
-    std::shared_ptr<TLetturaDopoUnCambio> MettiInMostra(const TPeriodoDiOsservazione& a_osservato) {
+    std::shared_ptr<TLetturaDopoUnCambio> MettiInMostra(const TPeriodoDiOsservazione& a_osservato,
+                                                        std::unique_ptr<TElencoDi_Prenotazione> a_prenotazioni = nullptr) {
         TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
-        auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &stagione,
-                                                                             PrenotazioniDopoUnCambio(), nullptr);
+        auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
+            true, QString(), &stagione, a_prenotazioni ? std::move(a_prenotazioni) : PrenotazioniDopoUnCambio(), nullptr);
         r->SetTopologia(FTopologia);
         r->GeneraStatoOccupazione(&a_osservato, 24);
         r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
@@ -444,6 +447,166 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapAnyOtherChangeDrawsEveryBandAndAS
     EXPECT_EQ(caldo.DisegniParziali(), 0);
     EXPECT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
 }
+
+// A booking moved on the observed day from one spot to another: the arrow of its move.
+void SpostaDopoUnCambio(TPrenotazione& b, int a_da, int a_a, TDateTime a_lasciato, TDateTime a_preso) {
+    for (TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) p->DataA = a_lasciato;
+    auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
+    pss->CellaId = IdPosto(a_a);
+    pss->SpiaggiaId = u"{SP}"_s;
+    pss->DataDa = a_preso;
+    pss->DataA = D(7, 12);
+    b.PosizioniSullaSpiaggia()->Add(std::move(pss));
+    auto m = std::make_unique<TBooking_Spot_Displacement>();
+    m->SpostamentoNum = b.SpotDisplacementList_GetCount() + 1;
+    m->Da_SpotId = IdPosto(a_da);
+    m->A_SpotId = IdPosto(a_a);
+    m->Da_LastDate = a_lasciato;
+    m->A_FirstDate = a_preso;
+    b.SpotDisplacementList_CreateIfNecessary()->Add(std::move(m));
+}
+
+const QString kFrecciaOggi = u"{FRECCIA OGGI}"_s, kFrecciaDomani = u"{FRECCIA DOMANI}"_s, kFrecciaAnnullata = u"{FRECCIA VIA}"_s;
+
+// The July of bookings with three moves seen on 10 July: two that day's (one across the sectors),
+// one overnight to the 11th.
+std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
+    auto list = PrenotazioniDopoUnCambio();
+    struct TMossa {
+        const QString& Id;
+        int Da, A;
+        TDateTime Lasciato, Preso;
+    };
+    for (const TMossa& m : {TMossa{kFrecciaOggi, 2, 9, D(7, 9), D(7, 10)}, TMossa{kFrecciaDomani, 16, 6, D(7, 10), D(7, 11)},
+                            TMossa{kFrecciaAnnullata, 20, 1, D(7, 9), D(7, 10)}}) {
+        auto b = PrenotazioneDopoUnCambio(m.Id, D(7, 8), D(7, 12), m.Da);
+        b->OspiteNome = u"Spostato"_s;
+        SpostaDopoUnCambio(*b, m.Da, m.A, m.Lasciato, m.Preso);
+        list->Add(std::move(b));
+    }
+    return list;
+}
+
+// The beach window's way, arrows on: after a save of another booking (the same arrows), a move that
+// adds an arrow, a cancellation that takes one away and another arrow selected, the frame draws
+// only some bands, and its bitmap, the spots' places and the arrows listed equal a new renderer's
+// drawing of the same state. At the screen's scale and at twice it.
+class MappaDopoUnCambioInPosto_Frecce : public MappaDopoUnCambioInPosto, public testing::WithParamInterface<float> {};
+
+TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsPartialAndEqualsAWholeRedraw) {
+    constexpr int kBande = 8;
+    TDisegnaSpiaggia::ImpostaBande(kBande);
+    const float scala = GetParam();
+    struct TCaso {
+        const char* Nome;
+        QString Prenotazione;  // the booking changed and saved (none: only the options change)
+        std::function<void(TPrenotazione&)> Cambia;
+        QString Selezionata;  // the booking whose move's arrow is selected after the change
+        bool Frecce;          // the arrows change
+    };
+    const TCaso casi[] = {
+        {"save of another booking", kCambiata,
+         [](TPrenotazione& b) {
+             b.OspiteNome = u"Rossi"_s;
+             b.Pagato = true;
+             b.TotaleResiduo = Currency();
+         },
+         QString(), false},
+        {"move adding an arrow", kCambiata, [](TPrenotazione& b) { SpostaDopoUnCambio(b, kSuo, kLibero, D(7, 9), D(7, 10)); },
+         QString(), true},
+        {"cancellation taking an arrow away", kFrecciaAnnullata,
+         [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, QString(), true},
+        {"another arrow selected", QString(), nullptr, kFrecciaDomani, true},
+    };
+    struct TVisto {
+        QImage Bitmap;
+        QStringList Posizioni, Frecce;
+    };
+    const auto vedi = [](TDisegnaSpiaggia& a_renderer, const QImage& a_bitmap) {
+        TVisto v{a_bitmap.copy(), {}, {}};
+        for (int n = 0; n < 24; ++n)
+            if (const TSlotPosition* p =
+                    a_renderer.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(IdPosto(n))))
+                v.Posizioni << u"%1 %2,%3 %4x%5 %6 %7"_s.arg(IdPosto(n))
+                                   .arg(p->Bounds.x())
+                                   .arg(p->Bounds.y())
+                                   .arg(p->Bounds.width())
+                                   .arg(p->Bounds.height())
+                                   .arg(p->IsFree)
+                                   .arg(p->IsSelected);
+        if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
+            for (const auto& f : frecce->Items())
+                v.Frecce << u"%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11"_s.arg(f->BookingId)
+                                .arg(f->SpotDispNum)
+                                .arg(f->StartSlotId, f->EndSlotId)
+                                .arg(f->StartPoint.x())
+                                .arg(f->StartPoint.y())
+                                .arg(f->EndPoint.x())
+                                .arg(f->EndPoint.y())
+                                .arg(f->Angle)
+                                .arg(f->IsSelected)
+                                .arg(f->ArrowBitmapIndex);
+        return v;
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TCache::Instance().Clear();
+        TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
+        const auto lettura = MettiInMostra(giorno, PrenotazioniConFrecce());
+        QString selezionata;
+        const auto opzioni = [&](TDisegnaInfo& i) {
+            i.FConvertitoreMetriPixels->FDeviceScale = scala;
+            i.FDraw_SpotDisplacements = true;
+            i.FSpotDisplacement_Selected_BookingId = selezionata;
+            i.FSpotDisplacement_Selected_DispNum = selezionata.isEmpty() ? 0 : 1;
+        };
+        TDisegnaSpiaggia caldo;
+        QImage bitmap;
+        DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
+        ASSERT_EQ(caldo.BandeDelUltimoDisegno(), kBande);
+        const TVisto prima = vedi(caldo, bitmap);
+        ASSERT_FALSE(prima.Frecce.isEmpty());
+        // Nothing changed: no band drawn, the same places and arrows.
+        DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
+        EXPECT_EQ(caldo.DisegniParziali(), 1);
+        EXPECT_EQ(caldo.BandeDelUltimoDisegno(), 0);
+        const TVisto uguale = vedi(caldo, bitmap);
+        EXPECT_EQ(PixelDiversiDopoUnCambio(uguale.Bitmap, prima.Bitmap), 0);
+        EXPECT_EQ(uguale.Posizioni, prima.Posizioni);
+        EXPECT_EQ(uguale.Frecce, prima.Frecce);
+        if (!c.Prenotazione.isEmpty()) {
+            lettura->FSalvata = lettura->Bookings()->Find(c.Prenotazione)->DeepClone();
+            c.Cambia(*lettura->FSalvata);
+            TBeachView_SharedState::Instance()->Booking_Replace(lettura->FSalvata.get());
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, c.Prenotazione, false));
+        }
+        selezionata = c.Selezionata;
+        DisegnaSullaSua(caldo, *lettura, bitmap, opzioni);
+        EXPECT_EQ(caldo.DisegniParziali(), 2);
+        EXPECT_GT(caldo.BandeDelUltimoDisegno(), 0);
+        EXPECT_LT(caldo.BandeDelUltimoDisegno(), kBande);
+        const TVisto dopo = vedi(caldo, bitmap);
+        EXPECT_GT(PixelDiversiDopoUnCambio(dopo.Bitmap, prima.Bitmap), 0);
+        TDisegnaSpiaggia nuovo;
+        QImage daCapo;
+        DisegnaSullaSua(nuovo, *lettura, daCapo, opzioni);
+        const TVisto intero = vedi(nuovo, daCapo);
+        const int diversi = PixelDiversiDopoUnCambio(dopo.Bitmap, intero.Bitmap);
+        EXPECT_EQ(diversi, 0);
+        if (diversi > 0 && qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR")) {
+            const QString nome = qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/frecce_"_s + QString::number(scala) +
+                                 u"_"_s + QString::fromLatin1(c.Nome);
+            dopo.Bitmap.save(nome + u"_in_posto.png"_s);
+            intero.Bitmap.save(nome + u"_intero.png"_s);
+        }
+        EXPECT_EQ(dopo.Posizioni, intero.Posizioni);
+        EXPECT_EQ(dopo.Frecce, intero.Frecce);
+        if (c.Frecce) EXPECT_NE(dopo.Frecce, prima.Frecce);
+        else EXPECT_EQ(dopo.Frecce, prima.Frecce);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaEDue, MappaDopoUnCambioInPosto_Frecce, testing::Values(1.0f, 2.0f));
 
 // The map caches taking one booking's change, beside caches made from scratch of the same list.
 class CacheMappeCambiInPosto : public MappaDopoUnCambioInPosto {
