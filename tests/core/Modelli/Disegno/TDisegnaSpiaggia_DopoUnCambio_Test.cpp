@@ -420,6 +420,7 @@ TEST_F(MappaDopoUnCambioInPosto, OnItsOwnBitmapAnyOtherChangeDrawsEveryBandAndAS
         {"busy spots' opacity",
          [](TDisegnaInfo& i) { i.FCfg->FCella_Occupata_NonSelezionata_Opacity = Currency::FromDouble(0.8); }, false},
         {"title", [](TDisegnaInfo& i) { i.FTitolo = u"Lido"_s; }, false},
+        {"spot moves' arrows", [](TDisegnaInfo& i) { i.FDraw_SpotDisplacements = true; }, false},
         {"spot selected", [](TDisegnaInfo& i) { i.FCelleSelezionate->Add(IdPosto(5)); }, true},
     };
     for (const TCaso& c : casi) {
@@ -466,10 +467,11 @@ void SpostaDopoUnCambio(TPrenotazione& b, int a_da, int a_a, TDateTime a_lasciat
     b.SpotDisplacementList_CreateIfNecessary()->Add(std::move(m));
 }
 
-const QString kFrecciaOggi = u"{FRECCIA OGGI}"_s, kFrecciaDomani = u"{FRECCIA DOMANI}"_s, kFrecciaAnnullata = u"{FRECCIA VIA}"_s;
+const QString kFrecciaOggi = u"{FRECCIA OGGI}"_s, kFrecciaDomani = u"{FRECCIA DOMANI}"_s, kFrecciaAnnullata = u"{FRECCIA VIA}"_s,
+              kFrecciaSopra = u"{FRECCIA SOPRA}"_s;
 
-// The July of bookings with three moves seen on 10 July: two that day's (one across the sectors),
-// one overnight to the 11th.
+// The July of bookings with four moves seen on 10 July: three that day's (one across the sectors,
+// one over the changed booking's spot), one overnight to the 11th.
 std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
     auto list = PrenotazioniDopoUnCambio();
     struct TMossa {
@@ -478,7 +480,7 @@ std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
         TDateTime Lasciato, Preso;
     };
     for (const TMossa& m : {TMossa{kFrecciaOggi, 2, 9, D(7, 9), D(7, 10)}, TMossa{kFrecciaDomani, 16, 6, D(7, 10), D(7, 11)},
-                            TMossa{kFrecciaAnnullata, 20, 1, D(7, 9), D(7, 10)}}) {
+                            TMossa{kFrecciaAnnullata, 21, 18, D(7, 9), D(7, 10)}, TMossa{kFrecciaSopra, 15, 12, D(7, 9), D(7, 10)}}) {
         auto b = PrenotazioneDopoUnCambio(m.Id, D(7, 8), D(7, 12), m.Da);
         b->OspiteNome = u"Spostato"_s;
         SpostaDopoUnCambio(*b, m.Da, m.A, m.Lasciato, m.Preso);
@@ -496,6 +498,9 @@ class MappaDopoUnCambioInPosto_Frecce : public MappaDopoUnCambioInPosto, public 
 TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsPartialAndEqualsAWholeRedraw) {
     constexpr int kBande = 8;
     TDisegnaSpiaggia::ImpostaBande(kBande);
+    // The arrows' pictures keep their size whatever the zoom: a map wide enough that one reaches a
+    // few of its bands.
+    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(1400);
     const float scala = GetParam();
     struct TCaso {
         const char* Nome;
@@ -512,6 +517,9 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
              b.TotaleResiduo = Currency();
          },
          QString(), false},
+        // Put last in the list, its arrow is drawn last, in another colour.
+        {"save of the booking whose spot an arrow ends on", kFrecciaOggi, [](TPrenotazione& b) { b.OspiteNome = u"Verdi"_s; },
+         QString(), true},
         {"move adding an arrow", kCambiata, [](TPrenotazione& b) { SpostaDopoUnCambio(b, kSuo, kLibero, D(7, 9), D(7, 10)); },
          QString(), true},
         {"cancellation taking an arrow away", kFrecciaAnnullata,
