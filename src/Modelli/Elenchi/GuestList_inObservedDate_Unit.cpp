@@ -148,14 +148,19 @@ std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Facto
             b->Prenotazione_GG_Text = P::Numero(po->DeterminaNumeroDiGiorniPrenotati());
             b->Prenotazione_NumPosti_Correnti = int32_t(posti.size());
             b->Prenotazione_NumPosti_Text = P::Numero(posti.size());
-            b->Prenotazione_Posti = TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
+            // A booking on one spot is named by that spot's label, the one its spot line shows: made once
+            // for both (the spots' text of a single spot is its label, or its fallback when it has none).
+            const QString etichettaUnica = posti.size() == 1 ? SpotId_ToShortLabel(posti.front()->CellaId) : QString();
+            b->Prenotazione_Posti = !etichettaUnica.isEmpty()
+                                        ? etichettaUnica
+                                        : TElencoDi_PosizioneSullaSpiaggia::BookingSlots_ToShortText(posti, nullptr, false, false, true);
             b->Pagato = po->Pagato;
             b->Pagato_Text = TTraduci::Id(po->Pagato ? 2581 : 2582);
             mie.push_back(std::move(b));
             for (const TPosizioneSullaSpiaggia* pss : posti) {
                 auto s = std::make_unique<TRowTexts>();
                 s->RowKind = TGuestList_inObservedDate_RowKind::globrk_BookingSlot;
-                s->BookingSpot_CodeAtPriceRow_AsText = SpotId_ToShortLabel(pss->CellaId);
+                s->BookingSpot_CodeAtPriceRow_AsText = posti.size() == 1 ? etichettaUnica : SpotId_ToShortLabel(pss->CellaId);
                 if (giorno != 0) s->BookingSpot_Resources_AsText = helper.GetRisorse(giorno, pss->CellaId, po);
                 TDateTime da = DateTimeCore::DateOf(pss->DataDa);
                 if (da == 0) da = DateTimeCore::DateOf(po->GetFirstBusyDay());
