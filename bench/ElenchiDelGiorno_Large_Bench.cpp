@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <time.h>
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -140,16 +141,29 @@ int64_t ContaSQL(TDateTime a_giorno) {
     return n;
 }
 
+// The processor time of the whole process and of the calling thread, in seconds.
+double SecondiDiProcessore(clockid_t a_orologio) {
+    timespec t{};
+    clock_gettime(a_orologio, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The op beside its floor: the lists view's road over a_lista (the day's index once, then the
-// three lists side by side from it), a_statoCelle the occupancy the table reads.
+// three lists side by side from it), a_statoCelle the occupancy the table reads. Beside the times,
+// the processor time each takes on all threads (op_cpu_ms, floor_cpu_ms): the floor runs on the
+// calling thread alone, the op on up to eight at once, and the freeing of its lists after it is
+// counted in the op. When the machine's cores are busy, the op's time comes nearer its processor
+// time, the floor's hardly moves.
 void ElenchiDelGiorno_AccantoAlConteggio(benchmark::State& state, TStagioneGrande& s, TElencoDi_Prenotazione& a_lista,
                                           const IDisegnaSpiaggia_StatoCelle* a_statoCelle) {
     const TDateTime giorno = s.Giorno;
     double indice = 0, elenchi = 0;
-    int64_t righeOccupati = 0, righeOspiti = 0, contate = 0;
+    double cpuInizio = 0, cpuOp = 0, cpuConteggio = 0;
+    int64_t righeOccupati = 0, righeOspiti = 0, contate = 0, giri = 0;
     BenchBesideFloor(
         state,
         [&] {
+            cpuInizio = SecondiDiProcessore(CLOCK_PROCESS_CPUTIME_ID);
             // As after a save: the index the lists kept from the iteration before is of an older list.
             a_lista.SegnaModificata();
             const auto t0 = TBenchClock::now();
@@ -181,7 +195,19 @@ void ElenchiDelGiorno_AccantoAlConteggio(benchmark::State& state, TStagioneGrand
             righeOspiti = g->GetSortedRows().size();
             benchmark::DoNotOptimize(m->Count());
         },
-        [&] { contate = ContaSQL(giorno); });
+        [&] {
+            const double f0 = SecondiDiProcessore(CLOCK_THREAD_CPUTIME_ID);
+            contate = ContaSQL(giorno);
+            const double f1 = SecondiDiProcessore(CLOCK_THREAD_CPUTIME_ID);
+            cpuConteggio += f1 - f0;
+            cpuOp += SecondiDiProcessore(CLOCK_PROCESS_CPUTIME_ID) - cpuInizio - (f1 - f0);
+            ++giri;
+        });
+    if (giri > 0) {
+        state.counters["op_cpu_ms"] = cpuOp / double(giri) * 1e3;
+        state.counters["floor_cpu_ms"] = cpuConteggio / double(giri) * 1e3;
+        state.counters["cpu_ratio"] = cpuConteggio > 0 ? cpuOp / cpuConteggio : 0;
+    }
     state.counters["index_ms"] = indice;
     state.counters["lists_ms"] = elenchi;
     state.counters["busy_rows"] = double(righeOccupati);
