@@ -6,7 +6,9 @@
 // bands the changed spots reach drawn again) is the op, and the same state drawn again whole on
 // the same bitmap (its caches made) the floor, in the same process; the ratio is op / floor.
 // Beside them the time of that in-place road, and for reference the frame after a change the
-// drawing is not told of.
+// drawing is not told of. The window's own case beside: the spot moves' arrows on (a dozen moves
+// on the observed day), the moved booking's move making an arrow, the cancelled one taking its
+// arrow away.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -29,6 +31,7 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -60,7 +63,27 @@ struct TScenaDopoUnCambio {
     QStringList Cambiate;
     std::vector<std::unique_ptr<TPrenotazione>> Originali;  // the three as they were before the save
 
-    TScenaDopoUnCambio(int a_posti, int a_bookings) {
+    // A booking's move on 10 July from its spot to another (its arrow that day).
+    static void Sposta(TPrenotazione& b, const QString& a_da, const QString& a_a) {
+        for (TPosizioneSullaSpiaggia* p : b.PosizioniSullaSpiaggia()->ToArray()) p->DataA = EncodeDate(2024, 7, 9);
+        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+        p->CellaId = a_a;
+        p->SpiaggiaId = b.PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId;
+        p->DataDa = EncodeDate(2024, 7, 10);
+        p->DataA = EncodeDate(2024, 7, 12);
+        b.PosizioniSullaSpiaggia()->Add(std::move(p));
+        auto m = std::make_unique<TBooking_Spot_Displacement>();
+        m->SpostamentoNum = b.SpotDisplacementList_GetCount() + 1;
+        m->Da_SpotId = a_da;
+        m->A_SpotId = a_a;
+        m->Da_LastDate = EncodeDate(2024, 7, 9);
+        m->A_FirstDate = EncodeDate(2024, 7, 10);
+        b.SpotDisplacementList_CreateIfNecessary()->Add(std::move(m));
+    }
+
+    // a_frecce: a dozen bookings moved on the observed day; the moved one's move and the cancelled
+    // one's make arrows.
+    TScenaDopoUnCambio(int a_posti, int a_bookings, bool a_frecce = false) {
         (void)BenchBeach_DatabaseNuovo(Dir);
         BenchBeach_SpiaggiaDelProgetto(a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
@@ -78,6 +101,16 @@ struct TScenaDopoUnCambio {
             b->TotaleResiduo = Currency(10 * int(rng() % 9));
             Bookings->Add(std::move(b));
         }
+        if (a_frecce)
+            for (int j = 0; j < 12; ++j) {
+                const int da = int((int64_t(j) * 7919 + 200) % (Celle.size() - 30));
+                auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QStringLiteral("f%1").arg(j)).toString(QUuid::WithBraces).toUpper(),
+                                                 EncodeDate(2024, 7, 8), EncodeDate(2024, 7, 12), Celle[da], Spiaggia->Id);
+                b->Codice = QStringLiteral("F%1").arg(j);
+                b->OspiteNome = u"Spostato"_s;
+                Sposta(*b, Celle[da], Celle[da + 23]);
+                Bookings->Add(std::move(b));
+            }
         // Three bookings on show on the observed day, one moved to another spot, one renamed and
         // paid, one cancelled.
         auto ctrl = AppServices().CreateBookingRepositoryController();
@@ -88,8 +121,10 @@ struct TScenaDopoUnCambio {
             b->TotaleAdulti = 2;
             b->OspiteNome = u"Bianchi"_s;
             b->TotaleResiduo = Currency(40);
+            if (a_frecce && k == 2) Sposta(*b, Celle[11 + k], Celle[57]);
             auto cambiata = b->DeepClone();
-            if (k == 0) cambiata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[Celle.size() / 2];
+            if (k == 0 && a_frecce) Sposta(*cambiata, Celle[11], Celle[35]);
+            else if (k == 0) cambiata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = Celle[Celle.size() / 2];
             else if (k == 2) cambiata->AnnullaPrenotazione();
             else {
                 cambiata->OspiteNome = u"Rossi"_s;
@@ -117,32 +152,36 @@ struct TScenaDopoUnCambio {
 };
 
 // One scene at a time (the embedded database is the process's).
-TScenaDopoUnCambio& Scena(int a_posti) {
+TScenaDopoUnCambio& Scena(int a_posti, bool a_frecce) {
     static std::unique_ptr<TScenaDopoUnCambio> s;
     static int posti = 0;
-    if (!s || posti != a_posti) {
+    static bool frecce = false;
+    if (!s || posti != a_posti || frecce != a_frecce) {
         BenchBeach_PreparaAmbiente("map_after_change_bench");
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         s.reset();
-        s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 60000);
+        s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 60000, a_frecce);
         s->TieniOriginali();
         posti = a_posti;
+        frecce = a_frecce;
     }
     return *s;
 }
 
-void BM_MapAfterChange_Frame(benchmark::State& state) {
-    const int posti = int(state.range(0));
-    const bool stagione = state.range(1) != 0;
-    const int64_t quale = state.range(2);
+// a_frecce: the spot moves' arrows drawn, as the window draws them by default.
+void MapAfterChange(benchmark::State& state, int a_posti, bool a_stagione, int64_t a_quale, bool a_frecce) {
+    const int posti = a_posti;
+    const bool stagione = a_stagione;
+    const int64_t quale = a_quale;
     // The saved booking of iteration i: the moved and the renamed in turn, the moved, the cancelled.
     const auto cambiata = [quale](int64_t i) { return size_t(quale == 0 ? i % 2 : quale == 1 ? 0 : 2); };
-    TScenaDopoUnCambio& s = Scena(posti);
+    TScenaDopoUnCambio& s = Scena(posti, a_frecce);
     std::unique_ptr<TPeriodoDiOsservazione> osservato;
     if (stagione) osservato = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
     else osservato = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(EncodeDate(2024, 7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     s.Pubblica(*osservato);
     auto info = BenchBeach_InfoDellaMappa(stagione);
+    info->FDraw_SpotDisplacements = a_frecce;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
@@ -221,6 +260,17 @@ void BM_MapAfterChange_Frame(benchmark::State& state) {
     state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
     state.counters["bitmap_w"] = bmp.width();
     state.counters["bitmap_h"] = bmp.height();
+    if (a_frecce)
+        if (const auto frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership()) state.counters["arrows"] = frecce->Count();
+}
+
+void BM_MapAfterChange_Frame(benchmark::State& state) {
+    MapAfterChange(state, int(state.range(0)), state.range(1) != 0, state.range(2), false);
+}
+
+// The beach window's own case: one day observed, the arrows on.
+void BM_MapAfterChange_FrameArrows(benchmark::State& state) {
+    MapAfterChange(state, int(state.range(0)), false, state.range(1), true);
 }
 
 }  // namespace MapAfterChange_Bench_detail
@@ -238,6 +288,18 @@ BENCHMARK(BM_MapAfterChange_Frame)
     ->Args({20000, 0, 1})
     ->Args({20000, 0, 2})
     ->ArgNames({"spots", "season", "change"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+// {spots, 0: a move (making an arrow) and a rename in turn / 1: the move / 2: a cancel (taking an arrow away)}
+BENCHMARK(BM_MapAfterChange_FrameArrows)
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Args({3000, 2})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Args({20000, 2})
+    ->ArgNames({"spots", "change"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
