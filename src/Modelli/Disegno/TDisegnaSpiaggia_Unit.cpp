@@ -2336,11 +2336,12 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
     int32_t k = 0;
     const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
     for (const auto& booking : FBookingList_Weak->List()) {
+        // Most bookings have no moves: that is asked first.
+        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
         const TPOTipo_Enum stato = booking->Stato();
         if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
         bool mattina = false, pomeriggio = false;
         if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
-        if (booking->SpotDisplacementList_GetCount() <= 0) continue;
         const bool selectedBooking = booking->Id == FSpotDisplacement_Selected_BookingId;
         bool drawnToday = false;
         for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
