@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -29,7 +30,9 @@
 #define CALVEXA_BLIT_OTTIMIZZATO
 #endif
 #include <limits>
+#include <map>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -1250,28 +1253,37 @@ QImage DisegnaSpiaggia_ApplicaOmbra(const QImage& a_source, uint32_t a_colore) {
     if (a_source.isNull()) return QImage();
     const QImage src = a_source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = src.width(), h = src.height(), r = std::max(1, std::min(w, h) / 24);
-    std::vector<int> alpha(size_t(w) * h), tmp(size_t(w) * h);
+    // Two box passes: soft edges without a dependence on the platform's effects. Each pixel is the
+    // whole-number mean of the values within r of it (fewer at the edges), the second pass's times
+    // 6/10; the sums slide along the row and down the columns (a pixel's cost whatever r).
+    std::vector<int> tmp(size_t(w) * h);
     for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = 0; x < w; ++x) alpha[size_t(y) * w + x] = qAlpha(line[x]);
-    }
-    // Two box passes: soft edges without a dependence on the platform's effects.
-    for (int y = 0; y < h; ++y)
+        int* riga = tmp.data() + size_t(y) * w;
+        int s = 0;
+        for (int k = 0; k <= std::min(w - 1, r); ++k) s += qAlpha(line[k]);
         for (int x = 0; x < w; ++x) {
-            int s = 0, n = 0;
-            for (int k = std::max(0, x - r); k <= std::min(w - 1, x + r); ++k, ++n) s += alpha[size_t(y) * w + k];
-            tmp[size_t(y) * w + x] = s / n;
+            const int da = std::max(0, x - r), a = std::min(w - 1, x + r);
+            riga[x] = s / (a - da + 1);
+            if (x + 1 + r <= w - 1) s += qAlpha(line[x + 1 + r]);
+            if (x - r >= 0) s -= qAlpha(line[x - r]);
         }
+    }
     const QColor colore = QColor::fromRgba(a_colore);
+    QRgb pixel[256];
+    for (int a = 0; a < 256; ++a) pixel[a] = qPremultiply(qRgba(colore.red(), colore.green(), colore.blue(), a));
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> colonne(size_t(w), 0);
+    for (int k = 0; k <= std::min(h - 1, r); ++k)
+        for (int x = 0; x < w; ++x) colonne[size_t(x)] += tmp[size_t(k) * w + x];
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            int s = 0, n = 0;
-            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k, ++n) s += tmp[size_t(k) * w + x];
-            const int a = (s / n) * 6 / 10;
-            line[x] = qPremultiply(qRgba(colore.red(), colore.green(), colore.blue(), a));
-        }
+        const int n = std::min(h - 1, y + r) - std::max(0, y - r) + 1;
+        for (int x = 0; x < w; ++x) line[x] = pixel[(colonne[size_t(x)] / n) * 6 / 10];
+        if (y + 1 + r <= h - 1)
+            for (int x = 0; x < w; ++x) colonne[size_t(x)] += tmp[size_t(y + 1 + r) * w + x];
+        if (y - r >= 0)
+            for (int x = 0; x < w; ++x) colonne[size_t(x)] -= tmp[size_t(y - r) * w + x];
     }
     return out;
 }
@@ -1435,13 +1447,39 @@ std::unique_ptr<QImage> TSpotDisplacement_DrawHelper::RotateBitmap_AngleDeg(cons
     return std::make_unique<QImage>(rotated.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
+namespace {
+// An arrow's head turned and its shadow, kept by picture, angle and shadow colour: an arrow keeps
+// its angle from frame to frame, and turning a picture smoothly costs more than drawing it.
+struct TPuntaGirata {
+    QImage Girata, Ombra;
+};
+TPuntaGirata PuntaGirata(const QImage* a_punta, float a_angolo, uint32_t a_effetto) {
+    if (!a_punta) return {};
+    static std::mutex lock;
+    static std::map<std::tuple<qint64, uint32_t, uint32_t>, TPuntaGirata> punte;
+    const auto chiave = std::make_tuple(a_punta->cacheKey(), std::bit_cast<uint32_t>(a_angolo), a_effetto);
+    {
+        std::lock_guard guard(lock);
+        if (const auto it = punte.find(chiave); it != punte.end()) return it->second;
+    }
+    TPuntaGirata p;
+    if (std::unique_ptr<QImage> girata = TSpotDisplacement_DrawHelper::RotateBitmap_AngleDeg(a_punta, a_angolo)) {
+        p.Ombra = DisegnaSpiaggia_ApplicaOmbra(*girata, a_effetto);
+        p.Girata = std::move(*girata);
+    }
+    std::lock_guard guard(lock);
+    // A few arrows a day: the ones of days gone are let go now and then.
+    if (punte.size() >= 1024) punte.clear();
+    return punte.emplace(chiave, p).first->second;
+}
+}  // namespace
+
 void TSpotDisplacement_DrawHelper::Draw(QPainter* ADestCanvas, bool AAltaQualita, bool AIsSelected, bool AIsToday,
                                         int32_t ABmpIndex, const QPointF& AStartPoint, const QPointF& AEndPoint,
                                         float& AAngleDeg) {
     uint32_t lineColor = 0;
     const QImage* arrow = GetBitmap(AIsToday, ABmpIndex, lineColor);
     AAngleDeg = CalcBitmapAngleDeg(AStartPoint, AEndPoint);
-    std::unique_ptr<QImage> rotated = RotateBitmap_AngleDeg(arrow, AAngleDeg);
     if (!ADestCanvas) return;
     const double left = std::min(AStartPoint.x(), AEndPoint.x()), top = std::min(AStartPoint.y(), AEndPoint.y());
     const int w = std::max(1, int(std::max(AStartPoint.x(), AEndPoint.x()) - left));
@@ -1461,12 +1499,12 @@ void TSpotDisplacement_DrawHelper::Draw(QPainter* ADestCanvas, bool AAltaQualita
     ADestCanvas->setOpacity(1);
     ADestCanvas->drawImage(QRectF(left + 2, top + 2, w, h), DisegnaSpiaggia_ApplicaOmbra(line, effetto));
     ADestCanvas->drawImage(QRectF(left, top, w, h), line);
-    if (rotated) {
-        const QImage ombra = DisegnaSpiaggia_ApplicaOmbra(*rotated, effetto);
+    if (const TPuntaGirata punta = PuntaGirata(arrow, AAngleDeg, effetto); !punta.Girata.isNull()) {
+        const QImage& ombra = punta.Ombra;
         ADestCanvas->drawImage(QPointF(AEndPoint.x() - ombra.width() / 2.0 + 2, AEndPoint.y() - ombra.height() / 2.0 + 2),
                                ombra);
         ADestCanvas->setRenderHint(QPainter::SmoothPixmapTransform, true);
-        ADestCanvas->drawImage(QRectF(AEndPoint.x() - lato / 2, AEndPoint.y() - lato / 2, lato, lato), *rotated);
+        ADestCanvas->drawImage(QRectF(AEndPoint.x() - lato / 2, AEndPoint.y() - lato / 2, lato, lato), punta.Girata);
     }
     ADestCanvas->restore();
 }
