@@ -988,6 +988,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     std::vector<char> intera(size_t(bande), parziale ? 0 : 1);
     std::vector<std::vector<QRect>> rettangoli(static_cast<size_t>(bande));
     std::vector<char> cambiate;
+    std::vector<char> rivisti;  // after a partial frame's start: the items seen anew
     const auto area = [](const TVoce& v) { return QRect(QPoint(v.Sx, v.Da), QPoint(v.Dx - 1, v.A - 1)); };
     if (parziale) {
         cambiate.assign(n, 0);
@@ -1139,9 +1140,13 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         }
         // The items counted by a band drawn whole are seen again, and the changed ones a band draws
         // rectangles for; the others keep what was seen.
+        rivisti.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             const int b = B.Voci[i].Proprietaria;
-            if (intera[size_t(b)] || (daDisegnare[size_t(b)] && cambiate[i])) B.Esiti[i] = TEsito();
+            if (intera[size_t(b)] || (daDisegnare[size_t(b)] && cambiate[i])) {
+                B.Esiti[i] = TEsito();
+                rivisti[i] = 1;
+            }
         }
     } else {
         B.Esiti.assign(n, TEsito());
@@ -1195,10 +1200,15 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         if (daDisegnare[size_t(b)]) conti->DeepCopy(&B.Renderer[size_t(b)]->FQuickStats);
         FQuickStats.Somma(*conti);
     }
+    // The spots' places: after a frame that kept them (a spot has one or not by the layout alone),
+    // those kept with only the spots seen anew put in again.
+    bool posizioniTenute = parziale && FSaveSlotPosition;
+    for (size_t i = 0; i < n && posizioniTenute; ++i) posizioniTenute = !rivisti[i] || B.Esiti[i].Posizione;
+    if (posizioniTenute) std::swap(*FSlotPositionList, B.Posizioni);
     for (size_t i = 0; i < n; ++i) {
         const TEsito& e = B.Esiti[i];
         if (e.Occupata) FQuickStats.CelleOccupate.append(B.Voci[i].Cella->CellaId);
-        if (e.Posizione) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
+        if (e.Posizione && (!posizioniTenute || rivisti[i])) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
     }
 
     // A band reached by an item it did not draw is drawn again, with it; a band that drew only
