@@ -667,6 +667,8 @@ struct TDisegnaSpiaggia::TBande {
     // drawn again there alone.
     bool SoloRidisegnati = false;
     std::vector<QRect> Ridisegnati;
+    // And the arrows it found between the places kept (the same as between its own).
+    std::vector<TFreccia> FrecceTrovate;
     TBande() = default;
     TBande(const TBande&) = delete;
     TBande& operator=(const TBande&) = delete;
@@ -751,6 +753,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     const bool registrabile = FDisegnoInfo->FBitmapSoloDelRenderer && FDisegnoInfo->FTitolo.isEmpty() && a_righeFatte;
     B.SoloRidisegnati = false;
     B.Ridisegnati.clear();
+    B.FrecceTrovate.clear();
     const bool candidato = registrabile && !FRidisegnaTutto;
     FRidisegnaTutto = false;
     const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
@@ -1036,7 +1039,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         }
         // Where the arrows differ from those drawn over the frame before (drawn between the places
         // of this layout's spots): the spots and the background there too, then the arrows.
-        std::vector<TFreccia> frecce;
+        std::vector<TFreccia>& frecce = B.FrecceTrovate;
         if (FDraw_SpotDisplacements) {
             frecce = Frecce(B.Posizioni, scala);
             for (const QRect& d : TFreccia::Diverse(B.Frecce, frecce)) {
@@ -1290,7 +1293,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
 void TDisegnaSpiaggia::DisegnaFrecceSulleBande(QPainter& p) {
     TBande& B = *FBande;
     std::vector<TFreccia> frecce;
-    if (FDraw_SpotDisplacements) frecce = DisegnaArrowsSpostamenti(p, B.SoloRidisegnati ? &B.Ridisegnati : nullptr);
+    if (FDraw_SpotDisplacements)
+        frecce = B.SoloRidisegnati ? DisegnaArrowsSpostamenti(p, &B.Ridisegnati, &B.FrecceTrovate) : DisegnaArrowsSpostamenti(p);
     if (B.UltimoCompleto) {
         B.Frecce = std::move(frecce);
         B.Posizioni = *FSlotPositionList;
@@ -2417,12 +2421,13 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
     return frecce;
 }
 
-std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui) {
+std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui,
+                                                                                   const std::vector<TFreccia>* a_trovate) {
     FSpotDisplacement_DrawList.reset();
     if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return {};
     FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
     const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
-    std::vector<TFreccia> frecce = Frecce(*FSlotPositionList, scala);
+    std::vector<TFreccia> frecce = a_trovate ? *a_trovate : Frecce(*FSlotPositionList, scala);
     for (const TFreccia& f : frecce) {
         auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
         item->BookingId = f.BookingId;

@@ -187,8 +187,10 @@ private:
     // The arrows of the observed day between the spots of a_posizioni, in drawing order.
     std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala) const;
     // Every arrow is listed; with a_soloQui (device rectangles that do not overlap) only those
-    // pixels are painted, each as a drawing of every arrow would paint it. The arrows drawn.
-    std::vector<TFreccia> DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui = nullptr);
+    // pixels are painted, each as a drawing of every arrow would paint it. a_trovate: the arrows
+    // already found between the same places. The arrows drawn.
+    std::vector<TFreccia> DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui = nullptr,
+                                                   const std::vector<TFreccia>* a_trovate = nullptr);
 
     // Marks
     void DisegnaBarraGiorni(QPainter& p, const QRectF& R, const QRectF& R0, const QString& a_cellaId, TPosto& a_posto);
