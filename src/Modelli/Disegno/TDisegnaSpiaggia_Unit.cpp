@@ -1058,6 +1058,27 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 }
             }
         }
+        // Overlapping rectangles as one: what lies in both is drawn once.
+        const auto unisci = [](std::vector<QRect>& rr) {
+            for (bool unite = true; unite;) {
+                unite = false;
+                for (size_t x = 0; x < rr.size(); ++x)
+                    for (size_t y = x + 1; y < rr.size();)
+                        if (rr[x].intersects(rr[y])) {
+                            rr[x] |= rr[y];
+                            rr[y] = rr.back();
+                            rr.pop_back();
+                            unite = true;
+                        } else {
+                            ++y;
+                        }
+            }
+        };
+        const auto piena = [&](int b, const std::vector<QRect>& rr) {
+            int64_t pixel = 0;
+            for (const QRect& r : rr) pixel += int64_t(r.width()) * r.height();
+            return 2 * pixel > int64_t(w) * (B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+        };
         for (int b = 0; b < bande; ++b) {
             auto& rr = rettangoli[size_t(b)];
             if (intera[size_t(b)] || rr.empty()) continue;
@@ -1092,41 +1113,43 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 intera[size_t(b)] = 1;
                 continue;
             }
-            for (bool allargati = true; allargati;) {
-                // Overlapping rectangles as one: what lies in both is drawn once.
-                for (bool unite = true; unite;) {
-                    unite = false;
-                    for (size_t x = 0; x < rr.size(); ++x)
-                        for (size_t y = x + 1; y < rr.size();)
-                            if (rr[x].intersects(rr[y])) {
-                                rr[x] |= rr[y];
-                                rr[y] = rr.back();
-                                rr.pop_back();
-                                unite = true;
-                            } else {
-                                ++y;
-                            }
-                }
-                // An arrow's pictures are scaled and smoothed row by row from their left edge: a
-                // rectangle they reach takes their whole width, so that the arrows drawn again
-                // there (clipped to its rows alone) paint what a whole drawing paints.
-                allargati = false;
-                for (QRect& r : rr)
-                    for (const TFreccia& f : frecce)
-                        if (r.intersects(f.Dispositivo)) {
-                            const int sx = std::min(r.left(), giu(std::clamp(f.Dispositivo.left(), 0, w)));
-                            const int dx = std::max(r.right(), std::min(w, su(std::clamp(f.Dispositivo.right() + 1, 0, w))) - 1);
-                            if (sx != r.left() || dx != r.right()) {
-                                r.setLeft(sx);
-                                r.setRight(dx);
-                                allargati = true;
-                            }
-                        }
-            }
+            unisci(rr);
             // Most of the band again: drawn whole, once.
-            int64_t pixel = 0;
-            for (const QRect& r : rr) pixel += int64_t(r.width()) * r.height();
-            if (2 * pixel > int64_t(w) * (B.Confini[size_t(b) + 1] - B.Confini[size_t(b)])) intera[size_t(b)] = 1;
+            if (piena(b, rr)) intera[size_t(b)] = 1;
+        }
+        // An arrow that reaches what is drawn again is drawn again whole, without a clip (a clip
+        // through its pictures, smoothed, scaled and with soft edges, paints them otherwise): all it
+        // may reach is drawn again too, and so for the arrows that reaches.
+        for (bool ancora = !frecce.empty(); ancora;) {
+            ancora = false;
+            for (const TFreccia& f : frecce) {
+                const QRect d = f.Dispositivo & tutta;
+                bool tocca = false;
+                for (int b = 0; b < bande && !tocca && !d.isEmpty(); ++b) {
+                    if (!d.intersects(QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]))) continue;
+                    tocca = intera[size_t(b)] != 0;
+                    for (const QRect& r : rettangoli[size_t(b)]) tocca = tocca || r.intersects(d);
+                }
+                if (!tocca) continue;
+                const QRect r(QPoint(giu(d.left()), giu(d.top())),
+                              QPoint(std::min(w, su(d.right() + 1)) - 1, std::min(h, su(d.bottom() + 1)) - 1));
+                for (int b = 0; b < bande; ++b) {
+                    if (intera[size_t(b)]) continue;
+                    const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    if (pezzo.isEmpty()) continue;
+                    auto& rr = rettangoli[size_t(b)];
+                    if (!inRettangoli) {
+                        intera[size_t(b)] = 1;
+                        ancora = true;
+                        continue;
+                    }
+                    if (std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); })) continue;
+                    rr.push_back(pezzo);
+                    unisci(rr);
+                    if (piena(b, rr)) intera[size_t(b)] = 1;
+                    ancora = true;
+                }
+            }
         }
         // A pool piece's picture is scaled: a band where one would be cut is drawn whole.
         for (size_t i = 0; i < n; ++i) {
@@ -1253,6 +1276,33 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         tutti.Destra = std::max(tutti.Destra, m.Destra);
     }
     B.Margini.assign(visti.size(), tutti);
+    // The bands drawn again whole take the arrows they reach whole with them, as above.
+    if (parziale)
+        for (bool ancora = std::find(daRifare.begin(), daRifare.end(), 1) != daRifare.end(); ancora;) {
+            ancora = false;
+            const auto intero = [&](int b) { return daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)]); };
+            for (const TFreccia& f : B.FrecceTrovate) {
+                const QRect d = f.Dispositivo & QRect(0, 0, w, h);
+                bool tocca = false, dentro = true;
+                for (int b = 0; b < bande && !d.isEmpty(); ++b) {
+                    const QRect pezzo = d & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    if (pezzo.isEmpty()) continue;
+                    if (intero(b)) {
+                        tocca = true;
+                        continue;
+                    }
+                    const auto& rr = rettangoli[size_t(b)];
+                    tocca = tocca || std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.intersects(pezzo); });
+                    dentro = dentro && std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); });
+                }
+                if (!tocca || dentro) continue;
+                for (int b = 0; b < bande; ++b)
+                    if (!intero(b) && d.intersects(QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]))) {
+                        daRifare[size_t(b)] = 1;
+                        ancora = true;
+                    }
+            }
+        }
     std::vector<int> rifare;
     for (int b = 0; b < bande; ++b)
         if (daRifare[size_t(b)]) {
@@ -2452,16 +2502,30 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamen
         for (const TFreccia& f : frecce) disegna(f);
         return frecce;
     }
-    // Each rectangle on its own, every arrow it reaches drawn again there in order (a clip of
-    // one rectangle keeps the painter's way of scaling pictures; the rectangles take the whole
-    // width of the arrows they reach).
+    // An arrow that reaches the rectangles lies in them whole (the frame drew again all it
+    // reaches): drawn as a whole drawing draws it, without a clip. Else, against a fault, clipped
+    // to each rectangle.
+    const auto* bitmap = dynamic_cast<const QImage*>(p.device());
+    const QRect tutta = bitmap ? QRect(0, 0, bitmap->width(), bitmap->height()) : QRect();
     p.save();
-    for (const QRect& r : *a_soloQui) {
-        bool clip = false;
-        for (const TFreccia& f : frecce) {
-            if (!r.intersects(f.Dispositivo)) continue;
-            if (!clip) p.setClipRect(QRectF(r.left() / scala, r.top() / scala, r.width() / scala, r.height() / scala));
-            clip = true;
+    for (const TFreccia& f : frecce) {
+        const QRect d = f.Dispositivo & tutta;
+        int64_t dentro = 0;
+        bool tocca = false;
+        for (const QRect& r : *a_soloQui) {
+            const QRect x = r & d;
+            tocca = tocca || !x.isEmpty();
+            dentro += int64_t(x.width()) * x.height();
+        }
+        if (!tocca) continue;
+        if (dentro == int64_t(d.width()) * d.height()) {
+            p.setClipping(false);
+            disegna(f);
+            continue;
+        }
+        for (const QRect& r : *a_soloQui) {
+            if (!r.intersects(d)) continue;
+            p.setClipRect(QRectF(r.left() / scala, r.top() / scala, r.width() / scala, r.height() / scala));
             disegna(f);
         }
     }

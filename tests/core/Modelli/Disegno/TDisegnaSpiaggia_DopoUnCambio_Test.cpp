@@ -498,10 +498,10 @@ class MappaDopoUnCambioInPosto_Frecce : public MappaDopoUnCambioInPosto, public 
 TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsPartialAndEqualsAWholeRedraw) {
     constexpr int kBande = 8;
     TDisegnaSpiaggia::ImpostaBande(kBande);
-    // The arrows' pictures keep their size whatever the zoom: a map wide enough that one reaches a
-    // few of its bands.
-    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(1400);
     const float scala = GetParam();
+    // The arrows' pictures keep their size whatever the zoom: a map wide enough (at either scale)
+    // that one reaches a few of its bands.
+    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(int32_t(1400 * scala));
     struct TCaso {
         const char* Nome;
         QString Prenotazione;  // the booking changed and saved (none: only the options change)
@@ -520,7 +520,7 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
         // Put last in the list, its arrow is drawn last, in another colour.
         {"save of the booking whose spot an arrow ends on", kFrecciaOggi, [](TPrenotazione& b) { b.OspiteNome = u"Verdi"_s; },
          QString(), true},
-        {"move adding an arrow", kCambiata, [](TPrenotazione& b) { SpostaDopoUnCambio(b, kSuo, kLibero, D(7, 9), D(7, 10)); },
+        {"move adding an arrow", kCambiata, [](TPrenotazione& b) { SpostaDopoUnCambio(b, kSuo, kSuo + 1, D(7, 9), D(7, 10)); },
          QString(), true},
         {"cancellation taking an arrow away", kFrecciaAnnullata,
          [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, QString(), true},
