@@ -6,7 +6,8 @@
 // (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
 // floor. Beside them, for reference, the same state drawn whole, and the rows where the frame
 // after the merge (the changed spots' rectangles drawn again) differs from it: none. The changed bookings are spread
-// over the season (0) or all on the observed day (1).
+// over the season (0) or all on the observed day (1). Beside them the beach window's own case, the
+// spot moves' arrows on (a dozen bookings moved on the observed day, none of them the peer's).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -30,6 +31,7 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -59,7 +61,8 @@ struct TScenaDopoUnaFusione {
     // the observed day.
     std::vector<size_t> Sparse, DelGiorno;
 
-    TScenaDopoUnaFusione(int a_posti, int a_bookings) {
+    // a_frecce: a dozen more bookings, moved on the observed day from one spot to another.
+    TScenaDopoUnaFusione(int a_posti, int a_bookings, bool a_frecce = false) {
         (void)BenchBeach_DatabaseNuovo(Dir);
         BenchBeach_SpiaggiaDelProgetto(a_posti, 20, [this](const TCellaNelSettore& c, int) { Celle << c.CellaId; });
         Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
@@ -78,6 +81,28 @@ struct TScenaDopoUnaFusione {
             b->TotaleAdulti = 2;
             b->TotaleResiduo = Currency(10 * int(rng() % 9));
             if (da <= kGiorno && a >= kGiorno) delGiorno.push_back(size_t(i));
+            Bookings->Add(std::move(b));
+        }
+        for (int j = 0; a_frecce && j < 12; ++j) {
+            const int da = int((int64_t(j) * 7919 + 200) % (Celle.size() - 30));
+            auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QStringLiteral("f%1").arg(j)).toString(QUuid::WithBraces).toUpper(),
+                                             kGiorno - 2, kGiorno + 2, Celle[da], Spiaggia->Id);
+            b->Codice = QStringLiteral("S%1").arg(j);
+            b->OspiteNome = u"Spostato"_s;
+            b->PosizioniSullaSpiaggia()->ToArray().front()->DataA = kGiorno - 1;
+            auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+            p->CellaId = Celle[da + 23];
+            p->SpiaggiaId = Spiaggia->Id;
+            p->DataDa = kGiorno;
+            p->DataA = kGiorno + 2;
+            b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            auto m = std::make_unique<TBooking_Spot_Displacement>();
+            m->SpostamentoNum = 1;
+            m->Da_SpotId = Celle[da];
+            m->A_SpotId = Celle[da + 23];
+            m->Da_LastDate = kGiorno - 1;
+            m->A_FirstDate = kGiorno;
+            b->SpotDisplacementList_CreateIfNecessary()->Add(std::move(m));
             Bookings->Add(std::move(b));
         }
         std::vector<size_t> tutte(static_cast<size_t>(a_bookings));
@@ -107,30 +132,34 @@ struct TScenaDopoUnaFusione {
     }
 };
 
-TScenaDopoUnaFusione& Scena(int a_posti) {
+TScenaDopoUnaFusione& Scena(int a_posti, bool a_frecce) {
     static std::unique_ptr<TScenaDopoUnaFusione> s;
     static int posti = 0;
-    if (!s || posti != a_posti) {
+    static bool frecce = false;
+    if (!s || posti != a_posti || frecce != a_frecce) {
         BenchBeach_PreparaAmbiente("map_after_merge_bench");
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         s.reset();
-        s = std::make_unique<TScenaDopoUnaFusione>(a_posti, a_posti == 3000 ? 20000 : 100000);
+        s = std::make_unique<TScenaDopoUnaFusione>(a_posti, a_posti == 3000 ? 20000 : 100000, a_frecce);
         posti = a_posti;
+        frecce = a_frecce;
     }
     return *s;
 }
 
-void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
+// a_frecce: the spot moves' arrows drawn, as the window draws them by default.
+void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     const int posti = int(state.range(0));
     const bool delGiorno = state.range(1) != 0;
     // The observed day is today: the peer's bookings are current ones, sent with their spots.
     TClock::SetFixedNow(kGiorno + 10.5 / 24);
-    TScenaDopoUnaFusione& s = Scena(posti);
+    TScenaDopoUnaFusione& s = Scena(posti, a_frecce);
     const TPeriodoDiOsservazione_SingoloGiorno osservato(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     s.Pubblica(osservato);
     const std::vector<size_t>& quali = delGiorno ? s.DelGiorno : s.Sparse;
     const QString risposte[2] = {s.Risposta(quali, 0), s.Risposta(quali, 1)};
     auto info = BenchBeach_InfoDellaMappa(false);  // as the window shows one day
+    info->FDraw_SpotDisplacements = a_frecce;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
@@ -209,7 +238,12 @@ void BM_MapAfterMerge_NextFrame(benchmark::State& state) {
     state.counters["rows_changed"] = double(righeCambiate) / double(n);
     // Rows where the frame after the merge differs from the whole frame of the same state: none.
     state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
+    if (a_frecce)
+        if (const auto frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership()) state.counters["arrows"] = frecce->Count();
 }
+
+void BM_MapAfterMerge_NextFrame(benchmark::State& state) { MapAfterMerge(state, false); }
+void BM_MapAfterMerge_NextFrameArrows(benchmark::State& state) { MapAfterMerge(state, true); }
 
 }  // namespace MapAfterMerge_Bench_detail
 
@@ -217,6 +251,15 @@ using namespace MapAfterMerge_Bench_detail;
 
 // {spots, 0: the changes spread over the season / 1: all on the observed day}
 BENCHMARK(BM_MapAfterMerge_NextFrame)
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->ArgNames({"spots", "day"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
+BENCHMARK(BM_MapAfterMerge_NextFrameArrows)
     ->Args({3000, 0})
     ->Args({3000, 1})
     ->Args({20000, 0})
