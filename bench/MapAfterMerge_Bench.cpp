@@ -250,21 +250,9 @@ void BM_MapAfterMerge_NextFrameArrows(benchmark::State& state) { MapAfterMerge(s
 using namespace MapAfterMerge_Bench_detail;
 
 // {spots, 0: the changes spread over the season / 1: all on the observed day}
-BENCHMARK(BM_MapAfterMerge_NextFrame)
-    ->Args({3000, 0})
-    ->Args({3000, 1})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->ArgNames({"spots", "day"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(8);
-BENCHMARK(BM_MapAfterMerge_NextFrameArrows)
-    ->Args({3000, 0})
-    ->Args({3000, 1})
-    ->Args({20000, 0})
-    ->Args({20000, 1})
-    ->ArgNames({"spots", "day"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(8);
+static void MapAfterMerge_Casi(benchmark::internal::Benchmark* b) {
+    b->Args({3000, 0})->Args({3000, 1})->Args({20000, 0})->Args({20000, 1})->ArgNames({"spots", "day"});
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+}
+BENCHMARK(BM_MapAfterMerge_NextFrame)->Apply(MapAfterMerge_Casi);
+BENCHMARK(BM_MapAfterMerge_NextFrameArrows)->Apply(MapAfterMerge_Casi);

@@ -13,6 +13,7 @@
 #include "Foundation/Currency_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "PrenotazioneTestSupport.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -20,6 +21,20 @@
 #include "TopologiaTestSupport.h"
 
 namespace disegno_test {
+
+// A spot's place as the renderer last listed it, as one line (empty when it has none).
+inline QString PosizioneDelPosto(const TDisegnaSpiaggia& a_renderer, const QString& a_id) {
+    const TSlotPosition* p = a_renderer.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(a_id));
+    if (!p) return QString();
+    return QStringLiteral("%1 %2,%3 %4x%5 %6 %7")
+        .arg(a_id)
+        .arg(p->Bounds.x())
+        .arg(p->Bounds.y())
+        .arg(p->Bounds.width())
+        .arg(p->Bounds.height())
+        .arg(p->IsFree)
+        .arg(p->IsSelected);
+}
 
 // A spot of a x b metres at (x, y) metres.
 inline std::unique_ptr<TCellaNelSettore> Posto(const QString& a_id, float a_x, float a_y, float a_w = 2, float a_h = 2,

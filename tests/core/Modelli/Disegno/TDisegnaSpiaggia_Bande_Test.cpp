@@ -270,14 +270,7 @@ protected:
         }
         e.Conteggi = Conteggi(a_renderer.QuickStats());
         for (const QString& id : FIds)
-            if (const TSlotPosition* p = a_renderer.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(id)))
-                e.Posizioni << u"%1 %2,%3 %4x%5 %6 %7"_s.arg(id)
-                                   .arg(p->Bounds.x())
-                                   .arg(p->Bounds.y())
-                                   .arg(p->Bounds.width())
-                                   .arg(p->Bounds.height())
-                                   .arg(p->IsFree)
-                                   .arg(p->IsSelected);
+            if (const QString p = disegno_test::PosizioneDelPosto(a_renderer, id); !p.isEmpty()) e.Posizioni << p;
         if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
             for (const auto& f : frecce->Items())
                 e.Frecce << u"%1 %2 (%3,%4)-(%5,%6) %7"_s.arg(f->BookingId)

@@ -533,15 +533,7 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
     const auto vedi = [](TDisegnaSpiaggia& a_renderer, const QImage& a_bitmap) {
         TVisto v{a_bitmap.copy(), {}, {}};
         for (int n = 0; n < 24; ++n)
-            if (const TSlotPosition* p =
-                    a_renderer.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(IdPosto(n))))
-                v.Posizioni << u"%1 %2,%3 %4x%5 %6 %7"_s.arg(IdPosto(n))
-                                   .arg(p->Bounds.x())
-                                   .arg(p->Bounds.y())
-                                   .arg(p->Bounds.width())
-                                   .arg(p->Bounds.height())
-                                   .arg(p->IsFree)
-                                   .arg(p->IsSelected);
+            if (const QString p = disegno_test::PosizioneDelPosto(a_renderer, IdPosto(n)); !p.isEmpty()) v.Posizioni << p;
         if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
             for (const auto& f : frecce->Items())
                 v.Frecce << u"%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11"_s.arg(f->BookingId)
