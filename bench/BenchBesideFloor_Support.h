@@ -6,11 +6,20 @@
 
 #include <chrono>
 #include <cstdint>
+#include <time.h>
 
 using TBenchClock = std::chrono::steady_clock;
 
 inline double BenchSeconds(TBenchClock::time_point a, TBenchClock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
+}
+
+// The processor time of the whole process (CLOCK_PROCESS_CPUTIME_ID) or of the calling thread
+// (CLOCK_THREAD_CPUTIME_ID), in seconds.
+inline double BenchCpuSeconds(clockid_t a_clock) {
+    timespec t{};
+    clock_gettime(a_clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 template <typename TOp, typename TFloor>

@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <time.h>
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -141,13 +140,6 @@ int64_t ContaSQL(TDateTime a_giorno) {
     return n;
 }
 
-// The processor time of the whole process and of the calling thread, in seconds.
-double SecondiDiProcessore(clockid_t a_orologio) {
-    timespec t{};
-    clock_gettime(a_orologio, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The op beside its floor: the lists view's road over a_lista (the day's index once, then the
 // three lists side by side from it), a_statoCelle the occupancy the table reads. Beside the times,
 // the processor time each takes on all threads (op_cpu_ms, floor_cpu_ms): the floor runs on the
@@ -163,7 +155,7 @@ void ElenchiDelGiorno_AccantoAlConteggio(benchmark::State& state, TStagioneGrand
     BenchBesideFloor(
         state,
         [&] {
-            cpuInizio = SecondiDiProcessore(CLOCK_PROCESS_CPUTIME_ID);
+            cpuInizio = BenchCpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             // As after a save: the index the lists kept from the iteration before is of an older list.
             a_lista.SegnaModificata();
             const auto t0 = TBenchClock::now();
@@ -196,11 +188,11 @@ void ElenchiDelGiorno_AccantoAlConteggio(benchmark::State& state, TStagioneGrand
             benchmark::DoNotOptimize(m->Count());
         },
         [&] {
-            const double f0 = SecondiDiProcessore(CLOCK_THREAD_CPUTIME_ID);
+            const double f0 = BenchCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             contate = ContaSQL(giorno);
-            const double f1 = SecondiDiProcessore(CLOCK_THREAD_CPUTIME_ID);
+            const double f1 = BenchCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             cpuConteggio += f1 - f0;
-            cpuOp += SecondiDiProcessore(CLOCK_PROCESS_CPUTIME_ID) - cpuInizio - (f1 - f0);
+            cpuOp += BenchCpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuInizio - (f1 - f0);
             ++giri;
         });
     if (giri > 0) {

@@ -545,13 +545,6 @@ BENCHMARK(BM_LargeBeach_OneDayReading)
 
 // ---- the map frame
 
-// The processor time of the calling thread.
-double BenchThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 std::unique_ptr<TDisegnaInfo> FrameInfo() {
     auto info = std::make_unique<TDisegnaInfo>();
     info->FInModalitaEditazione = false;
@@ -671,11 +664,11 @@ void BM_LargeBeach_MapFrame(benchmark::State& state) {
         cpu = 0;
         constexpr int kVolte = 8;
         for (int i = 0; i < kVolte; ++i) {
-            const double c0 = BenchThreadCpuSeconds();
+            const double c0 = BenchCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             const auto t0 = TClock::now();
             (void)draw(&bmp);
             t += Seconds(t0, TClock::now());
-            cpu += BenchThreadCpuSeconds() - c0;
+            cpu += BenchCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0;
         }
         cpu = cpu / kVolte * 1e3;
         return t / kVolte * 1e3;

@@ -169,10 +169,7 @@ TScenaDopoUnCambio& Scena(int a_posti, bool a_frecce) {
 }
 
 // a_frecce: the spot moves' arrows drawn, as the window draws them by default.
-void MapAfterChange(benchmark::State& state, int a_posti, bool a_stagione, int64_t a_quale, bool a_frecce) {
-    const int posti = a_posti;
-    const bool stagione = a_stagione;
-    const int64_t quale = a_quale;
+void MapAfterChange(benchmark::State& state, int posti, bool stagione, int64_t quale, bool a_frecce) {
     // The saved booking of iteration i: the moved and the renamed in turn, the moved, the cancelled.
     const auto cambiata = [quale](int64_t i) { return size_t(quale == 0 ? i % 2 : quale == 1 ? 0 : 2); };
     TScenaDopoUnCambio& s = Scena(posti, a_frecce);

@@ -567,22 +567,17 @@ struct TDisegnaSpiaggia::TIngressi {
     }
 };
 
-struct TDisegnaSpiaggia::TFreccia {
-    QString BookingId;
-    int32_t Numero = 0;
-    bool Oggi = false, Selezionata = false;
-    int32_t Indice = 0;
-    uint32_t Colore = 0;
-    float Angolo = 0;
-    QPointF Da, A, AReale;
-    QString DaId, AId;
+// An arrow as the window is told of it, and where it is painted.
+struct TDisegnaSpiaggia::TFreccia : TSpotDisplacement_Draw_Item {
     QRect Dispositivo;  // its line, head and shadows, with a margin for their soft edges
     // Two arrows are drawn alike when every number they are drawn from is the very same.
     bool Uguale(const TFreccia& o) const {
         const auto punto = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
-        return Numero == o.Numero && Oggi == o.Oggi && Selezionata == o.Selezionata && Indice == o.Indice &&
-               Colore == o.Colore && Angolo == o.Angolo && punto(Da, o.Da) && punto(A, o.A) && punto(AReale, o.AReale) &&
-               Dispositivo == o.Dispositivo && BookingId == o.BookingId && DaId == o.DaId && AId == o.AId;
+        return SpotDispNum == o.SpotDispNum && IsToday == o.IsToday && IsSelected == o.IsSelected &&
+               ArrowBitmapIndex == o.ArrowBitmapIndex && LineColor == o.LineColor && Angle == o.Angle &&
+               punto(StartPoint, o.StartPoint) && punto(EndPoint, o.EndPoint) && punto(ActualEndPoint, o.ActualEndPoint) &&
+               Dispositivo == o.Dispositivo && BookingId == o.BookingId && StartSlotId == o.StartSlotId &&
+               EndSlotId == o.EndSlotId;
     }
     // The device pixels where a_dopo's arrows are not painted as a_prima's: those of the arrows
     // only one of them has; every arrow's when those both have are not in the same order (each is
@@ -637,6 +632,8 @@ struct TDisegnaSpiaggia::TBande {
     int W = 0, H = 0;
     double Scala = 0;
     std::vector<int> Confini;  // the first row of each band, and the bitmap's height
+    // Band b's rows, the bitmap's whole width.
+    QRect Banda(int b) const { return QRect(0, Confini[size_t(b)], W, Confini[size_t(b) + 1] - Confini[size_t(b)]); }
     std::vector<TVoce> Voci;
     std::vector<std::vector<TVoce>> PerSettore;  // each sector's items, as made this frame
     std::vector<TDisegnaSpiaggia_Banda::TRighe> Viste;  // by item: the rows it reached when last drawn
@@ -1014,6 +1011,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         // In steps of 4 device pixels, as the bands' edges.
         const auto giu = [](int a_v) { return a_v & ~3; };
         const auto su = [](int a_v) { return (a_v + 3) & ~3; };
+        // A rectangle widened to whole steps of 4 pixels, within the bitmap.
+        const auto inQuattro = [&](const QRect& a_r) {
+            return QRect(QPoint(giu(a_r.left()), giu(a_r.top())),
+                         QPoint(std::min(w, su(a_r.right() + 1)) - 1, std::min(h, su(a_r.bottom() + 1)) - 1));
+        };
         const QRect tutta(0, 0, w, h);
         for (size_t i = 0; i < n; ++i) {
             if (!cambiate[i]) continue;
@@ -1029,7 +1031,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                             tutta;
             bool nellaSua = false;
             for (int b = 0; b < bande && !r.isEmpty(); ++b) {
-                const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                const QRect pezzo = r & B.Banda(b);
                 if (pezzo.isEmpty()) continue;
                 rettangoli[size_t(b)].push_back(pezzo);
                 if (b == v.Proprietaria && area(v).intersects(pezzo)) nellaSua = true;
@@ -1050,10 +1052,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                         if (dd.top() < B.Confini[size_t(b) + 1] && dd.bottom() >= B.Confini[size_t(b)]) intera[size_t(b)] = 1;
                     continue;
                 }
-                const QRect r(QPoint(giu(dd.left()), giu(dd.top())),
-                              QPoint(std::min(w, su(dd.right() + 1)) - 1, std::min(h, su(dd.bottom() + 1)) - 1));
+                const QRect r = inQuattro(dd);
                 for (int b = 0; b < bande; ++b) {
-                    const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    const QRect pezzo = r & B.Banda(b);
                     if (!pezzo.isEmpty()) rettangoli[size_t(b)].push_back(pezzo);
                 }
             }
@@ -1126,16 +1127,15 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 const QRect d = f.Dispositivo & tutta;
                 bool tocca = false;
                 for (int b = 0; b < bande && !tocca && !d.isEmpty(); ++b) {
-                    if (!d.intersects(QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]))) continue;
+                    if (!d.intersects(B.Banda(b))) continue;
                     tocca = intera[size_t(b)] != 0;
                     for (const QRect& r : rettangoli[size_t(b)]) tocca = tocca || r.intersects(d);
                 }
                 if (!tocca) continue;
-                const QRect r(QPoint(giu(d.left()), giu(d.top())),
-                              QPoint(std::min(w, su(d.right() + 1)) - 1, std::min(h, su(d.bottom() + 1)) - 1));
+                const QRect r = inQuattro(d);
                 for (int b = 0; b < bande; ++b) {
                     if (intera[size_t(b)]) continue;
-                    const QRect pezzo = r & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    const QRect pezzo = r & B.Banda(b);
                     if (pezzo.isEmpty()) continue;
                     auto& rr = rettangoli[size_t(b)];
                     if (!inRettangoli) {
@@ -1285,7 +1285,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 const QRect d = f.Dispositivo & QRect(0, 0, w, h);
                 bool tocca = false, dentro = true;
                 for (int b = 0; b < bande && !d.isEmpty(); ++b) {
-                    const QRect pezzo = d & QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+                    const QRect pezzo = d & B.Banda(b);
                     if (pezzo.isEmpty()) continue;
                     if (intero(b)) {
                         tocca = true;
@@ -1297,7 +1297,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 }
                 if (!tocca || dentro) continue;
                 for (int b = 0; b < bande; ++b)
-                    if (!intero(b) && d.intersects(QRect(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]))) {
+                    if (!intero(b) && d.intersects(B.Banda(b))) {
                         daRifare[size_t(b)] = 1;
                         ancora = true;
                     }
@@ -1317,7 +1317,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         // Where this frame drew: the bands drawn whole, the rectangles of the others.
         B.SoloRidisegnati = true;
         for (int b = 0; b < bande; ++b) {
-            const QRect banda(0, B.Confini[size_t(b)], w, B.Confini[size_t(b) + 1] - B.Confini[size_t(b)]);
+            const QRect banda = B.Banda(b);
             if (daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)])) B.Ridisegnati.push_back(banda);
             else if (daDisegnare[size_t(b)])
                 B.Ridisegnati.insert(B.Ridisegnati.end(), rettangoli[size_t(b)].begin(), rettangoli[size_t(b)].end());
@@ -2421,17 +2421,17 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
             if (!pDa || !pA) continue;
             TFreccia f;
             f.BookingId = booking->Id;
-            f.Numero = mossa->SpostamentoNum;
-            f.Oggi = !tomorrow;
-            f.Selezionata = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
-            f.Indice = k;
+            f.SpotDispNum = mossa->SpostamentoNum;
+            f.IsToday = !tomorrow;
+            f.IsSelected = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
+            f.ArrowBitmapIndex = k;
             const QImage* punta = nullptr;
             if (tomorrow) {
-                f.Indice = 0;
+                f.ArrowBitmapIndex = 0;
                 k = 0;
-                punta = TSpotDisplacement_DrawHelper::GetBitmap(false, 0, f.Colore);
+                punta = TSpotDisplacement_DrawHelper::GetBitmap(false, 0, f.LineColor);
             } else {
-                punta = TSpotDisplacement_DrawHelper::GetBitmap(true, k, f.Colore);
+                punta = TSpotDisplacement_DrawHelper::GetBitmap(true, k, f.LineColor);
                 drawnToday = true;
             }
             const QPointF start = pDa->Bounds.center(), actualEnd = pA->Bounds.center();
@@ -2443,12 +2443,12 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
                 else if (delta.x() == 0) end = QPointF(actualEnd.x(), actualEnd.y() - (delta.y() > 0 ? accorcia : -accorcia));
                 else end = start + delta * ((lunghezza - accorcia) / lunghezza);
             }
-            f.Da = start;
-            f.A = end;
-            f.AReale = actualEnd;
-            f.Angolo = TSpotDisplacement_DrawHelper::CalcBitmapAngleDeg(start, end);
-            f.DaId = mossa->Da_SpotId;
-            f.AId = mossa->A_SpotId;
+            f.StartPoint = start;
+            f.EndPoint = end;
+            f.ActualEndPoint = actualEnd;
+            f.Angle = TSpotDisplacement_DrawHelper::CalcBitmapAngleDeg(start, end);
+            f.StartSlotId = mossa->Da_SpotId;
+            f.EndSlotId = mossa->A_SpotId;
             // As TSpotDisplacement_DrawHelper::Draw puts them down: the line and its shadow 2 pixels
             // lower right, the head and its shadow (the head's picture turned: no wider than its
             // diagonal) about the end; 2 pixels more for what smoothing and blending reach.
@@ -2478,25 +2478,13 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamen
     FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
     const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
     std::vector<TFreccia> frecce = a_trovate ? *a_trovate : Frecce(*FSlotPositionList, scala);
-    for (const TFreccia& f : frecce) {
-        auto item = std::make_unique<TSpotDisplacement_Draw_Item>();
-        item->BookingId = f.BookingId;
-        item->SpotDispNum = f.Numero;
-        item->IsToday = f.Oggi;
-        item->IsSelected = f.Selezionata;
-        item->ArrowBitmapIndex = f.Indice;
-        item->LineColor = f.Colore;
-        item->Angle = f.Angolo;
-        item->StartPoint = f.Da;
-        item->EndPoint = f.A;
-        item->ActualEndPoint = f.AReale;
-        item->StartSlotId = f.DaId;
-        item->EndSlotId = f.AId;
-        FSpotDisplacement_DrawList->Add(std::move(item));
-    }
+    // The window is told of each as drawn (its place on the bitmap is the renderer's own).
+    for (const TFreccia& f : frecce)
+        FSpotDisplacement_DrawList->Add(std::make_unique<TSpotDisplacement_Draw_Item>(static_cast<const TSpotDisplacement_Draw_Item&>(f)));
     const auto disegna = [&](const TFreccia& f) {
         float angolo = 0;
-        TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, f.Selezionata, f.Oggi, f.Indice, f.Da, f.A, angolo);
+        TSpotDisplacement_DrawHelper::Draw(&p, FAltaQualita, f.IsSelected, f.IsToday, f.ArrowBitmapIndex, f.StartPoint, f.EndPoint,
+                                           angolo);
     };
     if (!a_soloQui) {
         for (const TFreccia& f : frecce) disegna(f);
