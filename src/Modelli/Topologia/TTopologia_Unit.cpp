@@ -2,8 +2,8 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
-#include <shared_mutex>
 #include <utility>
 #include <vector>
 
@@ -256,10 +256,12 @@ std::unique_ptr<TElencoDiIdStringa> TElencoDi_Spiaggia::SpotIDs_ToUniqueBeachIDs
 // TTopologia
 
 // The place of a spot as positions in the three lists: a stale place is told by checking the
-// lists themselves, never by following a pointer that may have been freed. Readers on several
-// threads share one topology, so the index has its own lock. Open addressing, each slot with its
-// id's hash: a probe compares the id's text only where the hashes match (the lists of a large
-// beach ask it for every booked spot).
+// lists themselves, never by following a pointer that may have been freed. Open addressing, each
+// slot with its id's hash: a probe compares the id's text only where the hashes match (the lists
+// of a large beach ask it for every booked spot, from several threads at once). A filling is never
+// changed once published: a reader keeps the one it last took, on its own thread, while the
+// filling's number stays, so a look-up writes nothing shared (a shared lock's count, written by
+// every look-up of eight threads, was a tenth of a list's time).
 struct TTopologia::TPostiPerId {
     struct TPosto {
         int Spiaggia;
@@ -271,51 +273,86 @@ struct TTopologia::TPostiPerId {
         QString Id;  // null: a free slot (a spot without id is never indexed)
         TPosto Posto{};
     };
-    // Shared by lookups; taken alone only to fill the index again.
-    std::shared_mutex Lock;
-    std::vector<TSlot> Slot;
-    size_t Usati = 0;
-    bool Pieno = false;
+    struct TIndice {
+        std::vector<TSlot> Slot;
+        size_t Usati = 0;
 
-    static size_t HashDi(const QString& a_id) { return qHash(a_id, size_t(0)); }
-    TSlot* Trova(const QString& a_id, size_t a_hash) {
-        if (Slot.empty()) return nullptr;
-        const size_t maschera = Slot.size() - 1;
-        for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
-            TSlot& s = Slot[i];
-            if (s.Id.isNull()) return nullptr;
-            if (s.Hash == a_hash && s.Id == a_id) return &s;
-        }
-    }
-    void Svuota(size_t a_ids) {
-        size_t n = 64;
-        while (n < a_ids * 2) n *= 2;
-        Slot.assign(n, TSlot{});
-        Usati = 0;
-    }
-    // Sets the id's place; the first place given for an id stays unless a_sostituisci.
-    void Metti(const QString& a_id, const TPosto& a_posto, bool a_sostituisci) {
-        if (a_id.isEmpty()) return;
-        const size_t h = HashDi(a_id);
-        if (TSlot* s = Trova(a_id, h)) {
-            if (a_sostituisci) s->Posto = a_posto;
-            return;
-        }
-        if ((Usati + 1) * 2 > Slot.size()) {
-            std::vector<TSlot> vecchi = std::exchange(Slot, std::vector<TSlot>(std::max<size_t>(64, Slot.size() * 2)));
+        static constexpr size_t kNessuno = size_t(-1);
+        // The id's slot, or kNessuno.
+        size_t Dove(const QString& a_id, size_t a_hash) const {
+            if (Slot.empty()) return kNessuno;
             const size_t maschera = Slot.size() - 1;
-            for (TSlot& v : vecchi) {
-                if (v.Id.isNull()) continue;
-                size_t i = v.Hash & maschera;
-                while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
-                Slot[i] = std::move(v);
+            for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
+                const TSlot& s = Slot[i];
+                if (s.Id.isNull()) return kNessuno;
+                if (s.Hash == a_hash && s.Id == a_id) return i;
             }
         }
-        const size_t maschera = Slot.size() - 1;
-        size_t i = h & maschera;
-        while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
-        Slot[i] = TSlot{h, a_id, a_posto};
-        ++Usati;
+        const TSlot* Trova(const QString& a_id, size_t a_hash) const {
+            const size_t i = Dove(a_id, a_hash);
+            return i == kNessuno ? nullptr : &Slot[i];
+        }
+        explicit TIndice(size_t a_ids) {
+            size_t n = 64;
+            while (n < a_ids * 2) n *= 2;
+            Slot.assign(n, TSlot{});
+        }
+        // Sets the id's place; the first place given for an id stays unless a_sostituisci.
+        void Metti(const QString& a_id, const TPosto& a_posto, bool a_sostituisci) {
+            if (a_id.isEmpty()) return;
+            const size_t h = HashDi(a_id);
+            if (const size_t i = Dove(a_id, h); i != kNessuno) {
+                if (a_sostituisci) Slot[i].Posto = a_posto;
+                return;
+            }
+            if ((Usati + 1) * 2 > Slot.size()) {
+                std::vector<TSlot> vecchi = std::exchange(Slot, std::vector<TSlot>(std::max<size_t>(64, Slot.size() * 2)));
+                const size_t maschera = Slot.size() - 1;
+                for (TSlot& v : vecchi) {
+                    if (v.Id.isNull()) continue;
+                    size_t i = v.Hash & maschera;
+                    while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
+                    Slot[i] = std::move(v);
+                }
+            }
+            const size_t maschera = Slot.size() - 1;
+            size_t i = h & maschera;
+            while (!Slot[i].Id.isNull()) i = (i + 1) & maschera;
+            Slot[i] = TSlot{h, a_id, a_posto};
+            ++Usati;
+        }
+    };
+    // The filling a thread last took, and its number. A number is given once in the process, so
+    // a new topology at a freed one's address is never taken for it.
+    struct TLetto {
+        const TPostiPerId* Di = nullptr;
+        uint64_t Numero = 0;
+        std::shared_ptr<const TIndice> Indice;
+    };
+
+    static size_t HashDi(const QString& a_id) { return qHash(a_id, size_t(0)); }
+    static uint64_t NuovoNumero() {
+        static std::atomic<uint64_t> ultimo{0};
+        return ultimo.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
+    // Taken to fill the index again, and by a thread to take the newest filling.
+    std::mutex Lock;
+    std::shared_ptr<const TIndice> Indice;  // under Lock
+    std::atomic<uint64_t> Numero{0};        // Indice's; 0: none yet
+
+    // This thread's filling, the newest one (null when none yet).
+    const TIndice* Letto() {
+        thread_local TLetto t;
+        const uint64_t n = Numero.load(std::memory_order_acquire);
+        if (n == 0) return nullptr;
+        if (t.Di != this || t.Numero != n) {
+            const std::lock_guard l(Lock);
+            t.Di = this;
+            t.Numero = Numero.load(std::memory_order_relaxed);
+            t.Indice = Indice;
+        }
+        return t.Indice.get();
     }
 };
 
@@ -388,17 +425,13 @@ bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TS
     };
     TPostiPerId& posti = *FPostiPerId;
     const size_t hash = TPostiPerId::HashDi(a_cellaId);
-    {
-        // The lists' rows look spots up from several threads at once.
-        const std::shared_lock lettura(posti.Lock);
-        if (posti.Pieno)
-            if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, hash))
-                if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
-    }
-    const std::unique_lock scrittura(posti.Lock);
+    if (const TPostiPerId::TIndice* indice = posti.Letto())
+        if (const TPostiPerId::TSlot* it = indice->Trova(a_cellaId, hash))
+            if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
+    const std::lock_guard scrittura(posti.Lock);
     // Another thread may have filled the index again meanwhile.
-    if (posti.Pieno)
-        if (const TPostiPerId::TSlot* it = posti.Trova(a_cellaId, hash))
+    if (posti.Indice)
+        if (const TPostiPerId::TSlot* it = posti.Indice->Trova(a_cellaId, hash))
             if (TCellaNelSettore* c = valido(it->Posto)) return rispondi(it->Posto, c);
     // Unknown or moved: the walk answers, and a hit means the index is missing or stale.
     TPostiPerId::TPosto p{};
@@ -406,18 +439,19 @@ bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TS
     size_t quante = 0;
     for (const auto& spiaggia : spiagge)
         for (const auto& settore : spiaggia->Settori()->ReadOnlyList()) quante += size_t(settore->Celle()->Count());
-    posti.Svuota(quante);
+    auto indice = std::make_shared<TPostiPerId::TIndice>(quante);
     for (size_t b = 0; b < spiagge.size(); ++b) {
         const auto& settori = spiagge[b]->Settori()->ReadOnlyList();
         for (size_t s = 0; s < settori.size(); ++s) {
             const auto& celle = settori[s]->Celle()->List();
             for (size_t c = 0; c < celle.size(); ++c)
-                posti.Metti(celle[c]->CellaId, TPostiPerId::TPosto{int(b), int(s), int(c)}, false);
+                indice->Metti(celle[c]->CellaId, TPostiPerId::TPosto{int(b), int(s), int(c)}, false);
         }
     }
-    posti.Pieno = true;
     // The first match of the walk, also where an id is repeated.
-    posti.Metti(a_cellaId, p, true);
+    indice->Metti(a_cellaId, p, true);
+    posti.Indice = std::move(indice);
+    posti.Numero.store(TPostiPerId::NuovoNumero(), std::memory_order_release);
     return rispondi(p, valido(p));
 }
 

@@ -4,6 +4,10 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFuture>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <memory>
 
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -116,6 +120,76 @@ TEST(TTopologia_TrovaCella, ReadersOnSeveralThreadsGetTheSameAnswers) {
     QList<QFuture<int>> futures;
     for (int t = 0; t < 4; ++t) futures << QtConcurrent::run(reader, t * 31);
     for (auto& f : futures) EXPECT_EQ(f.result(), 2000);
+}
+
+// Each thread keeps the index it last took: it must still follow a refill made on another thread,
+// and never answer for one topology from another's index, even one built at a freed one's address.
+TEST(TTopologia_TrovaCella, AThreadFollowsRefillsAndOtherTopologies) {
+    // One other thread, always the same (a pool may run a task on the thread that waits for it).
+    std::mutex m;
+    std::condition_variable cv;
+    std::function<void()> task;
+    bool done = false, stop = false;
+    std::thread other([&] {
+        std::unique_lock l(m);
+        for (;;) {
+            cv.wait(l, [&] { return task || stop; });
+            if (!task) return;
+            task();
+            task = nullptr;
+            done = true;
+            cv.notify_all();
+        }
+    });
+    auto there = [&](const TLayout& a_layout, const QString& a_id) {
+        QString out;
+        std::unique_lock l(m);
+        done = false;
+        task = [&] { out = a_layout.Where(a_id); };
+        cv.notify_all();
+        cv.wait(l, [&] { return done; });
+        return out;
+    };
+    struct TFine {
+        std::function<void()> F;
+        ~TFine() { F(); }
+    } fine{[&] {
+        {
+            const std::lock_guard l(m);
+            stop = true;
+        }
+        cv.notify_all();
+        other.join();
+    }};
+    TLayout l;
+    // The first {A} renamed before any look-up: the repeated id answers its second place, and
+    // the other thread now holds an index where {A} lies in the second sector.
+    l.Beaches[0]->Settori()->Find(u"{S0}"_s)->Celle()->List()[0]->CellaId = u"{Q}"_s;
+    EXPECT_EQ(there(l, u"{A}"_s), u"{B0}/{S1}/{A}"_s);
+    EXPECT_EQ(there(l, u"{Q}"_s), u"{B0}/{S0}/{A}"_s);
+    EXPECT_EQ(l.Where(u"{A}"_s), u"{B0}/{S1}/{A}"_s);
+    // A spot added after: found on both threads.
+    AddSector(l.Beaches[1], u"{S3}"_s, {u"{F}"_s});
+    EXPECT_EQ(l.Where(u"{F}"_s), u"{B1}/{S3}/{F}"_s);
+    EXPECT_EQ(there(l, u"{F}"_s), u"{B1}/{S3}/{F}"_s);
+
+    // Another layout, unchanged, in turn with it on both threads: its {A} is still its first.
+    TLayout another;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(there(another, u"{A}"_s), u"{B0}/{S0}/{A}"_s);
+        EXPECT_EQ(there(l, u"{A}"_s), u"{B0}/{S1}/{A}"_s);
+        EXPECT_EQ(another.Where(u"{A}"_s), u"{B0}/{S0}/{A}"_s);
+        EXPECT_EQ(l.Where(u"{A}"_s), u"{B0}/{S1}/{A}"_s);
+    }
+    // Layouts made and freed in turn, often at the same address: each answers its own spots.
+    for (int k = 0; k < 4; ++k) {
+        auto t = std::make_unique<TLayout>();
+        const bool rinominato = k % 2 == 0;
+        if (rinominato) t->Beaches[0]->Settori()->Find(u"{S0}"_s)->Celle()->List()[0]->CellaId = u"{Q}"_s;
+        const QString atteso = rinominato ? u"{B0}/{S1}/{A}"_s : u"{B0}/{S0}/{A}"_s;
+        EXPECT_EQ(there(*t, u"{A}"_s), atteso);
+        EXPECT_EQ(t->Where(u"{A}"_s), atteso);
+    }
 }
 
 }  // namespace TTopologia_TrovaCella_Test_detail
