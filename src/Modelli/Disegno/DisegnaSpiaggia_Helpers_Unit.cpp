@@ -1472,6 +1472,43 @@ TPuntaGirata PuntaGirata(const QImage* a_punta, float a_angolo, uint32_t a_effet
     if (punte.size() >= 1024) punte.clear();
     return punte.emplace(chiave, p).first->second;
 }
+
+// An arrow's line and its shadow, kept by all they are drawn from: an arrow stays from frame to
+// frame, and a long one's line and blur cost more than putting both down.
+struct TLineaConOmbra {
+    QImage Linea, Ombra;
+};
+TLineaConOmbra LineaConOmbra(int a_w, int a_h, const QPointF& a_da, const QPointF& a_a, uint32_t a_colore, bool a_alta,
+                             uint32_t a_effetto) {
+    using TChiave = std::tuple<int, int, uint64_t, uint64_t, uint64_t, uint64_t, uint32_t, bool, uint32_t>;
+    static std::mutex lock;
+    static std::map<TChiave, TLineaConOmbra> linee;
+    static int64_t pixel = 0;
+    const TChiave chiave{a_w, a_h, std::bit_cast<uint64_t>(a_da.x()), std::bit_cast<uint64_t>(a_da.y()),
+                         std::bit_cast<uint64_t>(a_a.x()), std::bit_cast<uint64_t>(a_a.y()), a_colore, a_alta, a_effetto};
+    {
+        std::lock_guard guard(lock);
+        if (const auto it = linee.find(chiave); it != linee.end()) return it->second;
+    }
+    TLineaConOmbra l;
+    l.Linea = QImage(a_w, a_h, QImage::Format_ARGB32_Premultiplied);
+    l.Linea.fill(Qt::transparent);
+    {
+        QPainter p(&l.Linea);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(a_colore), a_alta ? 6 : 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a_da, a_a);
+    }
+    l.Ombra = DisegnaSpiaggia_ApplicaOmbra(l.Linea, a_effetto);
+    std::lock_guard guard(lock);
+    // A few arrows a day, most of them short: those of days gone are let go now and then.
+    if (pixel > 4 * 1024 * 1024 || linee.size() >= 1024) {
+        linee.clear();
+        pixel = 0;
+    }
+    pixel += int64_t(a_w) * a_h;
+    return linee.emplace(chiave, l).first->second;
+}
 }  // namespace
 
 void TSpotDisplacement_DrawHelper::Draw(QPainter* ADestCanvas, bool AAltaQualita, bool AIsSelected, bool AIsToday,
@@ -1487,18 +1524,12 @@ void TSpotDisplacement_DrawHelper::Draw(QPainter* ADestCanvas, bool AAltaQualita
     const double lato = AAltaQualita ? 116 : 58;
     const uint32_t effetto = AIsSelected ? 0xFFFF0000 : 0xFF000000;
 
-    QImage line(w, h, QImage::Format_ARGB32_Premultiplied);
-    line.fill(Qt::transparent);
-    {
-        QPainter p(&line);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(lineColor), AAltaQualita ? 6 : 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(AStartPoint - QPointF(left, top), AEndPoint - QPointF(left, top));
-    }
+    const TLineaConOmbra line =
+        LineaConOmbra(w, h, AStartPoint - QPointF(left, top), AEndPoint - QPointF(left, top), lineColor, AAltaQualita, effetto);
     ADestCanvas->save();
     ADestCanvas->setOpacity(1);
-    ADestCanvas->drawImage(QRectF(left + 2, top + 2, w, h), DisegnaSpiaggia_ApplicaOmbra(line, effetto));
-    ADestCanvas->drawImage(QRectF(left, top, w, h), line);
+    ADestCanvas->drawImage(QRectF(left + 2, top + 2, w, h), line.Ombra);
+    ADestCanvas->drawImage(QRectF(left, top, w, h), line.Linea);
     if (const TPuntaGirata punta = PuntaGirata(arrow, AAngleDeg, effetto); !punta.Girata.isNull()) {
         const QImage& ombra = punta.Ombra;
         ADestCanvas->drawImage(QPointF(AEndPoint.x() - ombra.width() / 2.0 + 2, AEndPoint.y() - ombra.height() / 2.0 + 2),
@@ -1638,13 +1669,41 @@ int32_t TSlotIdAsNumberDict::Get(const QString& ASlotId) const {
 }
 
 void TSlotPositionList::Add(const QString& ASpotId, const QRectF& ABounds, bool AIsFree, bool AIsSelected) {
-    const int32_t number = TSlotIdAsNumberDict::Instance()->Add(ASpotId);
-    FDict_SlotIdAsNumber_Item.insert(number, TSlotPosition{number, ABounds, AIsFree, AIsSelected});
+    Add(TSlotIdAsNumberDict::Instance()->Add(ASpotId), ABounds, AIsFree, AIsSelected);
+}
+
+void TSlotPositionList::Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool AIsFree, bool AIsSelected) {
+    if (ASpotId_AsInt <= 0) return;
+    if (!FVoci) FVoci = std::make_shared<std::vector<TSlotPosition>>();
+    else if (FVoci.use_count() > 1) FVoci = std::make_shared<std::vector<TSlotPosition>>(*FVoci);
+    std::vector<TSlotPosition>& voci = *FVoci;
+    if (voci.size() < size_t(ASpotId_AsInt)) voci.resize(std::max(size_t(ASpotId_AsInt), voci.size() * 3 / 2));
+    TSlotPosition& voce = voci[size_t(ASpotId_AsInt) - 1];
+    if (voce.SlotId_AsNumber == 0) ++FCount;
+    voce = TSlotPosition{ASpotId_AsInt, ABounds, AIsFree, AIsSelected};
 }
 
 const TSlotPosition* TSlotPositionList::Find_bySlotId_AsInt(int32_t ASpotId_AsInt) const {
-    auto it = FDict_SlotIdAsNumber_Item.constFind(ASpotId_AsInt);
-    return it == FDict_SlotIdAsNumber_Item.constEnd() ? nullptr : &it.value();
+    if (!FVoci || ASpotId_AsInt <= 0 || size_t(ASpotId_AsInt) > FVoci->size()) return nullptr;
+    const TSlotPosition& voce = (*FVoci)[size_t(ASpotId_AsInt) - 1];
+    return voce.SlotId_AsNumber == 0 ? nullptr : &voce;
+}
+
+bool TSlotPositionList::StessePosizioni(const TSlotPositionList& a_altra) const {
+    if (FVoci == a_altra.FVoci) return true;
+    if (FCount != a_altra.FCount) return false;
+    const size_t n = std::max(FVoci ? FVoci->size() : 0, a_altra.FVoci ? a_altra.FVoci->size() : 0);
+    for (size_t i = 0; i < n; ++i) {
+        const TSlotPosition* a = FVoci && i < FVoci->size() ? &(*FVoci)[i] : nullptr;
+        const TSlotPosition* b = a_altra.FVoci && i < a_altra.FVoci->size() ? &(*a_altra.FVoci)[i] : nullptr;
+        const bool haA = a && a->SlotId_AsNumber != 0, haB = b && b->SlotId_AsNumber != 0;
+        // Exactly (QRectF's own == is fuzzy).
+        if (haA != haB || (haA && (a->SlotId_AsNumber != b->SlotId_AsNumber || a->Bounds.x() != b->Bounds.x() ||
+                                   a->Bounds.y() != b->Bounds.y() || a->Bounds.width() != b->Bounds.width() ||
+                                   a->Bounds.height() != b->Bounds.height())))
+            return false;
+    }
+    return true;
 }
 
 // -------------------------------------------------------------------------------------------------

@@ -516,13 +516,24 @@ struct TSlotPosition {
 
 class TSlotPositionList {
 public:
-    void Clear() { FDict_SlotIdAsNumber_Item.clear(); }
+    void Clear() {
+        FVoci.reset();
+        FCount = 0;
+    }
     void Add(const QString& ASpotId, const QRectF& ABounds, bool AIsFree, bool AIsSelected);
+    // The same for an id whose number TSlotIdAsNumberDict gave (above 0).
+    void Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool AIsFree, bool AIsSelected);
     const TSlotPosition* Find_bySlotId_AsInt(int32_t ASpotId_AsInt) const;
-    int Count() const { return int(FDict_SlotIdAsNumber_Item.size()); }
+    int Count() const { return FCount; }
+    // The same spots at the same places, free or not, selected or not (copies of one list compare
+    // at once).
+    bool StessePosizioni(const TSlotPositionList& a_altra) const;
 
 private:
-    QHash<int32_t, TSlotPosition> FDict_SlotIdAsNumber_Item;
+    // By the id's number (a place without a spot has number 0): a frame fills tens of thousands,
+    // and a copy shares them until one of the two changes.
+    std::shared_ptr<std::vector<TSlotPosition>> FVoci;
+    int FCount = 0;
 };
 
 // The arrival and departure pictures of the library, taken once.

@@ -607,6 +607,19 @@ struct TDisegnaSpiaggia::TFreccia : TSpotDisplacement_Draw_Item {
     }
 };
 
+struct TDisegnaSpiaggia::TFrecceTenute {
+    bool Valide = false;
+    const TElencoDi_Prenotazione* Lista = nullptr;
+    uint64_t Versione = 0;
+    TDateTime Giorno = 0;
+    QString Selezionata;
+    int32_t SelezionataNum = 0;
+    bool AltaQualita = false;
+    double Scala = 0;
+    TSlotPositionList Posizioni;
+    std::vector<TFreccia> Frecce;
+};
+
 // What the band an item starts in saw of it.
 struct TDisegnaSpiaggia::TEsito {
     TDisegnaSpiaggia_Banda::TRighe Righe;  // the rows its drawings reached
@@ -660,6 +673,11 @@ struct TDisegnaSpiaggia::TBande {
     // (the same on the same layout).
     std::vector<TFreccia> Frecce;
     TSlotPositionList Posizioni;
+    // By item, the spot whose place's number it last listed, and that number (a look-up by the
+    // spot's id for each of tens of thousands of spots otherwise).
+    std::vector<const TCellaNelSettore*> NumeriCelle;
+    std::vector<QString> NumeriId;
+    std::vector<int32_t> Numeri;
     // This frame drew only these device rectangles (whole bands among them): the arrows are
     // drawn again there alone.
     bool SoloRidisegnati = false;
@@ -1043,7 +1061,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         // of this layout's spots): the spots and the background there too, then the arrows.
         std::vector<TFreccia>& frecce = B.FrecceTrovate;
         if (FDraw_SpotDisplacements) {
-            frecce = Frecce(B.Posizioni, scala);
+            frecce = FrecceDelGiorno(B.Posizioni, scala);
             for (const QRect& d : TFreccia::Diverse(B.Frecce, frecce)) {
                 const QRect dd = d & tutta;
                 if (dd.isEmpty()) continue;
@@ -1231,10 +1249,22 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     bool posizioniTenute = parziale && FSaveSlotPosition;
     for (size_t i = 0; i < n && posizioniTenute; ++i) posizioniTenute = !rivisti[i] || B.Esiti[i].Posizione;
     if (posizioniTenute) std::swap(*FSlotPositionList, B.Posizioni);
+    if (B.Numeri.size() != n) {
+        B.NumeriCelle.assign(n, nullptr);
+        B.NumeriId.assign(n, QString());
+        B.Numeri.assign(n, 0);
+    }
     for (size_t i = 0; i < n; ++i) {
         const TEsito& e = B.Esiti[i];
-        if (e.Occupata) FQuickStats.CelleOccupate.append(B.Voci[i].Cella->CellaId);
-        if (e.Posizione && (!posizioniTenute || rivisti[i])) FSlotPositionList->Add(B.Voci[i].Cella->CellaId, e.R, e.Libera, e.Selezionata);
+        const TCellaNelSettore* c = B.Voci[i].Cella;
+        if (e.Occupata) FQuickStats.CelleOccupate.append(c->CellaId);
+        if (!e.Posizione || (posizioniTenute && !rivisti[i])) continue;
+        if (B.NumeriCelle[i] != c || B.NumeriId[i] != c->CellaId) {
+            B.NumeriCelle[i] = c;
+            B.NumeriId[i] = c->CellaId;
+            B.Numeri[i] = TSlotIdAsNumberDict::Instance()->Add(c->CellaId);
+        }
+        FSlotPositionList->Add(B.Numeri[i], e.R, e.Libera, e.Selezionata);
     }
 
     // A band reached by an item it did not draw is drawn again, with it; a band that drew only
@@ -2471,13 +2501,38 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
     return frecce;
 }
 
+const std::vector<TDisegnaSpiaggia::TFreccia>& TDisegnaSpiaggia::FrecceDelGiorno(const TSlotPositionList& a_posizioni,
+                                                                                double a_scala) {
+    if (!FFrecceTenute) FFrecceTenute = std::make_unique<TFrecceTenute>();
+    TFrecceTenute& t = *FFrecceTenute;
+    const TElencoDi_Prenotazione* lista = FBookingList_Weak;
+    const uint64_t versione = lista ? lista->Versione() : 0;
+    // A list's version is never another list's nor another state's: the list is known by it.
+    const bool uguali = t.Valide && t.Lista == lista && t.Versione == versione && t.Giorno == FDraw_SpotDisplacements_ObservedDate &&
+                        t.Selezionata == FSpotDisplacement_Selected_BookingId &&
+                        t.SelezionataNum == FSpotDisplacement_Selected_DispNum && t.AltaQualita == FAltaQualita &&
+                        t.Scala == a_scala && t.Posizioni.StessePosizioni(a_posizioni);
+    if (uguali) return t.Frecce;
+    t.Frecce = Frecce(a_posizioni, a_scala);
+    t.Valide = true;
+    t.Lista = lista;
+    t.Versione = versione;
+    t.Giorno = FDraw_SpotDisplacements_ObservedDate;
+    t.Selezionata = FSpotDisplacement_Selected_BookingId;
+    t.SelezionataNum = FSpotDisplacement_Selected_DispNum;
+    t.AltaQualita = FAltaQualita;
+    t.Scala = a_scala;
+    t.Posizioni = a_posizioni;
+    return t.Frecce;
+}
+
 std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui,
                                                                                    const std::vector<TFreccia>* a_trovate) {
     FSpotDisplacement_DrawList.reset();
     if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return {};
     FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
     const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
-    std::vector<TFreccia> frecce = a_trovate ? *a_trovate : Frecce(*FSlotPositionList, scala);
+    std::vector<TFreccia> frecce = a_trovate ? *a_trovate : FrecceDelGiorno(*FSlotPositionList, scala);
     // The window is told of each as drawn (its place on the bitmap is the renderer's own).
     for (const TFreccia& f : frecce)
         FSpotDisplacement_DrawList->Add(std::make_unique<TSpotDisplacement_Draw_Item>(static_cast<const TSpotDisplacement_Draw_Item&>(f)));

@@ -186,6 +186,11 @@ private:
     struct TFreccia;
     // The arrows of the observed day between the spots of a_posizioni, in drawing order.
     std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala) const;
+    // The same, kept while the bookings list's version, the day, the selected move, the quality,
+    // the scale and the spots' places stay (a walk over every booking otherwise, each frame).
+    struct TFrecceTenute;
+    std::unique_ptr<TFrecceTenute> FFrecceTenute;
+    const std::vector<TFreccia>& FrecceDelGiorno(const TSlotPositionList& a_posizioni, double a_scala);
     // Every arrow is listed; with a_soloQui (device rectangles that do not overlap) only those
     // pixels are painted, each as a drawing of every arrow would paint it. a_trovate: the arrows
     // already found between the same places. The arrows drawn.
