@@ -608,6 +608,93 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
 
 INSTANTIATE_TEST_SUITE_P(UnaEDue, MappaDopoUnCambioInPosto_Frecce, testing::Values(1.0f, 2.0f));
 
+// The arrows a renderer keeps from frame to frame follow what they are found from: the same list
+// drawn on another day and back, another move selected, a move taken away by a save (the list's
+// version moves on), and the same state again. Each frame, on the renderer's own bitmap, lists the
+// arrows and the spots' places a new renderer lists and draws its pixels. At both scales.
+TEST_P(MappaDopoUnCambioInPosto_Frecce, TheArrowsKeptFollowTheDayTheSelectionAndAMoveTakenAway) {
+    TDisegnaSpiaggia::ImpostaBande(8);
+    const float scala = GetParam();
+    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(int32_t(1400 * scala));
+    TCache::Instance().Clear();
+    TPeriodoDiOsservazione_SingoloGiorno dieci(D(7, 10), Porzione::TuttoIlGiorno);
+    const auto lettura = MettiInMostra(dieci, PrenotazioniConFrecce());
+    struct TPasso {
+        const char* Nome;
+        TDateTime Giorno;
+        QString Selezionata;
+        QString Salvata;  // a booking saved first, its moves hidden
+        bool ConFrecce;   // some arrow is listed
+        bool Altre;       // other arrows or places than the step before
+    };
+    const TPasso passi[] = {
+        {"the 10th", D(7, 10), QString(), QString(), true, true},
+        {"the 11th", D(7, 11), QString(), QString(), true, true},
+        {"the 9th", D(7, 9), QString(), QString(), true, true},
+        {"the 10th again", D(7, 10), QString(), QString(), true, true},
+        {"a move selected", D(7, 10), kFrecciaDomani, QString(), true, true},
+        {"the same again", D(7, 10), kFrecciaDomani, QString(), true, false},
+        {"the selected move taken away", D(7, 10), kFrecciaDomani, kFrecciaDomani, true, true},
+        {"another taken away", D(7, 10), kFrecciaDomani, kFrecciaOggi, true, true},
+        {"the 11th without them", D(7, 11), QString(), QString(), false, true},
+    };
+    const auto disegna = [&](TDisegnaSpiaggia& a_renderer, QImage& a_bitmap, const TPasso& a_passo) {
+        auto info = disegno_test::Info();
+        info->FConvertitoreMetriPixels->FDimensioniSpiaggia_UsaDimensioneMinima = true;
+        info->FConvertitoreMetriPixels->FDeviceScale = scala;
+        disegno_test::OgniSegno(*info->FCfg);
+        info->FCfg->FSpotTextFree = TDisegno_TestoNellaCella_Quale_Enum2::st_Codice;
+        info->FPulisciBitmap = true;
+        info->FBitmapSoloDelRenderer = true;
+        info->FDraw_SpotDisplacements = true;
+        info->FSpotDisplacement_Selected_BookingId = a_passo.Selezionata;
+        info->FSpotDisplacement_Selected_DispNum = a_passo.Selezionata.isEmpty() ? 0 : 1;
+        a_renderer.SetQualiColori(1);
+        if (a_bitmap.isNull()) TDisegnaSpiaggia::PreparaBitmap(info.get(), FSpiaggia, &a_bitmap);
+        const TPeriodoDiOsservazione_SingoloGiorno giorno(a_passo.Giorno, Porzione::TuttoIlGiorno);
+        std::lock_guard lock(lettura->BookingsLock());
+        EXPECT_TRUE(a_renderer.DisegnaSpiaggia(info.get(), &giorno, lettura->StatoCelle(), lettura->Bookings(), FSpiaggia,
+                                               &a_bitmap, lettura->GiorniLiberi()));
+        QStringList visto;
+        for (int n = 0; n < 24; ++n) visto << disegno_test::PosizioneDelPosto(a_renderer, IdPosto(n));
+        if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
+            for (const auto& f : frecce->Items())
+                visto << u"%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11 %12"_s.arg(f->BookingId)
+                             .arg(f->SpotDispNum)
+                             .arg(f->StartSlotId, f->EndSlotId)
+                             .arg(f->StartPoint.x())
+                             .arg(f->StartPoint.y())
+                             .arg(f->EndPoint.x())
+                             .arg(f->EndPoint.y())
+                             .arg(f->Angle)
+                             .arg(f->IsSelected)
+                             .arg(f->ArrowBitmapIndex)
+                             .arg(f->IsToday);
+        return visto;
+    };
+    TDisegnaSpiaggia caldo;
+    QImage bitmap;
+    QStringList prima;
+    for (const TPasso& passo : passi) {
+        SCOPED_TRACE(passo.Nome);
+        if (!passo.Salvata.isEmpty()) {
+            lettura->FSalvata = lettura->Bookings()->Find(passo.Salvata)->DeepClone();
+            for (TBooking_Spot_Displacement* m : lettura->FSalvata->SpotDisplacementList()->ToArray()) m->Hide = true;
+            TBeachView_SharedState::Instance()->Booking_Replace(lettura->FSalvata.get());
+            ASSERT_TRUE(TBeachView_SharedState::Instance()->SostituisciPO_o_Aggiorna(u"test"_s, nullptr, passo.Salvata, false));
+        }
+        const QStringList visto = disegna(caldo, bitmap, passo);
+        TDisegnaSpiaggia nuovo;
+        QImage daCapo;
+        const QStringList atteso = disegna(nuovo, daCapo, passo);
+        EXPECT_EQ(visto, atteso);
+        EXPECT_EQ(visto.size() > 24, passo.ConFrecce);
+        EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, daCapo), 0);
+        EXPECT_EQ(visto != prima, passo.Altre);
+        prima = visto;
+    }
+}
+
 // The map caches taking one booking's change, beside caches made from scratch of the same list.
 class CacheMappeCambiInPosto : public MappaDopoUnCambioInPosto {
 protected:

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -309,6 +311,57 @@ TEST(TSpotDisplacement_DrawHelper, ArrowPicturesAndColours) {
     TSpotDisplacement_DrawHelper::GetBitmap(false, 0, colore);
     EXPECT_EQ(colore, 0xFF4DD0E1u);
     EXPECT_THROW(TSpotDisplacement_DrawHelper::GetBitmap(false, 1, colore), Exception);
+}
+
+// An arrow's line and shadow are kept from one drawing to the next: each arrow, drawn after any
+// other, draws its own pixels, and one that differs from another in a single input draws others.
+TEST(TSpotDisplacement_DrawHelper, EachArrowDrawsItsOwnLineAndShadowWhateverWasDrawnBefore) {
+    struct TCaso {
+        const char* Nome;
+        bool Alta, Selezionata, Oggi;
+        int32_t Indice;
+        QPointF Da, A;
+    };
+    const TCaso casi[] = {
+        {"base", false, false, true, 0, {20, 30}, {180, 95}},
+        {"another colour", false, false, true, 2, {20, 30}, {180, 95}},
+        {"overnight", false, false, false, 0, {20, 30}, {180, 95}},
+        {"selected", false, true, true, 0, {20, 30}, {180, 95}},
+        {"high quality", true, false, true, 0, {20, 30}, {180, 95}},
+        {"a fraction further", false, false, true, 0, {20, 30}, {180.5, 95}},
+        {"moved whole", false, false, true, 0, {30, 30}, {190, 95}},
+        {"other way", false, false, true, 0, {180, 95}, {20, 30}},
+    };
+    const auto disegna = [](const TCaso& c) {
+        QImage bmp(260, 160, QImage::Format_ARGB32_Premultiplied);
+        bmp.fill(0xFF336699);
+        QPainter p(&bmp);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        float angolo = 0;
+        TSpotDisplacement_DrawHelper::Draw(&p, c.Alta, c.Selezionata, c.Oggi, c.Indice, c.Da, c.A, angolo);
+        p.end();
+        return bmp;
+    };
+    // Enough other arrows drawn that nothing kept from before serves the next one.
+    const auto daCapo = [] {
+        QImage altro(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&altro);
+        float angolo = 0;
+        for (int k = 0; k < 1100; ++k)
+            TSpotDisplacement_DrawHelper::Draw(&p, false, false, true, 0, {2, 2}, {3 + k / 1100.0, 2}, angolo);
+    };
+    daCapo();
+    const QImage base = disegna(casi[0]);
+    std::vector<QImage> dopoLaBase;
+    for (const TCaso& c : casi) dopoLaBase.push_back(disegna(c));
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        SCOPED_TRACE(casi[i].Nome);
+        daCapo();
+        const QImage sola = disegna(casi[i]);
+        EXPECT_EQ(sola, dopoLaBase[i]);
+        if (i > 0) EXPECT_NE(sola, base);
+        EXPECT_EQ(disegna(casi[0]), base);
+    }
 }
 
 TEST_F(DisegnaSpiaggiaTest, ShadowsAreBuiltOncePerIconSetAndKind) {
