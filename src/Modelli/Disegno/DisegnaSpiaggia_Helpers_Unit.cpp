@@ -1672,14 +1672,39 @@ void TSlotPositionList::Add(const QString& ASpotId, const QRectF& ABounds, bool 
     Add(TSlotIdAsNumberDict::Instance()->Add(ASpotId), ABounds, AIsFree, AIsSelected);
 }
 
+namespace {
+uint64_t NuoviLuoghi() {
+    static std::atomic<uint64_t> ultimi{0};
+    return ultimi.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+void TSlotPositionList::Clear() {
+    FVoci.reset();
+    FCount = 0;
+    FLuoghi = NuoviLuoghi();
+}
+
 void TSlotPositionList::Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool AIsFree, bool AIsSelected) {
     if (ASpotId_AsInt <= 0) return;
-    if (!FVoci) FVoci = std::make_shared<std::vector<TSlotPosition>>();
-    else if (FVoci.use_count() > 1) FVoci = std::make_shared<std::vector<TSlotPosition>>(*FVoci);
+    // Room for every id numbered so far at once: a frame lists them all.
+    const size_t tutti = std::max<size_t>(size_t(ASpotId_AsInt), size_t(TSlotIdAsNumberDict::Instance()->Count()));
+    if (!FVoci) {
+        FVoci = std::make_shared<std::vector<TSlotPosition>>(tutti);
+    } else if (FVoci.use_count() > 1) {
+        auto copia = std::make_shared<std::vector<TSlotPosition>>(std::max(tutti, FVoci->size()));
+        std::copy(FVoci->begin(), FVoci->end(), copia->begin());
+        FVoci = std::move(copia);
+    }
     std::vector<TSlotPosition>& voci = *FVoci;
-    if (voci.size() < size_t(ASpotId_AsInt)) voci.resize(std::max(size_t(ASpotId_AsInt), voci.size() * 3 / 2));
+    if (voci.size() < size_t(ASpotId_AsInt)) voci.resize(std::max(tutti, voci.size() * 3 / 2));
     TSlotPosition& voce = voci[size_t(ASpotId_AsInt) - 1];
-    if (voce.SlotId_AsNumber == 0) ++FCount;
+    const bool nuova = voce.SlotId_AsNumber == 0;
+    if (nuova) ++FCount;
+    // Exactly (QRectF's own == is fuzzy).
+    if (nuova || voce.Bounds.x() != ABounds.x() || voce.Bounds.y() != ABounds.y() || voce.Bounds.width() != ABounds.width() ||
+        voce.Bounds.height() != ABounds.height())
+        FLuoghi = NuoviLuoghi();
     voce = TSlotPosition{ASpotId_AsInt, ABounds, AIsFree, AIsSelected};
 }
 
@@ -1690,7 +1715,7 @@ const TSlotPosition* TSlotPositionList::Find_bySlotId_AsInt(int32_t ASpotId_AsIn
 }
 
 bool TSlotPositionList::StessePosizioni(const TSlotPositionList& a_altra) const {
-    if (FVoci == a_altra.FVoci) return true;
+    if (FVoci == a_altra.FVoci || FLuoghi == a_altra.FLuoghi) return true;
     if (FCount != a_altra.FCount) return false;
     const size_t n = std::max(FVoci ? FVoci->size() : 0, a_altra.FVoci ? a_altra.FVoci->size() : 0);
     for (size_t i = 0; i < n; ++i) {

@@ -502,6 +502,8 @@ public:
     int32_t Add(const QString& ASlotId);
     // -1 for an unknown id.
     int32_t Get(const QString& ASlotId) const;
+    // The ids numbered so far (the largest number).
+    int32_t Count() const { return int32_t(FDict_SlotIdAsString_SlotIdAsNumber.size()); }
 
 private:
     QHash<QString, int32_t> FDict_SlotIdAsString_SlotIdAsNumber;
@@ -516,10 +518,7 @@ struct TSlotPosition {
 
 class TSlotPositionList {
 public:
-    void Clear() {
-        FVoci.reset();
-        FCount = 0;
-    }
+    void Clear();
     void Add(const QString& ASpotId, const QRectF& ABounds, bool AIsFree, bool AIsSelected);
     // The same for an id whose number TSlotIdAsNumberDict gave (above 0).
     void Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool AIsFree, bool AIsSelected);
@@ -534,6 +533,9 @@ private:
     // and a copy shares them until one of the two changes.
     std::shared_ptr<std::vector<TSlotPosition>> FVoci;
     int FCount = 0;
+    // Another number whenever a spot's place is put in or moved (never one another list had):
+    // two lists with the same number hold the same places.
+    uint64_t FLuoghi = 0;
 };
 
 // The arrival and departure pictures of the library, taken once.

@@ -609,8 +609,8 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
 INSTANTIATE_TEST_SUITE_P(UnaEDue, MappaDopoUnCambioInPosto_Frecce, testing::Values(1.0f, 2.0f));
 
 // The arrows a renderer keeps from frame to frame follow what they are found from: the same list
-// drawn on another day and back, another move selected, a move taken away by a save (the list's
-// version moves on), and the same state again. Each frame, on the renderer's own bitmap, lists the
+// drawn on another day and back, another zoom, another move selected, a move taken away by a save
+// (the list's version moves on), and the same state again. Each frame, on the renderer's own bitmap, lists the
 // arrows and the spots' places a new renderer lists and draws its pixels. At both scales.
 TEST_P(MappaDopoUnCambioInPosto_Frecce, TheArrowsKeptFollowTheDayTheSelectionAndAMoveTakenAway) {
     TDisegnaSpiaggia::ImpostaBande(8);
@@ -626,12 +626,15 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, TheArrowsKeptFollowTheDayTheSelectionAnd
         QString Salvata;  // a booking saved first, its moves hidden
         bool ConFrecce;   // some arrow is listed
         bool Altre;       // other arrows or places than the step before
+        int32_t Lato = 1400;  // the bitmap's largest side at the screen's scale (another: a zoom)
     };
     const TPasso passi[] = {
         {"the 10th", D(7, 10), QString(), QString(), true, true},
         {"the 11th", D(7, 11), QString(), QString(), true, true},
         {"the 9th", D(7, 9), QString(), QString(), true, true},
         {"the 10th again", D(7, 10), QString(), QString(), true, true},
+        {"zoomed out", D(7, 10), QString(), QString(), true, true, 1000},
+        {"zoomed in again", D(7, 10), QString(), QString(), true, true},
         {"a move selected", D(7, 10), kFrecciaDomani, QString(), true, true},
         {"the same again", D(7, 10), kFrecciaDomani, QString(), true, false},
         {"the selected move taken away", D(7, 10), kFrecciaDomani, kFrecciaDomani, true, true},
@@ -675,8 +678,14 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, TheArrowsKeptFollowTheDayTheSelectionAnd
     TDisegnaSpiaggia caldo;
     QImage bitmap;
     QStringList prima;
+    int32_t lato = passi[0].Lato;
     for (const TPasso& passo : passi) {
         SCOPED_TRACE(passo.Nome);
+        if (passo.Lato != lato) {
+            lato = passo.Lato;
+            TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(int32_t(float(lato) * scala));
+            bitmap = QImage();
+        }
         if (!passo.Salvata.isEmpty()) {
             lettura->FSalvata = lettura->Bookings()->Find(passo.Salvata)->DeepClone();
             for (TBooking_Spot_Displacement* m : lettura->FSalvata->SpotDisplacementList()->ToArray()) m->Hide = true;
