@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
@@ -342,7 +344,12 @@ int32_t TElencoDi_PosizioneSullaSpiaggia::SommaGG(bool a_includi_terminate, bool
 }
 
 int32_t TElencoDi_PosizioneSullaSpiaggia::SumUniqueDays(bool a_includi_terminate) const {
-    TDict_Date_Count days;
+    // The days of the ranges' union, counted from the ranges themselves: the lists of the day ask
+    // it of every booking they show, and a set of the days took an allocation for each.
+    constexpr size_t kInLinea = 8;
+    std::pair<int64_t, int64_t> inLinea[kInLinea];
+    std::vector<std::pair<int64_t, int64_t>> altri;
+    size_t n = 0;
     for (const auto& p : FList) {
         if (!p || p->IsDeleted()) continue;
         if (!a_includi_terminate && p->IsEliminato_o_Concluso_Controlla()) continue;
@@ -352,9 +359,28 @@ int32_t TElencoDi_PosizioneSullaSpiaggia::SumUniqueDays(bool a_includi_terminate
         if (from <= 0 && to <= 0) continue;
         if (from <= 0) from = to;
         if (to <= 0) to = from;
-        for (int64_t d = from; d <= to; ++d) days.DateInc(TDateTime(d));
+        if (from > to) continue;  // no day
+        if (n < kInLinea) {
+            inLinea[n++] = {from, to};
+        } else {
+            if (altri.empty()) altri.assign(inLinea, inLinea + kInLinea);
+            altri.emplace_back(from, to);
+            ++n;
+        }
     }
-    return days.GetUniqueDaysCount();
+    if (n == 0) return 0;
+    if (n == 1) return int32_t(inLinea[0].second - inLinea[0].first + 1);
+    std::pair<int64_t, int64_t>* r = altri.empty() ? inLinea : altri.data();
+    std::sort(r, r + n);
+    int64_t giorni = 0, inizio = r[0].first, fine = r[0].second;
+    for (size_t i = 1; i < n; ++i) {
+        if (r[i].first > fine + 1) {
+            giorni += fine - inizio + 1;
+            inizio = r[i].first;
+        }
+        fine = std::max(fine, r[i].second);
+    }
+    return int32_t(giorni + fine - inizio + 1);
 }
 
 int32_t TElencoDi_PosizioneSullaSpiaggia::SommaGG_APartireDa_SoloCellaId(TDateTime a_periodiDiOsservazione_Start_DateOf,

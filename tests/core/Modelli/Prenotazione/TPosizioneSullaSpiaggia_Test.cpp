@@ -89,6 +89,44 @@ TEST_F(PostiPrenotati, DaySumsCountCalendarDays) {
     EXPECT_EQ(days.GetUniqueDaysCount(), 2);
 }
 
+TEST_F(PostiPrenotati, UniqueDaysAreTheDaysOfTheRangesUnion) {
+    struct TRange {
+        int Da, A;  // July days, 0: no date
+    };
+    struct TCaso {
+        const char* Nome;
+        std::vector<TRange> Posti;
+        int Giorni;
+    };
+    const auto luglio = [](int a_giorno) { return a_giorno == 0 ? TDateTime(0) : D(7, a_giorno); };
+    const std::vector<TCaso> casi = {
+        {"none", {}, 0},
+        {"one range", {{3, 9}}, 7},
+        {"overlapping", {{1, 5}, {3, 8}}, 8},
+        {"adjacent", {{6, 8}, {1, 5}}, 8},
+        {"with a gap", {{1, 5}, {7, 8}}, 7},
+        {"contained", {{1, 10}, {3, 4}, {10, 10}}, 10},
+        {"reversed dates are no day", {{5, 3}}, 0},
+        {"reversed beside another", {{5, 3}, {1, 2}}, 2},
+        {"one end set is that day", {{0, 4}}, 1},
+        {"one end beside a range", {{4, 0}, {4, 6}}, 3},
+        {"no dates are no day", {{0, 0}, {2, 2}}, 1},
+        {"many single days", {{19, 19}, {1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {17, 17}, {2, 2}}, 11},
+        {"many ranges merging", {{20, 25}, {1, 2}, {2, 4}, {4, 6}, {6, 8}, {8, 10}, {10, 12}, {12, 14}, {14, 16}, {24, 30}}, 27},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TElencoDi_PosizioneSullaSpiaggia lista;
+        for (const TRange& r : c.Posti) lista.Add(prenotazione_test::Posto(u"{A1}", luglio(r.Da), luglio(r.A)));
+        EXPECT_EQ(lista.SumUniqueDays(true), c.Giorni);
+        EXPECT_EQ(lista.SommaGG(true, true), c.Giorni);
+        // A deleted spot adds no day.
+        lista.Add(prenotazione_test::Posto(u"{A2}", luglio(1), luglio(31)));
+        lista.List().back()->SetDelete(TBooking_Spot_DeleteReason::bsdr_EliminatoSuRichiestaUtente, 1);
+        EXPECT_EQ(lista.SumUniqueDays(true), c.Giorni);
+    }
+}
+
 TEST_F(PostiPrenotati, DaysFromTheObservedStartCountOnlyTheSpotsHoldingIt) {
     Aggiungi(u"{A1}", D(7, 1), D(7, 10));
     Aggiungi(u"{A1}", D(7, 12), D(7, 14));
