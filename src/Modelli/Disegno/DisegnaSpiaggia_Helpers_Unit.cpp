@@ -1540,6 +1540,65 @@ void TSpotDisplacement_DrawHelper::Draw(QPainter* ADestCanvas, bool AAltaQualita
     ADestCanvas->restore();
 }
 
+std::vector<QRect> TSpotDisplacement_DrawHelper::DevicePixels(bool AAltaQualita, bool AIsToday, int32_t ABmpIndex,
+                                                              const QPointF& AStartPoint, const QPointF& AEndPoint,
+                                                              double a_scala) {
+    // As Draw puts them down: the line's picture at (left, top), its shadow 2 pixels lower right,
+    // blurred r pixels along each side, the head and its shadow about the end.
+    uint32_t lineColor = 0;
+    const QImage* arrow = GetBitmap(AIsToday, ABmpIndex, lineColor);
+    const double left = std::min(AStartPoint.x(), AEndPoint.x()), top = std::min(AStartPoint.y(), AEndPoint.y());
+    const int w = std::max(1, int(std::max(AStartPoint.x(), AEndPoint.x()) - left));
+    const int h = std::max(1, int(std::max(AStartPoint.y(), AEndPoint.y()) - top));
+    const double lato = AAltaQualita ? 116 : 58;
+    const int r = std::max(1, std::min(w, h) / 24);
+    // From the line's middle: half the pen, a pixel of smoothing and one of rounding, the shadow's
+    // offset and blur, and one more.
+    const double m = (AAltaQualita ? 6 : 3) / 2.0 + 2 + 2 + r + 1;
+    const auto dispositivo = [a_scala](const QRectF& a_r) {
+        return QRect(QPoint(int(std::floor(a_r.left() * a_scala)) - 1, int(std::floor(a_r.top() * a_scala)) - 1),
+                     QPoint(int(std::ceil(a_r.right() * a_scala)), int(std::ceil(a_r.bottom() * a_scala))));
+    };
+    std::vector<QRect> rr;
+    // The line's and its shadow's pictures, which hold them.
+    const QRect limiti = dispositivo(QRectF(left - 1, top - 1, w + 4, h + 4));
+    // Strips across the longer side, 32 device pixels each, in steps of 4 pixels: side by side,
+    // never overlapping.
+    const bool lungoX = w >= h;
+    const int da = (lungoX ? limiti.left() : limiti.top()) & ~3, a = lungoX ? limiti.right() + 1 : limiti.bottom() + 1;
+    const double s0 = lungoX ? AStartPoint.x() : AStartPoint.y(), s1 = lungoX ? AEndPoint.x() : AEndPoint.y();
+    const double t0 = lungoX ? AStartPoint.y() : AStartPoint.x(), t1 = lungoX ? AEndPoint.y() : AEndPoint.x();
+    constexpr int kStriscia = 32;
+    for (int c = da; c < a; c += kStriscia) {
+        const double l0 = c / a_scala - m, l1 = (c + kStriscia) / a_scala + m;
+        double q0 = 0, q1 = 0;
+        if (s1 == s0) {
+            if (s0 < l0 || s0 > l1) continue;
+            q0 = std::min(t0, t1);
+            q1 = std::max(t0, t1);
+        } else {
+            double u0 = (l0 - s0) / (s1 - s0), u1 = (l1 - s0) / (s1 - s0);
+            if (u0 > u1) std::swap(u0, u1);
+            u0 = std::max(u0, 0.0);
+            u1 = std::min(u1, 1.0);
+            if (u0 > u1) continue;
+            q0 = std::min(t0 + u0 * (t1 - t0), t0 + u1 * (t1 - t0));
+            q1 = std::max(t0 + u0 * (t1 - t0), t0 + u1 * (t1 - t0));
+        }
+        const int e0 = int(std::floor((q0 - m) * a_scala)) - 1, e1 = int(std::ceil((q1 + m) * a_scala)) + 1;
+        QRect striscia = lungoX ? QRect(QPoint(c, e0), QPoint(c + kStriscia - 1, e1)) : QRect(QPoint(e0, c), QPoint(e1, c + kStriscia - 1));
+        striscia &= limiti;
+        if (!striscia.isEmpty()) rr.push_back(striscia);
+    }
+    QRectF testa(AEndPoint.x() - lato / 2, AEndPoint.y() - lato / 2, lato, lato);
+    if (arrow && !arrow->isNull()) {
+        const double d = std::hypot(double(arrow->width()), double(arrow->height())) / 2 + 2;
+        testa |= QRectF(AEndPoint.x() + 2 - d, AEndPoint.y() + 2 - d, 2 * d, 2 * d);
+    }
+    rr.push_back(dispositivo(testa.adjusted(-2, -2, 2, 2)));
+    return rr;
+}
+
 // -------------------------------------------------------------------------------------------------
 // Stay lengths and kinds
 

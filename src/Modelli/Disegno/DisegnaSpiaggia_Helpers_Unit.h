@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QStaticText>
 #include <QString>
@@ -296,6 +297,11 @@ struct TSpotDisplacement_DrawHelper {
     static std::unique_ptr<QImage> RotateBitmap_AngleDeg(const QImage* ASourceBmp, float AAngleDeg);
     static void Draw(QPainter* ADestCanvas, bool AAltaQualita, bool AIsSelected, bool AIsToday, int32_t ABmpIndex,
                      const QPointF& AStartPoint, const QPointF& AEndPoint, float& AAngleDeg);
+    // Device rectangles (a_scala device pixels to a pixel) that hold every pixel Draw may paint of
+    // that arrow: strips along its line, side by side, and one about its head; far less than its
+    // bounds when it runs aslant.
+    static std::vector<QRect> DevicePixels(bool AAltaQualita, bool AIsToday, int32_t ABmpIndex, const QPointF& AStartPoint,
+                                           const QPointF& AEndPoint, double a_scala);
 };
 
 // Puts a picture down at a place as QPainter::drawImage(a_at, a_image) does. On a bitmap at one

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
@@ -362,6 +364,62 @@ TEST(TSpotDisplacement_DrawHelper, EachArrowDrawsItsOwnLineAndShadowWhateverWasD
         if (i > 0) EXPECT_NE(sola, base);
         EXPECT_EQ(disegna(casi[0]), base);
     }
+}
+
+// Every pixel an arrow paints lies in the device rectangles given for it, at the screen's scale and
+// at twice it, whatever its slant and length; a long slanting one's rectangles cover less than half
+// of its bounds.
+TEST(TSpotDisplacement_DrawHelper, AnArrowPaintsOnlyWithinItsDevicePixels) {
+    struct TCaso {
+        const char* Nome;
+        QPointF Da, A;
+        bool Alta, Oggi;
+        int32_t Indice;
+    };
+    const TCaso casi[] = {
+        {"across", {40, 300}, {1100, 300}, false, true, 0},
+        {"down", {600, 40}, {600, 700}, false, true, 1},
+        {"up and left, high quality", {1000, 700}, {120, 90}, true, true, 0},
+        {"long and shallow", {30, 200.5}, {1150.25, 268.75}, false, true, 3},
+        {"steep", {400.5, 30}, {463.25, 720}, true, false, 0},
+        {"short", {500, 400}, {517, 391}, false, true, 4},
+        {"no length", {300, 300}, {300, 300}, false, true, 2},
+    };
+    // At twice the scale also with the pictures smoothed as they are scaled.
+    for (const auto& [scala, liscio] : {std::pair{1.0, false}, std::pair{2.0, false}, std::pair{2.0, true}})
+        for (const TCaso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.Nome << " at " << scala << (liscio ? ", smoothed" : ""));
+            QImage bmp(int(1200 * scala), int(760 * scala), QImage::Format_ARGB32_Premultiplied);
+            bmp.setDevicePixelRatio(scala);
+            bmp.fill(Qt::transparent);
+            {
+                QPainter p(&bmp);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, liscio);
+                float angolo = 0;
+                TSpotDisplacement_DrawHelper::Draw(&p, c.Alta, false, c.Oggi, c.Indice, c.Da, c.A, angolo);
+            }
+            const std::vector<QRect> dove = TSpotDisplacement_DrawHelper::DevicePixels(c.Alta, c.Oggi, c.Indice, c.Da, c.A, scala);
+            ASSERT_FALSE(dove.empty());
+            int fuori = 0, dipinti = 0;
+            QRect limiti;
+            for (int y = 0; y < bmp.height(); ++y) {
+                const auto* riga = reinterpret_cast<const QRgb*>(bmp.constScanLine(y));
+                for (int x = 0; x < bmp.width(); ++x) {
+                    if (qAlpha(riga[x]) == 0) continue;
+                    ++dipinti;
+                    limiti |= QRect(x, y, 1, 1);
+                    if (std::none_of(dove.begin(), dove.end(), [&](const QRect& r) { return r.contains(x, y); })) ++fuori;
+                }
+            }
+            EXPECT_GT(dipinti, 0);
+            EXPECT_EQ(fuori, 0);
+            if (std::string(c.Nome) == "long and shallow") {
+                int64_t area = 0;
+                for (const QRect& r : dove) area += int64_t(r.width()) * r.height();
+                EXPECT_LT(2 * area, int64_t(limiti.width()) * limiti.height());
+            }
+        }
 }
 
 TEST_F(DisegnaSpiaggiaTest, ShadowsAreBuiltOncePerIconSetAndKind) {
