@@ -169,7 +169,10 @@ int32_t TElenchiDelGiorno_Indice::TGruppi::Trova(const QString& a_cellaId, size_
     for (size_t i = a_hash & maschera;; i = (i + 1) & maschera) {
         const TSlot& s = Slot[i];
         if (s.Gruppo < 0) return -1;
-        if (s.Hash == a_hash && *Id[size_t(s.Gruppo)] == a_cellaId) return s.Gruppo;
+        if (s.Hash == a_hash && s.Lunghezza == a_cellaId.size() &&
+            (s.Dati == reinterpret_cast<const char16_t*>(a_cellaId.constData()) ||
+             QStringView(s.Dati, s.Lunghezza) == QStringView(a_cellaId)))
+            return s.Gruppo;
     }
 }
 
@@ -313,7 +316,7 @@ void TElenchiDelGiorno_Indice::Costruisci() {
                     const size_t maschera = t.Slot.size() - 1;
                     size_t i = h & maschera;
                     while (t.Slot[i].Gruppo >= 0) i = (i + 1) & maschera;
-                    t.Slot[i] = TSlot{h, g};
+                    t.Slot[i] = TSlot{h, reinterpret_cast<const char16_t*>(p->CellaId->constData()), int32_t(p->CellaId->size()), g};
                 }
                 // A second booked spot on the same spot finds its booking last in the group.
                 if (ultima[size_t(g)] == v.Po) continue;

@@ -51,13 +51,18 @@ private:
     // compares the id's text only where the hashes match (every spot of a beach is asked, most
     // of them holding no booking; a table keyed by the text compared it at every probe). The
     // groups are split by the hashes' top bits in tables of their own, made side by side.
+    // A slot holds where the id's characters lie and how many they are, so that a probe reads no
+    // booking: an id sharing its characters with the one asked (a read season's spot ids are the
+    // topology's own texts) matches without comparing them.
     struct TSlot {
         size_t Hash = 0;
+        const char16_t* Dati = nullptr;
+        int32_t Lunghezza = 0;
         int32_t Gruppo = -1;  // -1: a free slot
     };
     struct TGruppi {
         std::vector<TSlot> Slot;
-        std::vector<const QString*> Id;  // the id in the group's first booked spot
+        std::vector<const QString*> Id;  // the id in the group's first booked spot (its characters in the slot)
         // Every group's bookings one group after the other: group g is Prenotazioni from
         // Inizio[g] to Inizio[g + 1].
         std::vector<uint32_t> Inizio;
