@@ -481,6 +481,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
         // Background, sectors and spots in bands; what lies over every spot here, after them.
         DisegnaABande(*image, pulisci, pulisci || copre);
+        FBandeInMano = 0;
         turno.unlock();
         FSpotDisplacement_DrawList.reset();
         DisegnaFrecceSulleBande(p);
@@ -570,6 +571,9 @@ struct TDisegnaSpiaggia::TIngressi {
 // An arrow as the window is told of it, and where it is painted.
 struct TDisegnaSpiaggia::TFreccia : TSpotDisplacement_Draw_Item {
     QRect Dispositivo;  // its line, head and shadows, with a margin for their soft edges
+    // Within those, the device rectangles that hold every pixel it paints (strips along its line
+    // and one about its head): what must lie under it drawn anew when it is drawn again.
+    std::vector<QRect> Impronta;
     // Two arrows are drawn alike when every number they are drawn from is the very same.
     bool Uguale(const TFreccia& o) const {
         const auto punto = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
@@ -600,9 +604,9 @@ struct TDisegnaSpiaggia::TFreccia : TSpotDisplacement_Draw_Item {
             }
         std::vector<QRect> diverse;
         for (size_t i = 0; i < a_prima.size(); ++i)
-            if (!ordine || coppia[i] < 0) diverse.push_back(a_prima[i].Dispositivo);
+            if (!ordine || coppia[i] < 0) diverse.insert(diverse.end(), a_prima[i].Impronta.begin(), a_prima[i].Impronta.end());
         for (size_t j = 0; j < a_dopo.size(); ++j)
-            if (!ordine || !presa[j]) diverse.push_back(a_dopo[j].Dispositivo);
+            if (!ordine || !presa[j]) diverse.insert(diverse.end(), a_dopo[j].Impronta.begin(), a_dopo[j].Impronta.end());
         return diverse;
     }
 };
@@ -776,6 +780,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     const int w = a_bitmap.width(), h = a_bitmap.height();
     const double scala = a_bitmap.devicePixelRatio();
     const int bande = BandeVolute(h);
+    FBandeInMano = bande;
     // A beach's picture is loaded here, not by the bands.
     if (!FSpiaggia->ImmagineDiSfondoPercorsoENome.isEmpty() && !FSpiaggia->ImmagineDiSfondo_BitmapEsiste())
         (void)const_cast<TSpiaggia*>(FSpiaggia)->ImmagineDiSfondo_Carica();
@@ -1142,30 +1147,36 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         for (bool ancora = !frecce.empty(); ancora;) {
             ancora = false;
             for (const TFreccia& f : frecce) {
-                const QRect d = f.Dispositivo & tutta;
                 bool tocca = false;
-                for (int b = 0; b < bande && !tocca && !d.isEmpty(); ++b) {
-                    if (!d.intersects(B.Banda(b))) continue;
-                    tocca = intera[size_t(b)] != 0;
-                    for (const QRect& r : rettangoli[size_t(b)]) tocca = tocca || r.intersects(d);
+                for (const QRect& q : f.Impronta) {
+                    const QRect d = q & tutta;
+                    for (int b = 0; b < bande && !tocca && !d.isEmpty(); ++b) {
+                        if (!d.intersects(B.Banda(b))) continue;
+                        tocca = intera[size_t(b)] != 0;
+                        for (const QRect& r : rettangoli[size_t(b)]) tocca = tocca || r.intersects(d);
+                    }
                 }
                 if (!tocca) continue;
-                const QRect r = inQuattro(d);
-                for (int b = 0; b < bande; ++b) {
-                    if (intera[size_t(b)]) continue;
-                    const QRect pezzo = r & B.Banda(b);
-                    if (pezzo.isEmpty()) continue;
-                    auto& rr = rettangoli[size_t(b)];
-                    if (!inRettangoli) {
-                        intera[size_t(b)] = 1;
+                for (const QRect& q : f.Impronta) {
+                    const QRect d = q & tutta;
+                    if (d.isEmpty()) continue;
+                    const QRect r = inQuattro(d);
+                    for (int b = 0; b < bande; ++b) {
+                        if (intera[size_t(b)]) continue;
+                        const QRect pezzo = r & B.Banda(b);
+                        if (pezzo.isEmpty()) continue;
+                        auto& rr = rettangoli[size_t(b)];
+                        if (!inRettangoli) {
+                            intera[size_t(b)] = 1;
+                            ancora = true;
+                            continue;
+                        }
+                        if (std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); })) continue;
+                        rr.push_back(pezzo);
+                        unisci(rr);
+                        if (piena(b, rr)) intera[size_t(b)] = 1;
                         ancora = true;
-                        continue;
                     }
-                    if (std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); })) continue;
-                    rr.push_back(pezzo);
-                    unisci(rr);
-                    if (piena(b, rr)) intera[size_t(b)] = 1;
-                    ancora = true;
                 }
             }
         }
@@ -1312,25 +1323,28 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             ancora = false;
             const auto intero = [&](int b) { return daRifare[size_t(b)] || (daDisegnare[size_t(b)] && intera[size_t(b)]); };
             for (const TFreccia& f : B.FrecceTrovate) {
-                const QRect d = f.Dispositivo & QRect(0, 0, w, h);
                 bool tocca = false, dentro = true;
-                for (int b = 0; b < bande && !d.isEmpty(); ++b) {
-                    const QRect pezzo = d & B.Banda(b);
-                    if (pezzo.isEmpty()) continue;
-                    if (intero(b)) {
-                        tocca = true;
-                        continue;
+                for (const QRect& q : f.Impronta) {
+                    const QRect d = q & QRect(0, 0, w, h);
+                    for (int b = 0; b < bande && !d.isEmpty(); ++b) {
+                        const QRect pezzo = d & B.Banda(b);
+                        if (pezzo.isEmpty()) continue;
+                        if (intero(b)) {
+                            tocca = true;
+                            continue;
+                        }
+                        const auto& rr = rettangoli[size_t(b)];
+                        tocca = tocca || std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.intersects(pezzo); });
+                        dentro = dentro && std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); });
                     }
-                    const auto& rr = rettangoli[size_t(b)];
-                    tocca = tocca || std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.intersects(pezzo); });
-                    dentro = dentro && std::any_of(rr.begin(), rr.end(), [&](const QRect& x) { return x.contains(pezzo); });
                 }
                 if (!tocca || dentro) continue;
-                for (int b = 0; b < bande; ++b)
-                    if (!intero(b) && d.intersects(B.Banda(b))) {
-                        daRifare[size_t(b)] = 1;
-                        ancora = true;
-                    }
+                for (const QRect& q : f.Impronta)
+                    for (int b = 0; b < bande; ++b)
+                        if (!intero(b) && q.intersects(B.Banda(b)) && !daRifare[size_t(b)]) {
+                            daRifare[size_t(b)] = 1;
+                            ancora = true;
+                        }
             }
         }
     std::vector<int> rifare;
@@ -1367,6 +1381,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         B.UltimoCompleto = true;
         B.DisegniInteri = FDisegniInteri;
     }
+    // A frame drawn whole finds the day's arrows between its places while the bands' threads are
+    // still its own (a partial one found them above).
+    if (FDraw_SpotDisplacements && !B.SoloRidisegnati) (void)FrecceDelGiorno(*FSlotPositionList, scala);
     return true;
 }
 
@@ -2429,8 +2446,26 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
     const double lato = FAltaQualita ? 116 : 58;
     int32_t k = 0;
     const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
-    for (const auto& booking : FBookingList_Weak->List()) {
-        // Most bookings have no moves: that is asked first.
+    const auto& lista = FBookingList_Weak->List();
+    // Most bookings have no moves: those that have are found first, in parts on the bands' threads
+    // while this drawing holds them (one look into each of tens of thousands of bookings).
+    std::vector<char> conMosse;
+    constexpr size_t kPerParte = 4096;
+    if (FBandeInMano >= 2 && lista.size() >= 2 * kPerParte) {
+        conMosse.assign(lista.size(), 0);
+        const size_t parti = (lista.size() + kPerParte - 1) / kPerParte;
+        std::atomic<size_t> prossima{0};
+        std::vector<int> tutte;
+        for (int b = 0; b < FBandeInMano; ++b) tutte.push_back(b);
+        TOperaiDelleBande::Istanza().Esegui(tutte, [&](int) {
+            for (size_t p; (p = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;)
+                for (size_t i = p * kPerParte, fine = std::min(lista.size(), i + kPerParte); i < fine; ++i)
+                    conMosse[i] = lista[i]->SpotDisplacementList_GetCount() > 0 ? 1 : 0;
+        });
+    }
+    for (size_t i = 0; i < lista.size(); ++i) {
+        if (!conMosse.empty() && !conMosse[i]) continue;
+        const auto& booking = lista[i];
         if (booking->SpotDisplacementList_GetCount() <= 0) continue;
         const TPOTipo_Enum stato = booking->Stato();
         if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
@@ -2494,6 +2529,7 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
             r.adjust(-2, -2, 2, 2);
             f.Dispositivo = QRect(QPoint(int(std::floor(r.left() * a_scala)), int(std::floor(r.top() * a_scala))),
                                   QPoint(int(std::ceil(r.right() * a_scala)) - 1, int(std::ceil(r.bottom() * a_scala)) - 1));
+            f.Impronta = TSpotDisplacement_DrawHelper::DevicePixels(FAltaQualita, f.IsToday, f.ArrowBitmapIndex, start, end, a_scala);
             frecce.push_back(std::move(f));
         }
         if (drawnToday) k = (k + 1) % 5;
@@ -2552,20 +2588,25 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamen
     const QRect tutta = bitmap ? QRect(0, 0, bitmap->width(), bitmap->height()) : QRect();
     p.save();
     for (const TFreccia& f : frecce) {
-        const QRect d = f.Dispositivo & tutta;
-        int64_t dentro = 0;
-        bool tocca = false;
-        for (const QRect& r : *a_soloQui) {
-            const QRect x = r & d;
-            tocca = tocca || !x.isEmpty();
-            dentro += int64_t(x.width()) * x.height();
+        // Every rectangle of the pixels it paints lies in those drawn again (which do not overlap).
+        bool tocca = false, intera = true;
+        for (const QRect& q : f.Impronta) {
+            const QRect d = q & tutta;
+            int64_t dentro = 0;
+            for (const QRect& r : *a_soloQui) {
+                const QRect x = r & d;
+                tocca = tocca || !x.isEmpty();
+                dentro += int64_t(x.width()) * x.height();
+            }
+            intera = intera && dentro == int64_t(d.width()) * d.height();
         }
         if (!tocca) continue;
-        if (dentro == int64_t(d.width()) * d.height()) {
+        if (intera) {
             p.setClipping(false);
             disegna(f);
             continue;
         }
+        const QRect d = f.Dispositivo & tutta;
         for (const QRect& r : *a_soloQui) {
             if (!r.intersects(d)) continue;
             p.setClipRect(QRectF(r.left() / scala, r.top() / scala, r.width() / scala, r.height() / scala));

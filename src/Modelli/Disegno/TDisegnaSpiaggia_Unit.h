@@ -190,6 +190,8 @@ private:
     // the scale and the spots' places stay (a walk over every booking otherwise, each frame).
     struct TFrecceTenute;
     std::unique_ptr<TFrecceTenute> FFrecceTenute;
+    // The bands' threads this drawing holds (0: none), which may also look for the day's arrows.
+    int FBandeInMano = 0;
     const std::vector<TFreccia>& FrecceDelGiorno(const TSlotPositionList& a_posizioni, double a_scala);
     // Every arrow is listed; with a_soloQui (device rectangles that do not overlap) only those
     // pixels are painted, each as a drawing of every arrow would paint it. a_trovate: the arrows
