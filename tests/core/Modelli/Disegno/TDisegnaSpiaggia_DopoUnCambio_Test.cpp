@@ -468,10 +468,11 @@ void SpostaDopoUnCambio(TPrenotazione& b, int a_da, int a_a, TDateTime a_lasciat
 }
 
 const QString kFrecciaOggi = u"{FRECCIA OGGI}"_s, kFrecciaDomani = u"{FRECCIA DOMANI}"_s, kFrecciaAnnullata = u"{FRECCIA VIA}"_s,
-              kFrecciaSopra = u"{FRECCIA SOPRA}"_s;
+              kFrecciaSopra = u"{FRECCIA SOPRA}"_s, kAccantoAllaDiagonale = u"{ACCANTO}"_s;
 
 // The July of bookings with four moves seen on 10 July: three that day's (one across the sectors,
-// one over the changed booking's spot), one overnight to the 11th.
+// one over the changed booking's spot), one overnight to the 11th; and a booking on the spot whose
+// corner the slanting move of that day passes by halfway.
 std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
     auto list = PrenotazioniDopoUnCambio();
     struct TMossa {
@@ -486,6 +487,9 @@ std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
         SpostaDopoUnCambio(*b, m.Da, m.A, m.Lasciato, m.Preso);
         list->Add(std::move(b));
     }
+    auto accanto = PrenotazioneDopoUnCambio(kAccantoAllaDiagonale, D(7, 8), D(7, 12), 5);
+    accanto->OspiteNome = u"Accanto"_s;
+    list->Add(std::move(accanto));
     return list;
 }
 
@@ -525,6 +529,9 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
         {"cancellation taking an arrow away", kFrecciaAnnullata,
          [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, QString(), true},
         {"another arrow selected", QString(), nullptr, kFrecciaDomani, true},
+        // Drawn again beside the middle of a slanting arrow, away from its ends.
+        {"cancellation beside a slanting arrow's middle", kAccantoAllaDiagonale,
+         [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, QString(), false},
     };
     struct TVisto {
         QImage Bitmap;
