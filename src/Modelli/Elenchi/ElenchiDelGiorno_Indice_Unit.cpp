@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -135,6 +136,32 @@ void TOrdineDeiNomi::Aggiungi(const std::vector<QString>& a_testi) {
     for (size_t i = 0; i < m; ++i) PerTesto.insert(QString(a_testi[i].constData(), a_testi[i].size()), nome[i]);
 }
 
+// A spot id's hash for the groups' tables, only ever compared with another of this function:
+// every spot of a beach is asked by two lists, and the general string hash took several times
+// as long over an id's forty characters. Eight bytes at a time, then mixed so that both the low
+// bits (the slot) and the top bits (the table) vary.
+size_t HashDelPosto(const QString& a_id) {
+    const auto mescola = [](uint64_t a_x) {
+        a_x ^= a_x >> 30;
+        a_x *= 0xBF58476D1CE4E5B9ull;
+        a_x ^= a_x >> 27;
+        a_x *= 0x94D049BB133111EBull;
+        return a_x ^ (a_x >> 31);
+    };
+    const char16_t* c = reinterpret_cast<const char16_t*>(a_id.constData());
+    size_t n = size_t(a_id.size());
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ uint64_t(n);
+    for (; n >= 4; n -= 4, c += 4) {
+        uint64_t w;
+        std::memcpy(&w, c, sizeof w);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= uint64_t(c[i]) << (16 * i);
+    return size_t(mescola(h ^ w));
+}
+
 // A chosen booking as the name order and the grouping read it, taken in one visit.
 struct TScelta {
     const TPrenotazione* Po;
@@ -226,7 +253,7 @@ void TElenchiDelGiorno_Indice::Costruisci() {
             for (const auto& p : po->PosizioniSullaSpiaggia()->List())
                 // An active booked spot only, as the booking's own test of holding a spot.
                 if (p && p->Stato == TPosizioneNellaPO_StatoEnum::pnpo_s_NonSpecificato)
-                    miei.push_back({&p->CellaId, qHash(p->CellaId, size_t(0))});
+                    miei.push_back({&p->CellaId, HashDelPosto(p->CellaId)});
             mie.push_back({po, nome, po->DataOraDa(), po->DataOraA(), po->Stato(), uint32_t(a_k), primo,
                            uint32_t(miei.size()) - primo});
         }
@@ -334,7 +361,7 @@ void TElenchiDelGiorno_Indice::Costruisci() {
 }
 
 std::span<const TPrenotazione* const> TElenchiDelGiorno_Indice::DelPosto(const QString& a_cellaId) const {
-    const size_t h = qHash(a_cellaId, size_t(0));
+    const size_t h = HashDelPosto(a_cellaId);
     const TGruppi& t = FTabelle[Tabella(h)];
     const int32_t g = t.Trova(a_cellaId, h);
     if (g < 0) return {};
