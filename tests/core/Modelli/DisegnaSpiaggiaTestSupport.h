@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QLocale>
 #include <QRectF>
+#include <QStringList>
 #include <memory>
 
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Foundation/Currency_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
@@ -34,6 +36,26 @@ inline QString PosizioneDelPosto(const TDisegnaSpiaggia& a_renderer, const QStri
         .arg(p->Bounds.height())
         .arg(p->IsFree)
         .arg(p->IsSelected);
+}
+
+// The arrows of the renderer's last drawing, one line each, taken from it (none when it drew none).
+inline QStringList FrecceDelDisegno(TDisegnaSpiaggia& a_renderer) {
+    QStringList out;
+    if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
+        for (const auto& f : frecce->Items())
+            out << QStringLiteral("%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11 %12")
+                       .arg(f->BookingId)
+                       .arg(f->SpotDispNum)
+                       .arg(f->StartSlotId, f->EndSlotId)
+                       .arg(f->StartPoint.x())
+                       .arg(f->StartPoint.y())
+                       .arg(f->EndPoint.x())
+                       .arg(f->EndPoint.y())
+                       .arg(f->Angle)
+                       .arg(f->IsSelected)
+                       .arg(f->ArrowBitmapIndex)
+                       .arg(f->IsToday);
+    return out;
 }
 
 // A spot of a x b metres at (x, y) metres.

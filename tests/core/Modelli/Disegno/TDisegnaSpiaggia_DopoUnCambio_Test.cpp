@@ -541,18 +541,7 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
         TVisto v{a_bitmap.copy(), {}, {}};
         for (int n = 0; n < 24; ++n)
             if (const QString p = disegno_test::PosizioneDelPosto(a_renderer, IdPosto(n)); !p.isEmpty()) v.Posizioni << p;
-        if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
-            for (const auto& f : frecce->Items())
-                v.Frecce << u"%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11"_s.arg(f->BookingId)
-                                .arg(f->SpotDispNum)
-                                .arg(f->StartSlotId, f->EndSlotId)
-                                .arg(f->StartPoint.x())
-                                .arg(f->StartPoint.y())
-                                .arg(f->EndPoint.x())
-                                .arg(f->EndPoint.y())
-                                .arg(f->Angle)
-                                .arg(f->IsSelected)
-                                .arg(f->ArrowBitmapIndex);
+        v.Frecce = disegno_test::FrecceDelDisegno(a_renderer);
         return v;
     };
     for (const TCaso& c : casi) {
@@ -667,19 +656,7 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, TheArrowsKeptFollowTheDayTheSelectionAnd
                                                &a_bitmap, lettura->GiorniLiberi()));
         QStringList visto;
         for (int n = 0; n < 24; ++n) visto << disegno_test::PosizioneDelPosto(a_renderer, IdPosto(n));
-        if (const auto frecce = a_renderer.SpotDisplacement_DrawList_GetTakeOwnership())
-            for (const auto& f : frecce->Items())
-                visto << u"%1 %2 %3>%4 (%5,%6)-(%7,%8) %9 %10 %11 %12"_s.arg(f->BookingId)
-                             .arg(f->SpotDispNum)
-                             .arg(f->StartSlotId, f->EndSlotId)
-                             .arg(f->StartPoint.x())
-                             .arg(f->StartPoint.y())
-                             .arg(f->EndPoint.x())
-                             .arg(f->EndPoint.y())
-                             .arg(f->Angle)
-                             .arg(f->IsSelected)
-                             .arg(f->ArrowBitmapIndex)
-                             .arg(f->IsToday);
+        visto << disegno_test::FrecceDelDisegno(a_renderer);
         return visto;
     };
     TDisegnaSpiaggia caldo;
