@@ -1732,6 +1732,11 @@ void TSlotPositionList::Add(const QString& ASpotId, const QRectF& ABounds, bool 
 }
 
 namespace {
+// Exactly (QRectF's own == is fuzzy).
+bool StessoRettangolo(const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 uint64_t NuoviLuoghi() {
     static std::atomic<uint64_t> ultimi{0};
     return ultimi.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -1760,10 +1765,7 @@ void TSlotPositionList::Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool A
     TSlotPosition& voce = voci[size_t(ASpotId_AsInt) - 1];
     const bool nuova = voce.SlotId_AsNumber == 0;
     if (nuova) ++FCount;
-    // Exactly (QRectF's own == is fuzzy).
-    if (nuova || voce.Bounds.x() != ABounds.x() || voce.Bounds.y() != ABounds.y() || voce.Bounds.width() != ABounds.width() ||
-        voce.Bounds.height() != ABounds.height())
-        FLuoghi = NuoviLuoghi();
+    if (nuova || !StessoRettangolo(voce.Bounds, ABounds)) FLuoghi = NuoviLuoghi();
     voce = TSlotPosition{ASpotId_AsInt, ABounds, AIsFree, AIsSelected};
 }
 
@@ -1781,10 +1783,7 @@ bool TSlotPositionList::StessePosizioni(const TSlotPositionList& a_altra) const 
         const TSlotPosition* a = FVoci && i < FVoci->size() ? &(*FVoci)[i] : nullptr;
         const TSlotPosition* b = a_altra.FVoci && i < a_altra.FVoci->size() ? &(*a_altra.FVoci)[i] : nullptr;
         const bool haA = a && a->SlotId_AsNumber != 0, haB = b && b->SlotId_AsNumber != 0;
-        // Exactly (QRectF's own == is fuzzy).
-        if (haA != haB || (haA && (a->SlotId_AsNumber != b->SlotId_AsNumber || a->Bounds.x() != b->Bounds.x() ||
-                                   a->Bounds.y() != b->Bounds.y() || a->Bounds.width() != b->Bounds.width() ||
-                                   a->Bounds.height() != b->Bounds.height())))
+        if (haA != haB || (haA && (a->SlotId_AsNumber != b->SlotId_AsNumber || !StessoRettangolo(a->Bounds, b->Bounds))))
             return false;
     }
     return true;

@@ -679,9 +679,12 @@ struct TDisegnaSpiaggia::TBande {
     TSlotPositionList Posizioni;
     // By item, the spot whose place's number it last listed, and that number (a look-up by the
     // spot's id for each of tens of thousands of spots otherwise).
-    std::vector<const TCellaNelSettore*> NumeriCelle;
-    std::vector<QString> NumeriId;
-    std::vector<int32_t> Numeri;
+    struct TNumero {
+        const TCellaNelSettore* Cella = nullptr;
+        QString Id;
+        int32_t Numero = 0;
+    };
+    std::vector<TNumero> Numeri;
     // This frame drew only these device rectangles (whole bands among them): the arrows are
     // drawn again there alone.
     bool SoloRidisegnati = false;
@@ -1260,22 +1263,15 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     bool posizioniTenute = parziale && FSaveSlotPosition;
     for (size_t i = 0; i < n && posizioniTenute; ++i) posizioniTenute = !rivisti[i] || B.Esiti[i].Posizione;
     if (posizioniTenute) std::swap(*FSlotPositionList, B.Posizioni);
-    if (B.Numeri.size() != n) {
-        B.NumeriCelle.assign(n, nullptr);
-        B.NumeriId.assign(n, QString());
-        B.Numeri.assign(n, 0);
-    }
+    if (B.Numeri.size() != n) B.Numeri.assign(n, TBande::TNumero{});
     for (size_t i = 0; i < n; ++i) {
         const TEsito& e = B.Esiti[i];
         const TCellaNelSettore* c = B.Voci[i].Cella;
         if (e.Occupata) FQuickStats.CelleOccupate.append(c->CellaId);
         if (!e.Posizione || (posizioniTenute && !rivisti[i])) continue;
-        if (B.NumeriCelle[i] != c || B.NumeriId[i] != c->CellaId) {
-            B.NumeriCelle[i] = c;
-            B.NumeriId[i] = c->CellaId;
-            B.Numeri[i] = TSlotIdAsNumberDict::Instance()->Add(c->CellaId);
-        }
-        FSlotPositionList->Add(B.Numeri[i], e.R, e.Libera, e.Selezionata);
+        TBande::TNumero& numero = B.Numeri[i];
+        if (numero.Cella != c || numero.Id != c->CellaId) numero = {c, c->CellaId, TSlotIdAsNumberDict::Instance()->Add(c->CellaId)};
+        FSlotPositionList->Add(numero.Numero, e.R, e.Libera, e.Selezionata);
     }
 
     // A band reached by an item it did not draw is drawn again, with it; a band that drew only

@@ -316,7 +316,6 @@ void TElenchiDelGiorno_Indice::Costruisci() {
         size_t slot = 64;
         while (slot < attese * 2) slot *= 2;
         t.Slot.assign(slot, TSlot{});
-        t.Id.reserve(attese);
         struct TVoce {
             int32_t Gruppo;
             const TPrenotazione* Po;
@@ -335,9 +334,8 @@ void TElenchiDelGiorno_Indice::Costruisci() {
                 if (Tabella(h) != a_t) continue;
                 int32_t g = t.Trova(*p->CellaId, h);
                 if (g < 0) {
-                    if ((t.Id.size() + 1) * 2 > t.Slot.size()) t.Raddoppia();
-                    g = int32_t(t.Id.size());
-                    t.Id.push_back(p->CellaId);
+                    if ((quante.size() + 1) * 2 > t.Slot.size()) t.Raddoppia();
+                    g = int32_t(quante.size());
                     quante.push_back(0);
                     ultima.push_back(nullptr);
                     const size_t maschera = t.Slot.size() - 1;

@@ -62,7 +62,6 @@ private:
     };
     struct TGruppi {
         std::vector<TSlot> Slot;
-        std::vector<const QString*> Id;  // the id in the group's first booked spot (its characters in the slot)
         // Every group's bookings one group after the other: group g is Prenotazioni from
         // Inizio[g] to Inizio[g + 1].
         std::vector<uint32_t> Inizio;
