@@ -1,18 +1,20 @@
-// The main thread's next map frame after a peer's 1,000 changed bookings were merged into the
+// The main thread's next map frame after a peer's changed bookings (1,000, or 1 and 50) were merged into the
 // state on show, one day observed: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000.
-// Each iteration, untimed, the server's answer (the same 1,000 bookings, each moved to another
+// Each iteration, untimed, the server's answer (the same bookings, each moved to another
 // spot, the spots alternating between iterations) is parsed and merged as the queue thread does;
 // the frame after it on the window's own bitmap is the op, and the next frame of the same state
 // (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
 // floor. Beside them, for reference, the same state drawn whole, and the rows where the frame
 // after the merge (the changed spots' rectangles drawn again) differs from it: none. The changed bookings are spread
-// over the season (0) or all on the observed day (1). Beside them the beach window's own case, the
+// over the season (0) or all on the observed day (1). A merge of one booking or of fifty shows what a
+// frame after any merge costs beside one without, whatever its size. Beside them the beach window's own case, the
 // spot moves' arrows on (a dozen bookings moved on the observed day, none of them the peer's).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -156,7 +158,8 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     TScenaDopoUnaFusione& s = Scena(posti, a_frecce);
     const TPeriodoDiOsservazione_SingoloGiorno osservato(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
     s.Pubblica(osservato);
-    const std::vector<size_t>& quali = delGiorno ? s.DelGiorno : s.Sparse;
+    const std::vector<size_t>& tutte = delGiorno ? s.DelGiorno : s.Sparse;
+    const std::vector<size_t> quali(tutte.begin(), tutte.begin() + std::min<size_t>(size_t(state.range(2)), tutte.size()));
     const QString risposte[2] = {s.Risposta(quali, 0), s.Risposta(quali, 1)};
     auto info = BenchBeach_InfoDellaMappa(false);  // as the window shows one day
     info->FDraw_SpotDisplacements = a_frecce;
@@ -178,6 +181,7 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     bool ok = frame(false) && frame(true);
     const int inPostoPrima = drawer->CacheMappe_InPosto();
     double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0;
+    std::vector<double> ops, floors;
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -215,6 +219,8 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
         righeDiverse += righeDiverseTra(dopo, bmp);
         state.SetIterationTime(BenchSeconds(t0, t1));
         op += BenchSeconds(t0, t1);
+        ops.push_back(BenchSeconds(t0, t1));
+        floors.push_back(BenchSeconds(t1, t2));
         floor += BenchSeconds(t1, t2);
         intero += BenchSeconds(t2b, t3);
         ++n;
@@ -224,6 +230,15 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     if (unite != int32_t(quali.size())) state.SkipWithError("the changed bookings were not all merged");
     if (n == 0) return;
     state.counters["op_ms"] = op / double(n) * 1e3;
+    // The frames' middle values: the caches built whole again once after many merged bookings
+    // (their spot ids' table kept from growing) fall in one frame of a run.
+    const auto mediana = [](std::vector<double> a_v) {
+        std::sort(a_v.begin(), a_v.end());
+        return a_v.size() % 2 ? a_v[a_v.size() / 2] : (a_v[a_v.size() / 2 - 1] + a_v[a_v.size() / 2]) / 2;
+    };
+    state.counters["op_median_ms"] = mediana(ops) * 1e3;
+    state.counters["floor_median_ms"] = mediana(floors) * 1e3;
+    state.counters["median_ratio"] = mediana(floors) > 0 ? mediana(ops) / mediana(floors) : 0;
     state.counters["floor_ms"] = floor / double(n) * 1e3;
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
     state.counters["whole_frame_ms"] = intero / double(n) * 1e3;
@@ -249,9 +264,13 @@ void BM_MapAfterMerge_NextFrameArrows(benchmark::State& state) { MapAfterMerge(s
 
 using namespace MapAfterMerge_Bench_detail;
 
-// {spots, 0: the changes spread over the season / 1: all on the observed day}
+// {spots, 0: the changes spread over the season / 1: all on the observed day, bookings changed}
 static void MapAfterMerge_Casi(benchmark::internal::Benchmark* b) {
-    b->Args({3000, 0})->Args({3000, 1})->Args({20000, 0})->Args({20000, 1})->ArgNames({"spots", "day"});
+    for (const int64_t posti : {3000, 20000})
+        for (const int64_t giorno : {0, 1}) b->Args({posti, giorno, kCambiate});
+    for (const int64_t posti : {3000, 20000})
+        for (const int64_t cambiate : {1, 50}) b->Args({posti, 1, cambiate});
+    b->ArgNames({"spots", "day", "changed"});
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 }
 BENCHMARK(BM_MapAfterMerge_NextFrame)->Apply(MapAfterMerge_Casi);
