@@ -28,6 +28,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Data/TQBX_DbSchema_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 
@@ -985,7 +986,7 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
     using namespace TRepository_PO_detail;
     a_ok = false;
     if (!a_bookings || !a_args || MemoriaMappataPer(a_args) == 0) return false;
-    if (QThread::idealThreadCount() < 4) return false;
+    if (TInParti_Thread() < 4) return false;
     // The statement of the whole reading, walking the (end, start) index: each part walks its
     // own range of ends, so the parts one after the other give its rows in its order.
     static const QString kTesta = u"SELECT * FROM PO INDEXED BY po_a_da_idx WHERE "_s;

@@ -2,13 +2,25 @@
 
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <vector>
 
+namespace {
+std::atomic<int> g_thread{0};
+}  // namespace
+
+int TInParti_Thread() {
+    const int impostati = g_thread.load();
+    return impostati > 0 ? impostati : std::max(1, QThread::idealThreadCount());
+}
+
+void TInParti_ImpostaThread(int a_thread) { g_thread.store(std::max(0, a_thread)); }
+
 size_t TInParti_Quante(size_t a_n, size_t a_perParte, size_t a_massimo) {
     if (a_perParte == 0 || a_n < a_perParte * 2) return 1;
-    return std::max<size_t>(1, std::min({a_massimo, size_t(std::max(1, QThread::idealThreadCount())), a_n / a_perParte}));
+    return std::max<size_t>(1, std::min({a_massimo, size_t(TInParti_Thread()), a_n / a_perParte}));
 }
 
 void TInParti_Esegui(size_t a_parti, const std::function<void(size_t)>& a_parte) {

@@ -9,6 +9,11 @@
 // a_massimo nor than the processor's threads.
 size_t TInParti_Quante(size_t a_n, size_t a_perParte, size_t a_massimo = 4);
 
+// The processor's threads the parts are sized by: the machine's, or those set here (0: the
+// machine's again), so that a test runs the parted road on a machine of any size.
+int TInParti_Thread();
+void TInParti_ImpostaThread(int a_thread);
+
 // Runs a_parte(k) for every k below a_parti: part 0 on the calling thread, the others each on a
 // thread of its own; a part whose thread cannot be started runs here. Every thread is joined
 // before it returns, and then the first part that failed throws its failure.

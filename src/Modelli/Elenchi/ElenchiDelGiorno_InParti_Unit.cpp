@@ -1,6 +1,5 @@
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 
-#include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
@@ -109,7 +108,7 @@ void ElenchiDelGiorno_Affiancati(const std::vector<std::function<void()>>& a_ele
     TElenchiDelGiorno_Parti parti;
     parti.N = a_elenchi.size();
     parti.Quante = parti.N;
-    if (parti.Quante > 1 && (g_elenchiPartiMassime.load() == 1 || QThread::idealThreadCount() < 2 ||
+    if (parti.Quante > 1 && (g_elenchiPartiMassime.load() == 1 || TInParti_Thread() < 2 ||
                              !LePartiLeggonoComeIlChiamante()))
         parti.Quante = 1;
     ElenchiDelGiorno_Esegui(parti, [&](size_t, size_t a_da, size_t a_a) {

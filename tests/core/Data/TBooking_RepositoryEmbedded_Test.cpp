@@ -15,6 +15,7 @@
 #include "Data/AggiornaDatabase_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -435,7 +436,11 @@ std::vector<std::pair<QString, QString>> ReadAsOneStatement(TSQLiteConnection& a
 TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsOrder) {
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
-    const auto ripristina = qScopeGuard([] { TRepository_PO::ImpostaRighePerLeParti(40000); });
+    TInParti_ImpostaThread(4);                  // on a machine of any size
+    const auto ripristina = qScopeGuard([] {
+        TRepository_PO::ImpostaRighePerLeParti(40000);
+        TInParti_ImpostaThread(0);
+    });
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     ASSERT_TRUE(conn);
     conn->ExecSQL(u"BEGIN"_s);
@@ -506,6 +511,16 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
     bool ok = false;
     EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &season, &list, ok));
     EXPECT_EQ(list.Count(), 0);
+    // Fewer than four processor threads: a day too is read as one statement.
+    TInParti_ImpostaThread(3);
+    {
+        TDBRec_PO_SelectArgs day;
+        day.FDataOraDa = D(7, 10);
+        day.FDataOraA = D(7, 10) + 0.99999;
+        TElencoDi_Prenotazione dayList;
+        EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &dayList, ok));
+        EXPECT_EQ(dayList.Count(), 0);
+    }
 }
 
 // The parts are read in one state of the database: a writer that moves a stay out of the day
@@ -514,7 +529,11 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
 TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays) {
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
-    const auto ripristina = qScopeGuard([] { TRepository_PO::ImpostaRighePerLeParti(40000); });
+    TInParti_ImpostaThread(4);                  // on a machine of any size
+    const auto ripristina = qScopeGuard([] {
+        TRepository_PO::ImpostaRighePerLeParti(40000);
+        TInParti_ImpostaThread(0);
+    });
     constexpr int kCoppie = 30;
     {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();

@@ -47,4 +47,18 @@ TEST(TInParti, APartIsWorthTwiceItsItemsAndNoMoreThanTheMost) {
     EXPECT_LE(TInParti_Quante(1 << 20, 1024, 2), 2u);
 }
 
+// The processor's threads set bound the parts as the machine's do, whatever its size.
+TEST(TInParti, TheThreadsSetBoundThePartsUntilTheMachinesAreBack) {
+    const int macchina = TInParti_Thread();
+    TInParti_ImpostaThread(2);
+    EXPECT_EQ(TInParti_Thread(), 2);
+    EXPECT_EQ(TInParti_Quante(1 << 20, 1024, 8), 2u);
+    TInParti_ImpostaThread(8);
+    EXPECT_EQ(TInParti_Quante(1 << 20, 1024, 8), 8u);
+    EXPECT_EQ(TInParti_Quante(3 * 1024, 1024, 8), 3u);
+    TInParti_ImpostaThread(0);
+    EXPECT_EQ(TInParti_Thread(), macchina);
+    EXPECT_GE(macchina, 1);
+}
+
 }  // namespace TInParti_Test_detail

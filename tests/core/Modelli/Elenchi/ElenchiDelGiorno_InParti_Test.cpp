@@ -11,6 +11,7 @@
 #include <random>
 
 #include "../ElenchiDelGiorno_Fixture.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Modelli/Elenchi/BusySlot_Resources_Customer_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
@@ -123,9 +124,12 @@ protected:
     void SetUp() override {
         ElenchiTest::SetUp();
         AggiungiStagione(FList);
+        // Four parts on a machine of any size.
+        TInParti_ImpostaThread(4);
     }
     void TearDown() override {
         ElenchiDelGiorno_ImpostaParti(0, 0);
+        TInParti_ImpostaThread(0);
         ElenchiTest::TearDown();
     }
 };
