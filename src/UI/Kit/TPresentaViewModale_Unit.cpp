@@ -93,7 +93,9 @@ void TPresentaViewModale::Mostra2(QWidget* a_controlOfForm, QWidget* a_view, boo
     TKitControlHelper::AnimaPosizione(a_view, QPoint(0, 0), 200, QEasingCurve::OutSine);
     const QPointer<QWidget> view(a_view);
     TTimerOneShot::Start(220, FContesto.get(), [this, view] {
-        if (!view) return;
+        // A close asked while the sheet slid in has taken it over: stopping its slide out here
+        // would leave the sheet up for good.
+        if (!view || FChiusuraInCorso) return;
         // A loaded machine may not have drawn the slide's last step yet: the sheet ends in place.
         TKitControlHelper::FermaAnimazioni(view);
         view->move(0, 0);

@@ -80,6 +80,26 @@ TEST_F(PresentaTest, TheSheetSlidesInAndClosesOnItsOwnMessageOnly) {
     EXPECT_TRUE(Log->contains(u"Scheda:Free(in parent)"_s));
 }
 
+// A close asked before the slide in ended (a quick tap, a busy machine) slides the sheet out and
+// frees it all the same.
+TEST_F(PresentaTest, ACloseAskedWhileTheSheetSlidesInStillClosesIt) {
+    QPointer<TFrame_Registra> v = new TFrame_Registra(u"Svelta"_s, Log);
+    QList<Stato> stati;
+    QList<bool> risultati;
+    P.Mostra2(Finestra.get(), v, true, [&](Stato s) { stati.append(s); }, [&](bool r) { risultati.append(r); });
+    // Half way through the slide in: the slide out is still running when the slide in would end.
+    Attendi(100);
+    ASSERT_EQ(stati, QList<Stato>{Stato::pvms_AnimazioneDiIngresso_Avviata});
+    TViewMessage::SendClose(v->GetUniqueViewId(), true);
+    ASSERT_TRUE(AttendiFinche([&] { return v.isNull(); }, 5000));
+    EXPECT_EQ(risultati, QList<bool>{true});
+    EXPECT_EQ(stati, (QList<Stato>{Stato::pvms_AnimazioneDiIngresso_Avviata, Stato::pvms_AnimazioneDiUscita_Avviata,
+                                   Stato::pvms_AnimazioneDiUscita_Terminata, Stato::pvms_ViewDistrutta}));
+    // Nothing of the slide in comes back after it.
+    Attendi(300);
+    EXPECT_EQ(stati.size(), 4);
+}
+
 TEST_F(PresentaTest, WithFreeingOffTheViewOutlivesTheSheet) {
     auto* v = new TFrame_Registra(u"Tenuta"_s, Log);
     QPointer<TFrame_Registra> guard(v);
