@@ -41,6 +41,7 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
 #include "Foundation/LoadBitmapHelper_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
@@ -1736,17 +1737,12 @@ namespace {
 bool StessoRettangolo(const QRectF& a, const QRectF& b) {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
-
-uint64_t NuoviLuoghi() {
-    static std::atomic<uint64_t> ultimi{0};
-    return ultimi.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 }  // namespace
 
 void TSlotPositionList::Clear() {
     FVoci.reset();
     FCount = 0;
-    FLuoghi = NuoviLuoghi();
+    FLuoghi = Generazione_Nuova();
 }
 
 void TSlotPositionList::Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool AIsFree, bool AIsSelected) {
@@ -1765,7 +1761,7 @@ void TSlotPositionList::Add(int32_t ASpotId_AsInt, const QRectF& ABounds, bool A
     TSlotPosition& voce = voci[size_t(ASpotId_AsInt) - 1];
     const bool nuova = voce.SlotId_AsNumber == 0;
     if (nuova) ++FCount;
-    if (nuova || !StessoRettangolo(voce.Bounds, ABounds)) FLuoghi = NuoviLuoghi();
+    if (nuova || !StessoRettangolo(voce.Bounds, ABounds)) FLuoghi = Generazione_Nuova();
     voce = TSlotPosition{ASpotId_AsInt, ABounds, AIsFree, AIsSelected};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Foundation/Format_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -331,11 +332,6 @@ struct TTopologia::TPostiPerId {
     };
 
     static size_t HashDi(const QString& a_id) { return qHash(a_id, size_t(0)); }
-    static uint64_t NuovoNumero() {
-        static std::atomic<uint64_t> ultimo{0};
-        return ultimo.fetch_add(1, std::memory_order_relaxed) + 1;
-    }
-
     // Taken to fill the index again, and by a thread to take the newest filling.
     std::mutex Lock;
     std::shared_ptr<const TIndice> Indice;  // under Lock
@@ -451,7 +447,7 @@ bool TTopologia::TrovaCella(const QString& a_cellaId, TSpiaggia*& a_spiaggia, TS
     // The first match of the walk, also where an id is repeated.
     indice->Metti(a_cellaId, p, true);
     posti.Indice = std::move(indice);
-    posti.Numero.store(TPostiPerId::NuovoNumero(), std::memory_order_release);
+    posti.Numero.store(Generazione_Nuova(), std::memory_order_release);
     return rispondi(p, valido(p));
 }
 
