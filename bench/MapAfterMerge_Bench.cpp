@@ -1,32 +1,37 @@
-// The main thread's next map frame after a peer's changed bookings (1,000, or 1 and 50) were merged into the
-// state on show, one day observed: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000.
-// Each iteration, untimed, the server's answer (the same bookings, each moved to another
-// spot, the spots alternating between iterations) is parsed and merged as the queue thread does;
-// the frame after it on the window's own bitmap is the op, and the next frame of the same state
-// (the main thread's frame without a merge) the floor, in the same process; the ratio is op /
-// floor. Beside them, for reference, the same state drawn whole, and the rows where the frame
-// after the merge (the changed spots' rectangles drawn again) differs from it: none. The changed bookings are spread
-// over the season (0) or all on the observed day (1). A merge of one booking or of fifty shows what a
-// frame after any merge costs beside one without, whatever its size. Beside them the beach window's own case, the
-// spot moves' arrows on (a dozen bookings moved on the observed day, none of them the peer's).
+// The main thread's share of the map frame after a peer's changed bookings (1,000, or 1 and 50)
+// were merged into the state on show, one day observed: 3,000 spots with 20,000 bookings and
+// 20,000 spots with 100,000. Each iteration, untimed, the server's answer (the same bookings, each
+// moved to another spot, the spots alternating between iterations) is parsed and merged as the
+// queue thread does. The op is what the window's thread then does, as the beach window does it:
+// it gives the frame to the renderer's thread (which draws it meanwhile) and, once it is ready,
+// takes its bitmap and outcome. The floor is a frame without a merge as the window waits for it
+// (drawn on the renderer's thread under the window's locks), in the same process; the ratio is
+// op / floor. Beside them: how long after the merge the map is ready (map_ready_ms), the same
+// state drawn whole, and the rows where the frame after the merge differs from it: none. The
+// changed bookings are spread over the season (0) or all on the observed day (1). Beside them the
+// beach window's own case, the spot moves' arrows on (a dozen bookings moved on the observed day,
+// none of them the peer's).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <vector>
 
+#include "App/BeachView_DisegnoDellaMappa_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "BenchBeach_Support.h"
 #include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "App/BookingEventsParser_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TFiloDiLavoro_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
@@ -166,23 +171,40 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    TFiloDiLavoro& filo = GetBeachDrawerThread();
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-    std::recursive_mutex lockFinestra;
-    // As the window draws (under its reading lock), the bands of what changed; else the whole bitmap.
-    auto frame = [&](bool a_parziale) {
+    auto lockFinestra = std::make_shared<std::recursive_mutex>();
+    TBeachView_DisegnoDellaMappa mappa;
+    TSpiaggia_QuickStat_Class conti;
+    int frecce = 0;
+    // What the window does with a frame's outcome on its own thread.
+    const auto mostra = [&](TBeachView_Fotogramma& a_esito) {
+        if (a_esito.Frecce) frecce = a_esito.Frecce->Count();
+        ss->SpotDisplacement_DrawInfo_Set(std::move(a_esito.Frecce));
+        if (a_esito.Conti) conti.DeepCopy(a_esito.Conti.get());
+    };
+    double ultimoMs = 0;  // the drawing's own time in the last of those frames
+    // A frame the window waits for, as it draws after the operator's doing (under its reading lock
+    // and the bookings lock), on the renderer's thread; a_intero: every band drawn.
+    auto frame = [&](bool a_intero) {
         TBeachView_SharedState_Uso uso(ss, u"Bench Frame"_s);
-        std::lock_guard lk(lockFinestra);
+        std::lock_guard lk(*lockFinestra);
         TBeachView_ReadResult* res = uso.Result();
         std::lock_guard lock(res->BookingsLock());
-        if (!a_parziale) drawer->RidisegnaTutto();
-        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia,
-                                       &bmp, res->GiorniLiberi());
+        if (a_intero) filo.Esegui([&] { drawer->RidisegnaTutto(); });
+        TBeachView_Fotogramma esito;
+        const bool ok = mappa.Disegna(info.get(), res, s.Spiaggia, &bmp, info->FCfg->FColori, esito);
+        ultimoMs = esito.Ms;
+        mostra(esito);
+        return ok;
     };
-    bool ok = frame(false) && frame(true);
-    const int inPostoPrima = drawer->CacheMappe_InPosto();
-    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0;
+    bool ok = frame(true) && frame(false);
+    int inPostoPrima = 0;
+    filo.Esegui([&] { inPostoPrima = drawer->CacheMappe_InPosto(); });
+    double floorDisegno = 0;
+    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0;
     std::vector<double> ops, floors;
-    int64_t n = 0, righeCambiate = 0, righeDiverse = 0;
+    int64_t n = 0, righeCambiate = 0, righeDiverse = 0, rinunce = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
     const auto righeDiverseTra = [](const QImage& a, const QImage& b) {
@@ -192,6 +214,9 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
         return d;
     };
     QImage prima;
+    std::mutex fattoLock;
+    std::condition_variable fattoCv;
+    bool fatto = false;
     for (auto _ : state) {
         prima = bmp.copy();
         // Untimed: the peer's answer parsed and merged, as the queue thread does.
@@ -199,29 +224,70 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
             auto parsed = BookingEventsParserJSON_Crea(risposte[n % 2]);
             TBeachView_SharedState_Uso uso(ss, u"Bench Merge"_s);
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-            unite = rl ? rl->UnisciModificate(*parsed, &osservato, &lockFinestra) : 0;
+            unite = rl ? rl->UnisciModificate(*parsed, &osservato, lockFinestra.get()) : 0;
+        }
+        // The window's thread: the frame after the merge given to the renderer's thread, which
+        // draws it while the window goes on, then taken and shown once ready.
+        {
+            std::lock_guard lk(fattoLock);
+            fatto = false;
         }
         const auto t0 = TBenchClock::now();
-        ok = frame(true) && ok;
+        mappa.DisegnaDopoUnaFusione(info->CopiaPerDisegno(), s.Topologia, s.Spiaggia->Id, bmp, info->FCfg->FColori, lockFinestra,
+                                    [&] {
+                                        std::lock_guard lk(fattoLock);
+                                        fatto = true;
+                                        fattoCv.notify_all();
+                                    });
         const auto t1 = TBenchClock::now();
-        bande += drawer->BandeDelUltimoDisegno();
-        rettangoli += drawer->RettangoliDelUltimoDisegno();
-        cache += drawer->MsCacheMappeDelUltimoDisegno();
-        ok = frame(true) && ok;
+        {
+            std::unique_lock lk(fattoLock);
+            fattoCv.wait(lk, [&] { return fatto; });
+        }
+        const auto tPronta = TBenchClock::now();
+        TBeachView_Fotogramma esito;
+        const auto t1b = TBenchClock::now();
+        TBeachView_DisegnoDellaMappa::TPreso preso;
+        {
+            // As the window takes it: its own bitmap the only one it holds afterwards.
+            QImage presa = bmp;
+            preso = mappa.Prendi(presa, esito);
+            if (preso == TBeachView_DisegnoDellaMappa::TPreso::Fotogramma) {
+                bmp = std::move(presa);
+                mostra(esito);
+            }
+        }
+        const auto t1c = TBenchClock::now();
+        if (preso != TBeachView_DisegnoDellaMappa::TPreso::Fotogramma) {
+            ++rinunce;
+            ok = frame(false) && ok;
+        }
+        disegno += esito.Ms;
+        filo.Esegui([&] {
+            bande += drawer->BandeDelUltimoDisegno();
+            rettangoli += drawer->RettangoliDelUltimoDisegno();
+            cache += drawer->MsCacheMappeDelUltimoDisegno();
+        });
+        // A frame without a merge, as the window waits for it.
+        const auto t2a = TBenchClock::now();
+        ok = frame(false) && ok;
         const auto t2 = TBenchClock::now();
+        floorDisegno += ultimoMs;
         const QImage dopo = bmp.copy();
         const auto t2b = TBenchClock::now();
-        ok = frame(false) && ok;
+        ok = frame(true) && ok;
         const auto t3 = TBenchClock::now();
         // Untimed: what the merge changed on the map, and that the frame after it drew what a whole
         // frame draws.
         righeCambiate += righeDiverseTra(prima, dopo);
         righeDiverse += righeDiverseTra(dopo, bmp);
-        state.SetIterationTime(BenchSeconds(t0, t1));
-        op += BenchSeconds(t0, t1);
-        ops.push_back(BenchSeconds(t0, t1));
-        floors.push_back(BenchSeconds(t1, t2));
-        floor += BenchSeconds(t1, t2);
+        const double suFinestra = BenchSeconds(t0, t1) + BenchSeconds(t1b, t1c);
+        state.SetIterationTime(suFinestra);
+        op += suFinestra;
+        ops.push_back(suFinestra);
+        pronta += BenchSeconds(t0, tPronta);
+        floors.push_back(BenchSeconds(t2a, t2));
+        floor += BenchSeconds(t2a, t2);
         intero += BenchSeconds(t2b, t3);
         ++n;
     }
@@ -230,8 +296,6 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     if (unite != int32_t(quali.size())) state.SkipWithError("the changed bookings were not all merged");
     if (n == 0) return;
     state.counters["op_ms"] = op / double(n) * 1e3;
-    // The frames' middle values: the caches built whole again once after many merged bookings
-    // (their spot ids' table kept from growing) fall in one frame of a run.
     const auto mediana = [](std::vector<double> a_v) {
         std::sort(a_v.begin(), a_v.end());
         return a_v.size() % 2 ? a_v[a_v.size() / 2] : (a_v[a_v.size() / 2 - 1] + a_v[a_v.size() / 2]) / 2;
@@ -242,19 +306,29 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     state.counters["floor_ms"] = floor / double(n) * 1e3;
     state.counters["ratio"] = floor > 0 ? op / floor : 0;
     state.counters["whole_frame_ms"] = intero / double(n) * 1e3;
+    // From the merge's frame given to the renderer's thread to its bitmap ready: the map shows the
+    // merge that much later, the window meanwhile free.
+    state.counters["map_ready_ms"] = pronta / double(n) * 1e3;
+    // Of that, the drawing itself on the renderer's thread.
+    state.counters["drawing_ms"] = disegno / double(n);
+    // Frames after a merge that gave up (drawn by the window afterwards): none expected here.
+    state.counters["given_up"] = double(rinunce);
+    // Of the floor, the drawing itself on the renderer's thread.
+    state.counters["floor_drawing_ms"] = floorDisegno / double(n);
+    int inPosto = 0;
+    filo.Esegui([&] { inPosto = drawer->CacheMappe_InPosto(); });
     // Frames whose map caches took the merged bookings alone, rather than every booking again.
-    state.counters["caches_in_place"] = double(drawer->CacheMappe_InPosto() - inPostoPrima) / double(n);
+    state.counters["caches_in_place"] = double(inPosto - inPostoPrima) / double(n);
     state.counters["bands_drawn"] = bande / double(n);
     // The rectangles of the changed spots drawn again by the bands that were not drawn whole.
     state.counters["rects_drawn"] = rettangoli / double(n);
-    // Of the op, the map caches of bookings brought up to date with the merged bookings.
+    // Of the drawing, the map caches of bookings brought up to date with the merged bookings.
     state.counters["caches_update_ms"] = cache / double(n);
     state.counters["changed"] = double(unite);
     state.counters["rows_changed"] = double(righeCambiate) / double(n);
     // Rows where the frame after the merge differs from the whole frame of the same state: none.
     state.counters["rows_unlike_whole"] = double(righeDiverse) / double(n);
-    if (a_frecce)
-        if (const auto frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership()) state.counters["arrows"] = frecce->Count();
+    if (a_frecce) state.counters["arrows"] = frecce;
 }
 
 void BM_MapAfterMerge_NextFrame(benchmark::State& state) { MapAfterMerge(state, false); }

@@ -10,6 +10,7 @@
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Printing/PrintBitmap_Settings_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Foundation/TFiloDiLavoro_Unit.h"
 #include "Foundation/TCartellaTemporaneaPrivata_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
@@ -111,9 +112,12 @@ std::unique_ptr<QImage> TDisegnaSpiaggia_PerStampa::Disegna_ArriviEPartenze_PerS
             TDisegnaSpiaggia::PreparaBitmap(info, spiaggia, bitmap.get());
             if (bitmap->isNull()) return nullptr;  // the restorers run before the private info goes
             bitmap->fill(Qt::white);
-            TDisegnaSpiaggia* drawer = GetBeachDrawer();
-            drawer->SetQualiColori(info->FCfg->FColori);
-            ok = drawer->DisegnaSpiaggia(info, a_period, a_state, nullptr, spiaggia, bitmap.get());
+            // On the renderer's own thread, after the window's frames given to it before.
+            GetBeachDrawerThread().Esegui([&] {
+                TDisegnaSpiaggia* drawer = GetBeachDrawer();
+                drawer->SetQualiColori(info->FCfg->FColori);
+                ok = drawer->DisegnaSpiaggia(info, a_period, a_state, nullptr, spiaggia, bitmap.get());
+            });
         }  // the overrides are back from here
         privata.PrimaDiChiamareFree();
         if (!ok) return nullptr;

@@ -119,6 +119,40 @@ TDisegnaInfo::TDisegnaInfo()
 
 TDisegnaInfo::~TDisegnaInfo() { PrimaDiChiamareFree(); }
 
+std::unique_ptr<TDisegnaInfo> TDisegnaInfo::CopiaPerDisegno() const {
+    auto c = std::make_unique<TDisegnaInfo>();
+    if (FCfg) *c->FCfg = *FCfg;
+    else c->FCfg.reset();
+    if (FCelleSelezionate) c->FCelleSelezionate->Add(FCelleSelezionate->ToArray());
+    if (FConvertitoreMetriPixels) *c->FConvertitoreMetriPixels = *FConvertitoreMetriPixels;
+    else c->FConvertitoreMetriPixels.reset();
+    c->FDeselezionaCelleQuandoClickSuSfondo = FDeselezionaCelleQuandoClickSuSfondo;
+    c->FModalitaDiSelezioneCelle = FModalitaDiSelezioneCelle;
+    c->FMostraGrigliaEditazione = FMostraGrigliaEditazione;
+    c->FScaled = FScaled;
+    c->FDisegnaTesto_GGLiberi_SuCella = FDisegnaTesto_GGLiberi_SuCella;
+    c->FDisegnaTesto_GGLiberi_SuCella_Dict = FDisegnaTesto_GGLiberi_SuCella_Dict;
+    c->FDisegnaTesto_GGOccupati_SuCella_Dict = FDisegnaTesto_GGOccupati_SuCella_Dict;
+    c->FInModalitaEditazione = FInModalitaEditazione;
+    c->FSettoreId_InEditazione = FSettoreId_InEditazione;
+    c->FCellaId_InEditazione = FCellaId_InEditazione;
+    c->FDebug_Text = FDebug_Text;
+    c->FTitolo = FTitolo;
+    c->FDict_SpotId_Int_Use = FDict_SpotId_Int_Use;
+    c->FDict_SpotId_Int = FDict_SpotId_Int;
+    c->FDraw_SpotDisplacements = FDraw_SpotDisplacements;
+    c->FSpotDisplacement_Selected_BookingId = FSpotDisplacement_Selected_BookingId;
+    c->FSpotDisplacement_Selected_DispNum = FSpotDisplacement_Selected_DispNum;
+    c->FStaiDisegnandoPerStampare = FStaiDisegnandoPerStampare;
+    c->FStampa_AddToFontSize = FStampa_AddToFontSize;
+    c->FStampa_MultiplyToFontSize = FStampa_MultiplyToFontSize;
+    c->FBackgroundOpacity_IsValid = FBackgroundOpacity_IsValid;
+    c->FBackgroundOpacity = FBackgroundOpacity;
+    c->FPulisciBitmap = FPulisciBitmap;
+    c->FBitmapSoloDelRenderer = FBitmapSoloDelRenderer;
+    return c;
+}
+
 void TDisegnaInfo::PrimaDiChiamareFree() {
     FCelleSelezionate.reset();
     FConvertitoreMetriPixels.reset();

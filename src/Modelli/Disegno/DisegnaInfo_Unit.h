@@ -78,6 +78,10 @@ public:
     TDisegnaInfo& operator=(const TDisegnaInfo&) = delete;
 
     void PrimaDiChiamareFree();
+    // A copy for a drawing on another thread while this one may change: the options, the
+    // selection and the converter are its own; the free and busy days' dictionaries (not owned)
+    // are the same ones.
+    std::unique_ptr<TDisegnaInfo> CopiaPerDisegno() const;
     // Selection, spot moves and the selected move cleared.
     void Clear();
     void Dict_SpotId_Int_Clear();

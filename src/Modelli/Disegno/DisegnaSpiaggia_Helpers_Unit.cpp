@@ -978,6 +978,13 @@ void TTextLayoutCache::Crea(const TSpiaggia* /*a_spiaggia*/, const TDisegnaInfo*
     FFamiglia = famiglia;
 }
 
+void TTextLayoutCache::NuovoFilo() {
+    FLayouts.clear();
+    FFonts.clear();
+    FFontIdCorrente.clear();
+    FFontChiaveCorrente = 0;
+}
+
 double TTextLayoutCache::FontSize_SettoreNome() const { return std::max(FFontSize, 20.0); }
 
 namespace DisegnaSpiaggia_Helpers_Unit_detail {

@@ -225,6 +225,9 @@ public:
     double FontSize_SettoreNome() const;
 
     int LayoutCount() const { return int(FLayouts.size()); }
+    // Another thread draws from now on: the fonts and laid-out texts of the one before are let go
+    // (they keep that thread's font engines); the texts' pictures stay, they are only pixels.
+    void NuovoFilo();
     // The pictures of the texts drawn directly; the renderer keeps its discs there too.
     TDisegnaSpiaggia_Dipinti& Dipinti() { return FDipinti; }
     // Changes whenever the texts' size, font or scale change.

@@ -32,6 +32,7 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TFiloDiLavoro_Unit.h"
 #include "Foundation/HashDeiByte_Unit.h"
 #include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Occupazione/TCache_Unit.h"
@@ -439,6 +440,9 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
                                        const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas,
                                        const IDisegnaSpiaggia_GiorniLiberi* a_statoPO) {
     if (!a_info || !a_spiaggia || !a_canvas) return false;
+    const auto unoAllaVolta = UnDisegnoAllaVolta();
+    FChiaveDopoIlDisegno = 0;
+    SuQuestoFilo();
     auto* image = dynamic_cast<QImage*>(a_canvas);
     Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
 
@@ -504,11 +508,18 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     p.end();
     FCanvas = nullptr;
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
+    FChiaveDopoIlDisegno = image ? image->cacheKey() : 0;
     return true;
 }
 
 // -------------------------------------------------------------------------------------------------
 // Bands
+
+
+std::unique_lock<std::recursive_mutex> TDisegnaSpiaggia::UnDisegnoAllaVolta() {
+    static std::recursive_mutex lock;
+    return std::unique_lock<std::recursive_mutex>(lock);
+}
 
 
 void TDisegnaSpiaggia::ImpostaBande(int a_bande) { g_bande = a_bande; }
@@ -708,6 +719,29 @@ struct TDisegnaSpiaggia::TBande {
         return int(it - Confini.begin()) - 1;
     }
 };
+
+bool TDisegnaSpiaggia::ProseguiSu(const QImage& a_originale, QImage& a_copia) {
+    const auto unoAllaVolta = UnDisegnoAllaVolta();
+    const bool prosegue = FBande && FBande->UltimoCompleto && !a_originale.isNull() &&
+                          a_originale.cacheKey() == FChiaveDopoIlDisegno && a_copia.size() == a_originale.size();
+    (void)a_copia.bits();
+    if (!prosegue) return false;
+    FBande->Bitmap = a_copia.cacheKey() >> 32;
+    FChiaveDopoIlDisegno = a_copia.cacheKey();
+    return true;
+}
+
+void TDisegnaSpiaggia::SuQuestoFilo() {
+    if (FFilo == std::this_thread::get_id()) return;
+    // Drawn from another thread than the last drawing: its fonts and laid-out texts, and those of
+    // the band drawn on the caller's thread, are made again here.
+    if (FFilo != std::thread::id()) {
+        FCache->FTextLayouts->NuovoFilo();
+        if (FBande && !FBande->Renderer.empty() && FBande->Renderer.front())
+            FBande->Renderer.front()->FCache->FTextLayouts->NuovoFilo();
+    }
+    FFilo = std::this_thread::get_id();
+}
 
 struct TDisegnaSpiaggia::TLavoroBanda {
     const TDisegnaSpiaggia* Principale = nullptr;
@@ -2648,6 +2682,11 @@ std::unique_ptr<QImage> TDisegnaSpiaggia::CreaBitmap(const TSpiaggia* a_spiaggia
     } catch (...) {
         return nullptr;
     }
+}
+
+TFiloDiLavoro& GetBeachDrawerThread() {
+    static auto* filo = new TFiloDiLavoro();  // never destroyed: it lives as long as the process
+    return *filo;
 }
 
 TDisegnaSpiaggia* GetBeachDrawer() {

@@ -14,6 +14,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -74,6 +76,11 @@ public:
 
     void DeallocaBitmap();
 
+    // Every drawing of a beach, by any renderer, holds this lock: the renderers share the
+    // process's map caches and spot numbers. Whoever reads those caches outside a drawing holds it
+    // too.
+    [[nodiscard]] static std::unique_lock<std::recursive_mutex> UnDisegnoAllaVolta();
+
     static std::unique_ptr<TDisegnaInfo> CreaDisegnoInfo_PerBitmapAnteprima(int32_t a_viewportWidth,
                                                                              int32_t a_viewportHeight);
     // A preview of the beach, free spots only, with a renderer of its own; a thumbnail when both
@@ -111,6 +118,10 @@ public:
     int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
     // Milliseconds the last drawing spent bringing the map caches of bookings up to date.
     double MsCacheMappeDelUltimoDisegno() const { return FMsCacheMappe; }
+    // a_copia is a copy of a_originale made for the next drawing (detached here). When
+    // a_originale is the last drawing's bitmap as that drawing left it, the next drawing on
+    // a_copia may draw again only what changed, as on a_originale; true then.
+    bool ProseguiSu(const QImage& a_originale, QImage& a_copia);
 
 private:
     // What each spot's drawing asked of its sources, by the spot's place in the drawing order.
@@ -317,6 +328,11 @@ private:
     int FDisegniInteri = 0;  // drawings made at once, not in bands
     double FMsCacheMappe = 0;
     bool FRidisegnaTutto = false;
+    // The thread of the last drawing: laid-out texts and fonts belong to the thread that made them.
+    std::thread::id FFilo;
+    void SuQuestoFilo();
+    // The bitmap of the last drawing as it left it.
+    qint64 FChiaveDopoIlDisegno = 0;
     // The numbers of this drawing's sources (0: asked anew for every spot).
     uint64_t FGenerazioneStato = 0;
     uint64_t FGenerazioneGiorni = 0;
@@ -324,3 +340,7 @@ private:
 
 // The process-wide renderer of the beach views, created on the first call.
 TDisegnaSpiaggia* GetBeachDrawer();
+class TFiloDiLavoro;
+// The thread the process-wide renderer draws on (its fonts and laid-out texts are that thread's):
+// the beach window's frames, while the window waits or in the background, and its prints.
+TFiloDiLavoro& GetBeachDrawerThread();

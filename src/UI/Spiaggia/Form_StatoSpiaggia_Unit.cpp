@@ -20,9 +20,11 @@
 #include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "App/BeachView_CmdReads_Unit.h"
+#include "App/BeachView_DisegnoDellaMappa_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
@@ -248,6 +250,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     resize(1056, 596);
     FDisegnoInfo = std::make_unique<TDisegnaInfo>();
     FDisegnoInfo->FInModalitaEditazione = false;
+    FDisegnoMappa = std::make_unique<TBeachView_DisegnoDellaMappa>();
+    // Made here, on the window's thread, though it draws on its own: it loads the map's fonts.
+    (void)GetBeachDrawer();
     FDisegno_QuickStat = std::make_unique<TSpiaggia_QuickStat_Class>();
     // Many resizes in a row (a drag of the border) do the layout work once.
     TimerResize = new QTimer(this);
@@ -409,6 +414,8 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FSelezione->SetNoShowCapturedData_Pulisci();
     FBarraInferiore->PrimaDiChiamareFree();
     FPeriodo->PrimaDiChiamareFree();
+    // A frame still drawn in the background finishes or gives up; its end finds the window gone.
+    if (FDisegnoMappa) FDisegnoMappa->Attendi();
     FVivo.reset();
 }
 

@@ -34,6 +34,7 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 enum class TModalitaDiSelezioneCelle_Enum : uint8_t;
+class TBeachView_DisegnoDellaMappa;
 class TCmdQueueController;
 class TCmdQueueItemBase;
 class TDisegnaInfo;
@@ -240,6 +241,7 @@ public:
     float Zoom() const { return FZoom; }
     QStringList CelleSelezionate() const;
     int32_t DisegniCount() const { return FDisegnaCount; }
+    const TBeachView_DisegnoDellaMappa& DisegnoMappa() const { return *FDisegnoMappa; }
     const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
     // The right box of the selected spots and the summaries of the selection.
     TStatoSpiaggia_RiquadroADestra& Riquadro() const { return *FRiquadro; }
@@ -312,6 +314,8 @@ private:
     bool FDraw_SpotDisplacements = false;  // guests' spot moves are drawn
     std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
     QImage FBitmap;
+    // Every frame of the map, drawn on the renderer's own thread.
+    std::unique_ptr<TBeachView_DisegnoDellaMappa> FDisegnoMappa;
     float FZoom = 1;
 
     std::unique_ptr<TStatoSpiaggia_Lettura> FLettura;

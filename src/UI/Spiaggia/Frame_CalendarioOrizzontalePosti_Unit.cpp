@@ -16,6 +16,7 @@
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Occupazione/TCache_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -212,10 +213,17 @@ bool TFrame_CalendarioOrizzontalePosti::HoverTimer_Active() const { return Timer
 
 void TFrame_CalendarioOrizzontalePosti::Popup_Show(TDateTime a_day, qreal a_x) {
     txtMouseHoverPopup_Title->setText(DateToStr(a_day) + u'\n' + FormatDateTime(u"dddd"_s, a_day));
-    const TCache_Date_BookingCount* cache = TCache::Instance().Cache_Date_BookingCount();
     int32_t arrivi = 0, partenze = 0;
-    if (!cache) txtCount->setText(u"(dati non disponibili)"_s);
-    else if (cache->Get_Count(a_day, arrivi, partenze))
+    bool disponibili = false, contati = false;
+    {
+        // The map's renderer keeps these counts, maybe drawing on its own thread now.
+        const auto unoAllaVolta = TDisegnaSpiaggia::UnDisegnoAllaVolta();
+        const TCache_Date_BookingCount* cache = TCache::Instance().Cache_Date_BookingCount();
+        disponibili = cache != nullptr;
+        contati = cache && cache->Get_Count(a_day, arrivi, partenze);
+    }
+    if (!disponibili) txtCount->setText(u"(dati non disponibili)"_s);
+    else if (contati)
         txtCount->setText(Format(u"Arrivi: %d"_s, {int(arrivi)}) + u'\n' + Format(u"Partenze: %d"_s, {int(partenze)}));
     else txtCount->setText(u"(nessun dato)"_s);
     FPopupPos = QPoint(int(std::lround(a_x - CRMouseHoverPopup->width() / 2.0 + hsb->x())), height());

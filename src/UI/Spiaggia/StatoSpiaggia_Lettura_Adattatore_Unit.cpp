@@ -42,7 +42,12 @@ void TStatoSpiaggia_Lettura_Adattatore::Lettura_Mostra(bool a_validi) {
 
 void TStatoSpiaggia_Lettura_Adattatore::Lettura_PrimaTerminata() { FForm.FSovrapposizioni->IstruzioniIniziali_DopoPrimaLettura(); }
 
-void TStatoSpiaggia_Lettura_Adattatore::LetturaModifiche_Mostra() { FForm.FAdattatoreMappa->SelezioneCambiata_Mostra(); }
+void TStatoSpiaggia_Lettura_Adattatore::LetturaModifiche_Mostra() {
+    // As a change of the selection, the map drawn while the window goes on.
+    FForm.FAdattatoreMappa->CelleSelezionate_Aggiorna();
+    FForm.FAdattatoreMappa->Spiaggia_Ridisegna_DopoUnaFusione();
+    FForm.FAdattatoreMappa->TestoSelezione_Aggiorna();
+}
 
 bool TStatoSpiaggia_Lettura_Adattatore::Lettura_VistaAperta() const {
     return FForm.FViewApertaEnum != TStatoSpiaggia_VistaAperta_Enum::va_Nessuna;

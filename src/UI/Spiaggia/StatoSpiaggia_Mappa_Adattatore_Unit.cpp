@@ -1,5 +1,6 @@
 #include "UI/Spiaggia/StatoSpiaggia_Mappa_Adattatore_Unit.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollArea>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "App/BeachView_DisegnoDellaMappa_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
@@ -140,6 +142,24 @@ void TStatoSpiaggia_Mappa_Adattatore::DrawOptions_SalvaZoom() {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
+namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail {
+
+// The spot move the shared state has selected, into the drawing's data.
+void SpostamentoSelezionato(TBeachView_SharedState* a_ss, TDisegnaInfo* a_info) {
+    QString bid;
+    int32_t dn = 0;
+    if (a_ss->SpotDisplacement_GetSelected(bid, dn)) {
+        a_info->FSpotDisplacement_Selected_BookingId = bid;
+        a_info->FSpotDisplacement_Selected_DispNum = dn;
+    } else {
+        a_info->FSpotDisplacement_Selected_BookingId.clear();
+        a_info->FSpotDisplacement_Selected_DispNum = 0;
+    }
+}
+
+}  // namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail
+using namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail;
+
 void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("Spiaggia_Ridisegna");
     TForm_StatoSpiaggia& f = FForm;
@@ -149,15 +169,7 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     TBeachView_ReadResult* res = uso.Result();
     f.FDisegno_QuickStat->Clear();
     f.FDisegno_QuickStat->BeachId = f.FSpiaggiaId;
-    QString bid;
-    int32_t dn = 0;
-    if (ss->SpotDisplacement_GetSelected(bid, dn)) {
-        info->FSpotDisplacement_Selected_BookingId = bid;
-        info->FSpotDisplacement_Selected_DispNum = dn;
-    } else {
-        info->FSpotDisplacement_Selected_BookingId.clear();
-        info->FSpotDisplacement_Selected_DispNum = 0;
-    }
+    SpostamentoSelezionato(ss, info);
     const TSpiaggia* spiaggia = Spiaggia();
     if (!spiaggia) {
         f.ImageViewer1->hide();
@@ -168,8 +180,6 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     // Bookings changed from another thread (a save) wait until this drawing has read them.
     std::unique_lock<std::recursive_mutex> bookingsLock;
     if (res) bookingsLock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
-    const TPeriodoDiOsservazione* periodo = res ? res->PeriodoDisegno() : nullptr;
-    TDisegnaSpiaggia* drawer = GetBeachDrawer();
     const bool alta = info->FCfg->FAltaQualita;
     if (f.FBitmap.isNull() || f.FBitmapPreparataPerSpiaggiaId != f.FSpiaggiaId || f.FLast_DrawBitmap_AltaQualita != alta) {
         TDisegnaSpiaggia::PreparaBitmap(info, spiaggia, &f.FBitmap);
@@ -183,33 +193,93 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     // The window's bitmap is painted by the renderer alone: after a save only the bands of the
     // changed spots are drawn again.
     info->FBitmapSoloDelRenderer = true;
-    drawer->SetQualiColori(info->FCfg->FColori);
-    const bool barra = info->FCfg->FCella_MostraBarraGiorniLiberi;
-    // A one-day drawing has no free days to show under the spots.
-    if (periodo) {
-        const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
-        if (r.Valido && DateTimeCore::DateOf(r.DataOraDa) == DateTimeCore::DateOf(r.DataOraA))
-            info->FCfg->FCella_MostraBarraGiorniLiberi = false;
-    }
     info->FDraw_SpotDisplacements = f.FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
     QElapsedTimer t;
     t.start();
-    (void)drawer->DisegnaSpiaggia(info, periodo, res ? res->StatoCelle() : nullptr, res ? res->Bookings() : nullptr, spiaggia,
-                                  &f.FBitmap, res ? res->GiorniLiberi() : nullptr);
-    TRisorseOccupateCount_Stat risorse;
-    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(res); rl && rl->Lettura() && periodo)
-        risorse.IsValid = rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, risorse.SedieOccupateCount, risorse.SdraioOccupateCount);
+    TBeachView_Fotogramma esito;
+    (void)f.FDisegnoMappa->Disegna(info, res, spiaggia, &f.FBitmap, info->FCfg->FColori, esito);
     if (bookingsLock.owns_lock()) bookingsLock.unlock();
     info->FPulisciBitmap = pulisci;
-    info->FCfg->FCella_MostraBarraGiorniLiberi = barra;
-    ss->SpotDisplacement_DrawInfo_Set(drawer->SpotDisplacement_DrawList_GetTakeOwnership());
-    f.FDisegno_QuickStat->DeepCopy(&drawer->QuickStats());
-    Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(f.FDisegnaCount).arg(t.elapsed()));
+    Fotogramma_Mostra(esito, double(t.elapsed()));
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_Mostra(TBeachView_Fotogramma& a_esito, double a_ms) {
+    TForm_StatoSpiaggia& f = FForm;
+    TBeachView_SharedState::Instance()->SpotDisplacement_DrawInfo_Set(std::move(a_esito.Frecce));
+    if (a_esito.Conti) f.FDisegno_QuickStat->DeepCopy(a_esito.Conti.get());
+    Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(f.FDisegnaCount).arg(qRound(a_ms)));
     f.FMappa->FZoom = f.FZoom;
     f.FMappa->Aggiorna();
     f.ImageViewer1->show();
-    if (f.FDisegnaCount == 1 && info->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.ImpostaZoom(true, 0);
-    f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), risorse);
+    if (f.FDisegnaCount == 1 && f.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.ImpostaZoom(true, 0);
+    f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), a_esito.Risorse);
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna_DopoUnaFusione() {
+    StatoSpiaggia_VistaOspitata::RichiedeMainThread("Spiaggia_Ridisegna_DopoUnaFusione");
+    TForm_StatoSpiaggia& f = FForm;
+    TDisegnaInfo* info = f.FDisegnoInfo.get();
+    const TSpiaggia* spiaggia = Spiaggia();
+    // In the background only over the bitmap the window's last frame left for this beach: else
+    // (the first frame, another beach, quality or size, the layout being edited) as any frame.
+    const bool sulSuo = spiaggia && !f.FBitmap.isNull() && f.FBitmapPreparataPerSpiaggiaId == f.FSpiaggiaId &&
+                        f.FLast_DrawBitmap_AltaQualita == info->FCfg->FAltaQualita && !info->FInModalitaEditazione &&
+                        !info->FDisegnaTesto_GGLiberi_SuCella_Dict && !info->FDisegnaTesto_GGOccupati_SuCella_Dict && f.FTopologia;
+    if (!sulSuo) {
+        Spiaggia_Ridisegna();
+        return;
+    }
+    {
+        QImage prova = f.FBitmap;
+        TDisegnaSpiaggia::PreparaBitmap(info, spiaggia, &prova);
+        if (prova.size() != f.FBitmap.size()) {
+            Spiaggia_Ridisegna();
+            return;
+        }
+    }
+    TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
+    SpostamentoSelezionato(ss, info);
+    const bool pulisci = info->FPulisciBitmap;
+    info->FPulisciBitmap = true;
+    info->FBitmapSoloDelRenderer = true;
+    info->FDraw_SpotDisplacements = f.FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
+    std::unique_ptr<TDisegnaInfo> copia = info->CopiaPerDisegno();
+    info->FPulisciBitmap = pulisci;
+    const std::weak_ptr<bool> vivo = f.FVivo;
+    auto avvio = std::make_shared<QElapsedTimer>();
+    avvio->start();
+    f.FDisegnoMappa->DisegnaDopoUnaFusione(std::move(copia), f.FTopologia, f.FSpiaggiaId, f.FBitmap, info->FCfg->FColori,
+                                           f.FLettura->Lock(), [this, vivo, avvio] {
+                                               if (!QCoreApplication::instance()) return;
+                                               QMetaObject::invokeMethod(
+                                                   qApp,
+                                                   [this, vivo, avvio] {
+                                                       const auto v = vivo.lock();
+                                                       if (v && *v) Fotogramma_DopoUnaFusione_Pronto(double(avvio->elapsed()));
+                                                   },
+                                                   Qt::QueuedConnection);
+                                           });
+}
+
+void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_DopoUnaFusione_Pronto(double a_ms) {
+    TForm_StatoSpiaggia& f = FForm;
+    TBeachView_Fotogramma esito;
+    QImage bitmap = f.FBitmap;
+    switch (f.FDisegnoMappa->Prendi(bitmap, esito)) {
+        case TBeachView_DisegnoDellaMappa::TPreso::Niente:
+            return;
+        case TBeachView_DisegnoDellaMappa::TPreso::Rinuncia:
+            // Given up while someone waited for the renderer, or drawn on a bitmap gone since.
+            Spiaggia_Ridisegna();
+            return;
+        case TBeachView_DisegnoDellaMappa::TPreso::Fotogramma:
+            break;
+    }
+    f.FBitmap = bitmap;
+    ++f.FDisegnaCount;
+    f.FDisegno_QuickStat->Clear();
+    f.FDisegno_QuickStat->BeachId = f.FSpiaggiaId;
+    Fotogramma_Mostra(esito, a_ms);
 }
 
 // ---------------------------------------------------------------------------------------------

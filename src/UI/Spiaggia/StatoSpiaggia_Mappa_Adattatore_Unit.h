@@ -11,6 +11,8 @@
 
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Adattatore_Unit.h"
 
+struct TBeachView_Fotogramma;
+
 // The map's content: the beach bitmap at the window's zoom.
 class TStatoSpiaggia_MappaWidget : public QWidget {
 public:
@@ -60,6 +62,9 @@ public:
 
     // The selection changed: its summaries, the map and the bar's texts follow.
     void SelezioneCambiata_Mostra();
+    // After a peer's merge: the map drawn by the renderer's thread while the window goes on, and
+    // shown once ready (drawn as any frame where its last frame's bitmap cannot be gone on from).
+    void Spiaggia_Ridisegna_DopoUnaFusione();
     // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
     void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
     void ViewportMover_Aggiorna(bool a_invalidate);
@@ -68,4 +73,7 @@ public:
 
 private:
     void DrawOptions_SalvaZoom();
+    // A frame's bitmap is on the window: its arrows, counts and the map's size follow.
+    void Fotogramma_Mostra(TBeachView_Fotogramma& a_esito, double a_ms);
+    void Fotogramma_DopoUnaFusione_Pronto(double a_ms);
 };

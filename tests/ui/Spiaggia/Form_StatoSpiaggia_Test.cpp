@@ -20,6 +20,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "App/BeachView_DisegnoDellaMappa_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
@@ -590,7 +591,9 @@ TEST_F(StatoSpiaggiaWindowTest, AnIncrementalReadingMergesTheChangedBookingsAndR
     };
     giro();
     EXPECT_EQ(w->Lettura().Letture(), letture);  // no whole reading
-    EXPECT_GT(w->DisegniCount(), disegni);
+    // The map is drawn while the window goes on, and shown once ready.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
+    EXPECT_EQ(w->DisegnoMappa().DisegnatiDopoUnaFusione(), 1);
     const auto& q = *w->QuickStat();
     EXPECT_EQ(Occupati(q), 4);
     EXPECT_EQ(QSet<QString>(q.CelleOccupate.begin(), q.CelleOccupate.end()),

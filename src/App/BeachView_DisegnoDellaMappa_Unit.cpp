@@ -1,0 +1,229 @@
+#include "App/BeachView_DisegnoDellaMappa_Unit.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "App/BeachView_Lettura_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TFiloDiLavoro_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
+
+using namespace Qt::StringLiterals;
+
+TBeachView_Fotogramma::TBeachView_Fotogramma() = default;
+TBeachView_Fotogramma::~TBeachView_Fotogramma() = default;
+TBeachView_Fotogramma::TBeachView_Fotogramma(TBeachView_Fotogramma&&) noexcept = default;
+TBeachView_Fotogramma& TBeachView_Fotogramma::operator=(TBeachView_Fotogramma&&) noexcept = default;
+
+struct TBeachView_DisegnoDellaMappa::TStato {
+    std::mutex Lock;
+    // The last frame drawn after a merge, while no frame the window waited for followed it.
+    QImage Bitmap;
+    bool Valido = false;
+    // Not taken by the window yet.
+    bool Pronto = false;
+    bool Rinunciato = false;
+    TBeachView_Fotogramma Esito;
+    // The bitmaps that hold a frame of this run of frames after a merge: the window's that the
+    // first one copied, and each one drawn. The window's bitmap is one of them unless it made
+    // itself another since.
+    std::vector<qint64> Serie;
+    // What the last frame after a merge drew from, kept until the next frame: the renderer
+    // remembers their addresses.
+    std::shared_ptr<TDisegnaInfo> Info;
+    std::shared_ptr<const TTopologia> Topologia;
+    int Disegnati = 0, Rinunce = 0;
+
+    bool DellaSerie(const QImage& a_bitmap) const {
+        return !a_bitmap.isNull() && std::find(Serie.begin(), Serie.end(), a_bitmap.cacheKey() >> 32) != Serie.end();
+    }
+    void Chiudi() {
+        Bitmap = QImage();
+        Valido = Pronto = false;
+        Esito = TBeachView_Fotogramma();
+        Serie.clear();
+    }
+};
+
+namespace BeachView_DisegnoDellaMappa_Unit_detail {
+
+constexpr size_t kSerieTenute = 8;
+
+// One frame by the process-wide renderer, on its thread, with the sources' locks held.
+void Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, QImage* a_bitmap,
+                int32_t a_colori, TBeachView_Fotogramma& a_esito) {
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    const TPeriodoDiOsservazione* periodo = a_res ? a_res->PeriodoDisegno() : nullptr;
+    TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
+    const bool barra = cfg && cfg->FCella_MostraBarraGiorniLiberi;
+    // A one-day drawing has no free days to show under the spots.
+    if (cfg && periodo) {
+        const TPeriodoDiOsservazione_Risolvi_Result r = periodo->Risolvi();
+        if (r.Valido && DateTimeCore::DateOf(r.DataOraDa) == DateTimeCore::DateOf(r.DataOraA)) cfg->FCella_MostraBarraGiorniLiberi = false;
+    }
+    drawer->SetQualiColori(a_colori);
+    QElapsedTimer t;
+    t.start();
+    a_esito.Disegnato = drawer->DisegnaSpiaggia(a_info, periodo, a_res ? a_res->StatoCelle() : nullptr,
+                                                a_res ? a_res->Bookings() : nullptr, a_spiaggia, a_bitmap,
+                                                a_res ? a_res->GiorniLiberi() : nullptr);
+    a_esito.Ms = double(t.nsecsElapsed()) / 1e6;
+    if (cfg) cfg->FCella_MostraBarraGiorniLiberi = barra;
+    a_esito.Risorse = TRisorseOccupateCount_Stat();
+    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(a_res); rl && rl->Lettura() && periodo)
+        a_esito.Risorse.IsValid =
+            rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, a_esito.Risorse.SedieOccupateCount, a_esito.Risorse.SdraioOccupateCount);
+    a_esito.Frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership();
+    a_esito.Conti = drawer->QuickStats().DeepClone();
+}
+
+}  // namespace BeachView_DisegnoDellaMappa_Unit_detail
+using namespace BeachView_DisegnoDellaMappa_Unit_detail;
+
+TBeachView_DisegnoDellaMappa::TBeachView_DisegnoDellaMappa() : FStato(std::make_shared<TStato>()) {}
+
+TBeachView_DisegnoDellaMappa::~TBeachView_DisegnoDellaMappa() { Attendi(); }
+
+bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia,
+                                           QImage* a_bitmap, int32_t a_colori, TBeachView_Fotogramma& a_esito) {
+    a_esito = TBeachView_Fotogramma();
+    if (!a_info || !a_spiaggia || !a_bitmap) return false;
+    TStato& s = *FStato;
+    GetBeachDrawerThread().Esegui([&] {
+        {
+            std::lock_guard lock(s.Lock);
+            // The frame drawn in the background is the last one the renderer drew: this one goes on
+            // from it, on the window's bitmap, unless the window made itself another bitmap since.
+            if (s.Valido && s.DellaSerie(*a_bitmap) && s.Bitmap.size() == a_bitmap->size()) *a_bitmap = s.Bitmap;
+            s.Chiudi();
+            s.Rinunciato = false;
+        }
+        Fotogramma(a_info, a_res, a_spiaggia, a_bitmap, a_colori, a_esito);
+    });
+    return a_esito.Disegnato;
+}
+
+void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegnaInfo> a_info,
+                                                         std::shared_ptr<const TTopologia> a_topologia,
+                                                         const QString& a_spiaggiaId, const QImage& a_bitmap, int32_t a_colori,
+                                                         std::shared_ptr<std::recursive_mutex> a_finestra,
+                                                         std::function<void()> a_fatto) {
+    std::shared_ptr<TStato> stato = FStato;
+    std::shared_ptr<TDisegnaInfo> info(std::move(a_info));
+    TFiloDiLavoro& filo = GetBeachDrawerThread();
+    filo.Accoda([stato, info, topologia = std::move(a_topologia), id = a_spiaggiaId, finestraBitmap = a_bitmap, a_colori,
+                 finestra = std::move(a_finestra), fatto = std::move(a_fatto), &filo]() mutable {
+        bool disegnato = false;
+        try {
+            const TSpiaggia* spiaggia = topologia && topologia->Spiagge() ? topologia->Spiagge()->Find(id) : nullptr;
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] DrawBeach after a merge"_s);
+            TBeachView_ReadResult* res = uso.Result();
+            if (info && spiaggia && res && res->FLetturaOK) {
+                // The locks a merge and the window's own frames take, in their order; whoever
+                // waits for this thread meanwhile may hold one: then this frame gives up.
+                std::unique_lock<std::recursive_mutex> lf, lb;
+                bool presi = false;
+                auto pausa = std::chrono::microseconds(100);
+                for (;;) {
+                    if (finestra) lf = std::unique_lock<std::recursive_mutex>(*finestra, std::try_to_lock);
+                    if (!finestra || lf.owns_lock()) {
+                        lb = std::unique_lock<std::recursive_mutex>(res->BookingsLock(), std::try_to_lock);
+                        if (lb.owns_lock()) {
+                            presi = true;
+                            break;
+                        }
+                    }
+                    if (lf.owns_lock()) lf.unlock();
+                    if (filo.QualcunoAttende()) break;
+                    std::this_thread::sleep_for(pausa);
+                    pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
+                }
+                if (presi) {
+                    QImage base;
+                    {
+                        std::lock_guard lock(stato->Lock);
+                        if (!stato->Valido) stato->Serie.assign(1, finestraBitmap.cacheKey() >> 32);
+                        base = stato->Valido ? stato->Bitmap : finestraBitmap;
+                    }
+                    finestraBitmap = QImage();
+                    QImage bitmap = base;
+                    (void)GetBeachDrawer()->ProseguiSu(base, bitmap);
+                    base = QImage();
+                    TBeachView_Fotogramma esito;
+                    Fotogramma(info.get(), res, spiaggia, &bitmap, a_colori, esito);
+                    lb.unlock();
+                    if (lf.owns_lock()) lf.unlock();
+                    disegnato = esito.Disegnato;
+                    std::lock_guard lock(stato->Lock);
+                    if (disegnato) {
+                        // It holds every change before it, those of the frames that gave up too.
+                        stato->Rinunciato = false;
+                        stato->Bitmap = bitmap;
+                        stato->Serie.push_back(bitmap.cacheKey() >> 32);
+                        // The window takes each frame as it comes: it is never many behind.
+                        if (stato->Serie.size() > kSerieTenute) stato->Serie.erase(stato->Serie.begin());
+                        stato->Valido = stato->Pronto = true;
+                        stato->Esito = std::move(esito);
+                        stato->Info = info;
+                        stato->Topologia = topologia;
+                        ++stato->Disegnati;
+                    } else {
+                        // Whatever it drew is on no bitmap the window has.
+                        stato->Chiudi();
+                    }
+                }
+            }
+        } catch (...) {
+            disegnato = false;
+        }
+        if (!disegnato) {
+            std::lock_guard lock(stato->Lock);
+            stato->Rinunciato = true;
+            ++stato->Rinunce;
+        }
+        if (fatto) fatto();
+    });
+}
+
+TBeachView_DisegnoDellaMappa::TPreso TBeachView_DisegnoDellaMappa::Prendi(QImage& a_bitmap, TBeachView_Fotogramma& a_esito) {
+    TStato& s = *FStato;
+    std::lock_guard lock(s.Lock);
+    if (s.Pronto && s.DellaSerie(a_bitmap) && s.Bitmap.size() == a_bitmap.size()) {
+        // A frame that gave up after this one leaves Rinunciato for its own call.
+        s.Pronto = false;
+        a_bitmap = s.Bitmap;
+        a_esito = std::move(s.Esito);
+        s.Esito = TBeachView_Fotogramma();
+        return TPreso::Fotogramma;
+    }
+    if (s.Pronto) {
+        // The window made itself another bitmap since: the frame is on none it shows.
+        s.Chiudi();
+        s.Rinunciato = false;
+        return TPreso::Rinuncia;
+    }
+    if (!s.Rinunciato) return TPreso::Niente;
+    s.Rinunciato = false;
+    return TPreso::Rinuncia;
+}
+
+void TBeachView_DisegnoDellaMappa::Attendi() { GetBeachDrawerThread().Attendi(); }
+
+int TBeachView_DisegnoDellaMappa::DisegnatiDopoUnaFusione() const {
+    std::lock_guard lock(FStato->Lock);
+    return FStato->Disegnati;
+}
+
+int TBeachView_DisegnoDellaMappa::Rinunce() const {
+    std::lock_guard lock(FStato->Lock);
+    return FStato->Rinunce;
+}
