@@ -94,19 +94,7 @@ std::unique_ptr<TTopologia> TopologiaDelleMappe() {
 }
 
 std::unique_ptr<TPrenotazione> PrenotazioneSul(const QString& a_id, TDateTime a_da, TDateTime a_a, int a_posto) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = a_id;
-    b->Codice = a_id.mid(1, 4);
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->TotaleAdulti = 2;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = IdPosto(a_posto);
-    p->SpiaggiaId = kSpiaggiaId;
-    p->DataDa = a_da;
-    p->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
-    return b;
+    return prenotazione_test::PrenotazioneSulPosto(a_id, a_da, a_a, IdPosto(a_posto), kSpiaggiaId);
 }
 
 // A July of bookings on the other spots, some arrived, some unpaid; the moved one from 8 to 12 July.

@@ -19,6 +19,7 @@
 #include "../Foundation/PathsTestFolder.h"
 #include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
@@ -163,6 +164,25 @@ inline std::unique_ptr<TPrenotazione> Prenotazione(TDateTime a_da, TDateTime a_a
     b->Id = S(u"{B}");
     b->ImpostaPermanenza(a_da, true, a_a, true);
     for (const char16_t* c : a_celle) b->PosizioniSullaSpiaggia()->Add(Posto(c, a_da, a_a));
+    return b;
+}
+
+// A booking of two adults on one spot of a beach from a_da to a_a (whole days), its code the
+// id's first four characters after the brace.
+inline std::unique_ptr<TPrenotazione> PrenotazioneSulPosto(const QString& a_id, TDateTime a_da, TDateTime a_a,
+                                                           const QString& a_cellaId, const QString& a_spiaggiaId) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->Codice = a_id.mid(1, 4);
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->TotaleAdulti = 2;
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = a_cellaId;
+    p->SpiaggiaId = a_spiaggiaId;
+    p->DataDa = a_da;
+    p->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
 }
 

@@ -90,19 +90,7 @@ std::unique_ptr<TTopologia> TopologiaDopoUnCambio() {
 }
 
 std::unique_ptr<TPrenotazione> PrenotazioneDopoUnCambio(const QString& a_id, TDateTime a_da, TDateTime a_a, int a_posto) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = a_id;
-    b->Codice = a_id.mid(1, 4);
-    b->ImpostaPermanenza(a_da, true, a_a, true);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->TotaleAdulti = 2;
-    auto pss = std::make_unique<TPosizioneSullaSpiaggia>();
-    pss->CellaId = IdPosto(a_posto);
-    pss->SpiaggiaId = u"{SP}"_s;
-    pss->DataDa = a_da;
-    pss->DataA = a_a;
-    b->PosizioniSullaSpiaggia()->Add(std::move(pss));
-    return b;
+    return prenotazione_test::PrenotazioneSulPosto(a_id, a_da, a_a, IdPosto(a_posto), u"{SP}"_s);
 }
 
 // A July of bookings on every spot but the changed booking's and the free one, some arrived, some
