@@ -275,7 +275,8 @@ void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_DopoUnaFusione_Pronto(double a_
         case TBeachView_DisegnoDellaMappa::TPreso::Fotogramma:
             break;
     }
-    f.FBitmap = bitmap;
+    // The frame's holders are then the window and the background frames' keeper alone.
+    f.FBitmap = std::move(bitmap);
     ++f.FDisegnaCount;
     f.FDisegno_QuickStat->Clear();
     f.FDisegno_QuickStat->BeachId = f.FSpiaggiaId;
