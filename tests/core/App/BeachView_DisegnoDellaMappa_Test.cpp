@@ -75,16 +75,10 @@ std::unique_ptr<TTopologia> TopologiaDelleMappe() {
     sector->TipoCella = 11;
     sector->SettoreColore = 0xFF88CC88;
     for (int n = 0; n < kPosti; ++n) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = IdPosto(n);
+        auto c = disegno_test::Posto(IdPosto(n), 1 + float(n % 5) * 3, 2 + float(n / 5) * 3);
         c->Numero = n + 1;
         c->NumeroNelSettore = n + 1;
         c->Codice = QString::number(n + 1);
-        c->Visibile = true;
-        c->Layout_PosX = 1 + float(n % 5) * 3;
-        c->Layout_PosY = 2 + float(n / 5) * 3;
-        c->Layout_Larghezza = 2;
-        c->Layout_Altezza = 2;
         sector->Add(std::move(c));
     }
     beach->Settori()->Add(std::move(sector));

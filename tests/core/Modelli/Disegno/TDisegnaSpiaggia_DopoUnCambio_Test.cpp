@@ -70,16 +70,10 @@ std::unique_ptr<TTopologia> TopologiaDopoUnCambio() {
         sector->PerimeterVisible = true;
         const int righe = s == 0 ? 4 : 2;
         for (int i = 0; i < 4 * righe; ++i, ++n) {
-            auto c = std::make_unique<TCellaNelSettore>();
-            c->CellaId = IdPosto(n);
+            auto c = disegno_test::Posto(IdPosto(n), 1 + float(s * 13) + float(i % 4) * 3, 2 + float(i / 4) * 3.5f);
             c->Numero = n + 1;
             c->NumeroNelSettore = i + 1;
             c->Codice = QString::number(n + 1);
-            c->Visibile = true;
-            c->Layout_PosX = 1 + float(s * 13) + float(i % 4) * 3;
-            c->Layout_PosY = 2 + float(i / 4) * 3.5f;
-            c->Layout_Larghezza = 2;
-            c->Layout_Altezza = 2;
             sector->Add(std::move(c));
         }
         beach->Settori()->Add(std::move(sector));
