@@ -26,9 +26,9 @@ TBeachView_Fotogramma& TBeachView_Fotogramma::operator=(TBeachView_Fotogramma&&)
 
 struct TBeachView_DisegnoDellaMappa::TStato {
     std::mutex Lock;
-    // The last frame drawn after a merge, while no frame the window waited for followed it.
+    // The last frame drawn after a merge, while no frame the window waited for followed it (null:
+    // none).
     QImage Bitmap;
-    bool Valido = false;
     // Not taken by the window yet.
     bool Pronto = false;
     bool Rinunciato = false;
@@ -43,12 +43,13 @@ struct TBeachView_DisegnoDellaMappa::TStato {
     std::shared_ptr<const TTopologia> Topologia;
     int Disegnati = 0, Rinunce = 0;
 
+    bool Valido() const { return !Bitmap.isNull(); }
     bool DellaSerie(const QImage& a_bitmap) const {
         return !a_bitmap.isNull() && std::find(Serie.begin(), Serie.end(), a_bitmap.cacheKey() >> 32) != Serie.end();
     }
     void Chiudi() {
         Bitmap = QImage();
-        Valido = Pronto = false;
+        Pronto = false;
         Esito = TBeachView_Fotogramma();
         Serie.clear();
     }
@@ -57,6 +58,25 @@ struct TBeachView_DisegnoDellaMappa::TStato {
 namespace BeachView_DisegnoDellaMappa_Unit_detail {
 
 constexpr size_t kSerieTenute = 8;
+
+// The window's reading lock (when there is one) and the bookings lock, in the order a merge and
+// the window's own frames take them. False, holding neither, once someone waits for a_filo: the
+// waiter may hold one of them.
+bool PrendiIBlocchi(std::recursive_mutex* a_finestra, std::recursive_mutex& a_bookings, const TFiloDiLavoro& a_filo,
+                    std::unique_lock<std::recursive_mutex>& a_lf, std::unique_lock<std::recursive_mutex>& a_lb) {
+    auto pausa = std::chrono::microseconds(100);
+    for (;;) {
+        if (a_finestra) a_lf = std::unique_lock<std::recursive_mutex>(*a_finestra, std::try_to_lock);
+        if (!a_finestra || a_lf.owns_lock()) {
+            a_lb = std::unique_lock<std::recursive_mutex>(a_bookings, std::try_to_lock);
+            if (a_lb.owns_lock()) return true;
+        }
+        if (a_lf.owns_lock()) a_lf.unlock();
+        if (a_filo.QualcunoAttende()) return false;
+        std::this_thread::sleep_for(pausa);
+        pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
+    }
+}
 
 // One frame by the process-wide renderer, on its thread, with the sources' locks held.
 void Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, QImage* a_bitmap,
@@ -103,7 +123,7 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
             std::lock_guard lock(s.Lock);
             // The frame drawn in the background is the last one the renderer drew: this one goes on
             // from it, on the window's bitmap, unless the window made itself another bitmap since.
-            if (s.Valido && s.DellaSerie(*a_bitmap) && s.Bitmap.size() == a_bitmap->size()) *a_bitmap = s.Bitmap;
+            if (s.Valido() && s.DellaSerie(*a_bitmap) && s.Bitmap.size() == a_bitmap->size()) *a_bitmap = s.Bitmap;
             s.Chiudi();
             s.Rinunciato = false;
         }
@@ -128,31 +148,13 @@ void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegn
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] DrawBeach after a merge"_s);
             TBeachView_ReadResult* res = uso.Result();
             if (info && spiaggia && res && res->FLetturaOK) {
-                // The locks a merge and the window's own frames take, in their order; whoever
-                // waits for this thread meanwhile may hold one: then this frame gives up.
                 std::unique_lock<std::recursive_mutex> lf, lb;
-                bool presi = false;
-                auto pausa = std::chrono::microseconds(100);
-                for (;;) {
-                    if (finestra) lf = std::unique_lock<std::recursive_mutex>(*finestra, std::try_to_lock);
-                    if (!finestra || lf.owns_lock()) {
-                        lb = std::unique_lock<std::recursive_mutex>(res->BookingsLock(), std::try_to_lock);
-                        if (lb.owns_lock()) {
-                            presi = true;
-                            break;
-                        }
-                    }
-                    if (lf.owns_lock()) lf.unlock();
-                    if (filo.QualcunoAttende()) break;
-                    std::this_thread::sleep_for(pausa);
-                    pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
-                }
-                if (presi) {
+                if (PrendiIBlocchi(finestra.get(), res->BookingsLock(), filo, lf, lb)) {
                     QImage base;
                     {
                         std::lock_guard lock(stato->Lock);
-                        if (!stato->Valido) stato->Serie.assign(1, finestraBitmap.cacheKey() >> 32);
-                        base = stato->Valido ? stato->Bitmap : finestraBitmap;
+                        if (!stato->Valido()) stato->Serie.assign(1, finestraBitmap.cacheKey() >> 32);
+                        base = stato->Valido() ? stato->Bitmap : finestraBitmap;
                     }
                     finestraBitmap = QImage();
                     QImage bitmap = base;
@@ -171,7 +173,7 @@ void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegn
                         stato->Serie.push_back(bitmap.cacheKey() >> 32);
                         // The window takes each frame as it comes: it is never many behind.
                         if (stato->Serie.size() > kSerieTenute) stato->Serie.erase(stato->Serie.begin());
-                        stato->Valido = stato->Pronto = true;
+                        stato->Pronto = true;
                         stato->Esito = std::move(esito);
                         stato->Info = info;
                         stato->Topologia = topologia;

@@ -158,6 +158,19 @@ void SpostamentoSelezionato(TBeachView_SharedState* a_ss, TDisegnaInfo* a_info) 
     }
 }
 
+// The drawing's data as every frame of the window's map draws it; what it cleared the bitmap with
+// before, for the caller to put back.
+bool PerIlFotogramma(TBeachView_SharedState* a_ss, TDisegnaInfo* a_info, bool a_frecce) {
+    const bool pulisci = a_info->FPulisciBitmap;
+    // The renderer clears what its background leaves (each band its own rows).
+    a_info->FPulisciBitmap = true;
+    // The window's bitmap is painted by the renderer alone: after a save only the bands of the
+    // changed spots are drawn again.
+    a_info->FBitmapSoloDelRenderer = true;
+    a_info->FDraw_SpotDisplacements = a_frecce || a_ss->FSideBar_SpotDisplacement_IsVisible;
+    return pulisci;
+}
+
 }  // namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail
 using namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail;
 
@@ -188,13 +201,7 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
         f.FLast_DrawBitmap_AltaQualita = alta;
     }
     if (f.FBitmap.isNull()) return;
-    // The renderer clears what its background leaves (each band its own rows).
-    const bool pulisci = info->FPulisciBitmap;
-    info->FPulisciBitmap = true;
-    // The window's bitmap is painted by the renderer alone: after a save only the bands of the
-    // changed spots are drawn again.
-    info->FBitmapSoloDelRenderer = true;
-    info->FDraw_SpotDisplacements = f.FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
+    const bool pulisci = PerIlFotogramma(ss, info, f.FDraw_SpotDisplacements);
     QElapsedTimer t;
     t.start();
     TBeachView_Fotogramma esito;
@@ -240,10 +247,7 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna_DopoUnaFusione() {
     }
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
     SpostamentoSelezionato(ss, info);
-    const bool pulisci = info->FPulisciBitmap;
-    info->FPulisciBitmap = true;
-    info->FBitmapSoloDelRenderer = true;
-    info->FDraw_SpotDisplacements = f.FDraw_SpotDisplacements || ss->FSideBar_SpotDisplacement_IsVisible;
+    const bool pulisci = PerIlFotogramma(ss, info, f.FDraw_SpotDisplacements);
     std::unique_ptr<TDisegnaInfo> copia = info->CopiaPerDisegno();
     info->FPulisciBitmap = pulisci;
     const std::weak_ptr<bool> vivo = f.FVivo;
