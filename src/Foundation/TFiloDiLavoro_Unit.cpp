@@ -33,11 +33,18 @@ void TFiloDiLavoro::Lavora() {
     }
 }
 
-uint64_t TFiloDiLavoro::Metti(std::function<void()> a_lavoro) {
+uint64_t TFiloDiLavoro::Metti(std::function<void()>& a_lavoro) {
     uint64_t numero = 0;
     {
         std::lock_guard lock(FLock);
-        if (!FFilo.joinable()) FFilo = std::thread([this] { Lavora(); });
+        if (FFine) return 0;
+        if (!FFilo.joinable()) {
+            try {
+                FFilo = std::thread([this] { Lavora(); });
+            } catch (...) {
+                return 0;
+            }
+        }
         FCoda.push_back(std::move(a_lavoro));
         numero = ++FDati;
     }
@@ -45,7 +52,13 @@ uint64_t TFiloDiLavoro::Metti(std::function<void()> a_lavoro) {
     return numero;
 }
 
-void TFiloDiLavoro::Accoda(std::function<void()> a_lavoro) { (void)Metti(std::move(a_lavoro)); }
+void TFiloDiLavoro::Accoda(std::function<void()> a_lavoro) {
+    if (Metti(a_lavoro) != 0) return;
+    try {
+        a_lavoro();
+    } catch (...) {
+    }
+}
 
 void TFiloDiLavoro::Esegui(const std::function<void()>& a_lavoro) {
     if (SuQuestoFilo()) {
@@ -53,22 +66,24 @@ void TFiloDiLavoro::Esegui(const std::function<void()>& a_lavoro) {
         return;
     }
     std::exception_ptr errore;
-    {
-        std::lock_guard lock(FLock);
-        ++FInAttesa;
-    }
-    const uint64_t mio = Metti([&] {
+    std::function<void()> lavoro = [&] {
         try {
             a_lavoro();
         } catch (...) {
             errore = std::current_exception();
         }
-    });
+    };
+    {
+        std::lock_guard lock(FLock);
+        ++FInAttesa;
+    }
+    const uint64_t mio = Metti(lavoro);
     {
         std::unique_lock lock(FLock);
         FFatto.wait(lock, [&] { return FFinite >= mio; });
         --FInAttesa;
     }
+    if (mio == 0) lavoro();
     if (errore) std::rethrow_exception(errore);
 }
 

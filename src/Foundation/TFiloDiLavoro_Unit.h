@@ -1,6 +1,7 @@
 #pragma once
 // A thread of its own that runs the jobs it is given one after the other, in the order given.
-// It is started with the first job and lives as long as the process.
+// It is started with the first job. When it cannot be started, or once it is being destroyed, a
+// job runs on the caller's thread instead. Destroyed, it runs what is queued before it ends.
 
 #include <condition_variable>
 #include <cstdint>
@@ -14,7 +15,6 @@ public:
     TFiloDiLavoro() = default;
     TFiloDiLavoro(const TFiloDiLavoro&) = delete;
     TFiloDiLavoro& operator=(const TFiloDiLavoro&) = delete;
-    // Not to be destroyed while jobs are queued: an instance lives as long as the process.
     ~TFiloDiLavoro();
 
     // Runs a_lavoro on the thread after the jobs given before it, and waits for it; what it threw
@@ -31,8 +31,9 @@ public:
 
 private:
     void Lavora();
-    // Queues a job; its number, counted from 1.
-    uint64_t Metti(std::function<void()> a_lavoro);
+    // Queues a_lavoro (moved from only then) and gives its number, counted from 1; 0 when it is not
+    // queued: the thread is being destroyed or cannot be started.
+    uint64_t Metti(std::function<void()>& a_lavoro);
 
     mutable std::mutex FLock;
     std::condition_variable FNuovo, FFatto;

@@ -179,3 +179,29 @@ TEST(WorkerThread, SomeoneWaitsIsTrueWhileACallerWaitsForTheThread) {
         EXPECT_FALSE(filo.QualcunoAttende());
     }
 }
+
+// Destroyed while a job holds the thread: what is queued still runs on the thread, and a job given
+// once the destruction began runs on the caller's thread at once (as the freeing thread's users
+// rely on at the end of the process).
+TEST(WorkerThread, DestroyedItRunsWhatIsQueuedAndAJobGivenMeanwhileRunsOnTheCaller) {
+    auto* filo = new TFiloDiLavoro();
+    std::promise<void> via;
+    std::shared_future<void> cancello = via.get_future().share();
+    filo->Accoda([cancello] { cancello.wait(); });
+    const std::thread::id chiamante = std::this_thread::get_id();
+    std::atomic<int> sulFilo{0}, sulChiamante{0};
+    const auto lavoro = [&] { ++(std::this_thread::get_id() == chiamante ? sulChiamante : sulFilo); };
+    for (int i = 0; i < 3; ++i) filo->Accoda(lavoro);
+    std::thread distruttore([filo] { delete filo; });
+    int dati = 3;
+    // Until one is refused: each one before is queued behind the held thread.
+    ASSERT_TRUE(AttendiCheDiventi([&] {
+        filo->Accoda(lavoro);
+        ++dati;
+        return sulChiamante.load() > 0;
+    }));
+    EXPECT_EQ(sulChiamante.load(), 1);
+    via.set_value();
+    distruttore.join();
+    EXPECT_EQ(sulFilo.load(), dati - 1);
+}
