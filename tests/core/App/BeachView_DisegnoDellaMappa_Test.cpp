@@ -75,11 +75,7 @@ std::unique_ptr<TTopologia> TopologiaDelleMappe() {
     sector->TipoCella = 11;
     sector->SettoreColore = 0xFF88CC88;
     for (int n = 0; n < kPosti; ++n) {
-        auto c = disegno_test::Posto(IdPosto(n), 1 + float(n % 5) * 3, 2 + float(n / 5) * 3);
-        c->Numero = n + 1;
-        c->NumeroNelSettore = n + 1;
-        c->Codice = QString::number(n + 1);
-        sector->Add(std::move(c));
+        sector->Add(disegno_test::PostoNumerato(IdPosto(n), 1 + float(n % 5) * 3, 2 + float(n / 5) * 3, n + 1, n + 1));
     }
     beach->Settori()->Add(std::move(sector));
     auto topology = std::make_unique<TTopologia>();
@@ -101,10 +97,7 @@ std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniDelleMappe() {
         while (posto == kSuo || posto == kPrimo || posto == kSecondo || posto == kTerzo) posto = (posto + 1) % kPosti;
         const TDateTime da = D(7, 1) + uni(0, 20);
         auto b = PrenotazioneSul(u"{MFB%1}"_s.arg(i), da, da + uni(0, 6), posto);
-        if (uni(0, 2) == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
-        b->OspiteNome = u"Ospite %1"_s.arg(i);
-        b->Pagato = uni(0, 1) == 0;
-        b->TotaleResiduo = b->Pagato ? Currency() : Currency(10 * uni(1, 9));
+        disegno_test::OspiteACaso(*b, i, rng);
         list->Add(std::move(b));
     }
     auto mossa = PrenotazioneSul(kMossa, D(7, 8), D(7, 12), kSuo);

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <memory>
+#include <random>
 
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
@@ -16,6 +17,8 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "PrenotazioneTestSupport.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -69,6 +72,26 @@ inline std::unique_ptr<TCellaNelSettore> Posto(const QString& a_id, float a_x, f
     c->TipoCella = a_tipo;
     c->Codice = a_id;
     return c;
+}
+
+// A 2 x 2 metres spot at (x, y) metres, number a_numero on the beach and a_nelSettore in its
+// sector, its code the number.
+inline std::unique_ptr<TCellaNelSettore> PostoNumerato(const QString& a_id, float a_x, float a_y, int a_numero, int a_nelSettore) {
+    auto c = Posto(a_id, a_x, a_y);
+    c->Numero = a_numero;
+    c->NumeroNelSettore = a_nelSettore;
+    c->Codice = QString::number(a_numero);
+    return c;
+}
+
+// Guest a_i of the renderer's July fixtures, from a_rng: one in three arrived, half of them paid,
+// the others owing 10 to 90.
+inline void OspiteACaso(TPrenotazione& a_b, int a_i, std::mt19937& a_rng) {
+    auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(a_rng); };
+    if (uni(0, 2) == 0) a_b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+    a_b.OspiteNome = QStringLiteral("Ospite %1").arg(a_i);
+    a_b.Pagato = uni(0, 1) == 0;
+    a_b.TotaleResiduo = a_b.Pagato ? Currency() : Currency(10 * uni(1, 9));
 }
 
 // One sector of the given kind (below 3: plain shapes) and a plain dark background.

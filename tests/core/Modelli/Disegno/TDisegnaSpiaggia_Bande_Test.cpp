@@ -61,11 +61,9 @@ std::unique_ptr<TSpiaggia> Spiaggia(std::vector<QString>& a_ids) {
         sector->BackgroundOpacity = 0.3f;
         sector->PerimeterVisible = s % 2 == 1;
         for (int i = 0; i < 20; ++i, ++n) {
-            auto c = disegno_test::Posto(Id(n), 1 + float(i % 10) * 2.6f, 1 + float(s) * 10.5f + float(i / 10) * 4.2f);
-            c->Numero = n + 1;
-            c->NumeroNelSettore = i + 1;
+            auto c = disegno_test::PostoNumerato(Id(n), 1 + float(i % 10) * 2.6f, 1 + float(s) * 10.5f + float(i / 10) * 4.2f, n + 1,
+                                                 i + 1);
             c->FilaPerListino = 1 + i / 10;
-            c->Codice = QString::number(n + 1);
             if (s == 3 && i == 4) c->TipoCella = 651;  // a walkway
             if (s == 3 && i == 7) c->TipoCella = 751;  // a pool's first piece
             if (s == 3 && i == 8) c->TipoCella = 761;  // and its second

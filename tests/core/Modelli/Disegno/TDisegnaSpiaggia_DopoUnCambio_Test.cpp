@@ -70,11 +70,8 @@ std::unique_ptr<TTopologia> TopologiaDopoUnCambio() {
         sector->PerimeterVisible = true;
         const int righe = s == 0 ? 4 : 2;
         for (int i = 0; i < 4 * righe; ++i, ++n) {
-            auto c = disegno_test::Posto(IdPosto(n), 1 + float(s * 13) + float(i % 4) * 3, 2 + float(i / 4) * 3.5f);
-            c->Numero = n + 1;
-            c->NumeroNelSettore = i + 1;
-            c->Codice = QString::number(n + 1);
-            sector->Add(std::move(c));
+            sector->Add(disegno_test::PostoNumerato(IdPosto(n), 1 + float(s * 13) + float(i % 4) * 3, 2 + float(i / 4) * 3.5f,
+                                                    n + 1, i + 1));
         }
         beach->Settori()->Add(std::move(sector));
     }
@@ -99,10 +96,7 @@ std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniDopoUnCambio() {
         const TDateTime da = D(7, 1) + uni(0, 20);
         auto b = PrenotazioneDopoUnCambio(u"{DCB%1}"_s.arg(i), da, da + uni(0, 6), posto);
         if (uni(0, 6) == 0) b->ImpostaPermanenza(da, uni(0, 1) ? Porzione::SoloMattina : Porzione::SoloPomeriggio);
-        if (uni(0, 2) == 0) b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
-        b->OspiteNome = u"Ospite %1"_s.arg(i);
-        b->Pagato = uni(0, 1) == 0;
-        b->TotaleResiduo = b->Pagato ? Currency() : Currency(10 * uni(1, 9));
+        disegno_test::OspiteACaso(*b, i, rng);
         list->Add(std::move(b));
     }
     // The spot before the changed booking's: one guest in the morning of 10 July, another in the
