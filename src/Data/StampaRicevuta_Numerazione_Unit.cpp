@@ -44,13 +44,18 @@ void TStampaRicevuta_Numerazione::DeepCopy(const TStampaRicevuta_Numerazione* AS
 
 QString TStampaRicevuta_Numerazione::GetNext() { return GetNext(TClock::NowUTC()); }
 
-QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
+int32_t TStampaRicevuta_Numerazione::ProssimoNumeroAl(TDateTime ANowUTC) const {
     // Local calendar days, the days receipts are dated with (not UTC days, which would carry
     // the count past local midnight). Any other day restarts: a gap of several days, and a clock
     // set back to an earlier day, whose numbers were handed out already.
     if (LastWrite_DTUTC != 0 &&
         std::floor(DateTimeCore::UTCToLocal(LastWrite_DTUTC)) != std::floor(DateTimeCore::UTCToLocal(ANowUTC)))
-        ProssimoNumero = 1;
+        return 1;
+    return ProssimoNumero;
+}
+
+QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
+    ProssimoNumero = ProssimoNumeroAl(ANowUTC);
     // Past the last number the counter would wrap round to negative numbers.
     if (ProssimoNumero > kUltimoNumero) return QString();
     const QString result = Format(u"%s%d%s"_s, {Prefisso, ProssimoNumero, Suffisso});
@@ -249,6 +254,39 @@ QString AnteprimaDelProssimo(const TStampaRicevuta_Numerazione& a_numerazione) {
     return copia.GetNext();
 }
 
+// What the operator is told the count goes on with: the next receipt's number, or that none
+// follows the last one.
+QString Prosegue(const TStampaRicevuta_Numerazione& a_numerazione) {
+    const QString prossimo = AnteprimaDelProssimo(a_numerazione);
+    if (prossimo.isEmpty())
+        return Format(u"La numerazione è arrivata al suo ultimo numero (%d)."_s, {TStampaRicevuta_Numerazione::kUltimoNumero});
+    return Format(u"La numerazione prosegue con \"%s\"."_s, {prossimo});
+}
+
+// Whether a_registro hands out a larger number today than a_file: the file then is behind the
+// receipts already numbered (put back from an older copy, or written before the last ones).
+bool PiuAvanti(const TStampaRicevuta_Numerazione* a_registro, const TStampaRicevuta_Numerazione& a_file) {
+    const TDateTime now = TClock::NowUTC();
+    return a_registro && a_registro->ProssimoNumeroAl(now) > a_file.ProssimoNumeroAl(now);
+}
+
+// One register line: the whole line, or the line an older writer joined to a line cut short
+// before it, read from its own start. Null when neither reads, or for a number no receipt leaves.
+std::unique_ptr<TStampaRicevuta_Numerazione> RigaRegistrata(const QByteArray& a_riga) {
+    const QByteArray riga = a_riga.trimmed();
+    if (riga.isEmpty()) return nullptr;
+    TStampaRicevuta_Numerazione_JSONReader reader;
+    auto model = std::make_unique<TStampaRicevuta_Numerazione>();
+    bool letta = reader.String_in_Obj(QString::fromUtf8(riga), model.get());
+    if (!letta) {
+        const qsizetype inizio = riga.lastIndexOf("{\"receiptNum\"");
+        letta = inizio > 0 && reader.String_in_Obj(QString::fromUtf8(riga.mid(inizio)), model.get());
+    }
+    // A line is written after a number was handed out: the counter is then at 2 at least.
+    if (!letta || model->ProssimoNumero < 2) return nullptr;
+    return model;
+}
+
 }  // namespace StampaRicevuta_Numerazione_Unit_detail
 
 QString TStampaRicevuta_Numerazione_FileRecovery::Registro(const QString& a_filePathAndName) {
@@ -261,10 +299,22 @@ bool TStampaRicevuta_Numerazione_FileRecovery::Registra(const QString& a_filePat
     a_error.clear();
     const QString registro = Registro(a_filePathAndName);
     // One line: the writer escapes every control character.
-    const QByteArray riga = TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&a_dopo).toUtf8() + '\n';
+    QByteArray riga = TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&a_dopo).toUtf8() + '\n';
+    {
+        // A line cut short by a crash ends without its line feed: the new line starts on a line of
+        // its own, or both would read as one line that does not read. When the end cannot be
+        // read, an empty line costs nothing.
+        QFile fine(registro);
+        bool aCapo = fine.size() > 0;
+        char ultimo = 0;
+        if (aCapo && fine.open(QIODevice::ReadOnly) && fine.seek(fine.size() - 1) && fine.getChar(&ultimo)) aCapo = ultimo != '\n';
+        if (aCapo) riga.prepend('\n');
+    }
     QFile f(registro);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(riga) != riga.size() || !f.flush()) {
-        a_error = Format(u"Il registro della numerazione \"%s\" non può essere scritto (%s)."_s, {registro, f.errorString()});
+        a_error = Format(u"La ricevuta non è stata stampata: il registro della numerazione \"%s\" non può essere scritto (%s), "
+                         u"quindi il numero non è stato consegnato."_s,
+                         {registro, f.errorString()});
         return false;
     }
     return true;
@@ -272,22 +322,21 @@ bool TStampaRicevuta_Numerazione_FileRecovery::Registra(const QString& a_filePat
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::UltimoRegistrato(const QString& a_filePathAndName,
                                                                                                      bool& a_esiste) {
+    using namespace StampaRicevuta_Numerazione_Unit_detail;
     QFile f(Registro(a_filePathAndName));
     a_esiste = QFileInfo(f.fileName()).isFile() && f.size() > 0;
     if (!a_esiste || !f.open(QIODevice::ReadOnly)) return nullptr;
-    // A line is about a hundred bytes: the end of the register holds the last ones.
+    // A line is about a hundred bytes: the end of the register holds the last ones; the whole
+    // register is read only when its end holds none that reads.
     constexpr qint64 kCoda = 64 * 1024;
-    if (f.size() > kCoda && !f.seek(f.size() - kCoda)) return nullptr;
-    const QList<QByteArray> righe = f.readAll().split('\n');
-    // The last piece is what follows the last line feed: a line cut by a crash, or nothing.
-    for (qsizetype i = righe.size() - 2; i >= 0; --i) {
-        TStampaRicevuta_Numerazione_JSONReader reader;
-        auto model = std::make_unique<TStampaRicevuta_Numerazione>();
-        const QString testo = QString::fromUtf8(righe[i]).trimmed();
-        if (testo.isEmpty() || !reader.String_in_Obj(testo, model.get())) continue;
-        if (model->ProssimoNumero >= 2) return model;
+    for (qint64 da = qMax<qint64>(0, f.size() - kCoda);; da = 0) {
+        if (!f.seek(da)) return nullptr;
+        const QList<QByteArray> righe = f.readAll().split('\n');
+        // The first piece of a tail may be the end of a line: it reads only where a whole one does.
+        for (qsizetype i = righe.size() - 1; i >= 0; --i)
+            if (auto model = RigaRegistrata(righe[i])) return model;
+        if (da == 0) return nullptr;
     }
-    return nullptr;
 }
 
 QString TStampaRicevuta_Numerazione_FileRecovery::Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model) {
@@ -338,6 +387,8 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_notice.clear();
     a_error.clear();
+    const QString registro = Registro(a_filePathAndName);
+    const QString impostare = u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s;
     // Something that is not a file (a folder in its place) holds no numbering: the count starts
     // from the default and the write that follows says why it cannot be stored.
     if (!QFileInfo(a_filePathAndName).isFile()) {
@@ -348,8 +399,14 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
             return TStampaRicevuta_Numerazione_Factory::CreateDefault();
         }
         // Receipts of this season were numbered: a restart at 1 would give their numbers again.
-        const QString registro = Registro(a_filePathAndName);
-        const QString impostare = u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s;
+        if (ultimo && AnteprimaDelProssimo(*ultimo).isEmpty()) {
+            // No number follows the last one registered today: there is nothing to choose.
+            a_esito = TEsito::Rifiutato;
+            a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non c'è e l'ultima ricevuta "
+                             u"registrata in \"%s\" è %s, l'ultimo numero della numerazione (%d), che ricomincia da 1 il giorno dopo."_s,
+                             {a_filePathAndName, registro, UltimaRicevuta(*ultimo), TStampaRicevuta_Numerazione::kUltimoNumero});
+            return nullptr;
+        }
         if (ultimo) {
             a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è, ma in questa stagione sono già state "
                               u"stampate ricevute numerate: l'ultima registrata in \"%s\" è %s.\n\nProseguire la numerazione "
@@ -382,20 +439,43 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     }
     const QByteArray bytes = f.readAll();
     f.close();
+    bool registrato = false;
+    auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
     auto model = std::make_unique<TStampaRicevuta_Numerazione>();
     const QString why = Damage(bytes, model.get());
     if (why.isEmpty()) {
-        a_esito = TEsito::Letto;
-        return model;
+        if (!PiuAvanti(ultimo.get(), *model)) {
+            a_esito = TEsito::Letto;
+            return model;
+        }
+        a_esito = TEsito::Recuperato;
+        a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro \"%s\" (può essere "
+                          u"stato rimesso da una copia precedente): l'ultima ricevuta registrata è %s. "_s,
+                          {a_filePathAndName, registro, UltimaRicevuta(*ultimo)}) +
+                   Prosegue(*ultimo);
+        Tell(a_notice);
+        return ultimo;
     }
     const QString intro = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
     const bool earlierDay =
         dayProven && std::floor(DateTimeCore::UTCToLocal(model->LastWrite_DTUTC)) < std::floor(DateTimeCore::UTCToLocal(TClock::NowUTC()));
-    if (numberProven) {
+    const bool proven = numberProven || earlierDay;
+    if (proven) {
         // Without the day the count goes on from the number, never back to 1.
-        if (!dayProven) model->LastWrite_DTUTC = 0;
+        if (numberProven && !dayProven) model->LastWrite_DTUTC = 0;
+        if (!numberProven) model->ProssimoNumero = 1;
+    }
+    // The register proves the numbers handed out as well as the file, and the later of the two wins.
+    if (ultimo && (!proven || PiuAvanti(ultimo.get(), *model))) {
+        a_esito = TEsito::Recuperato;
+        a_notice = intro + Format(u" Il registro \"%s\" mostra l'ultima ricevuta numerata, %s. "_s, {registro, UltimaRicevuta(*ultimo)}) +
+                   Prosegue(*ultimo);
+        Tell(a_notice);
+        return ultimo;
+    }
+    if (proven) {
         a_esito = TEsito::Recuperato;
         a_notice = intro + (earlierDay ? u" L'ultimo numero è stato consegnato in un giorno precedente: la numerazione di oggi parte da 1."_s
                                        : Format(u" La numerazione prosegue dal numero %d, il primo che il file conservato non "
@@ -403,27 +483,47 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
         Tell(a_notice);
         return model;
     }
-    if (earlierDay) {
-        model->ProssimoNumero = 1;
-        a_esito = TEsito::Recuperato;
-        a_notice = intro + u" L'ultimo numero è stato consegnato in un giorno precedente: la numerazione di oggi parte da 1."_s;
-        Tell(a_notice);
-        return model;
-    }
-    a_notice = intro + u" Non è possibile stabilire l'ultimo numero consegnato oggi.\n\nRicominciare la numerazione delle ricevute da 1? "_s
-                       u"Se oggi sono già state stampate ricevute numerate, rispondere No e impostare il prossimo numero in "_s
-                       u"\"Numerazione ricevute\"."_s;
+    a_notice = intro + u" Non è possibile stabilire l'ultimo numero consegnato oggi"_s +
+               (registrato ? Format(u" (l'ultimo numero del registro \"%s\" non si legge)"_s, {registro}) : QString()) +
+               u".\n\nRicominciare la numerazione delle ricevute da 1? "_s
+               u"Se oggi sono già state stampate ricevute numerate, rispondere No e impostare il prossimo numero in "_s
+               u"\"Numerazione ricevute\"."_s;
     if (!Ask(a_notice)) {
         a_esito = TEsito::Rifiutato;
-        a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non si legge (%s). Impostare il "
-                         u"prossimo numero in \"Numerazione ricevute\"."_s,
-                         {a_filePathAndName, why});
+        a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non si legge (%s). "_s,
+                         {a_filePathAndName, why}) +
+                  impostare;
         return nullptr;
     }
     a_esito = TEsito::Ricominciato;
     model->ProssimoNumero = 1;
     model->LastWrite_DTUTC = 0;
     return model;
+}
+
+bool TStampaRicevuta_Numerazione_FileRecovery::Consegna(const QString& a_filePathAndName,
+                                                        const std::function<bool(TStampaRicevuta_Numerazione&, QString&)>& a_save,
+                                                        QString& a_numero, QString& a_reason) {
+    a_numero.clear();
+    a_reason.clear();
+    TEsito esito{};
+    QString notice;
+    const auto model = LoadForNext(a_filePathAndName, esito, notice, a_reason);
+    if (!model) return false;
+    const TDateTime now = TClock::NowUTC();
+    const QString numero = model->GetNext(now);
+    if (numero.isEmpty()) {
+        a_reason = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
+        return false;
+    }
+    // Registered before the file moves on and before it goes out: a register that cannot be
+    // written leaves the number unused, and a file that cannot be written after it leaves a gap,
+    // never a number given twice.
+    model->LastWrite_DTUTC = now;
+    if (!Registra(a_filePathAndName, *model, a_reason)) return false;
+    if (!a_save(*model, a_reason)) return false;
+    a_numero = numero;
+    return true;
 }
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::LoadForSettings(const QString& a_filePathAndName,

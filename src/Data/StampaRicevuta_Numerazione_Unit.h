@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -34,6 +35,8 @@ public:
     QString GetNext();
     // The same against a given current UTC time.
     QString GetNext(TDateTime ANowUTC);
+    // The number GetNext would hand out at that time (past kUltimoNumero: none), without advancing.
+    int32_t ProssimoNumeroAl(TDateTime ANowUTC) const;
     // Why GetNext gave "".
     static QString MotivoNumeriEsauriti();
 
@@ -88,22 +91,31 @@ struct TStampaRicevuta_Numerazione_LocalFileHelper {
 // A numbering file read to hand out the next number. A file that exists but does not read (cut,
 // garbage, empty, a number out of range) is never overwritten unseen: it is kept beside as
 // ".bak", the operator is told which file and why, and the count goes on from the highest
-// number the kept file still proves (a next number whose digits were written whole, or a last
-// write on an earlier day, which proves that nothing was handed out today). Where it proves
-// none, the operator is asked (dialog service) before the count restarts at 1; a No hands out
-// nothing and writes nothing.
+// number the kept file or its register still proves (a next number whose digits were written
+// whole, a last write on an earlier day, which proves that nothing was handed out today, or the
+// register's last line). Where neither proves one, the operator is asked (dialog service) before
+// the count restarts at 1; a No hands out nothing and writes nothing.
 //
-// Every number handed out is also appended to the numbering's register ("<name>.log" beside the
-// file: one line per receipt, the numbering as the file then holds it). A missing file whose
-// register shows receipts of this season is not a first use: the operator is shown the last
-// number registered and asked whether the count goes on from it; a No hands out nothing.
+// Every number is appended to the numbering's register ("<name>.log" beside the file: one line
+// per receipt, the numbering as the file then holds it) before it goes out, and the count goes on
+// from the larger of what the file and the register say the same day: a file put back from an
+// older copy does not give its numbers again. A missing file whose register shows receipts of
+// this season is not a first use: the operator is shown the last number registered and asked
+// whether the count goes on from it; a No hands out nothing.
 struct TStampaRicevuta_Numerazione_FileRecovery {
     TStampaRicevuta_Numerazione_FileRecovery() = delete;
     enum class TEsito { Letto, Mancante, Recuperato, Ricominciato, Rifiutato };
     // The numbering to advance (the default for a missing file), or null with a_error. a_notice
-    // is what the operator was told (empty for a file that read).
+    // is what the operator was told (empty for a file that read and agrees with its register).
     static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForNext(const QString& a_filePathAndName, TEsito& a_esito,
                                                                   QString& a_notice, QString& a_error);
+    // The next number of the numbering file, taken under the caller's lock: read (LoadForNext),
+    // advanced, registered, then stored by a_save (false with the reason). a_numero empty, with
+    // a_reason, when none goes out: a register that cannot be written hands out nothing and
+    // leaves the file as it was.
+    [[nodiscard]] static bool Consegna(const QString& a_filePathAndName,
+                                       const std::function<bool(TStampaRicevuta_Numerazione&, QString&)>& a_save,
+                                       QString& a_numero, QString& a_reason);
     // The file's numbering as the settings screen shows it: read, or what a damaged file still
     // proves (a_error then tells the damage; the file kept as ".bak"); null for a missing file
     // and for a damaged one that proves no number.
@@ -118,10 +130,12 @@ struct TStampaRicevuta_Numerazione_FileRecovery {
 
     // The register of the numbering file.
     static QString Registro(const QString& a_filePathAndName);
-    // Appends the numbering as stored after a_numero was handed out; false with the reason.
+    // Appends the numbering as stored after a number was handed out, on a line of its own also
+    // after a line cut short; false with the reason (an operator's text naming the register).
     [[nodiscard]] static bool Registra(const QString& a_filePathAndName, const TStampaRicevuta_Numerazione& a_dopo,
                                        QString& a_error);
-    // The numbering of the register's last whole line; null when none reads. a_esiste: the
-    // register holds anything at all.
+    // The numbering of the register's last line that reads (a line cut short by a crash is
+    // skipped, and one that an older writer joined to it is read from its own start); null when
+    // none reads. a_esiste: the register holds anything at all.
     static std::unique_ptr<TStampaRicevuta_Numerazione> UltimoRegistrato(const QString& a_filePathAndName, bool& a_esiste);
 };

@@ -108,24 +108,14 @@ QString TClientRepositoryService_TicketNumbering_Local::GetNextNumber_WithReason
     TStampaRicevuta_Numerazione_LocalFileHelper::Lock();
     try {
         const QString file = TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName();
-        TStampaRicevuta_Numerazione_FileRecovery::TEsito esito{};
-        QString notice;
-        const auto model = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(file, esito, notice, a_reason);
-        if (model) {
-            const QString number = model->GetNext();
-            // Handed out only once the advanced counter is stored: a number that could not be
-            // saved would be given again to the next receipt.
-            if (number.isEmpty()) {
-                a_reason = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
-            } else if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(model.get())) {
-                result = number;
-                QString notRegistered;
-                if (!TStampaRicevuta_Numerazione_FileRecovery::Registra(file, *model, notRegistered))
-                    qWarning().noquote() << u"[ReceiptNumbering] "_s + notRegistered;
-            } else {
-                a_reason = u"La ricevuta non è stata numerata: il file della numerazione \"%1\" non può essere scritto."_s.arg(file);
-            }
-        }
+        // Handed out only once the advanced counter is stored: a number that could not be saved
+        // would be given again to the next receipt.
+        const auto save = [&file](TStampaRicevuta_Numerazione& a_model, QString& a_error) {
+            if (TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(&a_model)) return true;
+            a_error = u"La ricevuta non è stata numerata: il file della numerazione \"%1\" non può essere scritto."_s.arg(file);
+            return false;
+        };
+        if (!TStampaRicevuta_Numerazione_FileRecovery::Consegna(file, save, result, a_reason)) result.clear();
     } catch (const std::exception& e) {
         result.clear();
         a_reason = QString::fromUtf8(e.what());

@@ -159,25 +159,14 @@ bool TicketNumbering_NextReceiptNumber(QString& a_text, QString& a_error) {
     } unlock;
     // A damaged file is kept and told, and the count goes on from what it proves; without a
     // proof the operator decides whether it restarts at 1.
-    TStampaRicevuta_Numerazione_FileRecovery::TEsito esito{};
-    QString notice;
     const QString file = TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON);
-    auto numbering = TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(file, esito, notice, a_error);
-    if (!numbering) return false;
-    const QString text = numbering->GetNext();
-    if (text.isEmpty()) {
-        a_error = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
+    const auto save = [&file](TStampaRicevuta_Numerazione& a_numbering, QString& a_err) {
+        QString err;
+        if (TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(&a_numbering, err)) return true;
+        a_err = u"La ricevuta non è stata stampata: non è stato possibile aggiornare la numerazione \"%1\" (%2)."_s.arg(file, err);
         return false;
-    }
-    QString err;
-    if (!TPrintTicket_NumerazioneLocale_FileJSON::SaveToFile(numbering.get(), err)) {
-        a_error = u"La ricevuta non è stata stampata: non è stato possibile aggiornare la numerazione (%1)."_s.arg(err);
-        return false;
-    }
-    if (!TStampaRicevuta_Numerazione_FileRecovery::Registra(file, *numbering, err))
-        qWarning().noquote() << u"[TicketNumbering] "_s + err;
-    a_text = text;
-    return true;
+    };
+    return TStampaRicevuta_Numerazione_FileRecovery::Consegna(file, save, a_text, a_error);
 }
 
 // ---- template file

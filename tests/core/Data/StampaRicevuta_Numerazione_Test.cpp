@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cmath>
 #include <set>
 #include <thread>
 #include <functional>
@@ -14,6 +17,7 @@
 #include "Foundation/TAppFileHelper_Unit.h"
 #include "Printing/TicketPrinter_Unit.h"
 #include "FakeLanServer.h"
+#include "ReadOnlyFolder.h"
 #include "Data/StampaRicevuta_Numerazione_Unit.h"
 #include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
 #include "RESTClient/TClientSide_RESTRequestService_Unit.h"
@@ -457,6 +461,227 @@ TEST_P(DamagedNumberingFile, ARemovedFileAfterNumberedReceiptsIsAskedAboutAndNev
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, DamagedNumberingFile, ::testing::ValuesIn(NumberingFiles()),
+                         [](const auto& a_info) { return std::string(a_info.param.Name); });
+
+// ---- no number handed out twice
+
+// Each row starts from a day on which 40 receipts were numbered before the register was kept and
+// three more through it (R-41/A to R-43/A), meets a fault, and goes on taking numbers. Every
+// number handed out is kept with its local day: none may come twice on one day.
+class NoNumberTwice : public DamagedNumberingFile {
+protected:
+    QString Path() const { return GetParam().Path(); }
+    QString Log() const { return TStampaRicevuta_Numerazione_FileRecovery::Registro(Path()); }
+    static QString Today() { return QString::number(std::floor(DateTimeCore::UTCToLocal(TClock::NowUTC()))); }
+    QString Take() {
+        Reason.clear();
+        const QString n = GetParam().Take(Reason);
+        if (!n.isEmpty()) Handed << Today() + u' ' + n;
+        return n;
+    }
+    void Start(bool a_registered) {
+        TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 0, 0, 0));
+        for (const QString& f : {Path(), Path() + u".bak"_s, Log()}) QFile::remove(f);
+        Dialog->Domande.clear();
+        Dialog->Messaggi.clear();
+        Dialog->Risposta = false;
+        Handed.clear();
+        Copies.clear();
+        for (int i = 1; i <= 40; ++i) Handed << Today() + u" R-"_s + QString::number(i) + u"/A"_s;
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), Whole()));
+        if (!a_registered) return;
+        for (const QString& n : {u"R-41/A"_s, u"R-42/A"_s, u"R-43/A"_s}) {
+            ASSERT_EQ(Take(), n) << Reason.toStdString();
+            Copies << TTempDocumentsFolder::ReadFile(Path());
+        }
+    }
+    // The line the writer registers after a_next - 1 was handed out now.
+    static QByteArray Line(int32_t a_next) {
+        const TStampaRicevuta_Numerazione n = Numbering(u"R-"_s, a_next, u"/A"_s, TClock::NowUTC());
+        return TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&n).toUtf8();
+    }
+    void Append(const QByteArray& a_bytes) const {
+        QFile f(Log());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_EQ(f.write(a_bytes), a_bytes.size());
+    }
+    void ExpectNoneTwice() const {
+        QSet<QString> seen;
+        for (const QString& n : Handed) EXPECT_TRUE(Add(seen, n)) << n.toStdString() << " handed out twice";
+    }
+    static bool Add(QSet<QString>& a_seen, const QString& a_n) {
+        if (a_seen.contains(a_n)) return false;
+        a_seen.insert(a_n);
+        return true;
+    }
+    std::string Told() const { return (Dialog->Domande + Dialog->Messaggi).join(u" | "_s).toStdString(); }
+
+    QStringList Handed;
+    QString Reason;
+    QList<QByteArray> Copies;  // the file after each of the three registered receipts
+};
+
+TEST_P(NoNumberTwice, AfterAnyFaultOfTheFileOrItsRegister) {
+    const QString cut = u"{\"receiptNum\":{\"lastWriteDateTime\":\"2024-07-01T10:00:00.000Z\",\"next_nu"_s;
+    struct TRow {
+        const char* Name;
+        bool Registered;  // three receipts registered before the fault
+        std::function<void()> Run;
+    };
+    const TRow rows[] = {
+        {"the register cannot be written, then the file is removed", true,
+         [&] {
+             const QByteArray before = TTempDocumentsFolder::ReadFile(Path());
+             ASSERT_TRUE(QFile::rename(Log(), Log() + u".aside"_s));
+             ASSERT_TRUE(QDir().mkpath(Log()));  // a folder in its place: it cannot be appended to
+             EXPECT_EQ(Take(), QString());
+             EXPECT_TRUE(Reason.contains(u"il registro della numerazione \""_s + Log() + u"\" non può essere scritto ("_s))
+                 << Reason.toStdString();
+             EXPECT_EQ(TTempDocumentsFolder::ReadFile(Path()), before);
+             ASSERT_TRUE(QDir(Log()).removeRecursively());
+             ASSERT_TRUE(QFile::rename(Log() + u".aside"_s, Log()));
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+         }},
+        {"the folder is closed before the first registered receipt", false,
+         [&] {
+             const QByteArray before = TTempDocumentsFolder::ReadFile(Path());
+             {
+                 const test_support::TReadOnlyFolder closed(QFileInfo(Path()).path());
+                 if (closed.Writable()) return;  // this machine cannot close a folder: nothing to see
+                 EXPECT_EQ(Take(), QString());
+                 EXPECT_TRUE(Reason.contains(u"il registro della numerazione \""_s + Log() + u"\" non può essere scritto ("_s))
+                     << Reason.toStdString();
+             }
+             EXPECT_EQ(TTempDocumentsFolder::ReadFile(Path()), before);
+             EXPECT_FALSE(QFile::exists(Log()));
+             EXPECT_EQ(Take(), u"R-41/A"_s) << Reason.toStdString();
+         }},
+        {"the folder is closed after registered receipts, then the file is removed", true,
+         [&] {
+             {
+                 const test_support::TReadOnlyFolder closed(QFileInfo(Path()).path());
+                 if (closed.Writable()) return;
+                 EXPECT_EQ(Take(), QString());
+                 EXPECT_TRUE(Reason.contains(u"\""_s + Path() + u"\""_s)) << Reason.toStdString();
+             }
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             // R-44/A was registered but never handed out: a gap, never a number twice.
+             EXPECT_EQ(Take(), u"R-45/A"_s) << Reason.toStdString();
+         }},
+        {"an older copy of the file put back", true,
+         [&] {
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), Copies[0]));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             ASSERT_EQ(Dialog->Messaggi.size(), 1) << Told();
+             for (const QString& part : {Path(), Log(), u"\"R-43/A\" del 01/07/2024 12:00"_s, u"prosegue con \"R-44/A\""_s})
+                 EXPECT_TRUE(Dialog->Messaggi[0].contains(part)) << Told() << " / " << part.toStdString();
+             EXPECT_EQ(Take(), u"R-45/A"_s) << Reason.toStdString();
+             EXPECT_EQ(Dialog->Messaggi.size(), 1) << Told();
+         }},
+        {"an older copy of an earlier day put back", true,
+         [&] {
+             const TStampaRicevuta_Numerazione old = Numbering(u"R-"_s, 7, u"/A"_s, EncodeDateTime(2024, 6, 30, 9, 0, 0, 0));
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&old).toUtf8()));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+         }},
+        {"a file raised in the settings goes on from its own number", true,
+         [&] {
+             const TStampaRicevuta_Numerazione raised = Numbering(u"R-"_s, 100, u"/A"_s, TClock::NowUTC());
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&raised).toUtf8()));
+             EXPECT_EQ(Take(), u"R-100/A"_s) << Reason.toStdString();
+             EXPECT_TRUE(Dialog->Messaggi.isEmpty()) << Told();
+         }},
+        {"the next day the register of the day before holds no number", true,
+         [&] {
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-1/A"_s) << Reason.toStdString();
+         }},
+        {"a register line cut short by a crash, then the file is removed", true,
+         [&] {
+             Append(cut.toUtf8());
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), u"R-45/A"_s) << Reason.toStdString();
+             ASSERT_EQ(Dialog->Domande.size(), 1);
+             EXPECT_TRUE(Dialog->Domande[0].contains(u"\"R-44/A\" del 01/07/2024 12:00"_s)) << Told();
+         }},
+        {"a register line an older writer joined to a cut one, then the file is removed", true,
+         [&] {
+             // R-44/A handed out by the writer before, its line right after the cut one.
+             Append(cut.toUtf8() + Line(45) + '\n');
+             Handed << Today() + u" R-44/A"_s;
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), u"R-45/A"_s) << Reason.toStdString();
+         }},
+        {"a damaged file whose number is lost", true,
+         [&] {
+             const QByteArray last = Copies.last();
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), last.left(last.indexOf("next_number"))));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             EXPECT_TRUE(Dialog->Domande.isEmpty()) << Told();
+             ASSERT_EQ(Dialog->Messaggi.size(), 1);
+             for (const QString& part : {Path() + u".bak"_s, Log(), u"\"R-43/A\" del 01/07/2024 12:00"_s, u"prosegue con \"R-44/A\""_s})
+                 EXPECT_TRUE(Dialog->Messaggi[0].contains(part)) << Told() << " / " << part.toStdString();
+         }},
+        {"a damaged file behind its register", true,
+         [&] {
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), CutAfter(Copies[0], "\"next_number\":42,")));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+         }},
+        {"a damaged file with a register whose last line does not read", true,
+         [&] {
+             ASSERT_TRUE(QFile::remove(Log()));
+             Append(cut.toUtf8() + '\n');
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), QByteArray("{\"receiptNum\":")));
+             EXPECT_EQ(Take(), QString());
+             ASSERT_EQ(Dialog->Domande.size(), 1);
+             EXPECT_TRUE(Dialog->Domande[0].contains(u"l'ultimo numero del registro \""_s + Log() + u"\" non si legge"_s)) << Told();
+         }},
+        {"the file removed", true,
+         [&] {
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             ASSERT_EQ(Dialog->Domande.size(), 1);
+             EXPECT_TRUE(Dialog->Domande[0].contains(u"\"R-43/A\" del 01/07/2024 12:00"_s)) << Told();
+         }},
+        {"the file removed with the register at its last number", true,
+         [&] {
+             Append(Line(INT32_MAX) + '\n');
+             Handed << Today() + u" R-2147483646/A"_s;
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), QString());
+             EXPECT_TRUE(Dialog->Domande.isEmpty()) << Told();
+             EXPECT_TRUE(Reason.contains(u"\"R-2147483646/A\" del 01/07/2024 12:00"_s)) << Reason.toStdString();
+             EXPECT_TRUE(Reason.contains(Log())) << Reason.toStdString();
+             EXPECT_FALSE(QFile::exists(Path()));
+         }},
+        {"a damaged file with the register at its last number", true,
+         [&] {
+             Append(Line(INT32_MAX) + '\n');
+             Handed << Today() + u" R-2147483646/A"_s;
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), QByteArray("{\"receiptNum\":")));
+             EXPECT_EQ(Take(), QString());
+             EXPECT_EQ(Reason, TStampaRicevuta_Numerazione::MotivoNumeriEsauriti());
+             EXPECT_TRUE(Dialog->Domande.isEmpty()) << Told();
+             for (const QString& m : Dialog->Messaggi) EXPECT_FALSE(m.contains(u"\"\""_s)) << m.toStdString();
+         }},
+    };
+    for (const TRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Start(r.Registered);
+        r.Run();
+        ExpectNoneTwice();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, NoNumberTwice, ::testing::ValuesIn(NumberingFiles()),
                          [](const auto& a_info) { return std::string(a_info.param.Name); });
 
 }  // namespace StampaRicevuta_Numerazione_Test_detail
