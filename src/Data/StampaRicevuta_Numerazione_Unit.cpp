@@ -64,8 +64,9 @@ QString TStampaRicevuta_Numerazione::GetNext(TDateTime ANowUTC) {
 }
 
 QString TStampaRicevuta_Numerazione::MotivoNumeriEsauriti() {
-    return Format(u"La ricevuta non è stata numerata: la numerazione delle ricevute è arrivata al suo ultimo numero (%d). "
-                  u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s,
+    // No lower number may be set the same day: the count starts again the next day.
+    return Format(u"La ricevuta non è stata numerata: la numerazione delle ricevute è arrivata al suo ultimo numero (%d) e "
+                  u"ricomincia da 1 il giorno dopo."_s,
                   {kUltimoNumero});
 }
 
@@ -288,6 +289,14 @@ std::unique_ptr<TStampaRicevuta_Numerazione> RigaRegistrata(const QByteArray& a_
 }
 
 }  // namespace StampaRicevuta_Numerazione_Unit_detail
+
+QString TStampaRicevuta_Numerazione::MotivoProssimoNonAmmesso(int32_t a_prossimo, TDateTime ANowUTC) const {
+    const int32_t ultimo = ProssimoNumeroAl(ANowUTC) - 1;
+    if (ultimo < 1 || a_prossimo > ultimo) return QString();
+    return Format(u"\"Prossimo numero\" deve essere maggiore di %d, l'ultimo numero già consegnato: l'ultima ricevuta numerata è %s. "
+                  u"Un numero più basso sarebbe stampato di nuovo."_s,
+                  {ultimo, StampaRicevuta_Numerazione_Unit_detail::UltimaRicevuta(*this)});
+}
 
 QString TStampaRicevuta_Numerazione_FileRecovery::Registro(const QString& a_filePathAndName) {
     const QFileInfo info(a_filePathAndName);
@@ -531,18 +540,19 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_error.clear();
     a_exists = QFileInfo::exists(a_filePathAndName);
+    const QString registro = Registro(a_filePathAndName);
+    bool registrato = false;
+    auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
     if (!a_exists) {
         // What follows the last receipt registered, never the restart of a first use.
-        bool registrato = false;
-        auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
         if (ultimo)
             a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è: sono mostrati il prefisso, il suffisso e il "
                              u"numero che seguono l'ultima ricevuta registrata in \"%s\", %s. Controllarli e premere \"SALVA\"."_s,
-                             {a_filePathAndName, Registro(a_filePathAndName), UltimaRicevuta(*ultimo)});
+                             {a_filePathAndName, registro, UltimaRicevuta(*ultimo)});
         else if (registrato)
             a_error = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è e l'ultimo numero registrato in \"%s\" non "
                              u"si legge: impostare il prossimo numero."_s,
-                             {a_filePathAndName, Registro(a_filePathAndName)});
+                             {a_filePathAndName, registro});
         return ultimo;
     }
     QFile f(a_filePathAndName);
@@ -554,10 +564,41 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     f.close();
     auto model = std::make_unique<TStampaRicevuta_Numerazione>();
     const QString why = Damage(bytes, model.get());
-    if (why.isEmpty()) return model;
+    const QString dalRegistro = ultimo ? Format(u"sono mostrati il prefisso, il suffisso e il numero che seguono l'ultima ricevuta "
+                                                u"registrata in \"%s\", %s. Controllarli e premere \"SALVA\"."_s,
+                                                {registro, UltimaRicevuta(*ultimo)})
+                                       : QString();
+    if (why.isEmpty()) {
+        if (!PiuAvanti(ultimo.get(), *model)) return model;
+        a_error = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro: "_s, {a_filePathAndName}) +
+                  dalRegistro;
+        return ultimo;
+    }
     a_error = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
-    if (!numberProven) return nullptr;
+    if (!numberProven) model.reset();
+    if (ultimo && (!model || PiuAvanti(ultimo.get(), *model))) {
+        a_error += u" "_s + dalRegistro;
+        return ultimo;
+    }
     return model;
+}
+
+QString TStampaRicevuta_Numerazione_FileRecovery::ProssimoNonAmmesso(const QString& a_filePathAndName, int32_t a_prossimo,
+                                                                   TDateTime a_nowUTC) {
+    // The register holds every number handed out; a next number raised by hand is not one of them.
+    bool registrato = false;
+    if (const auto ultimo = UltimoRegistrato(a_filePathAndName, registrato)) return ultimo->MotivoProssimoNonAmmesso(a_prossimo, a_nowUTC);
+    // Without a register that reads, the file's own count is the last the program can prove.
+    QFile f(a_filePathAndName);
+    if (!QFileInfo(a_filePathAndName).isFile() || !f.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray bytes = f.readAll();
+    TStampaRicevuta_Numerazione letto;
+    if (Damage(bytes, &letto).isEmpty()) return letto.MotivoProssimoNonAmmesso(a_prossimo, a_nowUTC);
+    bool numberProven = false, dayProven = false;
+    const auto salvato = Salvage(bytes, numberProven, dayProven);
+    if (!numberProven) return QString();
+    if (!dayProven) salvato->LastWrite_DTUTC = 0;
+    return salvato->MotivoProssimoNonAmmesso(a_prossimo, a_nowUTC);
 }

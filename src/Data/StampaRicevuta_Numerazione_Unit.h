@@ -39,6 +39,10 @@ public:
     int32_t ProssimoNumeroAl(TDateTime ANowUTC) const;
     // Why GetNext gave "".
     static QString MotivoNumeriEsauriti();
+    // Why a_prossimo cannot be set as the next number of this numbering, the one that handed out
+    // the last receipts: it is at or below the last number handed out the same day (a lower one
+    // would be printed again). Empty when it can.
+    QString MotivoProssimoNonAmmesso(int32_t a_prossimo, TDateTime ANowUTC) const;
 
     TDateTime LastWrite_DTUTC = 0;
     QString Prefisso;
@@ -117,10 +121,15 @@ struct TStampaRicevuta_Numerazione_FileRecovery {
                                        const std::function<bool(TStampaRicevuta_Numerazione&, QString&)>& a_save,
                                        QString& a_numero, QString& a_reason);
     // The file's numbering as the settings screen shows it: read, or what a damaged file still
-    // proves (a_error then tells the damage; the file kept as ".bak"); null for a missing file
-    // and for a damaged one that proves no number.
+    // proves (a_error then tells the damage; the file kept as ".bak"), or the register's where it
+    // is further on the same day (a_error says so); null for a missing file and for a damaged
+    // one that proves no number.
     static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForSettings(const QString& a_filePathAndName, bool& a_exists,
                                                                       QString& a_error);
+    // Why a_prossimo cannot be set as the file's next number (MotivoProssimoNonAmmesso of the
+    // numbering that handed out the last receipts: the register's, or the file's without a
+    // register that reads); empty when it can.
+    static QString ProssimoNonAmmesso(const QString& a_filePathAndName, int32_t a_prossimo, TDateTime a_nowUTC);
     // What a damaged text still proves; null when not even the next number does. a_dayProven:
     // the last write's time was read.
     static std::unique_ptr<TStampaRicevuta_Numerazione> Salvage(const QByteArray& a_text, bool& a_numberProven,

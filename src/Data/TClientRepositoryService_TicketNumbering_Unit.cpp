@@ -6,6 +6,7 @@
 #include "RESTClient/InterfaceParameters/Response/TREST_InterfaceMethodResponse_Unit.h"
 #include "Foundation/DialogService_AnyThread_Unit.h"
 #include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "RESTClient/TClientSide_RESTRequestService_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -151,6 +152,24 @@ bool TClientRepositoryService_TicketNumbering_Local::Write(TStampaRicevuta_Numer
     return ok;
 }
 
+bool TClientRepositoryService_TicketNumbering_Local::Write_WithReason(TStampaRicevuta_Numerazione* ACfg, QString& a_reason) {
+    a_reason.clear();
+    if (!ACfg) return false;
+    bool ok = false;
+    // Checked and written under the lock that takers hold: no number goes out between the two.
+    TStampaRicevuta_Numerazione_LocalFileHelper::Lock();
+    try {
+        a_reason = TStampaRicevuta_Numerazione_FileRecovery::ProssimoNonAmmesso(TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName(),
+                                                                               ACfg->ProssimoNumero, TClock::NowUTC());
+        ok = a_reason.isEmpty() && TStampaRicevuta_Numerazione_LocalFileHelper::SaveToFile(ACfg);
+    } catch (const std::exception& e) {
+        ok = false;
+        a_reason = QString::fromUtf8(e.what());
+    }
+    TStampaRicevuta_Numerazione_LocalFileHelper::Unlock();
+    return ok;
+}
+
 // ---- server
 
 QString TClientRepositoryService_TicketNumbering_mORMot::GetNextNumber() {
@@ -191,4 +210,17 @@ bool TClientRepositoryService_TicketNumbering_mORMot::Write(TStampaRicevuta_Nume
     } catch (...) {
         return false;
     }
+}
+
+bool TClientRepositoryService_TicketNumbering_mORMot::Write_WithReason(TStampaRicevuta_Numerazione* ACfg, QString& a_reason) {
+    a_reason.clear();
+    if (!ACfg) return false;
+    // The server's numbering as it stands now: the last number it handed out is the one before its next.
+    const auto attuale = Read();
+    if (!attuale) {
+        a_reason = u"Errore: Non è possibile contattare il server."_s;
+        return false;
+    }
+    a_reason = attuale->MotivoProssimoNonAmmesso(ACfg->ProssimoNumero, TClock::NowUTC());
+    return a_reason.isEmpty() && Write(ACfg);
 }

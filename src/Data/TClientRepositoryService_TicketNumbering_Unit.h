@@ -25,6 +25,12 @@ public:
     // Caller owns the result; null when it cannot be read.
     virtual std::unique_ptr<TStampaRicevuta_Numerazione> Read() = 0;
     [[nodiscard]] virtual bool Write(TStampaRicevuta_Numerazione* ACfg) = 0;
+    // The write of the settings screen: a next number at or below the last one handed out (the
+    // same day) is refused with the reason, nothing written; other failures may leave it empty.
+    [[nodiscard]] virtual bool Write_WithReason(TStampaRicevuta_Numerazione* ACfg, QString& a_reason) {
+        a_reason.clear();
+        return Write(ACfg);
+    }
 };
 
 struct TRESTRequestFactory_TicketNumbering {
@@ -70,6 +76,8 @@ public:
     std::unique_ptr<TStampaRicevuta_Numerazione> Read() override;
     // The caller's model gets the new write time.
     [[nodiscard]] bool Write(TStampaRicevuta_Numerazione* ACfg) override;
+    // The last number handed out is the register's (the file's without a register that reads).
+    [[nodiscard]] bool Write_WithReason(TStampaRicevuta_Numerazione* ACfg, QString& a_reason) override;
 };
 
 // The server's numbering; the server advances its own counter.
@@ -81,4 +89,6 @@ public:
     QString GetNextNumber_WithReason(QString& a_reason) override;
     std::unique_ptr<TStampaRicevuta_Numerazione> Read() override;
     [[nodiscard]] bool Write(TStampaRicevuta_Numerazione* ACfg) override;
+    // Checked against the server's numbering read just before.
+    [[nodiscard]] bool Write_WithReason(TStampaRicevuta_Numerazione* ACfg, QString& a_reason) override;
 };

@@ -136,8 +136,10 @@ bool TFrame_StampaRicevuta_Numerazione_Cfg::Save(QString& a_message, std::functi
         this,
         [daScrivere](QString& a_msg) {
             auto repo = TClientSideRepositoryFactory().CreateClientSideRepository()->GetTicketNumberingRepository();
-            if (!repo || !repo->Write(daScrivere.get())) {
-                a_msg = u"Errore: Salvataggio non riuscito."_s;
+            // A number already handed out is refused by the repository, whoever sets it: it
+            // knows the last number handed out at the moment of the write.
+            if (!repo || !repo->Write_WithReason(daScrivere.get(), a_msg)) {
+                if (a_msg.isEmpty()) a_msg = u"Errore: Salvataggio non riuscito."_s;
                 return false;
             }
             return true;

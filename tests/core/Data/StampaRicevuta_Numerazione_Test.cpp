@@ -157,25 +157,44 @@ TEST_F(TicketNumberingTest, AnEmptyFileIsKeptAndToldAndAMissingOneReadsAsTheDefa
     TDialogService::Install(nullptr);
 }
 
-// The settings of a removed numbering file show what follows the last receipt registered, and
-// say where it comes from.
-TEST_F(TicketNumberingTest, TheSettingsOfARemovedFileShowWhatFollowsTheLastReceipt) {
+// The settings of a numbering file removed, put back from an older copy or damaged show what
+// follows the last receipt registered, and say where it comes from.
+TEST_F(TicketNumberingTest, TheSettingsOfAFileBehindItsRegisterShowWhatFollowsTheLastReceipt) {
     auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
     TDialogService::Install(dialog);
     TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
     TClientRepositoryService_TicketNumbering_Local repo;
-    TStampaRicevuta_Numerazione n = Numbering(u"F"_s, 7, u"-24"_s);
-    ASSERT_TRUE(repo.Write(&n));
-    EXPECT_EQ(repo.GetNextNumber(), u"F7-24"_s);
-    ASSERT_TRUE(QFile::remove(File()));
-    const auto shown = repo.Read();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->Prefisso, u"F"_s);
-    EXPECT_EQ(shown->ProssimoNumero, 8);
-    EXPECT_EQ(shown->Suffisso, u"-24"_s);
-    ASSERT_EQ(dialog->Messaggi.size(), 1);
-    EXPECT_TRUE(dialog->Messaggi[0].contains(TStampaRicevuta_Numerazione_FileRecovery::Registro(File()))) << dialog->Messaggi[0].toStdString();
-    EXPECT_TRUE(dialog->Messaggi[0].contains(u"\"F7-24\""_s)) << dialog->Messaggi[0].toStdString();
+    const QString log = TStampaRicevuta_Numerazione_FileRecovery::Registro(File());
+    const struct {
+        const char* What;
+        std::function<void(const QByteArray& a_older)> Fault;
+        QString Why;
+    } cases[] = {
+        {"removed", [&](const QByteArray&) { ASSERT_TRUE(QFile::remove(File())); }, u"\" non c'è"_s},
+        {"put back from an older copy", [&](const QByteArray& a_older) { ASSERT_TRUE(TTempDocumentsFolder::WriteFile(File(), a_older)); },
+         u"\" è indietro rispetto al suo registro"_s},
+        {"damaged", [&](const QByteArray&) { ASSERT_TRUE(TTempDocumentsFolder::WriteFile(File(), QByteArray("{\"receiptNum\":"))); },
+         u"\" non si legge"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const QString& f : {File(), File() + u".bak"_s, log}) QFile::remove(f);
+        dialog->Messaggi.clear();
+        TStampaRicevuta_Numerazione n = Numbering(u"F"_s, 7, u"-24"_s);
+        ASSERT_TRUE(repo.Write(&n));
+        EXPECT_EQ(repo.GetNextNumber(), u"F7-24"_s);
+        const QByteArray older = TTempDocumentsFolder::ReadFile(File());
+        EXPECT_EQ(repo.GetNextNumber(), u"F8-24"_s);
+        c.Fault(older);
+        const auto shown = repo.Read();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->Prefisso, u"F"_s);
+        EXPECT_EQ(shown->ProssimoNumero, 9);
+        EXPECT_EQ(shown->Suffisso, u"-24"_s);
+        ASSERT_EQ(dialog->Messaggi.size(), 1);
+        for (const QString& part : {u"\""_s + File() + c.Why, log, u"\"F8-24\" del 01/07/2024 10:00"_s})
+            EXPECT_TRUE(dialog->Messaggi[0].contains(part)) << dialog->Messaggi[0].toStdString() << " / " << part.toStdString();
+    }
     TDialogService::Install(nullptr);
 }
 
@@ -187,6 +206,53 @@ TEST_F(TicketNumberingTest, WriteStampsTheCallersModelAndReadGivesItBack) {
     EXPECT_EQ(n.LastWrite_DTUTC, TClock::NowUTC());
     EXPECT_EQ(repo.GetNextNumber(), u"F40-24"_s);
     EXPECT_FALSE(repo.Write(nullptr));
+}
+
+// A next number set by hand at or below the last one handed out the same day is refused, with that
+// number, and nothing is written; the register tells which numbers went out, so a number raised by
+// hand and never handed out can be lowered again. Without a register that reads, the file's own
+// count holds; the next day any number goes.
+TEST_F(TicketNumberingTest, TheSettingsRefuseANextNumberAlreadyHandedOut) {
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
+    TClientRepositoryService_TicketNumbering_Local repo;
+    TStampaRicevuta_Numerazione start = Numbering(u"R-"_s, 41, u"/A"_s);
+    ASSERT_TRUE(repo.Write(&start));
+    for (const QString& n : {u"R-41/A"_s, u"R-42/A"_s, u"R-43/A"_s}) ASSERT_EQ(repo.GetNextNumber(), n);
+    const QString refused43 = u"\"Prossimo numero\" deve essere maggiore di 43, l'ultimo numero già consegnato: l'ultima ricevuta "
+                              u"numerata è \"R-43/A\" del 01/07/2024 10:00. Un numero più basso sarebbe stampato di nuovo."_s;
+    const struct {
+        const char* What;
+        int32_t Next;
+        QString Refusal;  // empty: written
+    } cases[] = {
+        {"below the last one", 40, refused43},
+        {"the last one", 43, refused43},
+        {"one", 1, refused43},
+        {"the one after the last", 44, QString()},
+        {"raised by hand", 1000, QString()},
+        {"lowered again, still above the last one handed out", 100, QString()},
+        {"the last one again", 43, refused43},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QByteArray before = TTempDocumentsFolder::ReadFile(File());
+        TStampaRicevuta_Numerazione n = Numbering(u"S-"_s, c.Next, QString());
+        QString reason;
+        EXPECT_EQ(repo.Write_WithReason(&n, reason), c.Refusal.isEmpty());
+        EXPECT_EQ(reason, c.Refusal);
+        if (!c.Refusal.isEmpty()) EXPECT_EQ(TTempDocumentsFolder::ReadFile(File()), before);
+        else EXPECT_EQ(ReadLocal()->ProssimoNumero, c.Next);
+    }
+    EXPECT_EQ(repo.GetNextNumber(), u"S-100"_s);
+    ASSERT_TRUE(QFile::remove(TStampaRicevuta_Numerazione_FileRecovery::Registro(File())));
+    TStampaRicevuta_Numerazione n = Numbering(u"S-"_s, 100, QString());
+    QString reason;
+    EXPECT_FALSE(repo.Write_WithReason(&n, reason));
+    EXPECT_TRUE(reason.startsWith(u"\"Prossimo numero\" deve essere maggiore di 100,"_s)) << reason.toStdString();
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 10, 0, 0, 0));
+    n = Numbering(u"S-"_s, 1, QString());
+    EXPECT_TRUE(repo.Write_WithReason(&n, reason)) << reason.toStdString();
+    EXPECT_EQ(repo.GetNextNumber(), u"S-1"_s);
 }
 
 TEST_F(TicketNumberingTest, ANumberThatCannotBeSavedIsNotHandedOut) {
@@ -245,6 +311,30 @@ TEST_F(TicketNumberingTest, OnTheServerTheLocalSequenceIsOfferedFirstAndTheServe
     TStampaRicevuta_Numerazione n = Numbering(u"S"_s, 100, QString());
     EXPECT_TRUE(repo.Write(&n));
     EXPECT_EQ(repo.GetNextNumber(), u"S100"_s);
+}
+
+// The server's numbering read just before the write: a next number it handed out already is
+// refused without a write; a later one is written.
+TEST_F(TicketNumberingTest, OnTheServerTheSettingsRefuseANextNumberTheServerHandedOut) {
+    FakeLanServer server;
+    ASSERT_TRUE(server.Start());
+    InstallController(server.Port());
+    TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 0, 0, 0));
+    TClientRepositoryService_TicketNumbering_mORMot repo;
+    TStampaRicevuta_Numerazione n = Numbering(u"S"_s, 44, QString(), TClock::NowUTC());
+    ASSERT_TRUE(repo.Write(&n));
+    EXPECT_EQ(repo.GetNextNumber(), u"S44"_s);
+    const auto sets = [&] { return server.CallsOf(TRESTRequestFactory_TicketNumbering::kCmd_Set).size(); };
+    const auto setsBefore = sets();
+    QString reason;
+    TStampaRicevuta_Numerazione lower = Numbering(u"S"_s, 44, QString());
+    EXPECT_FALSE(repo.Write_WithReason(&lower, reason));
+    EXPECT_TRUE(reason.startsWith(u"\"Prossimo numero\" deve essere maggiore di 44,"_s)) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(u"\"S44\""_s)) << reason.toStdString();
+    EXPECT_EQ(sets(), setsBefore);
+    TStampaRicevuta_Numerazione later = Numbering(u"S"_s, 45, QString());
+    EXPECT_TRUE(repo.Write_WithReason(&later, reason)) << reason.toStdString();
+    EXPECT_EQ(sets(), setsBefore + 1);
 }
 
 TEST_F(TicketNumberingTest, OnTheServerARefusedOrMissingAnswerGivesNoNumber) {

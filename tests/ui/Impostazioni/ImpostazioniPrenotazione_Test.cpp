@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "../../core/RESTClient/RESTClientTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
+#include "../../support/StradaBanco_TestSupport.h"
 #include "Modelli/Scheda/AddBooking_PulsantiVeloci_Cfg_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Impostazioni/BookingCodeDefinition_SectionKind_ComboBoxController_Unit.h"
@@ -26,6 +28,7 @@
 #include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
 #include "Modelli/Prenotazione/TBookingCodeDefinition_Unit.h"
 #include "Data/TBookingCodeFactory_Unit.h"
 #include "Data/TBookingCode_Repository_Unit.h"
@@ -350,6 +353,69 @@ TEST_F(ImpostazioniPrenotazione, TheReceiptNumberingIsCheckedAndSavedWithoutLead
     ASSERT_TRUE(letta);
     EXPECT_EQ(letta->ProssimoNumero, 42);
     EXPECT_EQ(letta->Prefisso, u"R-"_s);
+    f.PrimaDiChiamareFree();
+}
+
+// Three receipts numbered today: in "Numerazione" the operator types a next number already
+// handed out and presses "SALVA": refused with the last number handed out, nothing written, the
+// editor stays. The repository refuses it, whoever is logged in. Opened again, the number after
+// the last one is taken.
+TEST_F(ImpostazioniPrenotazione, ANextNumberAlreadyHandedOutIsRefusedOnTheNumberingScreen) {
+    using namespace strada_banco_test;
+    TClientRepositoryService_TicketNumbering_Local repo;
+    TStampaRicevuta_Numerazione start;
+    start.Prefisso = u"R-"_s;
+    start.ProssimoNumero = 41;
+    ASSERT_TRUE(repo.Write(&start));
+    for (const QString& n : {u"R-41"_s, u"R-42"_s, u"R-43"_s}) ASSERT_EQ(repo.GetNextNumber(), n);
+    const QString file = TStampaRicevuta_Numerazione_LocalFileHelper::FilePathAndName();
+    const QByteArray before = TTempDocumentsFolder::ReadFile(file);
+
+    TFrame_NumerazioneFiscale_List f;
+    f.resize(480, 720);
+    f.show();
+    const auto apri = [&] {
+        f.Animation_In_Start();
+        f.Animation_In_End();
+        ASSERT_TRUE(ClicRiga(f.lv(), 3));
+        ASSERT_TRUE(Finche([&] {
+            return f.tc()->currentWidget() == f.tiAddEdit() && !f.ViewNumerazionePerRicevuta()->Occupato() && Fermo();
+        }));
+    };
+    const auto digita = [&](const QString& a_numero) {
+        QLineEdit* e = f.ViewNumerazionePerRicevuta()->edtNextNumber();
+        ASSERT_TRUE(Premi(e));
+        e->selectAll();
+        QTest::keyClicks(e, a_numero);
+        ASSERT_EQ(e->text(), a_numero);
+    };
+    apri();
+    QAbstractButton* salva = Pulsante(&f, u"SALVA"_s);
+    ASSERT_TRUE(salva);
+    EXPECT_EQ(f.ViewNumerazionePerRicevuta()->edtNextNumber()->text(), u"44"_s);
+    for (const QString& numero : {u"43"_s, u"7"_s}) {
+        SCOPED_TRACE(numero.toStdString());
+        FDialogo->Messaggi.clear();
+        digita(numero);
+        ASSERT_TRUE(Premi(salva));
+        ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty() && salva->isEnabled(); }));
+        EXPECT_EQ(FDialogo->Messaggi.last(),
+                  u"\"Prossimo numero\" deve essere maggiore di 43, l'ultimo numero già consegnato: l'ultima ricevuta numerata è "
+                  u"\"R-43\" del 10/07/2024 10:30. Un numero più basso sarebbe stampato di nuovo."_s);
+        EXPECT_EQ(f.tc()->currentWidget(), f.tiAddEdit());
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), before);
+    }
+    kit_test::SalvaPng(&f, u"numerazione_ricevute_rifiutata"_s);
+    ASSERT_TRUE(Premi(Pulsante(&f, u"Annulla"_s)));
+    ASSERT_TRUE(Finche([&] { return f.tc()->currentWidget() == f.tiList() && Fermo(); }));
+
+    apri();
+    FDialogo->Messaggi.clear();
+    digita(u"44"_s);
+    ASSERT_TRUE(Premi(salva));
+    ASSERT_TRUE(Finche([&] { return f.tc()->currentWidget() == f.tiList(); }));
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+    EXPECT_EQ(repo.GetNextNumber(), u"R-44"_s);
     f.PrimaDiChiamareFree();
 }
 

@@ -15,6 +15,10 @@
 #include "UI/Impostazioni/Frame_StampaRicevuta_Numerazione_Cfg_Unit.h"
 #include "UI/Impostazioni/Impostazioni_Pagine_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/StampaRicevuta_Numerazione_Unit.h"
+#include "Data/TClientRepositoryService_TicketNumbering_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/Impostazioni/Main_VisteImpostazioniPrenotazione_Unit.h"
 #include "App/Main_Comandi_Unit.h"
@@ -120,6 +124,24 @@ TEST_F(MainImpostazioniPrenotazione, TheThreeSettingsScreensOpenSaveAndShowTheCh
                                            !num->ViewNumerazionePerRicevuta()->Occupato(); }));
     EXPECT_EQ(num->ViewNumerazionePerRicevuta()->edtNextNumber()->text(), u"77"_s);
     kit_test::SalvaPng(f.get(), u"main_numerazione_ricevute"_s);
+    // The administrator too cannot set again a number already handed out (one day, the clock held).
+    {
+        TClock::SetFixedNow(TClock::Now());
+        const struct TOrologio {
+            ~TOrologio() { TClock::SetFixedNow(0); }
+        } orologio;
+        const auto numerazione = TClientSideRepositoryFactory().CreateClientSideRepository()->GetTicketNumberingRepository();
+        const auto letta = numerazione->Read();
+        ASSERT_TRUE(letta && numerazione->Write(letta.get()));
+        ASSERT_EQ(numerazione->GetNextNumber(), u"77"_s);
+        num->ViewNumerazionePerRicevuta()->edtNextNumber()->setText(u"77"_s);
+        num->sbtnAddEdit_SaveClick();
+        ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty(); }));
+        EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"\"Prossimo numero\" deve essere maggiore di 77,"_s))
+            << FDialogo->Messaggi.last().toStdString();
+        EXPECT_EQ(num->tc()->currentWidget(), num->tiAddEdit());
+        FDialogo->Messaggi.clear();
+    }
     num->sbtnAddEdit_CancelClick();
     ASSERT_TRUE(AttendiFinche([&] { return num->tc()->currentWidget() == num->tiList(); }));
     num->sbtnToolbarTopListCloseClick();
