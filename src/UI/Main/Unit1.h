@@ -93,6 +93,8 @@ public:
 
     // State for tests and for the views it hosts.
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    // A command's wait runs: the window refuses every other command meanwhile.
+    bool MenuLaterale_ChiusuraInCorso() const { return FMenuLaterale_ChiusuraInCorso; }
     bool InizializzazioneEseguita() const { return FFormActivate_InizializzazioneEseguita; }
     TMain_Avvio* Avvio() const { return FAvvio.get(); }
     TMain_ConnessioneStato* Connessione() const { return FConnessioneStato.get(); }
@@ -143,7 +145,9 @@ private:
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
+    // True while a command's wait runs (MenuLaterale_AttesaPoi): every other command is refused.
     bool FMenuLaterale_ChiusuraInCorso = false;
+    void MenuLaterale_AttesaPoi(std::function<void()> a_azione);
     bool FAccessoEseguito = false;
     bool FDistrutto = false;
     // The window was last closed maximised, or no size was stored (then it opens maximised).
