@@ -1408,6 +1408,7 @@ void TFrame_Prenotazione_Aggiungi_Phone::StampaRiepilogo() {
     FView_HtmlPrint_IsVisible = true;
     if (!FView_HtmlPrint) {
         FView_HtmlPrint = new TFrame_HtmlBrowser_Stampa(this);
+        FView_HtmlPrint->SetMostraPass(true);  // the customer's pass of the booking just saved
         FView_HtmlPrint->FOnClose = [this] {
             if (FView_HtmlPrint) {
                 FView_HtmlPrint->PrimaDiChiamareFree();
