@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "Foundation/DialogService_Unit.h"
-#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
 #include "Printing/HtmlBuilder_Prenotazione_Unit.h"
 #include "Printing/Prenotazione_HtmlRiepilogo_Unit.h"
 #include "Printing/TPrinterHelper_Unit.h"
@@ -52,17 +51,6 @@ TFrame_HtmlBrowser_Stampa::TFrame_HtmlBrowser_Stampa(QWidget* a_owner) : QWidget
 
 TFrame_HtmlBrowser_Stampa::~TFrame_HtmlBrowser_Stampa() { PrimaDiChiamareFree(); }
 
-void TFrame_HtmlBrowser_Stampa::SetMostraPass(bool a_mostra) {
-    if (!a_mostra) {
-        FPass.reset();
-        FRettangoloPass->clear();
-        FRettangoloPass->hide();
-        return;
-    }
-    if (FPass) return;
-    FPass = std::make_unique<TAggiungiPrenotazione_QRCode_Helper>();
-    FPass->FRectangleQRCode = FRettangoloPass;
-}
 
 void TFrame_HtmlBrowser_Stampa::Prepara(const TPrenotazione* a_booking) {
     FHtml = TPrenotazione_HtmlRiepilogo::Html(a_booking);
@@ -81,7 +69,6 @@ void TFrame_HtmlBrowser_Stampa::Prepara(const TPrenotazione* a_booking) {
         }
     }
     FBrowser->setHtml(mostrato);
-    if (FPass) FRettangoloPass->setVisible(FPass->QRCode_Draw(a_booking));
 }
 
 void TFrame_HtmlBrowser_Stampa::Stampa() {
