@@ -595,7 +595,7 @@ void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
 
 void TForm1::MenuLaterale_AttesaPoi(std::function<void()> a_azione) {
     FMenuLaterale_ChiusuraInCorso = true;
-    TTimerOneShot::Start(kArriviEPartenze_AttesaMs, this, [this, azione = std::move(a_azione)] {
+    TTimerOneShot::Start(FAttesaArriviEPartenzeMs, this, [this, azione = std::move(a_azione)] {
         const auto fine = qScopeGuard([this] { FMenuLaterale_ChiusuraInCorso = false; });
         TUIExceptionGuard::Esegui(u"MAIN.ExecuteCmd"_s, azione);
     });

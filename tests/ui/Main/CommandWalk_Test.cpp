@@ -388,6 +388,8 @@ TEST_F(CommandWalk, TheNetworkTileShowsTheDataLocationAndTheSeasonsTileListsTheS
 // again.
 TEST_F(CommandWalk, ATilePressedWhileTheArrivalsWaitToOpenIsRefused) {
     ASSERT_NO_FATAL_FAILURE(Accedi(false));
+    // The payments tile reaches the gates about 80 ms after its press: well inside this wait.
+    FForm->ImpostaAttesaArriviEPartenze(3000);
     TFrame_WrapList_Progetto_Item* arrivi = Tile(7);
     ASSERT_TRUE(arrivi && arrivi->Abilitato());
     ASSERT_TRUE(Premi(arrivi));
