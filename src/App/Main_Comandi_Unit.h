@@ -60,6 +60,9 @@ enum class TViewAperta_Enum : int32_t {
 constexpr int32_t kCmd_SelectDbLocation_Aperta = 54002;
 constexpr int32_t kCmd_SelectDbLocation_Chiusa = 54003;
 constexpr int32_t kCmd_Spiaggia = 2;
+constexpr int32_t kCmd_ArriviEPartenze = 7;
+// "Arrivi e Partenze" runs after this wait, during which every other command is refused.
+constexpr int32_t kArriviEPartenze_AttesaMs = 200;
 
 // One row of the dispatcher's table.
 struct TMainComando {

@@ -311,7 +311,26 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::
     a_batch.clear();
 }
 
+QString TImportSameSeasonBookings_Esito::Messaggio() const {
+    if (!Completa) return QString();
+    if (Lette == 0) return u"Nessuna prenotazione da importare: la versione precedente non contiene prenotazioni."_s;
+    QString r;
+    if (Importate == 0)
+        r = u"Nessuna prenotazione è stata importata."_s;
+    else if (Importate == Lette)
+        r = Importate == 1 ? u"Importazione riuscita: 1 prenotazione importata."_s
+                           : Format(u"Importazione riuscita: %d prenotazioni importate."_s, {Importate});
+    else
+        r = Format(u"Sono state importate %d prenotazioni su %d."_s, {Importate, Lette});
+    if (Importate == Lette) return r;
+    r += u"\n"_s;
+    if (NonImportabili > 0) r += u"\n"_s + Format(u"Prenotazioni non importabili: %d."_s, {NonImportabili});
+    if (NonImportate > 0) r += u"\n"_s + Format(u"Prenotazioni non importate a causa di errori: %d."_s, {NonImportate});
+    return r + u"\n\nI motivi sono indicati nell'esito dell'importazione."_s;
+}
+
 bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonBookingsInCurrentEmbeddedDB() {
+    FEsito = {};
     FProcedureDescription->Clear();
     FCurrentBookingCodeEmbeddedRepository = FBookingCodeSource
                                                 ? FBookingCodeSource()
@@ -377,6 +396,11 @@ bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonB
     }
     r += u"Tabella delle prenotazioni importabili:\n\n"_s + table.ToString() + u"\n\n"_s;
     FProcedureDescription->Section(r);
+    FEsito.Completa = true;
+    FEsito.Lette = int32_t(FBookingIDBookingOriginalCode.size());
+    FEsito.NonImportabili = notImportable;
+    FEsito.Importate = int32_t(FInsertSucceded.size());
+    FEsito.NonImportate = int32_t(FInsertFailed.size());
     // A run that failed to insert says so, so that the step is not recorded as done.
     return FInsertFailed.isEmpty();
 }

@@ -36,6 +36,17 @@ protected:
     void WriteHeaderRow() override;
 };
 
+// What a run counted, for the operator's message: a run that imported nothing is no success.
+struct TImportSameSeasonBookings_Esito {
+    bool Completa = false;  // the run reached its results (an early failure has only its report)
+    int32_t Lette = 0;
+    int32_t NonImportabili = 0;
+    int32_t Importate = 0;
+    int32_t NonImportate = 0;  // importable, but their insertion failed
+    // How many were imported and how many were not (empty for a run that did not complete).
+    QString Messaggio() const;
+};
+
 class IImportPrevEmbeddedSameSeasonBookingsInLocalDBController {
 public:
     virtual ~IImportPrevEmbeddedSameSeasonBookingsInLocalDBController() = default;
@@ -44,6 +55,7 @@ public:
     virtual const TImportPrevEmbeddedVersionDBPathsAndFileNames& GetPrevEmbeddedDBPathHelper() const = 0;
     [[nodiscard]] virtual bool ImportSameSeasonBookingsInCurrentEmbeddedDB() = 0;
     virtual QString GetProcedureDescription() const = 0;
+    virtual TImportSameSeasonBookings_Esito GetEsito() const = 0;
 };
 
 class TImportPrevEmbeddedSameSeasonBookingsInLocalDBController final
@@ -63,6 +75,7 @@ public:
     // as done and can be run again.
     [[nodiscard]] bool ImportSameSeasonBookingsInCurrentEmbeddedDB() override;
     QString GetProcedureDescription() const override;
+    TImportSameSeasonBookings_Esito GetEsito() const override { return FEsito; }
 
     // Where new codes come from; the current data location's booking-code repository by default.
     void SetBookingCodeRepositorySource(TBookingCodeRepositorySource a_source) { FBookingCodeSource = std::move(a_source); }
@@ -100,4 +113,5 @@ private:
     int32_t FSerialNumberForNewBookingCode = 0;
     QSet<QString> FCodesOfTheRun;  // the codes of the copies of this run, inserted or about to be
     std::unique_ptr<TSpotsHeld> FSpotsHeld;
+    TImportSameSeasonBookings_Esito FEsito;
 };

@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "Printing/StampaDocumentiHelper_Unit.h"
 
 #include <QThreadPool>
@@ -45,7 +46,7 @@ void TStampaDocumentiHelper::StampaRigaAsync(const QString& a_bookingId, bool a_
                 QString errore;
                 const bool ok = a_pagamento ? StampaRicevutaDiPagamento(po.get(), a_num, a_mode, errore)
                                             : StampaRicevutaDiAcquisto(po.get(), a_num, a_mode, errore);
-                if (!ok) messaggio = errore.isEmpty() ? u"Stampa non riuscita."_s : errore;
+                if (!ok && !TPrinterLayer::IsCancelled(errore)) messaggio = errore.isEmpty() ? u"Stampa non riuscita."_s : errore;
             }
         } catch (const std::exception& e) {
             messaggio = QString::fromUtf8(e.what());

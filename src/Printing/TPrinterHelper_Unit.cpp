@@ -204,6 +204,8 @@ bool TPrinterLayer::ExecuteDialog(TPrinter& APrinter) {
 
 QString TPrinterLayer::CancelledText() { return u"La stampa è stata annullata."_s; }
 
+bool TPrinterLayer::IsCancelled(const QString& AErrorText) { return AErrorText.trimmed() == CancelledText(); }
+
 QString TPrinterLayer::PdfFileDeviceName() { return u"Stampa su file (PDF)"_s; }
 
 TPrinterLayer_Printer TPrinterLayer::PdfFilePrinter(bool AIsDefault) {

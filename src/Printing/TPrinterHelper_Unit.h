@@ -93,6 +93,8 @@ struct TPrinterLayer {
 
     // What a print says when the operator closed its dialog: "La stampa è stata annullata.".
     static QString CancelledText();
+    // Whether a print's error text says only that the operator cancelled it: no failure to tell.
+    static bool IsCancelled(const QString& AErrorText);
     // The choice "Stampa su file (PDF)" that a layer lists beside the system's printers.
     static QString PdfFileDeviceName();
     static TPrinterLayer_Printer PdfFilePrinter(bool AIsDefault);

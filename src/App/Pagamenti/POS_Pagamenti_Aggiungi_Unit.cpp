@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "App/Pagamenti/POS_Pagamenti_Aggiungi_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
@@ -241,7 +242,8 @@ void TPOS_StampaPagamentoDopoRegistrazione::AvviaSuPool(const TPrenotazione* a_p
             ok = false;
             msg = QString::fromUtf8(e.what());
         }
-        const QString show = ok ? msg : kStampaNonRiuscita + msg;
+        // A print the operator cancelled in its dialog is no failure to tell.
+        const QString show = ok ? msg : TPrinterLayer::IsCancelled(msg) ? QString() : kStampaNonRiuscita + msg;
         if (!ok) TServizioLog::Writeln(u"[StampaRicevuta] "_s + show);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "UI/AggiungiPrenotazione/AggiungiPrenotazione_DisegnaQRCode_Unit.h"
 #include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "App/Prenotazione_Aggiungi_Salva_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
@@ -1409,6 +1410,8 @@ void TFrame_Prenotazione_Aggiungi_Phone::StampaRiepilogo() {
     if (!FView_HtmlPrint) {
         FView_HtmlPrint = new TFrame_HtmlBrowser_Stampa(this);
         FView_HtmlPrint->FOnClose = [this] {
+            if (FPass) FPass->QRCode_Clear();
+            if (FPass) FPass->FRectangleQRCode = nullptr;
             if (FView_HtmlPrint) {
                 FView_HtmlPrint->PrimaDiChiamareFree();
                 FView_HtmlPrint->hide();
@@ -1423,6 +1426,10 @@ void TFrame_Prenotazione_Aggiungi_Phone::StampaRiepilogo() {
     FView_HtmlPrint->raise();
     FView_HtmlPrint->show();
     FView_HtmlPrint->Prepara(FPO_PerStampa.get());
+    // Beside the summary, the customer's pass of the booking just saved.
+    if (!FPass) FPass = std::make_unique<TAggiungiPrenotazione_QRCode_Helper>();
+    FPass->FRectangleQRCode = FView_HtmlPrint->RettangoloPass();
+    FView_HtmlPrint->RettangoloPass()->setVisible(FPass->QRCode_Draw(FPO_PerStampa.get()));
 }
 
 void TFrame_Prenotazione_Aggiungi_Phone::Booking_PrintTicketOPagina(const TPrenotazione& a_booking) {

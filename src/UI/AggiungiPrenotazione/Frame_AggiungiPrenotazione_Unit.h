@@ -34,6 +34,7 @@ class QToolButton;
 class QVariantAnimation;
 class TAcquisti_RowModel;
 class TAggiungiPrenotazione_PassiCliente;
+class TAggiungiPrenotazione_QRCode_Helper;
 class TFrame_HtmlBrowser_Stampa;
 class TFrame_Stampa_Ricevuta_Opzioni;
 class TFrame_POS_Documento_ElencoRighe_v02feb2017;
@@ -308,6 +309,7 @@ private:
     TFrame_Prenotazione_Aggiungi_Phone_PopupConvenzione* FView_Convenzione_PopupContent = nullptr;
     TFrame_Restaurant_PriceToOrder* FView_PriceToOrder = nullptr;
     TFrame_HtmlBrowser_Stampa* FView_HtmlPrint = nullptr;
+    std::unique_ptr<TAggiungiPrenotazione_QRCode_Helper> FPass;  // draws the pass beside the summary
     QWidget* rAnimationBack = nullptr;
     QWidget* FRectangleOpaque = nullptr;  // the dimming layer behind pop-ups and the wait box
     QWidget* rWait = nullptr;

@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
 
 #include <QApplication>
@@ -835,7 +836,7 @@ void TFrame_Spot_Resources_All_Grid::sbtPrintListClick() {
             TPrintList_DifferenzeRisorse p;
             const bool ok = FGridVM && p.Print_UseCfg(titolo, FGridVM.get(), &err);
             FStampaInCorso = false;
-            if (!ok && !err.isEmpty()) Message(err);
+            if (!ok && !err.isEmpty() && !TPrinterLayer::IsCancelled(err)) Message(err);
         });
         FStampaInCorso = false;
     });

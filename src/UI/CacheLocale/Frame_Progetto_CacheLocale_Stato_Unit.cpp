@@ -92,6 +92,8 @@ QString TFrame_Progetto_CacheLocale_Stato::GetUniqueViewId() { return FViewUID; 
 
 void TFrame_Progetto_CacheLocale_Stato::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
     CheckMainThread();
+    // The page is kept and shown again: each showing takes its close anew.
+    FChiusuraInCorso = false;
     tc->setCurrentWidget(tiStatoElenco);
     sbtnToolbar_Close->hide();
 }

@@ -45,7 +45,8 @@ public:
 
     QString GetUniqueViewId() override { return FViewUID; }
     bool AndroidHKKey(TAndroidHWKey_Enum) override { return true; }
-    void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override {}
+    // The picker is kept and shown again by its opener: each showing takes its close anew.
+    void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) override { FChiusuraInCorso = false; }
     // Fills the list.
     void AnimazioneDiAperturaTerminata() override { Riempi(); }
     void PreparaPerAnimazioneDiUscita() override {}

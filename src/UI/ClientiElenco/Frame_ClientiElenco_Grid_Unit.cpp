@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
 
 #include <QAbstractTableModel>
@@ -31,7 +32,7 @@ constexpr uint32_t kTerminato = 0xFF778899; // light slate grey
 constexpr uint32_t kAnnullato = 0xFF8A2BE2; // blue violet
 
 void Mostra(const QString& a_text) {
-    if (a_text.isEmpty()) return;
+    if (a_text.isEmpty() || TPrinterLayer::IsCancelled(a_text)) return;  // a cancelled print is no failure
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
 }
 

@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/ClientiElenco/Frame_ElencoClienti_HtmlBrowser_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
@@ -648,7 +649,7 @@ void TFrame_ElencoClienti_HtmlBrowser::sbtn_TabellaPosti_StampaLiberiClick() {
             [self, ok, errore] {
                 if (!self) return;
                 self->PortaInPrimoPiano();
-                if (!ok) self->Mostra_Messaggio(u"Errore di stampa.\n\n"_s + errore);
+                if (!ok && !TPrinterLayer::IsCancelled(errore)) self->Mostra_Messaggio(u"Errore di stampa.\n\n"_s + errore);
             },
             Qt::QueuedConnection);
     });
@@ -674,7 +675,7 @@ void TFrame_ElencoClienti_HtmlBrowser::sbtnStampaPostiLiberiClick() {
             [self, ok, errore] {
                 if (!self) return;
                 self->PortaInPrimoPiano();
-                if (!ok) self->Mostra_Messaggio(u"Errore di stampa.\n\n"_s + errore);
+                if (!ok && !TPrinterLayer::IsCancelled(errore)) self->Mostra_Messaggio(u"Errore di stampa.\n\n"_s + errore);
                 self->FButtonClickTimerExecuting = false;
             },
             Qt::QueuedConnection);

@@ -31,6 +31,11 @@ bool TGrigliaArredi_Stampa_Fmx::Print_fromBookingList(const QString& a_beachId, 
     if (Print_UseCfg(TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi, model.get(), TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default(),
                      motivo))
         return true;
+    // A print cancelled in its dialog is no failure: its word goes on alone, for the caller to keep quiet.
+    if (TPrinterLayer::IsCancelled(motivo)) {
+        a_errore = motivo;
+        return false;
+    }
     a_errore = u"Errore: Stampa griglia arredi non riusciuta."_s;
     if (!motivo.isEmpty()) a_errore += u'\n' + motivo;
     return false;

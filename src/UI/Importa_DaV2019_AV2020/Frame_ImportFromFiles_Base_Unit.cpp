@@ -160,6 +160,7 @@ void TFrame_ImportFromFiles_Base::sbtnChiudiClick() {
     if (FChiusuraInCorso) return;
     FChiusuraInCorso = true;
     TTimerOneShot::Start(IFB_D::kCloseDelayMs, this, [this] {
+        FChiusuraInCorso = false;  // the close is handed over: a frame shown again takes it anew
         if (FOnClose) FOnClose();
     });
 }

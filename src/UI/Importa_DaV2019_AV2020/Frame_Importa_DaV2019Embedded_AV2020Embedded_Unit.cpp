@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -895,27 +896,30 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::ImportSameSeasonBookingsInCu
     QThreadPool::globalInstance()->start([ritorno = FRitorno, anno, this] {
         bool ok = false;
         QString descrizione;
+        TImportSameSeasonBookings_Esito esito;
         TImportaDaV2019_StatiLetti stati;
         try {
             const TImportPrevEmbeddedVersionManager m(anno);
             const auto c = m.CreateImportPrevEmbeddedSameSeasonBookingsInLocalDBController();
             ok = c->ImportSameSeasonBookingsInCurrentEmbeddedDB();
             descrizione = c->GetProcedureDescription();
+            esito = c->GetEsito();
             if (ok) m.WriteStatus_ImportSameSeasonBookingsInCurrentEmbeddedDB();
             stati = TImportaDaV2019_StatiLetti::Leggi(anno);
         } catch (const std::exception& e) {
-            ok = false;
             descrizione += (descrizione.isEmpty() ? QString() : u"\n\n"_s) + ExceptionMessageText(e);
         }
-        ritorno->Posta(u"Importa.StessaStagione.Fine"_s, [this, ok, descrizione, stati] {
+        ritorno->Posta(u"Importa.StessaStagione.Fine"_s, [this, descrizione, esito, stati] {
             ShowWait(false);
             FImportaDati_InCorso = false;
             if (stati.PrevSeasonYear == FPrevSeasonYear) FStati = stati;
             UpdateInstructions();
             LogViewShow(descrizione);
-            if (ok)
+            // How many were imported, and how many not: a run that imported nothing is no success.
+            if (esito.Completa)
                 TImpostazioni_Ui::Messaggio(
-                    u"Importazione riuscita.\n\nSe desideri salvare una copia dell'esito importazione, utilizza il pulsante [Salva] in alto a "
+                    esito.Messaggio() +
+                    u"\n\nSe desideri salvare una copia dell'esito importazione, utilizza il pulsante [Salva] in alto a "
                     u"destra.\n\nPer uscire, utilizza il pulsante di chiusura in alto a sinistra."_s);
         });
     });
@@ -943,10 +947,7 @@ void TFrame_Importa_DaV2019Embedded_AV2020Embedded::sbtnLog_ToolbarTop_SaveClick
     if (FSalva_InCorso) return;
     FSalva_InCorso = true;
     TTimerOneShot::Start(200, this, [this] {
-        struct TFine {
-            bool& Flag;
-            ~TFine() { Flag = false; }
-        } fine{FSalva_InCorso};
+        const auto fine = qScopeGuard([this] { FSalva_InCorso = false; });
         SaveLogToFile();
     });
 }

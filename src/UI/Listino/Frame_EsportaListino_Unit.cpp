@@ -213,6 +213,7 @@ void TFrame_EsportaListino::SelezionaFile() {
 }
 
 void TFrame_EsportaListino::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
+    FChiusuraInCorso = false;  // a showing takes its close anew
     VaiAlPasso(0);
     FSpiaggiaId.clear();
 }

@@ -76,6 +76,7 @@ TFrame_PriceList_Grid_CellEdit::~TFrame_PriceList_Grid_CellEdit() = default;
 void TFrame_PriceList_Grid_CellEdit::Prepare(const QString& ARowText, const QString& AColumnText,
                                              const TPriceList_Grid_ColumnViewModel* AColumnVM,
                                              const TPriceList_Grid_CellViewModel* ACellVM) {
+    FChiusuraInCorso = false;
     FCell_RowIndexB1 = ACellVM ? ACellVM->RowIndexBase1 : 0;
     FCell_ColumnIndexB1 = ACellVM ? ACellVM->ColumnIndexBase1 : 0;
     FCell_ValueMode = ACellVM ? ACellVM->ValueMode : TPriceList_Grid_CellValueMode::cvm_Abs;
@@ -120,6 +121,7 @@ void TFrame_PriceList_Grid_CellEdit::SetVisorText(const QString& a_text) {
 }
 
 void TFrame_PriceList_Grid_CellEdit::KeyInput(int a_code) {
+    if (FChiusuraInCorso) return;
     FInput.Key(a_code);
     RedrawVisor();
 }
@@ -141,6 +143,7 @@ void TFrame_PriceList_Grid_CellEdit::sbtnUnValore_DividiAClick() {
 }
 
 void TFrame_PriceList_Grid_CellEdit::rClose_CancelClick() {
+    if (FChiusuraInCorso) return;
     TView_PriceList_Grid_CellEdit_CloseEventArgs a;
     a.RowIndexB1 = FCell_RowIndexB1;
     a.ColumnIndexB1 = FCell_ColumnIndexB1;
@@ -148,6 +151,7 @@ void TFrame_PriceList_Grid_CellEdit::rClose_CancelClick() {
 }
 
 void TFrame_PriceList_Grid_CellEdit::rClose_SaveClick() {
+    if (FChiusuraInCorso) return;
     Currency value;
     QString message;
     const bool total = FValoreDigitatoNellaCella_DividiPerGG && FPriceMode_ButtonIsPressed;
@@ -167,7 +171,9 @@ void TFrame_PriceList_Grid_CellEdit::rClose_SaveClick() {
 }
 
 void TFrame_PriceList_Grid_CellEdit::Report(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args) {
+    FChiusuraInCorso = true;
     TTimerOneShot::Start(kCellEditDelayMs, this, [this, a_args] {
+        FChiusuraInCorso = false;
         if (FOnCloseProc) FOnCloseProc(a_args);
     }, u"CellEdit.Close"_s);
 }

@@ -47,6 +47,9 @@ public:
     void KeyInput(int a_code);
 
     TView_PriceList_Grid_CellEdit_CloseProc FOnCloseProc;
+    // Saved or cancelled, its answer on the way: it takes no key until the answer has gone, and
+    // a press that lands on its host meanwhile is meant for what lies under it.
+    bool ChiusuraInCorso() const { return FChiusuraInCorso; }
 
     // What the operator sees, for the tests.
     QString TitleText() const;
@@ -79,6 +82,7 @@ private:
     int32_t FValoreDigitatoNellaCella_DividiPerGG_NumeroDiGG = 1;
     bool FPriceMode_ButtonIsPressed = false;
     QString FDisplayTextDivideByNumberOfDays;
+    bool FChiusuraInCorso = false;
 
     QLabel* FTitle = nullptr;
     QLabel* FHint = nullptr;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -191,11 +192,25 @@ public:
         if (OnClosePopup) OnClosePopup();
     }
     std::function<void()> OnClosePopup;
+    // Whether a press outside the panel goes on to what lies under the layer once it has closed
+    // it (the view is closing already, so the press was never meant for it); else it is spent.
+    std::function<bool()> LasciaPassare;
 
 protected:
     void mousePressEvent(QMouseEvent* a_event) override {
-        if (!FPanel->geometry().contains(a_event->position().toPoint())) Close();
         a_event->accept();
+        if (FPanel->geometry().contains(a_event->position().toPoint())) return;
+        const bool passa = LasciaPassare && LasciaPassare();
+        Close();
+        if (!passa) return;
+        FSotto = FFrame->childAt(FFrame->mapFromGlobal(a_event->globalPosition().toPoint()));
+        Inoltra(a_event);
+    }
+    // The release of a press that went on goes where the press went.
+    void mouseReleaseEvent(QMouseEvent* a_event) override {
+        a_event->accept();
+        Inoltra(a_event);
+        FSotto = nullptr;
     }
     void keyPressEvent(QKeyEvent* a_event) override {
         if (FFrame->sgKeyDown(a_event->key())) a_event->accept();
@@ -207,9 +222,19 @@ protected:
     }
 
 private:
+    void Inoltra(const QMouseEvent* a_event) {
+        QWidget* w = FSotto.data();
+        if (!w) return;
+        const QPointF globale = a_event->globalPosition();
+        QMouseEvent copia(a_event->type(), w->mapFromGlobal(globale), globale, a_event->button(), a_event->buttons(),
+                          a_event->modifiers());
+        QApplication::sendEvent(w, &copia);
+    }
+
     TFrame_PriceList_Grid_Days* FFrame;
     QWidget* FView;
     QWidget* FPanel = nullptr;
+    QPointer<QWidget> FSotto;  // what takes the press that went on, until its release
     bool FOpen = false;
     int FWidth = 0;
     int FHeight = 0;
@@ -639,7 +664,21 @@ void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellE
     } while (false)
 
 void TFrame_PriceList_Grid_Days::ShowCellEdit_Timer(int32_t a_rowIndexB1, int32_t a_columnIndexB1) {
-    GRID_DAYS_DEFER(FView_CellEdit_ShowTimerExecuting, ShowCellEdit(a_rowIndexB1, a_columnIndexB1));
+    GRID_DAYS_DEFER(FView_CellEdit_ShowTimerExecuting, ShowCellEdit(a_rowIndexB1, a_columnIndexB1); CellEdit_ConsegnaTastiInAttesa());
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTastiInAttesa() {
+    const QList<TTastoInAttesa> tasti = std::exchange(FCellEdit_TastiInAttesa, {});
+    for (const TTastoInAttesa& t : tasti) CellEdit_ConsegnaTasto(t.Key, t.Char);
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTasto(int a_key, QChar a_char) {
+    if (!PopupIsOpen(pkCellEdit) || FView_CellEdit->ChiusuraInCorso()) return;
+    // An Enter before anything typed asked for the editor, which is there now: it saves nothing.
+    const bool invio = a_key == Qt::Key_Return || a_key == Qt::Key_Enter;
+    if (invio && FCellEdit_TastiConsegnati == 0) return;
+    ++FCellEdit_TastiConsegnati;
+    FView_CellEdit->ParentForm_KeyUp(a_key, a_char);
 }
 
 void TFrame_PriceList_Grid_Days::ShowMenuGrid_Timer() {
@@ -661,9 +700,10 @@ void TFrame_PriceList_Grid_Days::ShowRowRange_Timer(int32_t a_rowIndexB1) {
 void TFrame_PriceList_Grid_Days::ShowCellEdit(int32_t a_rowIndexB1, int32_t a_columnIndexB1) {
     if (!FView_CellEdit) {
         FView_CellEdit = new TFrame_PriceList_Grid_CellEdit(this);
-        EnsurePopup(pkCellEdit, FView_CellEdit);
+        EnsurePopup(pkCellEdit, FView_CellEdit)->LasciaPassare = [this] { return FView_CellEdit->ChiusuraInCorso(); };
         FView_CellEdit->FOnCloseProc = [this](const TView_PriceList_Grid_CellEdit_CloseEventArgs& a) { CellEditClosed(a); };
     }
+    FCellEdit_TastiConsegnati = 0;
     TPriceList_Grid_ViewModel* vm = GridVM();
     if (!vm) return;
     const TPriceList_Grid_ColumnViewModel* column = vm->Columns()->Find(a_columnIndexB1);
@@ -790,7 +830,7 @@ void TFrame_PriceList_Grid_Days::rBtn_ToolbarBottom_MenuClick() { RowGroupsEdit_
 
 bool TFrame_PriceList_Grid_Days::sgKeyDown(int AKey) {
     const bool popup = PopupIsOpen(pkMenuGrid) || PopupIsOpen(pkCellEdit) || PopupIsOpen(pkMenuRow) ||
-                       PopupIsOpen(pkMenuColumn);
+                       PopupIsOpen(pkMenuColumn) || CellEdit_InArrivo();
     return popup && IsNavigationKey(AKey);
 }
 
@@ -849,7 +889,9 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
         switch (a_event->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(a_event);
-                if (!k->isAutoRepeat()) FKeyPopupAtPress.insert(k->key(), KeyPopup());
+                if (!k->isAutoRepeat()) FKeyPopupAtPress.insert(k->key(), CellEdit_InArrivo() ? kCellEditInArrivo : KeyPopup());
+                // What is typed while the chosen cell's editor is about to open is the editor's.
+                if (CellEdit_InArrivo()) return true;
                 bool swallow = false;
                 (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyDown(k->key()); });
                 // Enter and Delete act on release; their press must not reach the table.
@@ -865,11 +907,20 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
                 const int popup = KeyPopup();
                 const int allaPressione = FKeyPopupAtPress.value(k->key(), -2);
                 FKeyPopupAtPress.remove(k->key());
+                const QString testo = k->text();
+                const QChar carattere = testo.isEmpty() ? QChar() : testo.at(0);
+                if (allaPressione == kCellEditInArrivo) {
+                    // Pressed while the editor was on its way: kept for it until it opens.
+                    if (CellEdit_InArrivo())
+                        FCellEdit_TastiInAttesa.append({k->key(), carattere});
+                    else if (popup == pkCellEdit)
+                        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_ConsegnaTasto(k->key(), carattere); });
+                    return true;
+                }
+                if (CellEdit_InArrivo()) return true;
                 if (popup >= 0 && allaPressione != popup) return true;
                 bool swallow = false;
-                const QString t = k->text();
-                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s,
-                                                [&] { swallow = sgKeyUp(k->key(), t.isEmpty() ? QChar() : t.at(0)); });
+                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyUp(k->key(), carattere); });
                 if (swallow) return true;
                 break;
             }

@@ -178,6 +178,11 @@ private:
     void ShowMenuColumn_Timer(int32_t a_columnIndexB1);
     void ShowRowRange_Timer(int32_t a_rowIndexB1);
     void ShowCellEdit(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
+    // A cell's editor is on its way (chosen, not yet open): what is typed meanwhile waits for it.
+    bool CellEdit_InArrivo() const { return FView_CellEdit_ShowTimerExecuting && !PopupIsOpen(pkCellEdit); }
+    void CellEdit_ConsegnaTastiInAttesa();
+    // A key typed for the editor before it opened, handed to it once open.
+    void CellEdit_ConsegnaTasto(int a_key, QChar a_char);
     void ShowMenuGrid();
     void ShowMenuGrid_Open();
     void ShowMenuRow(int32_t a_rowIndexB1);
@@ -240,6 +245,14 @@ private:
     // release goes to a popup only after a press made while that popup was open: the Enter that
     // follows a tap at once must not save the cell editor the tap opens meanwhile.
     QHash<int, int> FKeyPopupAtPress;
+    // In FKeyPopupAtPress: the key went down while the chosen cell's editor was on its way.
+    static constexpr int kCellEditInArrivo = pkCount;
+    struct TTastoInAttesa {
+        int Key = 0;
+        QChar Char;
+    };
+    QList<TTastoInAttesa> FCellEdit_TastiInAttesa;  // released before the editor opened, in order
+    int FCellEdit_TastiConsegnati = 0;             // of those, handed to the editor on show
     QTableView* FSg = nullptr;
     TPriceList_Grid_Days_TableModel* FModel = nullptr;
     QWidget* lyKeyboardInfo = nullptr;

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
@@ -586,8 +587,18 @@ void TForm1::Internal_HideFrame(TViewAperta_Enum a_view, QWidget* a_frame, bool 
 }
 
 void TForm1::RegistraComando(int32_t a_id, std::function<void()> a_azione) {
+    if (a_id == kCmd_ArriviEPartenze && a_azione)
+        a_azione = [this, azione = std::move(a_azione)]() mutable { MenuLaterale_AttesaPoi(std::move(azione)); };
     FDispatcher->RegistraAzione(a_id, std::move(a_azione));
     if (FView_PulsantiGrandi_Phone) FView_PulsantiGrandi_Phone->RiempiLista(FView_PulsantiGrandi_Phone->Tabs()->currentIndex());
+}
+
+void TForm1::MenuLaterale_AttesaPoi(std::function<void()> a_azione) {
+    FMenuLaterale_ChiusuraInCorso = true;
+    TTimerOneShot::Start(FAttesaArriviEPartenzeMs, this, [this, azione = std::move(a_azione)] {
+        const auto fine = qScopeGuard([this] { FMenuLaterale_ChiusuraInCorso = false; });
+        TUIExceptionGuard::Esegui(u"MAIN.ExecuteCmd"_s, azione);
+    });
 }
 
 void TForm1::DbLocation_Ridetermina() {

@@ -93,6 +93,10 @@ public:
 
     // State for tests and for the views it hosts.
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    // A command's wait runs: the window refuses every other command meanwhile.
+    bool MenuLaterale_ChiusuraInCorso() const { return FMenuLaterale_ChiusuraInCorso; }
+    // A test lengthens the wait, so a second press surely lands inside it on a busy machine.
+    void ImpostaAttesaArriviEPartenze(uint32_t a_ms) { FAttesaArriviEPartenzeMs = a_ms; }
     bool InizializzazioneEseguita() const { return FFormActivate_InizializzazioneEseguita; }
     TMain_Avvio* Avvio() const { return FAvvio.get(); }
     TMain_ConnessioneStato* Connessione() const { return FConnessioneStato.get(); }
@@ -143,7 +147,10 @@ private:
 
     bool FFormActivate_InizializzazioneEseguita = false;
     bool FPuoiChiudereFinestra = false;
+    // True while a command's wait runs (MenuLaterale_AttesaPoi): every other command is refused.
     bool FMenuLaterale_ChiusuraInCorso = false;
+    void MenuLaterale_AttesaPoi(std::function<void()> a_azione);
+    uint32_t FAttesaArriviEPartenzeMs = kArriviEPartenze_AttesaMs;
     bool FAccessoEseguito = false;
     bool FDistrutto = false;
     // The window was last closed maximised, or no size was stored (then it opens maximised).

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -29,9 +30,17 @@ TFrame_HtmlBrowser_Stampa::TFrame_HtmlBrowser_Stampa(QWidget* a_owner) : QWidget
     bar->addStretch();
     bar->addWidget(FStampa);
     l->addLayout(bar);
+    auto* corpo = new QHBoxLayout();
     FBrowser = new QTextBrowser(this);
     FBrowser->setOpenLinks(false);
-    l->addWidget(FBrowser, 1);
+    corpo->addWidget(FBrowser, 1);
+    FRettangoloPass = new QLabel(this);
+    FRettangoloPass->setObjectName(u"rectQRCode"_s);
+    FRettangoloPass->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FRettangoloPass->setStyleSheet(u"QLabel{background:white;}"_s);
+    FRettangoloPass->hide();
+    corpo->addWidget(FRettangoloPass, 0, Qt::AlignTop);
+    l->addLayout(corpo, 1);
     connect(FStampa, &QPushButton::clicked, this, [this] { Stampa(); });
     connect(chiudi, &QPushButton::clicked, this, [this] {
         TTimerOneShot::Start(40, this, [this] {
@@ -41,6 +50,7 @@ TFrame_HtmlBrowser_Stampa::TFrame_HtmlBrowser_Stampa(QWidget* a_owner) : QWidget
 }
 
 TFrame_HtmlBrowser_Stampa::~TFrame_HtmlBrowser_Stampa() { PrimaDiChiamareFree(); }
+
 
 void TFrame_HtmlBrowser_Stampa::Prepara(const TPrenotazione* a_booking) {
     FHtml = TPrenotazione_HtmlRiepilogo::Html(a_booking);
@@ -82,7 +92,7 @@ void TFrame_HtmlBrowser_Stampa::Stampa() {
                 self->FStampaInCorso = false;
                 self->FStampa->setEnabled(true);
                 // A dialog closed by the operator is no failure to tell.
-                if (!ok && errore != TPrinterLayer::CancelledText())
+                if (!ok && !TPrinterLayer::IsCancelled(errore))
                     TDialogService::Get()->MostraMessaggio(u"Stampa non riuscita.\n"_s + errore);
             },
             Qt::QueuedConnection);

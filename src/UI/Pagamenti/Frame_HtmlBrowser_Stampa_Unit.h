@@ -1,6 +1,7 @@
 #pragma once
 // The detailed summary of a booking shown as HTML, with a print button (on a pool task, on the
-// printer or the PDF file chosen in the print dialog) and a close button.
+// printer or the PDF file chosen in the print dialog) and a close button; beside it a rectangle
+// where an owner may show the booking's pass (hidden until then).
 
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,8 @@ public:
     explicit TFrame_HtmlBrowser_Stampa(QWidget* a_owner);
     ~TFrame_HtmlBrowser_Stampa() override;
     void Prepara(const TPrenotazione* a_booking);
+    // The rectangle for the booking's pass, beside the summary; hidden until its owner shows it.
+    QLabel* RettangoloPass() const { return FRettangoloPass; }
     // The page on the printer; a failure is shown with its reason.
     void Stampa();
     void PrimaDiChiamareFree();
@@ -29,6 +32,7 @@ public:
 private:
     QTextBrowser* FBrowser = nullptr;
     QPushButton* FStampa = nullptr;
+    QLabel* FRettangoloPass = nullptr;
     QString FHtml;
     QString FFilePathAndName_PO;
     bool FStampaInCorso = false;

@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Pagamenti/Frame_Payments_Grid_Unit.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace Frame_Payments_Grid_Unit_detail {
 
 void Mostra(const QString& a_text) {
-    if (a_text.isEmpty()) return;
+    if (a_text.isEmpty() || TPrinterLayer::IsCancelled(a_text)) return;  // a cancelled print is no failure
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
 }
 

@@ -1,3 +1,4 @@
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 
 #include <QAbstractTableModel>
@@ -43,7 +44,7 @@ constexpr uint32_t kTerminato = 0xFF778899;
 constexpr uint32_t kAnnullato = 0xFF8A2BE2;
 
 void Mostra(const QString& a_text) {
-    if (a_text.isEmpty()) return;
+    if (a_text.isEmpty() || TPrinterLayer::IsCancelled(a_text)) return;  // a cancelled print is no failure
     if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
 }
 

@@ -1,5 +1,6 @@
 // The beach window's left bar (tab strip and side lists), its horizontal days calendar, the
 // spot moves marked done from the move list, and the print of the furnishings grid.
+#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 
 #include <QApplication>
@@ -215,7 +216,7 @@ int32_t TStatoSpiaggia_BarraLaterale::GrigliaArredi_Stampa_FromCmd(int32_t a_sta
                 if (!v || !*v) return;
                 FFinestra.Attesa_Nascondi();
                 FFinestra.CmdQueue_CloseCmdState(FPrintGrigliaArredi_CmdInterlockedState);
-                if (!ok)
+                if (!ok && !TPrinterLayer::IsCancelled(errore))
                     FFinestra.Messaggio(u"Stampa non riuscita\n"_s +
                               (errore.isEmpty() ? u"Errore: Stampa griglia arredi non riusciuta."_s : errore));
             },

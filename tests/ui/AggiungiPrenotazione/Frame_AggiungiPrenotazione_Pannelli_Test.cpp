@@ -31,6 +31,12 @@
 #include "Modelli/Cassa/Restaurant_Keyboard_Unit.h"
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
+#include "UI/PassReader/Form_QRCodeScan_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
+#include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
+#include "Model/TQRCode_Decoder_Unit.h"
+#include "Model/TQRCode_Draw_Helper_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Printing/AggiungiPO_Stampa_Unit.h"
 #include "Printing/StampaRicevuta_Unit.h"
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
@@ -531,6 +537,70 @@ TEST_F(PannelliAggiungiPrenotazione, AQuickSaveWithThePrintSwitchOnShowsTheSumma
     EXPECT_EQ(FChiusure, QList<bool>{true});
     EXPECT_FALSE(FFrame->HtmlPrint());
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty());
+}
+
+// The pass reader's booking store: the one booking it knows, found by its code.
+class TUnaPrenotazione final : public IBookingRepository {
+public:
+    explicit TUnaPrenotazione(const TPrenotazione& a_b) : FB(a_b.DeepClone()) {}
+    int32_t Count() override { return 1; }
+    std::unique_ptr<TPO_CountStato> SelectCount_Stato() override { return nullptr; }
+    std::unique_ptr<TPrenotazione> Select(const QString&, QString&) override { return nullptr; }
+    QString SelectOne_ReadAsText_Debug(const QString&) override { return {}; }
+    std::unique_ptr<TPrenotazione> Select_Codice(const QString& a_codice, QString&) override {
+        return a_codice == FB->Codice ? FB->DeepClone() : nullptr;
+    }
+    std::unique_ptr<TElencoDi_Prenotazione> SelectMany(std::unique_ptr<TDBRec_PO_SelectArgs>) override { return nullptr; }
+    std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t) override { return nullptr; }
+    bool Insert(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
+    bool Update(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
+    bool Delete(const QString&) override { return false; }
+    int32_t DeleteAll() override { return 0; }
+    bool Read_StoreInCache(const QStringList&) override { return false; }
+    std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList&) override {
+        return std::make_unique<TElencoDi_Prenotazione>();
+    }
+
+private:
+    std::unique_ptr<TPrenotazione> FB;
+};
+
+// The summary shown after a save holds the saved booking's pass: the code on screen decodes to
+// the booking's pass, and the pass reader reads that picture back to the booking.
+TEST_F(PannelliAggiungiPrenotazione, TheSummaryAfterASaveShowsTheSavedBookingsPassThatThePassReaderReads) {
+    Righe120e30();
+    FFrame->BtnMenuADiscesa()->click();
+    FFrame->BtnStampaSiNo()->click();
+    FFrame->SfondoOpaco_Click();
+    FFrame->BtnSalva()->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|');
+    QLabel* rettangolo = FFrame->HtmlPrint()->RettangoloPass();
+    ASSERT_TRUE(rettangolo);
+    EXPECT_TRUE(rettangolo->isVisible()) << "the summary shows no pass";
+    const QImage pass = rettangolo->pixmap().toImage();
+    ASSERT_FALSE(pass.isNull());
+    GrabPannelli(FFrame.get(), u"aggiungi_wizard_riepilogo_pass"_s);
+    const QStringList letti = TQRCode_Decoder::Decode(pass);
+    ASSERT_EQ(letti.size(), 1);
+    FFrame->HtmlPrint()->FOnClose();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FChiusure.isEmpty(); }, calvexa_test::kHangMs));
+    const std::unique_ptr<TPrenotazione> salvata = FFrame->TakeSavedBooking();
+    ASSERT_TRUE(salvata);
+    ASSERT_FALSE(salvata->Codice.isEmpty());
+    EXPECT_EQ(letti[0], TQRCode_Draw_Helper::ConAcapo(TQRCode_Draw_Helper::CreateContentData(salvata.get())));
+    TQRCode_CalendarEvent_Calvexa_Data dati;
+    ASSERT_TRUE(dati.FromQRCodeString(letti[0]));
+    EXPECT_EQ(dati.FCodice, salvata->Codice);
+
+    TForm_BarcodeScan lettore(nullptr, [&] { return std::make_shared<TUnaPrenotazione>(*salvata); });
+    lettore.show();
+    lettore.LeggiImmagine(pass);
+    EXPECT_TRUE(lettore.RisultatoTesto().startsWith(u"Lettura riuscita."_s)) << lettore.RisultatoTesto().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lettore.RicercaInCorso(); }, calvexa_test::kHangMs));
+    EXPECT_NE(lettore.RisultatoTesto(), u"NON IDENTIFICATO"_s) << "the reader did not find the saved booking";
+    EXPECT_TRUE(lettore.RisultatoTesto().contains(salvata->OspiteNome)) << lettore.RisultatoTesto().toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "CacheDeiDatiSulServer/CfgImportPrevData_Unit.h"
+#include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
@@ -526,6 +527,62 @@ TEST_F(ImportScreen, ADamagedChoiceIsToldKeptAndTheSeasonListOffered) {
     EXPECT_EQ(f->PrevSeasonYear(), 0);
     EXPECT_EQ(Leggi(file + u".bak"_s), danno);
     EXPECT_EQ(Leggi(file), danno);
+}
+
+// The same-season import of an earlier season whose bookings all fail their checks: the message
+// says that none was imported and how many could not be, never that the import succeeded; the
+// log page holds the reasons.
+TEST_F(ImportScreen, TheSameSeasonImportOfBookingsThatAllFailSaysNoneWasImported) {
+    CreaInstallazione2023();  // P-1 starts in 2023: not for this season
+    for (const QString& codice : {u"P-2"_s, u"P-3"_s}) {
+        auto b = booking_db_test::Booking(codice, DateTimeCore::EncodeDate(2023, 8, 1), DateTimeCore::EncodeDate(2023, 8, 3));
+        b->DataOraDiCreazione = DateTimeCore::EncodeDate(2023, 3, 1);
+        FPrev->Add(*b);
+    }
+    Scegli2023();
+    const QString db = FDocs.Path() + u"/current.sdb"_s;
+    TQBX_DbLocalController::CreaDatabaseDaSchema(db);
+    TQBX_DbConnectionManager::CreateInstance(std::make_shared<TQBX_DbLocalConnectionDefinition_Calvexa2015>(
+        db, true, TQBX_DbLocalController::ParametriDiConnessione()));
+    TFrame* f = Apri();
+    ASSERT_TRUE(PannelloPronto(f));
+    FDialogo->Risposta = true;
+    FDialogo->Messaggi.clear();
+    QPushButton* importa = f->sbtnImportSameSeasonBookings();
+    int scheda = -1;
+    for (int i = 0; i < f->TCMain()->count(); ++i)
+        if (f->TCMain()->widget(i)->isAncestorOf(importa)) scheda = i;
+    ASSERT_GE(scheda, 0);
+    ASSERT_NO_FATAL_FAILURE(Premi(f, scheda, importa));
+    ASSERT_TRUE(AttendiFinche([&] { return !FDialogo->Messaggi.isEmpty() && !f->Busy(); }));
+    const QString m = FDialogo->Messaggi.join(u" | "_s);
+    EXPECT_FALSE(m.contains(u"riuscita"_s)) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(u"Nessuna prenotazione è stata importata.\n\nPrenotazioni non importabili: 3.\n\n"
+                             u"I motivi sono indicati nell'esito dell'importazione."_s))
+        << m.toStdString();
+    EXPECT_EQ(f->CurrentPage(), f->tiLog());
+    EXPECT_TRUE(f->txtLog()->text().contains(u"numero di prenotazioni importate: 0;"_s)) << f->txtLog()->text().toStdString();
+}
+
+// What a run counted, as the operator reads it.
+TEST(ImportSameSeasonOutcome, TheMessageSaysHowManyWereImportedAndHowManyWereNot) {
+    struct TCaso {
+        TImportSameSeasonBookings_Esito Esito;
+        QString Messaggio;
+    };
+    const TCaso casi[] = {
+        {{false, 3, 0, 3, 0}, QString()},
+        {{true, 0, 0, 0, 0}, u"Nessuna prenotazione da importare: la versione precedente non contiene prenotazioni."_s},
+        {{true, 1, 0, 1, 0}, u"Importazione riuscita: 1 prenotazione importata."_s},
+        {{true, 4, 0, 4, 0}, u"Importazione riuscita: 4 prenotazioni importate."_s},
+        {{true, 5, 2, 2, 1},
+         u"Sono state importate 2 prenotazioni su 5.\n\nPrenotazioni non importabili: 2.\n"
+         u"Prenotazioni non importate a causa di errori: 1.\n\nI motivi sono indicati nell'esito dell'importazione."_s},
+        {{true, 2, 0, 0, 2},
+         u"Nessuna prenotazione è stata importata.\n\nPrenotazioni non importate a causa di errori: 2.\n\n"
+         u"I motivi sono indicati nell'esito dell'importazione."_s},
+    };
+    for (const TCaso& c : casi) EXPECT_EQ(c.Esito.Messaggio(), c.Messaggio);
 }
 
 TEST_F(ImportScreen, TheResultFileIsUtf16LittleEndianWithItsMarkOrTellsWhyNot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Foundation/Exception_Unit.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -300,6 +301,47 @@ TEST_F(PriceListGridDays, AnEnterPressedBeforeTheCellEditorOpenedDoesNotSaveIt) 
     Key(Qt::Key_Return);
     ASSERT_TRUE(strada_banco_test::Finche([&] { return !F->PopupIsOpen(0); }));
     EXPECT_EQ(CellValue(Grid(D.get()), 1, 6), Currency::FromInt64(25));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+}
+
+// An operator quicker than the editor: a price and Enter, a click on another cell, its price and
+// Enter, all sent before the first editor has finished closing. The click reaches the cell it
+// was made on (the closing editor's layer does not swallow it), the digits typed before the new
+// editor is on show are its own, and each price lands in the cell chosen for it.
+TEST_F(PriceListGridDays, AClickDigitsAndEnterWhileTheEditorClosesGoToTheClickedCell) {
+    FocusGrid();
+    const auto tasto = [](Qt::Key a_k) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no widget takes the keyboard";
+        QTest::keyClick(w, a_k);
+    };
+    // A click where the mouse is: on what is on top at the cell's centre.
+    const auto clic = [&](int a_riga, int a_colonna) {
+        const QRect r = F->sg()->visualRect(F->TableModel()->index(a_riga, a_colonna));
+        const QPoint globale = F->sg()->viewport()->mapToGlobal(r.center());
+        QWidget* sopra = QApplication::widgetAt(globale);
+        ASSERT_TRUE(sopra);
+        QTest::mouseClick(sopra, Qt::LeftButton, Qt::NoModifier, sopra->mapFromGlobal(globale));
+    };
+    ASSERT_TRUE(strada_banco_test::Premi(F->sg()->viewport(), F->sg()->visualRect(F->TableModel()->index(0, 1)).center()));
+    ASSERT_TRUE(strada_banco_test::Finche([&] { return F->PopupIsOpen(0); }));
+    // Back to back, no event handled between them.
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_5));
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Return));
+    ASSERT_TRUE(F->PopupIsOpen(0)) << "the editor closes only once its answer has gone";
+    ASSERT_NO_FATAL_FAILURE(clic(2, 3));
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_7));
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Return));
+    ASSERT_TRUE(strada_banco_test::Finche([] {
+        for (const TTimerOneShot::TItemInfo& t : TTimerOneShot::ElencoItem())
+            if (t.Running) return false;
+        return true;
+    }));
+    EXPECT_FALSE(F->PopupIsOpen(0));
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 1), Currency::FromInt64(5));
+    EXPECT_EQ(CellValue(Grid(D.get()), 3, 3), Currency::FromInt64(7));
+    EXPECT_EQ(F->SelectedRow(), 2);
+    EXPECT_EQ(F->SelectedColumn(), 3);
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
 }
 

@@ -33,9 +33,13 @@
 #include "UI/Main/Main_VisteRete_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "App/Main_Comandi_Unit.h"
+#include "Foundation/TTimerOneShot_Unit.h"
 #include "StradaBanco_TestSupport.h"
 #include "TestSupport.h"
+#include "CacheDeiDatiSulServer/Progetto_Backup_Operazioni_Unit.h"
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
+#include "UI/Pagamenti/Frame_RiepilogoPagamenti_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
@@ -184,9 +188,10 @@ std::vector<TPasso> PassiComandi() {
 enum class TPorta { Tile, Spiaggia, MenuLaterale };
 
 // One command: pressed on its door, its screen on show, whole (nothing of the main view left
-// over it) and closed through its own button, the main view back for the next one. A command the
-// operator may not open is refused from its door with the rights message; one that opens nothing
-// has no door the operator can press.
+// over it) and closed through its own button, the main view back for the next one; then the same
+// again, as a screen kept between openings must open and close a second time too. A command the
+// operator may not open is refused from its door with the rights message, both times; one that
+// opens nothing has no door the operator can press.
 TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainViewBack) {
     const bool livelloA = GetParam().LivelloA;
     const TRiga& r = kComandi[GetParam().Riga];
@@ -194,7 +199,6 @@ TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainVie
     const QString classe = QString::fromUtf8(r.Schermo);
     const bool apre = !classe.isEmpty() && (!livelloA || r.LivelloA);
     const bool negato = !classe.isEmpty() && !apre;
-    const QSet<QWidget*> prima = InVista();
 
     TFrame_WrapList_Progetto_Item* tile = Tile(r.Id);
     const TPorta porta = tile ? TPorta::Tile : r.Id == kCmd_Spiaggia ? TPorta::Spiaggia : TPorta::MenuLaterale;
@@ -209,31 +213,38 @@ TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainVie
         return;
     }
 
-    switch (porta) {
-        case TPorta::Tile:
-            ASSERT_TRUE(tile->Abilitato()) << "tile of " << r.Id;
-            ASSERT_TRUE(Premi(tile));
-            break;
-        case TPorta::Spiaggia:
-            ASSERT_TRUE(Premi(FForm->MainView()->PulsanteSpiaggia()));
-            break;
-        case TPorta::MenuLaterale:
-            ASSERT_TRUE(PremiNelMenuLaterale(r.Id));
-            break;
-    }
+    for (const int volta : {1, 2}) {
+        SCOPED_TRACE(volta == 1 ? "first opening" : "second opening");
+        const QSet<QWidget*> prima = InVista();
+        if (volta == 2 && porta == TPorta::Tile) tile = Tile(r.Id);  // its page may have been filled again
+        switch (porta) {
+            case TPorta::Tile:
+                ASSERT_TRUE(tile && tile->Abilitato()) << "tile of " << r.Id;
+                ASSERT_TRUE(Premi(tile));
+                break;
+            case TPorta::Spiaggia:
+                ASSERT_TRUE(Premi(FForm->MainView()->PulsanteSpiaggia()));
+                break;
+            case TPorta::MenuLaterale:
+                ASSERT_TRUE(PremiNelMenuLaterale(r.Id));
+                break;
+        }
 
-    if (negato) {
-        // The door is there; the rights gate answers, and nothing opens.
-        ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
-        EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
-            << FDialogo->Messaggi.last().toStdString();
-        FDialogo->Messaggi.clear();
-        EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
-        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
-        return;
-    }
+        if (negato) {
+            // The door is there; the rights gate answers, and nothing opens.
+            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
+            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
+                << FDialogo->Messaggi.last().toStdString();
+            FDialogo->Messaggi.clear();
+            EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
+            ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+            continue;
+        }
 
-    ASSERT_NO_FATAL_FAILURE(MostraEChiudi(r, prima, u"walk_%1_%2"_s.arg(livelloA ? u"A"_s : u"admin"_s).arg(r.Id)));
+        ASSERT_NO_FATAL_FAILURE(MostraEChiudi(
+            r, prima, u"walk_%1_%2%3"_s.arg(livelloA ? u"A"_s : u"admin"_s).arg(r.Id).arg(volta == 1 ? u""_s : u"_bis"_s)));
+        if (HasFailure()) return;  // the second opening starts from a first that closed
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkScreens, testing::ValuesIn(PassiComandi()), NomeDelPasso);
@@ -341,9 +352,23 @@ TEST_F(CommandWalk, TheNetworkTileShowsTheDataLocationAndTheSeasonsTileListsTheS
     EXPECT_EQ(FForm->ViewAperta(), TViewAperta_Enum::vaCfgImpostazioni);
     ASSERT_TRUE(Finche([&] { return v->Testo().contains(u"Database utilizzato"_s); })) << v->Testo().toStdString();
     EXPECT_TRUE(v->Testo().contains(u"Usa il database in questo dispositivo"_s)) << v->Testo().toStdString();
+    EXPECT_TRUE(v->Testo().contains(u"Nessun backup disponibile"_s)) << v->Testo().toStdString();
     ASSERT_TRUE(Premi(PulsanteChiudi(v, u"sbtnToolbar_Back"_s)));
     ASSERT_TRUE(Finche([&] { return !v->isVisible() && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     EXPECT_TRUE(FForm->Connessione()->IsConnessoAlDb());
+    // The page is kept: opened again it closes again, and the third time it shows what holds now.
+    ASSERT_TRUE(Premi(Tile(52)));
+    ASSERT_TRUE(Finche([&] { return v->isVisible() && Fermo(); }));
+    ASSERT_TRUE(Premi(PulsanteChiudi(v, u"sbtnToolbar_Back"_s)));
+    ASSERT_TRUE(Finche([&] { return !v->isVisible() && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }))
+        << "the settings page opened a second time does not close";
+    QString errore;
+    ASSERT_TRUE(TProgetto_Backup_Operazioni::CreaBackup(errore)) << errore.toStdString();
+    ASSERT_TRUE(Premi(Tile(52)));
+    ASSERT_TRUE(Finche([&] { return v->isVisible() && v->Testo().contains(u"Backup più recente"_s); }))
+        << v->Testo().toStdString();
+    ASSERT_TRUE(Premi(PulsanteChiudi(v, u"sbtnToolbar_Back"_s)));
+    ASSERT_TRUE(Finche([&] { return !v->isVisible() && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
     // "1. Stagioni": the season of the fresh install in its list.
     TFrame_WrapList_Progetto_Item* stagioni = Tile(23);
     ASSERT_TRUE(stagioni && stagioni->Abilitato());
@@ -355,6 +380,33 @@ TEST_F(CommandWalk, TheNetworkTileShowsTheDataLocationAndTheSeasonsTileListsTheS
     QPointer<TFrame_ElencoBasePerAddEdit> vivo(elenco);
     ASSERT_TRUE(Premi(PulsanteChiudi(elenco, u"sbtnIndietro"_s)));
     ASSERT_TRUE(Finche([&] { return !vivo && FForm->ViewAperta() == TViewAperta_Enum::vaNessuna; }));
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+}
+
+// "Arrivi e Partenze" opens after a wait in which the window takes no other command: a tile
+// pressed meanwhile opens nothing, and once the arrivals are on show the window takes commands
+// again.
+TEST_F(CommandWalk, ATilePressedWhileTheArrivalsWaitToOpenIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Accedi(false));
+    // The payments tile reaches the gates about 80 ms after its press: well inside this wait.
+    FForm->ImpostaAttesaArriviEPartenze(3000);
+    TFrame_WrapList_Progetto_Item* arrivi = Tile(7);
+    ASSERT_TRUE(arrivi && arrivi->Abilitato());
+    ASSERT_TRUE(Premi(arrivi));
+    ASSERT_TRUE(Finche([&] { return FForm->MenuLaterale_ChiusuraInCorso(); })) << "no wait before the arrivals";
+    TFrame_WrapList_Progetto_Item* pagamenti = Tile(63);
+    ASSERT_TRUE(pagamenti && pagamenti->Abilitato());
+    ASSERT_TRUE(Premi(pagamenti));
+    ASSERT_TRUE(Finche([&] { return !FForm->MenuLaterale_ChiusuraInCorso(); }));
+    ASSERT_TRUE(Finche([&] { return Visibile<TFrame_ArriviEPartenze>(FForm.get()) != nullptr && Fermo(); }));
+    // Whatever the payments tile started has run its course: it opened nothing.
+    ASSERT_TRUE(Finche([] {
+        for (const TTimerOneShot::TItemInfo& t : TTimerOneShot::ElencoItem())
+            if (t.Running) return false;
+        return Fermo();
+    }));
+    EXPECT_FALSE(Visibile<TFrame_RiepilogoPagamenti>(FForm.get())) << "the payments summary opened over the arrivals";
+    EXPECT_EQ(FForm->ViewAperta(), TViewAperta_Enum::vaArriviEPartenze);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
 }
 

@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QLocale>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
@@ -40,6 +42,8 @@
 #include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
+#include "Printing/TPrinterLayer_Pdf_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -715,6 +719,36 @@ TEST_F(LeftBarTest, TheGridCommandPrintsTheDayOfTheBeachOnShowAndSaysWhyNot) {
     EXPECT_EQ(FQueue.ReadState(), 0);
 }
 
+
+// The furnishings grid printed through the program's own print road, the operator answering
+// "cancel" in the print dialog: nothing is printed and nothing is said, as a cancel is no failure;
+// the command ends and the window takes the next one.
+TEST_F(LeftBarTest, TheGridPrintCancelledInItsDialogSaysNothing) {
+    class TAnnulla final : public IPrintDialog {
+    public:
+        std::atomic<int> Volte{0};
+        bool Execute(TPrinter&) override {
+            ++Volte;
+            return false;
+        }
+    };
+    QTemporaryDir cartella;
+    TPrinterLayer::Install(std::make_shared<TPrinterLayer_Pdf>(cartella.path(), QList<TPrinterLayer_Printer>{}));
+    auto dialogo = std::make_shared<TAnnulla>();
+    TPrinterLayer::InstallDialog(dialogo);
+    const auto ripristina = qScopeGuard([] {
+        TPrinterLayer::InstallDialog(nullptr);
+        TPrinterLayer::Install(nullptr);
+    });
+    TForm_StatoSpiaggia* w = Apri();
+    ASSERT_TRUE(w->BarraLaterale().GrigliaArredi_EnqueueCmd());
+    ASSERT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialogo->Volte == 1 && !w->BarraLaterale().GrigliaArredi_StampaInCorso() && FQueue.ReadState() == 0; },
+        calvexa_test::kHangMs));
+    EXPECT_TRUE(FMessaggi.isEmpty()) << FMessaggi.join(u" | "_s).toStdString();
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+}
 
 TEST_F(LeftBarTest, AnotherSideButtonPressedWhileAListClosesOpensItsListOnceClosed) {
     TForm_StatoSpiaggia* w = Apri();

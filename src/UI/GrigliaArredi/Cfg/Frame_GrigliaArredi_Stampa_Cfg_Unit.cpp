@@ -545,8 +545,10 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnProvaStampaClick() {
         auto pr = TPrinter::Create();
         QString errore;
         if (!pr || !TGrigliaArredi_Stampa::Print(pr.get(), TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi, *FCfg_PerStampaDemo,
-                                                 FStampaDemo_Model.get(), errore))
-            TDialogService::Get()->MostraMessaggio(errore.isEmpty() ? u"Errore di stampa."_s : errore);
+                                                 FStampaDemo_Model.get(), errore)) {
+            if (!TPrinterLayer::IsCancelled(errore))
+                TDialogService::Get()->MostraMessaggio(errore.isEmpty() ? u"Errore di stampa."_s : errore);
+        }
     });
 }
 
