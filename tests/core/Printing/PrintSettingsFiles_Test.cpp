@@ -124,12 +124,12 @@ TEST_F(PrintSettingsFiles, EveryNumberIsReadWithinWhatItsScreenOffers) {
          {"0", "7", "50"}, {"51"}, 0,
          [] { return RicevutaLetta(M::src_UnaCopia_A4portrait, [](const TCfgPrint_PageLayout& l) { return l.FHeader_FontSize; }); }},
         // The band of an A5 copy, the bottom margin of an A5 sheet turned.
-        {"band_height_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"header":{"band_height_cm":%1}}]}})",
+        {"band_height_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"copy_b_offset_x_cm":14.85,"header":{"band_height_cm":%1}}]}})",
          {"0", "21"}, {"21.01", "-1"}, 3.5,
          [] {
              return RicevutaLetta(M::src_DueCopie_A5portrait_In_A4landscape, [](const TCfgPrint_PageLayout& l) { return l.FImageBand.BandHeight_cm; });
          }},
-        {"margin_bottom_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":3,"layouts":[{"mode":3,"copy_a_margins":{"margin_bottom_cm":%1}}]}})",
+        {"margin_bottom_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":3,"layouts":[{"mode":3,"copy_a_margins":{"margin_bottom_cm":%1},"copy_b_offset_x_cm":10.5}]}})",
          {"0", "14.8"}, {"14.81", "-1"}, 1.0,
          [] {
              return RicevutaLetta(M::src_DueCopie_A6portrait_In_A5landscape, [](const TCfgPrint_PageLayout& l) { return l.FMarginA.MarginBottom_cm; });
@@ -301,7 +301,7 @@ TEST_F(PrintSettingsFiles, ADamagedFileIsToldKeptAndNeverOverwrittenWithoutItsCo
              return TSpiaggia_StampaGriglia_Cfg_Factory::Save(l.get());
          },
          "Si usano i titoli predefiniti", "Si usano i titoli predefiniti"},
-        {"receipt", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"device_name":"Ufficio"}]}})",
+        {"receipt", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"device_name":"Ufficio","copy_b_offset_x_cm":14.85}]}})",
          [] { (void)TStampaRicevuta_Cfg_Factory::LoadFromFile_or_Default(); },
          [] {
              TStampaRicevutaCome_Cfg cfg;
