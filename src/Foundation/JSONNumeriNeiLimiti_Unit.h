@@ -5,9 +5,10 @@
 // its text and the bounds, so that the reader keeps the rest of the file and its caller can tell
 // the operator and keep the file. A missing member is no damage where 0 is within the bounds: it
 // reads as 0, as the readers' rules say; where 0 is not (a divider that lies in the middle of the
-// sheet), it takes the fallback and is noted as missing. A member that is not a number at all (nor a string holding one, which the typed
-// readers of QBX_JSON_Helper_Unit.h take) raises EConvertError naming it (the file then does not
-// read), or, in the second form below, is noted too and takes its fallback.
+// sheet), it takes the fallback and is noted as missing. A member that is not a number at all
+// (nor a string holding one, which the typed readers of QBX_JSON_Helper_Unit.h take) raises
+// EConvertError naming it (the file then does not read), or, in the second form below, is noted
+// too and takes its fallback.
 
 #include <QString>
 #include <QStringList>

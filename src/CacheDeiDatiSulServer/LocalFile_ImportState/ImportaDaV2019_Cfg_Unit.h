@@ -87,9 +87,8 @@ public:
     [[nodiscard]] virtual bool DeleteFile() = 0;
     virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) = 0;
     // As LoadFromFile; a file that exists but does not read (an empty one too) gives null with
-    // AFileExists true,
-    // is kept as ".bak", and ADanno tells the operator its name, why and where the copy is
-    // (empty for a good or missing file).
+    // AFileExists true, is kept as ".bak", and ADanno tells the operator its name, why and where
+    // the copy is (empty for a good or missing file).
     virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists, QString& ADanno) = 0;
     [[nodiscard]] virtual bool SaveToFile(TImportaDaV2019_Cfg* AModel) = 0;
 };
