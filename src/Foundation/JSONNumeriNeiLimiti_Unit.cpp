@@ -80,12 +80,27 @@ void TJSONNumeriNeiLimiti::Rifiuta(const QString& a_name, const QString& a_testo
         Nota(FuoriDaiLimiti(a_name, a_testo, Limite(a_min), Limite(a_max)));
 }
 
+void TJSONNumeriNeiLimiti::Manca(const QString& a_name, double a_min, double a_max, bool a_intero, bool a_ancheZero) {
+    if (FForma == TJSONNumeriNeiLimiti_Forma::NonAmmesso)
+        FMotivi << Format(u"manca il valore di \"%s\" (%s)"_s, {a_name, Ammessi(a_min, a_max, a_intero, a_ancheZero)});
+    else
+        FMotivi << Format(u"\"%s\": valore mancante (da %s a %s)."_s, {a_name, Limite(a_min), Limite(a_max)});
+}
+
 template <typename T, typename F>
 T TJSONNumeriNeiLimiti::Limitato(const TJSONObject* a_jo, const QString& a_name, T a_ripiego, double a_min, double a_max,
                                  bool a_intero, bool a_ancheZero, F a_entro) {
     double d = 0;
     QString testo;
-    if (const TLetto l = Leggi(a_jo, a_name, d, testo); l != TLetto::Numero) return l == TLetto::Manca ? T() : a_ripiego;
+    const TLetto l = Leggi(a_jo, a_name, d, testo);
+    if (l == TLetto::NonNumero) return a_ripiego;
+    if (l == TLetto::Manca) {
+        // A missing member reads as 0 only where 0 is a value the screen and the writer give;
+        // otherwise the file's own writer would refuse to write it back.
+        if (a_entro(0.0)) return T();
+        Manca(a_name, a_min, a_max, a_intero, a_ancheZero);
+        return a_ripiego;
+    }
     if (const std::optional<T> v = a_entro(d)) return *v;
     Rifiuta(a_name, testo, a_min, a_max, a_intero, a_ancheZero);
     return a_ripiego;

@@ -3,10 +3,12 @@
 // number outside them (a page count of 2,000,000,000, a font size of 1e39, a negative margin, a
 // count that is not whole) takes the fallback the reader gives, and is noted with its member,
 // its text and the bounds, so that the reader keeps the rest of the file and its caller can tell
-// the operator and keep the file. A missing member is no damage: it reads as 0, as the readers'
-// rules say. A member that is not a number at all (nor a string holding one, which the typed
-// readers of QBX_JSON_Helper_Unit.h take) raises EConvertError naming it (the file then does not
-// read), or, in the second form below, is noted too and takes its fallback.
+// the operator and keep the file. A missing member is no damage where 0 is within the bounds: it
+// reads as 0, as the readers' rules say; where 0 is not (a divider that lies in the middle of the
+// sheet), it takes the fallback and is noted as missing. A member that is not a number at all
+// (nor a string holding one, which the typed readers of QBX_JSON_Helper_Unit.h take) raises
+// EConvertError naming it (the file then does not read), or, in the second form below, is noted
+// too and takes its fallback.
 
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,9 @@ private:
     enum class TLetto : uint8_t { Manca, Numero, NonNumero };  // NonNumero: noted, in the second form only
     TLetto Leggi(const TJSONObject* a_jo, const QString& a_name, double& a_valore, QString& a_testo);
     void Rifiuta(const QString& a_name, const QString& a_testo, double a_min, double a_max, bool a_intero, bool a_ancheZero);
+    // "manca il valore di "<name>" (<bounds>)", or in the second form ""<name>": valore mancante
+    // (da <min> a <max>)."
+    void Manca(const QString& a_name, double a_min, double a_max, bool a_intero, bool a_ancheZero);
     // The member's value when a_entro takes the number read (an optional of T); otherwise the
     // value is noted with its bounds and a_ripiego given.
     template <typename T, typename F>

@@ -424,3 +424,7 @@ std::unique_ptr<TJSONValue> TJSONView::ToJSONValue() const {
     }
     return nullptr;
 }
+
+QString JSONView_TestoUtf8(std::string_view a_utf8) {
+    return QBX_JSONView_detail::Utf8Text(a_utf8.data(), qsizetype(a_utf8.size()));
+}

@@ -26,6 +26,11 @@
 
 class TJSONViewDocument;
 
+// The text of a JSON string's UTF-8 bytes as every reader here gives it: a leading U+FEFF is
+// kept, as the document model keeps it (QString::fromUtf8 alone drops it), so that an id reads
+// as it is written whichever reader reads it.
+QString JSONView_TestoUtf8(std::string_view a_utf8);
+
 class TJSONView {
 public:
     // A missing value: no kind, no members, no text.

@@ -101,12 +101,27 @@ bool TGrigliaArredi_Stampa_Cfg_JSONReader::String_in_Obj(const QString& a_text, 
                 n.Nota(u"font_color"_s, R::ReadValueAsText(h, u"font_color"_s), TJSONNumeriNeiLimiti::Ammessi(0, 4294967295.0, true, false));
         }
         if (Flag(root, u"print_page_header"_s)) c.FHeaderVisible = true;
-        if (const TJSONObject* f = root->GetObject(u"fixedPages"_s)) {
+        const TJSONObject* f = root->GetObject(u"fixedPages"_s);
+        if (f) {
             // 0 is no choice yet; the screen offers 1 to 3 sheets down and 1 to 4 across.
             c.FFixedPages_Rows = int32_t(n.Intero(f, u"rows"_s, 0, L::kPagineFisse_MaxRighe, d.FFixedPages_Rows));
             c.FFixedPages_Columns = int32_t(n.Intero(f, u"columns"_s, 0, L::kPagineFisse_MaxColonne, d.FFixedPages_Columns));
         }
         c.FUseFixedPages = Flag(root, u"useFixedPages"_s);
+        if (c.FUseFixedPages) {
+            // Sheets in use count from 1: no sheet at all would print nothing and answer success.
+            const auto almenoUno = [&](int32_t& a_fogli, const QString& a_name, int32_t a_max) {
+                if (a_fogli != 0) return;
+                const QString ammessi = TJSONNumeriNeiLimiti::Ammessi(1, a_max, true, false);
+                if (f && f->GetValue(a_name))
+                    n.Nota(a_name, R::ReadValueAsText(f, a_name), ammessi);
+                else
+                    n.Nota(Format(u"manca il valore di \"%s\" (%s)"_s, {a_name, ammessi}));
+                a_fogli = 1;
+            };
+            almenoUno(c.FFixedPages_Rows, u"rows"_s, L::kPagineFisse_MaxRighe);
+            almenoUno(c.FFixedPages_Columns, u"columns"_s, L::kPagineFisse_MaxColonne);
+        }
         if (const TJSONObject* g = root->GetObject(u"pageContent"_s)) {
             c.FDrawCellBackground = Flag(g, u"draw_cell_background"_s);
             c.FDrawColors = Flag(g, u"draw_cell_colors"_s);

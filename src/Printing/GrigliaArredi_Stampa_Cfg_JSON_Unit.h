@@ -14,7 +14,8 @@ struct TGrigliaArredi_Stampa_Cfg_JSONReader {
     // Clears the configuration, then fills it from the text. An empty text reads as the cleared
     // configuration; a text that is not a JSON object (or holds a value that is no number where
     // one belongs) gives false, with the reason in a_errore. A number outside the screen's bounds
-    // takes the first-file value and is told in a_fuoriLimiti.
+    // takes the first-file value and is told in a_fuoriLimiti; with fixed pages on, 0 sheets down
+    // or across (or none given) reads as 1 and is told there too.
     [[nodiscard]] static bool String_in_Obj(const QString& a_text, TGrigliaArredi_Stampa_Cfg& a_model,
                                             QString* a_fuoriLimiti = nullptr, QString* a_errore = nullptr);
     static std::optional<TGrigliaArredi_Stampa_Cfg> String_to_Obj(const QString& a_text);

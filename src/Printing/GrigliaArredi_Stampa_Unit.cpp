@@ -87,10 +87,11 @@ TGrigliaArredi_Stampa_Clip::TGrigliaArredi_Stampa_Clip(int32_t a_totalRowsCount,
     namespace D = GrigliaArredi_Stampa_Unit_detail;
     const int32_t R = a_totalRowsCount, C = a_totalColumnsCount;
     if (FUseFixedPages) {
-        // Held to the screen's choices: a configuration made in code cannot ask for millions of sheets.
+        // Held to the screen's choices: a configuration made in code cannot ask for millions of
+        // sheets, nor for none (sheets count from 1; none would print nothing and answer success).
         using L = TGrigliaArredi_Stampa_Cfg_Limiti;
-        FNumeroDiPagine_H = std::clamp(ACfg.FFixedPages_Columns, 0, L::kPagineFisse_MaxColonne);
-        FNumeroDiPagine_V = std::clamp(ACfg.FFixedPages_Rows, 0, L::kPagineFisse_MaxRighe);
+        FNumeroDiPagine_H = std::clamp(ACfg.FFixedPages_Columns, 1, L::kPagineFisse_MaxColonne);
+        FNumeroDiPagine_V = std::clamp(ACfg.FFixedPages_Rows, 1, L::kPagineFisse_MaxRighe);
         D::Fisse(C, FNumeroDiPagine_H, FColumnsCount, FColumnsCount_LastPage);
         D::Fisse(R, FNumeroDiPagine_V, FRowsCount, FRowsCount_LastPage);
         FFixedPages_Cell_Width = FColumnsCount > 0 && a_w > 0 ? a_w / FColumnsCount : 0;

@@ -32,8 +32,8 @@ struct TGrigliaArredi_Stampa_Cfg {
     Currency FHeaderFontSize;   // 0: 12 points
     uint32_t FHeaderFontColor = 0;  // 0: black
     bool FUseFixedPages = false;
-    int32_t FFixedPages_Rows = 0;
-    int32_t FFixedPages_Columns = 0;
+    int32_t FFixedPages_Rows = 0;     // sheets down, from 1 when fixed pages are on (0: no choice yet)
+    int32_t FFixedPages_Columns = 0;  // sheets across, likewise
     bool FDrawCellBackground = false;
     bool FDrawColors = false;
     float FCellWidth_Cm = 0, FCellHeight_Cm = 0;
@@ -42,7 +42,7 @@ struct TGrigliaArredi_Stampa_Cfg {
 };
 
 // What the configuration screen offers: the file's reader takes nothing outside it, and the
-// cutting never makes more fixed sheets than the screen's 3 down by 4 across.
+// cutting never makes more fixed sheets than the screen's 3 down by 4 across, nor fewer than 1.
 struct TGrigliaArredi_Stampa_Cfg_Limiti {
     TGrigliaArredi_Stampa_Cfg_Limiti() = delete;
     static constexpr int32_t kPagineFisse_MaxRighe = 3;

@@ -60,12 +60,20 @@ int32_t ReadStrictInt(const TJSONObject* a_jo, const QString& a_name) {
 }
 
 // A number the settings screen can write: within a_min..a_max, or 0 when a_zeroAllowed (a value
-// the writer leaves out). Anything else raises: a column count of 200,000,000 would make every
-// receipt line that long.
-int32_t ReadBoundedInt(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max, bool a_zeroAllowed) {
-    const int32_t n = ReadStrictInt(a_jo, a_name);
-    if ((n == 0 && a_zeroAllowed) || (n >= a_min && n <= a_max)) return n;
-    throw EConvertError(TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, QString::number(n), QString::number(a_min), QString::number(a_max)));
+// the writer leaves out). Anything else (a column count of 200,000,000 would make every receipt
+// line that long, a print mode no screen offers) raises; with a_danni it is noted there instead
+// and reads as the member left out does, 0, so that the rest of the file is kept.
+int32_t ReadBoundedInt(const TJSONObject* a_jo, const QString& a_name, int32_t a_min, int32_t a_max, bool a_zeroAllowed,
+                       QStringList* a_danni) {
+    try {
+        const int32_t n = ReadStrictInt(a_jo, a_name);
+        if ((n == 0 && a_zeroAllowed) || (n >= a_min && n <= a_max)) return n;
+        throw EConvertError(TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, QString::number(n), QString::number(a_min), QString::number(a_max)));
+    } catch (const EConvertError& e) {
+        if (!a_danni) throw;
+        *a_danni << ExceptionMessageText(e);
+        return 0;
+    }
 }
 
 bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
@@ -87,7 +95,8 @@ TPrinterServer_ServerSide_Cfg_JSONReader& TPrinterServer_ServerSide_Cfg_JSONRead
     return instance;
 }
 
-void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const {
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model,
+                                                                   QStringList* a_danni) const {
     if (!a_jo || !a_model) return;
     auto text = [&](const QString& a_name) {
         const TJSONValue* v = a_jo->GetValue(a_name);
@@ -97,47 +106,49 @@ void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONOb
     a_model->DataOraCreazioneUTC = ReadDateTime(a_jo, u"createDt"_s, true);
     a_model->DataOraUltimaModificaUTC = ReadDateTime(a_jo, u"modifyDt"_s, true);
     a_model->LogicalDeviceName = text(u"logicalDeviceName"_s);
-    a_model->PrinterColumnCount = a_jo->GetValue(u"columnCount"_s) ? ReadBoundedInt(a_jo, u"columnCount"_s, 1, 160, false) : 0;
+    a_model->PrinterColumnCount = a_jo->GetValue(u"columnCount"_s) ? ReadBoundedInt(a_jo, u"columnCount"_s, 1, 160, false, a_danni) : 0;
     a_model->PrintRetryCount = ReadStrictInt(a_jo, u"retryCount"_s);
     a_model->Log_Enabled = ReadFlag(a_jo, u"logIsEnabled"_s);
     a_model->MostraInformazioniNascondi = ReadFlag(a_jo, u"showInfo_AppHide"_s);
     a_model->MostraInformazioniChiudi = ReadFlag(a_jo, u"showInfo_AppClose"_s);
     a_model->EmbeddedHttpServer_Enable = ReadFlag(a_jo, u"embeddedHttpServer_Enable"_s);
     a_model->UsaSimboloEuro = ReadFlag(a_jo, u"euroSymbol_Enable"_s);
-    a_model->PrintMode = uint8_t(ReadBoundedInt(a_jo, u"printMode"_s, 0, 4, true));
+    a_model->PrintMode = uint8_t(ReadBoundedInt(a_jo, u"printMode"_s, 0, 4, true, a_danni));
     a_model->VirtualCOMPortName = text(u"virtualCOMPortName"_s);
     // The keys of a logo stored in the printer are printable characters (32 to 126).
-    a_model->TopLogoKey1 = ReadBoundedInt(a_jo, u"topLogoKey1"_s, 32, 126, true);
-    a_model->TopLogoKey2 = ReadBoundedInt(a_jo, u"topLogoKey2"_s, 32, 126, true);
-    Read_NetworkPrinter_InModel(a_jo, a_model);
+    a_model->TopLogoKey1 = ReadBoundedInt(a_jo, u"topLogoKey1"_s, 32, 126, true, a_danni);
+    a_model->TopLogoKey2 = ReadBoundedInt(a_jo, u"topLogoKey2"_s, 32, 126, true, a_danni);
+    Read_NetworkPrinter_InModel(a_jo, a_model, a_danni);
 }
 
-void TPrinterServer_ServerSide_Cfg_JSONReader::Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) {
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model,
+                                                                           QStringList* a_danni) {
     if (!a_jo || !a_model) return;
     const TJSONValue* address = a_jo->GetValue(u"networkAddress"_s);
     a_model->NetworkAddress = address && !address->IsNull() ? address->Value() : QString();
-    const int32_t port = ReadStrictInt(a_jo, u"networkPort"_s);
-    if (port < 0 || port > 65535) throw EConvertError(TJSONNumeriNeiLimiti::NonValido(u"networkPort"_s, QString::number(port)));
-    a_model->NetworkPort = port;
+    a_model->NetworkPort = ReadBoundedInt(a_jo, u"networkPort"_s, 1, 65535, true, a_danni);
     const TJSONValue* device = a_jo->GetValue(u"eposDeviceId"_s);
     a_model->EPOSDeviceId = device && !device->IsNull() ? device->Value() : QString();
     a_model->ReceiptCopies_SystemPrinter = ReadFlag(a_jo, u"receiptCopies_SystemPrinter"_s);
 }
 
-void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const {
+void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model,
+                                                                   QStringList* a_danni) const {
     if (!a_jo) return;
     const TJSONValue* v = a_jo->GetValue(u"printer_service_cfg"_s);
     if (!v || !v->IsObject()) throw Exception(u"Manca l'oggetto \"printer_service_cfg\"."_s);
-    Read_Utente_InModel(v->AsObject(), a_model);
+    Read_Utente_InModel(v->AsObject(), a_model, a_danni);
 }
 
 std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utenti_CreateModel(const TJSONObject* a_jo,
-                                                                                                               QString& a_errorText) const {
+                                                                                                               QString& a_errorText,
+                                                                                                               QStringList* a_danni) const {
     a_errorText.clear();
+    if (a_danni) a_danni->clear();
     try {
         if (!a_jo) throw Exception(u"Il testo non è un oggetto JSON."_s);
         auto m = std::make_unique<TPrinterServer_ServerSide_Cfg>();
-        Read_Utenti_InModel(a_jo, m.get());
+        Read_Utenti_InModel(a_jo, m.get(), a_danni);
         return m;
     } catch (const std::exception& e) {
         a_errorText = QString::fromUtf8(e.what());
@@ -152,8 +163,10 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSO
 }
 
 std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSONReader::LoadFromFile(const QString& a_filePathAndName,
-                                                                                                     QString& a_errorText) const {
+                                                                                                     QString& a_errorText,
+                                                                                                     QStringList* a_danni) const {
     a_errorText.clear();
+    if (a_danni) a_danni->clear();
     if (a_filePathAndName.isEmpty() || !QFileInfo::exists(a_filePathAndName)) return nullptr;
     try {
         QFile f(a_filePathAndName);
@@ -167,7 +180,7 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_JSO
             return nullptr;
         }
         QString err;
-        auto m = Read_Utenti_CreateModel(jv->AsObject(), err);
+        auto m = Read_Utenti_CreateModel(jv->AsObject(), err, a_danni);
         if (!m) a_errorText = u"Il file \"%1\" non si legge: %2"_s.arg(a_filePathAndName, err);
         return m;
     } catch (const std::exception& e) {
@@ -258,18 +271,46 @@ QString TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName() {
 
 bool TPrinterServer_ServerSide_Cfg_Repository::FileExists() { return QFileInfo::exists(GetLocalFilePathAndName()); }
 
+namespace TPrinterServer_ServerSide_Cfg_Unit_detail {
+
+const QString kTag = u"TicketPrinterConfig"_s;
+
+// Why a file there does not read whole (it does not read, or holds a value the screen never
+// writes); empty for a good or missing file.
+QString NonSiLeggeTutto(const QString& a_path) {
+    if (!QFileInfo::exists(a_path)) return QString();
+    QString errore;
+    QStringList danni;
+    const auto cfg = TPrinterServer_ServerSide_Cfg_JSONReader().LoadFromFile(a_path, errore, &danni);
+    if (!cfg) return errore.isEmpty() ? Format(u"Il file \"%s\" non si legge."_s, {a_path}) : errore;
+    return danni.join(u' ');
+}
+
+}  // namespace TPrinterServer_ServerSide_Cfg_Unit_detail
+
 std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Repository::Read(QString& a_errorText) {
     a_errorText.clear();
     const QString path = GetLocalFilePathAndName();
     QString loadError;
+    QStringList danni;
     // Each call reads with its own reader: prints run on pool tasks while the screen reads too.
     TPrinterServer_ServerSide_Cfg_JSONReader reader;
-    auto cfg = reader.LoadFromFile(path, loadError);
+    auto cfg = reader.LoadFromFile(path, loadError, &danni);
     QString writeError;
     if (cfg) {
+        // A value the screen never writes reads as its default; the rest of the file is kept, and
+        // so is the file itself, beside, before anything is written over it.
+        QString perche;
+        if (!danni.isEmpty()) {
+            perche = CopiaDiRiserva_Conserva(path);
+            a_errorText = Format(u"Il file delle impostazioni della stampante ESC/POS \"%s\" contiene valori non ammessi, "
+                                 u"sostituiti da quelli predefiniti: %s %s"_s,
+                                 {path, danni.join(u' '), CopiaDiRiserva_Frase(path, perche)});
+            TDialogService_AnyThread::MostraUnaVolta(kTag, a_errorText);
+        }
         if (cfg->PrintMode == 0 && !cfg->LogicalDeviceName.isEmpty()) {
             cfg->PrintMode = 1;
-            (void)Write(cfg.get(), writeError);
+            if (perche.isEmpty()) (void)Write(cfg.get(), writeError);
         }
         return cfg;
     }
@@ -282,7 +323,7 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
         // The defaults replace it below: this read is the one that can tell the operator why the
         // printer is no longer configured. Once per damage: a file that cannot be replaced either
         // is read again at every receipt.
-        TDialogService_AnyThread::MostraUnaVolta(u"TicketPrinterConfig"_s, a_errorText);
+        TDialogService_AnyThread::MostraUnaVolta(kTag, a_errorText);
     }
     cfg = std::make_unique<TPrinterServer_ServerSide_Cfg>();
     cfg->ImpostaDefault();
@@ -294,8 +335,28 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
 bool TPrinterServer_ServerSide_Cfg_Repository::Write(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_errorText) {
     a_errorText.clear();
     if (!a_cfg) return false;
+    const QString path = GetLocalFilePathAndName();
     TPrinterServer_ServerSide_Cfg_JSONWriter writer;
-    return writer.WriteToFile(GetLocalFilePathAndName(), a_cfg, a_errorText);
+    {
+        // Never what the reader would not take back as it is.
+        QString errore;
+        QStringList danni;
+        const std::unique_ptr<TJSONObject> jo = writer.ToJSONObject(a_cfg);
+        if (!TPrinterServer_ServerSide_Cfg_JSONReader().Read_Utenti_CreateModel(jo.get(), errore, &danni) || !danni.isEmpty()) {
+            a_errorText = u"Valori non validi: "_s + (danni.isEmpty() ? errore : danni.join(u' '));
+            return false;
+        }
+    }
+    // A file that does not read whole is written over only once its copy is kept.
+    if (!NonSiLeggeTutto(path).isEmpty()) {
+        const QString perche = CopiaDiRiserva_Conserva(path);
+        if (!perche.isEmpty()) {
+            a_errorText = Format(u"Le impostazioni della stampante ESC/POS non sono state salvate: \"%s\" non si legge. %s"_s,
+                                 {path, CopiaDiRiserva_Frase(path, perche)});
+            return false;
+        }
+    }
+    return writer.WriteToFile(path, a_cfg, a_errorText);
 }
 
 QString TPrinterServer_ServerSide_Cfg_Repository::Read_Printer_LogicalName() {

@@ -5,6 +5,7 @@
 // document "printer_service_cfg", and the repository that supplies defaults.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -71,19 +72,26 @@ public:
 class TPrinterServer_ServerSide_Cfg_JSONReader : public TQBX_Json_ReaderBase {
 public:
     static TPrinterServer_ServerSide_Cfg_JSONReader& GetInstance();
-    // Raises for a value that cannot be read (see the file's rules).
-    void Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const;
+    // Raises for a value that cannot be read (see the file's rules). With a_danni, a number the
+    // settings screen never writes (a column count outside 1..160, a print mode above 4, a logo
+    // key outside 32..126, a port above 65535, or one of another kind) is noted there, one
+    // sentence each, and reads as the member left out does (0), the rest of the file kept.
+    void Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model, QStringList* a_danni = nullptr) const;
     // Raises when "printer_service_cfg" is missing or not an object.
-    void Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model) const;
+    void Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model, QStringList* a_danni = nullptr) const;
     // Null on any failure, with the reason in a_errorText.
-    std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read_Utenti_CreateModel(const TJSONObject* a_jo, QString& a_errorText) const;
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read_Utenti_CreateModel(const TJSONObject* a_jo, QString& a_errorText,
+                                                                           QStringList* a_danni = nullptr) const;
     std::unique_ptr<TPrinterServer_ServerSide_Cfg> String_to_Obj(const QString& a_text) const;
     // Null for an empty path or a missing file (no text); for a file that is not JSON or does not
     // read, null with the reason.
-    std::unique_ptr<TPrinterServer_ServerSide_Cfg> LoadFromFile(const QString& a_filePathAndName, QString& a_errorText) const;
+    std::unique_ptr<TPrinterServer_ServerSide_Cfg> LoadFromFile(const QString& a_filePathAndName, QString& a_errorText,
+                                                                QStringList* a_danni = nullptr) const;
     // The network printer's keys ("networkAddress", "networkPort", "eposDeviceId",
-    // "receiptCopies_SystemPrinter"); a port outside 0..65535 raises, as any unreadable value.
-    static void Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model);
+    // "receiptCopies_SystemPrinter"); a port outside 0..65535 raises (is noted, with a_danni), as
+    // any unreadable value.
+    static void Read_NetworkPrinter_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model,
+                                            QStringList* a_danni = nullptr);
 };
 
 class TPrinterServer_ServerSide_Cfg_JSONWriter : public TQBX_JsonWriterBase {
@@ -107,9 +115,14 @@ struct TPrinterServer_ServerSide_Cfg_Repository {
     static bool FileExists();
     // Always a configuration. A missing file is created with the defaults. A file that cannot
     // be read is first kept beside it as ".bak" (replacing an earlier copy), then replaced by
-    // the defaults, and a_errorText tells why. A print mode 0 with a printer name becomes 1
-    // and is written back.
+    // the defaults, and a_errorText tells why. A file with a number the screen never writes is
+    // read with that number's default and the rest kept; it is kept as ".bak" and a_errorText
+    // tells which member and value (both kinds are shown to the operator once per damage). A
+    // print mode 0 with a printer name becomes 1 and is written back.
     static std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read(QString& a_errorText);
+    // Replaces the file; one there that does not read whole only once its ".bak" is kept (false
+    // and why, when it cannot be). A configuration with a number its reader does not take (a
+    // print mode above 4, ...) is not written: false with "Valori non validi: ..." and the members.
     [[nodiscard]] static bool Write(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_errorText);
     static QString Read_Printer_LogicalName();
     static bool Read_EmbeddedHttpServer_Enable();

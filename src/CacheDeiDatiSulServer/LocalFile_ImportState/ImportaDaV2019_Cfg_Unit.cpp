@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 #include "Foundation/CopiaDiRiserva_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/FileDiagnostica_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/JSONNumeriNeiLimiti_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
@@ -19,12 +21,21 @@ namespace ImportaDaV2019_Cfg_Unit_detail {
 
 const QString kRadice = u"importFromV2017"_s;
 
-// A flag is set by the number 1 or JSON true only.
-bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
+// A flag is set by the number 1 or JSON true, and clear when missing, 0 or false. The writer
+// gives 1 or nothing: any other value is damage, never "not imported" (that would offer every
+// import again); the first one is told in a_motivo.
+bool ReadFlag(const TJSONObject* a_jo, const QString& a_name, QString& a_motivo) {
     const TJSONValue* v = a_jo->GetValue(a_name);
-    if (!v) return false;
+    if (!v || v->IsFalse()) return false;
     if (v->IsTrue()) return true;
-    return v->IsNumber() && v->Value() == u"1"_s;
+    const QString testo = TQBX_Json_ReaderBase::ReadValueAsText(a_jo, a_name);
+    bool numero = false;
+    const double d = v->IsNumber() ? testo.toDouble(&numero) : 0;
+    if (numero && (d == 0 || d == 1)) return d == 1;
+    if (a_motivo.isEmpty())
+        a_motivo = numero && std::floor(d) == d ? TJSONNumeriNeiLimiti::FuoriDaiLimiti(a_name, testo, u"0"_s, u"1"_s)
+                                                : TJSONNumeriNeiLimiti::NonValido(a_name, testo);
+    return false;
 }
 
 class TWriter final : public TQBX_JsonWriterBase {};
@@ -100,6 +111,7 @@ bool TImportaDaV2019_Cfg_JSONReader::String_in_Obj(const QString& a_text, TImpor
     if (!jo) jo = root.get();
     using R = TQBX_Json_ReaderBase;
     QString membro;  // the date being read: only dates raise
+    QString flag;    // the first flag that is neither 0 nor 1
     const auto data = [&](const QString& a_name) {
         membro = a_name;
         return R::ReadDateTime(jo, a_name, true);
@@ -107,18 +119,24 @@ bool TImportaDaV2019_Cfg_JSONReader::String_in_Obj(const QString& a_text, TImpor
     try {
         a_model->FCreate_DateTimeUTC = data(u"createDt"_s);
         a_model->FLastWrite_DateTimeUTC = data(u"lastwriteDt"_s);
-        a_model->FProgettoImportati = IDC_D::ReadFlag(jo, u"project"_s);
+        a_model->FProgettoImportati = IDC_D::ReadFlag(jo, u"project"_s, flag);
         a_model->FProgettoImportati_DateTimeUTC = data(u"projectImportDt"_s);
         a_model->FProgettoImportati_DbFilePathAndName = R::ReadString(jo, u"projectImportDbFilePathAndName"_s);
-        a_model->FDatiImportati = IDC_D::ReadFlag(jo, u"dataRead"_s);
+        a_model->FDatiImportati = IDC_D::ReadFlag(jo, u"dataRead"_s, flag);
         a_model->FDatiImportati_DateTimeUTC = data(u"dataReadImportDt"_s);
         a_model->FDatiImportati_DbFilePathAndName = R::ReadString(jo, u"dataReadImportDbFilePathAndName"_s);
-        a_model->FDatiImportati_PrenotazioniV2019 = IDC_D::ReadFlag(jo, u"data"_s);
+        a_model->FDatiImportati_PrenotazioniV2019 = IDC_D::ReadFlag(jo, u"data"_s, flag);
         a_model->FDatiImportati_PrenotazioniV2019_DateTimeUTC = data(u"dataImportDt"_s);
         a_model->FDatiImportati_PrenotazioniV2019_DbFilePathAndName = R::ReadString(jo, u"dataImportDbFilePathAndName"_s);
-        a_model->FMessaggioImportaDaVPrecedenteVisualizzato = IDC_D::ReadFlag(jo, u"importPrevDataStartupMessageDisplayed"_s);
+        a_model->FMessaggioImportaDaVPrecedenteVisualizzato = IDC_D::ReadFlag(jo, u"importPrevDataStartupMessageDisplayed"_s, flag);
     } catch (const std::exception&) {
+        a_model->Clear();
         a_motivo = Format(u"\"%s\": data non valida (%s)"_s, {membro, R::ReadValueAsText(jo, membro)});
+        return false;
+    }
+    if (!flag.isEmpty()) {
+        a_model->Clear();
+        a_motivo = flag;
         return false;
     }
     return true;
@@ -213,21 +231,8 @@ bool TImportPrevVersionStatusFile::DeleteFile() {
 }
 
 std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(bool& AFileExists) {
-    AFileExists = false;
-    if (!FileExists()) return nullptr;
-    try {
-        AFileExists = true;
-        IDC_D::TReader r;
-        QString text;
-        if (!r.ReadFile_AsString(QString(), GetFilePathAndName(), text)) {
-            AFileExists = false;
-            return nullptr;
-        }
-        return TImportaDaV2019_Cfg_JSONReader::String_to_Obj(text);
-    } catch (const std::exception&) {
-        AFileExists = false;
-        return nullptr;
-    }
+    QString danno;
+    return LoadFromFile(AFileExists, danno);
 }
 
 std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(bool& AFileExists, QString& ADanno) {
@@ -243,7 +248,13 @@ std::unique_ptr<TImportaDaV2019_Cfg> TImportPrevVersionStatusFile::LoadFromFile(
         QString text;
         if (r.ReadFile_AsString(QString(), path, text)) {
             auto s = std::make_unique<TImportaDaV2019_Cfg>();
-            if (TImportaDaV2019_Cfg_JSONReader::String_in_Obj(text, s.get(), motivo)) return s;
+            // The writer never leaves it empty: a write that did not end does, and "nothing
+            // imported" would offer every import again.
+            if (IsEmptyJSONText(text)) {
+                motivo = u"il file è vuoto"_s;
+            } else if (TImportaDaV2019_Cfg_JSONReader::String_in_Obj(text, s.get(), motivo)) {
+                return s;
+            }
             const QString perche = JSONFile_MotivoNonLeggibile(path);
             if (!perche.isEmpty()) motivo = perche;
         } else {

@@ -4,9 +4,10 @@
 // the start-up hint was shown. Kept in "DSv<year>/importv<year>state.json" of this season's
 // folder (UTF-8 with a byte-order mark).
 //
-// A state file that exists but does not read is damage, never "nothing imported": its reader
-// says why, it is kept as "importv<year>state.json.bak", and the operator is told before anything
-// is written over it.
+// A state file that exists but does not read is damage, never "nothing imported": an empty one,
+// one whose flags are neither 0 nor 1 (the writer gives 1 or nothing), one that is not JSON or
+// holds a date that does not read. Its reader says why, it is kept as
+// "importv<year>state.json.bak", and the operator is told before anything is written over it.
 
 #include <QString>
 #include <cstdint>
@@ -48,9 +49,11 @@ enum class TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult : int32_t {
 
 struct TImportaDaV2019_Cfg_JSONReader {
     TImportaDaV2019_Cfg_JSONReader() = delete;
-    // Clears the state, then fills it; an empty text succeeds with the cleared state.
+    // Clears the state, then fills it; an empty text succeeds with the cleared state (an empty
+    // file is refused by the file's reading). A flag other than missing, 0, 1, true or false
+    // fails, and the state is left cleared.
     [[nodiscard]] static bool String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model);
-    // The same with why not (the text is not a JSON object, a date does not read).
+    // The same with why not (the text is not a JSON object, a date or a flag does not read).
     [[nodiscard]] static bool String_in_Obj(const QString& a_text, TImportaDaV2019_Cfg* a_model, QString& a_motivo);
     static std::unique_ptr<TImportaDaV2019_Cfg> String_to_Obj(const QString& a_text);
 };
@@ -83,9 +86,9 @@ public:
     virtual bool FileExists() = 0;
     [[nodiscard]] virtual bool DeleteFile() = 0;
     virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists) = 0;
-    // As LoadFromFile; a file that exists but does not read gives null with AFileExists true,
-    // is kept as ".bak", and ADanno tells the operator its name, why and where the copy is
-    // (empty for a good or missing file).
+    // As LoadFromFile; a file that exists but does not read (an empty one too) gives null with
+    // AFileExists true, is kept as ".bak", and ADanno tells the operator its name, why and where
+    // the copy is (empty for a good or missing file).
     virtual std::unique_ptr<TImportaDaV2019_Cfg> LoadFromFile(bool& AFileExists, QString& ADanno) = 0;
     [[nodiscard]] virtual bool SaveToFile(TImportaDaV2019_Cfg* AModel) = 0;
 };

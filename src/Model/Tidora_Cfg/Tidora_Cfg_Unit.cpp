@@ -122,6 +122,10 @@ TLetturaFile LeggiFile() {
     QString motivo;
     if (!reader.ReadFile_AsString(u"tidoraCfg.json"_s, path, text)) {
         motivo = JSONFile_MotivoNonLeggibile(path);
+    } else if (IsEmptyJSONText(text)) {
+        // No writer of ours leaves it so, a write that did not end does: read as the empty text
+        // is, it would switch the TV page off without a word.
+        motivo = u"il file è vuoto"_s;
     } else {
         r.Cfg = reader.String_to_Obj(text);
         if (!r.Cfg) motivo = JSONFile_MotivoNonLeggibile(path);

@@ -112,9 +112,9 @@ struct TTidora_Cfg_LocalFileHelper {
     static QString GetBackupFilePathAndName();  // "tidoraCfg.json.bak" beside it
     // Null when missing (a_exists false), not readable or not JSON.
     static std::unique_ptr<TTidora_Cfg> LoadFromFile(bool& a_exists);
-    // The same; a file that exists but does not read, or holds a value out of its range, is kept
-    // as ".bak" and a_danno tells the operator its name, why and where the copy is (empty for a
-    // good or missing file). Values out of range come back as their defaults.
+    // The same; a file that exists but does not read (an empty one too), or holds a value out of
+    // its range, is kept as ".bak" and a_danno tells the operator its name, why and where the
+    // copy is (empty for a good or missing file). Values out of range come back as their defaults.
     static std::unique_ptr<TTidora_Cfg> LoadFromFile(bool& a_exists, QString& a_danno);
     // Marks the model modified and replaces the file (UTF-8 with a byte-order mark). False for
     // no model or any failure; an empty text is never written.

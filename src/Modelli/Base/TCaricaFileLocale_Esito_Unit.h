@@ -18,6 +18,9 @@ struct TCaricaFileLocale_Esito {
     QString FilePathAndName;
     // Why the file gave nothing (empty when read), in the words of the reader's messages.
     QString Messaggio;
+    // A file read but not whole (a part of it that does not read was left out): the operator's
+    // text naming the file, what was left out and its ".bak", kept already. Empty otherwise.
+    QString Danno;
 
     bool Letto() const { return Stato == TCaricaFileLocale_Stato::cfl_Letto; }
     bool FileMancante() const { return Stato == TCaricaFileLocale_Stato::cfl_FileMancante; }

@@ -6,6 +6,7 @@
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Foundation/CopiaDiRiserva_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/ModelBitmapHelper_Unit.h"
@@ -46,6 +47,8 @@ TCalvexa_Pacchetti_JsonReader::~TCalvexa_Pacchetti_JsonReader() = default;
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CreaDaFile(const QString& AFilePathAndName) {
     FUltimoErrore.clear();
+    FListiniNonLetti.clear();
+    FLeggiOltreIListini = true;
     QByteArray bytes;
     if (!ReadFile_AsBytes(AFilePathAndName, bytes)) return nullptr;
     std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
@@ -73,6 +76,7 @@ std::unique_ptr<TObject> TCalvexa_Pacchetti_JsonReader::JSONValue_to_ModelList(c
     Q_UNUSED(a_userData);
     if (!a_jv) return nullptr;
     FUltimoErrore.clear();
+    FListiniNonLetti.clear();
     int position = 0;
     try {
         const TJSONArray* ja = a_jv->AsArray();
@@ -162,14 +166,19 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
     const TJSONValue* prezzoV2 = Membro(a_jo, u"prezzoV2"_s);
     if (prezzoV2) {
         if (!prezzoV2->IsObject()) throw Exception(Format(u"\"prezzoV2\": %s"_s, {prezzoV2->ClassName()}));
-        // A damaged price list makes the file unreadable rather than an empty list that the next
-        // save would write over the prices.
         QString reason;
         try {
             if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo(), &reason))
                 throw Exception(ErrorMessageText());
         } catch (const std::exception& e) {
-            throw Exception(Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason}));
+            const QString motivo = Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason});
+            // A text handed over is taken whole or not at all. A file reads on with this price list
+            // cleared and named, so that the season keeps its other packages; the file is kept
+            // beside before a save writes the cleared list over it.
+            if (!FLeggiOltreIListini) throw Exception(motivo);
+            p->PrezzoNuovo()->Clear();
+            FListiniNonLetti << Format(u"il listino del pacchetto \"%s\" non si legge (%s) ed è stato svuotato"_s,
+                                       {p->Nome().isEmpty() ? p->PacchettoId() : p->Nome(), motivo});
         }
     } else {
         p->PrezzoNuovo()->Clear();
@@ -214,10 +223,29 @@ std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLo
     TCalvexa_Pacchetti_JsonReader reader;
     const bool exists = !AFilePathAndName.isEmpty() && QFileInfo::exists(AFilePathAndName);
     std::unique_ptr<TElencoDi_Pacchetto> list = reader.CreaDaFile(AFilePathAndName);
-    if (a_esito)
+    QString danno;
+    if (list && !reader.ListiniNonLetti().isEmpty())
+        danno = Format(u"Il file dei pacchetti \"%s\" non si legge tutto: %s. %s"_s,
+                       {AFilePathAndName, reader.ListiniNonLetti().join(u"; "_s),
+                        CopiaDiRiserva_Frase(AFilePathAndName, CopiaDiRiserva_Conserva(AFilePathAndName))});
+    if (a_esito) {
         *a_esito = TCaricaFileLocale_Esito::DellaLettura(AFilePathAndName, reader.NomeOggetto(), exists,
                                                          list != nullptr, reader.Messages(), reader.UltimoErrore());
+        a_esito->Danno = danno;
+    }
     return list;
+}
+
+QString TCalvexa_Pacchetti_JsonReader::ConservaSeNonSiLeggeTutto(const QString& AFilePathAndName) {
+    try {
+        if (AFilePathAndName.isEmpty() || !QFileInfo::exists(AFilePathAndName)) return QString();
+        TCalvexa_Pacchetti_JsonReader reader;
+        const std::unique_ptr<TElencoDi_Pacchetto> list = reader.CreaDaFile(AFilePathAndName);
+        if (!list || reader.ListiniNonLetti().isEmpty()) return QString();
+        return CopiaDiRiserva_Conserva(AFilePathAndName);
+    } catch (const std::exception& e) {
+        return ExceptionMessageText(e);
+    }
 }
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(TCaricaFileLocale_Esito* a_esito) {

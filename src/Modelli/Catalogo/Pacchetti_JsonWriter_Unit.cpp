@@ -1,5 +1,7 @@
 #include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
 
+#include "Modelli/Catalogo/Pacchetti_JsonReader_Unit.h"
+
 #include <exception>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -122,7 +124,10 @@ bool TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(const TElencoDi_Pacchetto* a
 bool TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(const TElencoDi_Pacchetto* a_pacchetti) {
     if (!a_pacchetti) return false;
     try {
-        return SalvaFileLocale(a_pacchetti, TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true));
+        const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true);
+        // A file read with a price list cleared is written over only once it is kept beside.
+        if (!TCalvexa_Pacchetti_JsonReader::ConservaSeNonSiLeggeTutto(path).isEmpty()) return false;
+        return SalvaFileLocale(a_pacchetti, path);
     } catch (const std::exception&) {
         return false;
     }

@@ -159,8 +159,7 @@ struct TCalvexa_Prenotazione_JsonReader_Scorta::TDati {
             const int32_t posto = Comune->FCelle->PosizioneUtf8(a_utf8);
             if (posto >= 0) return Comune->FCelle->Ids()[posto];
         }
-        QString text = Comune && a_traLeLetture ? Comune->Testo(a_utf8)
-                                                : QString::fromUtf8(a_utf8.data(), qsizetype(a_utf8.size()));
+        QString text = Comune && a_traLeLetture ? Comune->Testo(a_utf8) : JSONView_TestoUtf8(a_utf8);
         if (Usate >= kMaxTesti || Chiavi.size() + a_utf8.size() > UINT32_MAX - 1) return text;
         TVoce& v = Voci[i];
         v.Hash = h;

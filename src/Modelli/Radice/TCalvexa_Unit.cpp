@@ -824,7 +824,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         if (danneggiato(u"[Pacchetti]"_s, path, u"dei pacchetti"_s) || nonCreare(path)) return;
         TCaricaFileLocale_Esito esito;
         nuovi.Pacchetti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
-        if (nuovi.Pacchetti) return;
+        if (nuovi.Pacchetti) {
+            // A package whose price list does not read is there, that price list cleared: said.
+            if (!esito.Danno.isEmpty()) riporta(u"[Pacchetti] "_s + esito.Danno);
+            return;
+        }
         if (esito.FileNonLeggibile()) {
             riporta(u"[Pacchetti] "_s + esito.Messaggio);
             return;

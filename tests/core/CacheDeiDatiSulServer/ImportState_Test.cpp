@@ -73,8 +73,12 @@ TEST_F(ImportStateTest, OddTextsReadAsTheirFlagsSay) {
     const QList<TCaso> casi = {
         {u"{\"project\":1,\"dataRead\":1}"_s, true, true, true},  // members at the top level
         {u"{\"importFromV2017\":{\"project\":true}}"_s, true, true, false},
-        {u"{\"project\":2,\"dataRead\":\"1\"}"_s, true, false, false},
+        {u"{\"project\":0,\"dataRead\":1.0}"_s, true, false, true},
         {u"{\"project\":false}"_s, true, false, false},
+        // The writer gives 1 or nothing: any other flag is damage, never "not imported".
+        {u"{\"project\":2,\"dataRead\":1}"_s, false, false, false},
+        {u"{\"project\":1,\"dataRead\":\"1\"}"_s, false, false, false},
+        {u"{\"project\":1,\"importPrevDataStartupMessageDisplayed\":null}"_s, false, false, false},
         {QString(), true, false, false},
         {u"{non json"_s, false, false, false},
     };
@@ -82,7 +86,10 @@ TEST_F(ImportStateTest, OddTextsReadAsTheirFlagsSay) {
         TImportaDaV2019_Cfg s;
         s.FProgettoImportati = true;
         EXPECT_EQ(TImportaDaV2019_Cfg_JSONReader::String_in_Obj(c.Testo, &s), c.Ok) << c.Testo.toStdString();
-        if (!c.Ok) continue;
+        if (!c.Ok) {
+            EXPECT_FALSE(s.FProgettoImportati || s.FDatiImportati) << c.Testo.toStdString();
+            continue;
+        }
         EXPECT_EQ(s.FProgettoImportati, c.Progetto) << c.Testo.toStdString();
         EXPECT_EQ(s.FDatiImportati, c.Dati) << c.Testo.toStdString();
         EXPECT_EQ(s.FCreate_DateTimeUTC, 0) << c.Testo.toStdString();
@@ -122,7 +129,17 @@ TEST_F(ImportStateTest, ADamagedStateIsAnErrorToldKeptAndReplacedOnlyByAnImportA
     } casi[] = {{"{\"importFromV2017\":{\"project\":1,\"dataRead\":1,\"data", u"il testo non è JSON valido"_s},
                 {"[1]", u"il contenuto è un elenco, non un oggetto"_s},
                 {"{\"importFromV2017\":{\"project\":1,\"projectImportDt\":\"ieri\"}}",
-                 u"\"projectImportDt\": data non valida (ieri)."_s}};
+                 u"\"projectImportDt\": data non valida (ieri)."_s},
+                // A write that did not end, never "nothing imported".
+                {"", u"il file è vuoto"_s},
+                {"\xEF\xBB\xBF  ", u"il file è vuoto"_s},
+                {"{}", u"il file è vuoto"_s},
+                // Flags the writer never gives.
+                {"\xEF\xBB\xBF{\"importFromV2017\":{\"project\":2,\"dataRead\":1}}",
+                 u"\"project\": valore 2 fuori dai limiti (da 0 a 1)."_s},
+                {"{\"importFromV2017\":{\"project\":1,\"dataRead\":\"1\"}}", u"\"dataRead\": valore non valido (1)."_s},
+                {"{\"importFromV2017\":{\"importPrevDataStartupMessageDisplayed\":0.5}}",
+                 u"\"importPrevDataStartupMessageDisplayed\": valore non valido (0.5)."_s}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.Bytes.toStdString());
         QFile::remove(bak);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -154,26 +155,40 @@ TEST_F(PrevVersionDetectionTest, HintIsShownOnceForAnEmbeddedSeason) {
     EXPECT_TRUE(TImportPrevVersionStatusHelper(2023).MessaggioImportaDaVPrecedenteVisualizzato());
 }
 
-// A state that does not read is told at start instead of the hint, kept as ".bak", and not
-// written over, so the import view still asks before importing.
+// A state that does not read (cut short, empty, a flag the writer never gives) is told at start
+// instead of the hint, kept as ".bak", and not written over, so the import view still asks
+// before importing.
 TEST_F(PrevVersionDetectionTest, ADamagedStateIsToldInsteadOfTheHintAndLeftAsItIs) {
     auto dialogo = std::make_shared<kit_test::TDialogoScriptato>();
     TDialogService::Install(dialogo);
     CreaStagioneEmbedded(2023);
     const QString file = TImportPrevVersionStatusHelper(2023).GetFilePathAndName();
-    const QByteArray danno = "{\"importFromV2017\":{\"project\":1,";
-    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, danno));
-    EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
+    const struct {
+        QByteArray Danno;
+        QString Motivo;
+    } casi[] = {{"{\"importFromV2017\":{\"project\":1,", u"il testo non è JSON valido"_s},
+                {"", u"il file è vuoto"_s},
+                {"{\"importFromV2017\":{\"project\":1,\"dataRead\":2}}", u"\"dataRead\": valore 2 fuori dai limiti"_s}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Danno.toStdString());
+        dialogo->Messaggi.clear();
+        QFile::remove(file + u".bak"_s);
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, c.Danno));
+        EXPECT_FALSE(TPrevVersionStartupHint::DaMostrare(2023));
+        ASSERT_EQ(dialogo->Messaggi.size(), 1);
+        const QString m = dialogo->Messaggi[0];
+        EXPECT_TRUE(
+            m.startsWith(u"Lo stato dell'importazione dalla versione 2023 \""_s + file + u"\" non può essere letto: "_s))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(c.Motivo)) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"Il file è stato conservato come \""_s + file + u".bak\"."_s)) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(u"Altro > IMPORTA DATI PRECEDENTI lo chiederà prima di importarli."_s)) << m.toStdString();
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), c.Danno);
+        EXPECT_EQ(TTempDocumentsFolder::ReadFile(file + u".bak"_s), c.Danno);
+        EXPECT_EQ(TImportPrevVersionStatusHelper(2023).DeterminaSeDeviImportare(),
+                  TImportaDaV2019_Cfg_DeterminaSeDeviImportareResult::dsdir_Errore);
+    }
     TDialogService::Install(nullptr);
-    ASSERT_EQ(dialogo->Messaggi.size(), 1);
-    const QString m = dialogo->Messaggi[0];
-    EXPECT_TRUE(
-        m.startsWith(u"Lo stato dell'importazione dalla versione 2023 \""_s + file + u"\" non può essere letto: "_s))
-        << m.toStdString();
-    EXPECT_TRUE(m.contains(u"Il file è stato conservato come \""_s + file + u".bak\"."_s)) << m.toStdString();
-    EXPECT_TRUE(m.endsWith(u"Altro > IMPORTA DATI PRECEDENTI lo chiederà prima di importarli."_s)) << m.toStdString();
-    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file), danno);
-    EXPECT_EQ(TTempDocumentsFolder::ReadFile(file + u".bak"_s), danno);
 }
 
 TEST_F(PrevVersionDetectionTest, HintIsNotShownForAServerSeasonOrWithoutDatabase) {

@@ -39,7 +39,7 @@ TEST(JSONNumeriNeiLimiti, TheSecondFormTellsEachRefusedValueInItsWordsAndReadsOn
         TJSONNumeriNeiLimiti n(TJSONNumeriNeiLimiti_Forma::FuoriDaiLimiti);
         EXPECT_EQ(n.Single(jo.get(), u"m"_s, 0, 1000, 7), c.Letto);
         EXPECT_EQ(n.Intero(jo.get(), u"n"_s, 0, 3, 1), 3);
-        EXPECT_EQ(n.Intero(jo.get(), u"manca"_s, 1, 3, 2), 0);
+        EXPECT_EQ(n.Intero(jo.get(), u"manca"_s, 0, 3, 2), 0);
         EXPECT_EQ(n.Motivo(), QString::fromUtf8(c.Motivo));
         EXPECT_EQ(n.Danneggiato(), *c.Motivo != 0);
     }
@@ -64,6 +64,28 @@ TEST(JSONNumeriNeiLimiti, EachFormJoinsItsRefusalsAndOnlyTheFirstRaisesForAnothe
     EXPECT_EQ(secondo.Motivo(), u"\"a\": valore 5 fuori dai limiti (da 0 a 3). \"colore\": valore -1 fuori dai limiti (da 0 a "
                                 u"4294967295). \"c\": valore non valido (x). \"b\": valore 0.5 fuori dai limiti (0, oppure "
                                 u"da 7 a 40)."_s);
+}
+
+// A missing member reads as 0 where 0 is within its bounds (or allowed beside them); where it is
+// not, 0 would be a value the file's own writer refuses, so the member takes its fallback and is
+// told as missing, in each form's words.
+TEST(JSONNumeriNeiLimiti, AMissingMemberWhoseZeroIsOutsideItsBoundsTakesItsFallbackAndIsTold) {
+    const auto jo = Oggetto(u"{\"altro\":1}"_s);
+    TJSONNumeriNeiLimiti primo;
+    EXPECT_EQ(primo.Intero(jo.get(), u"a"_s, 0, 3, 2), 0);
+    EXPECT_EQ(primo.Single(jo.get(), u"b"_s, 7, 40, 9, true), 0.0f);
+    EXPECT_EQ(primo.Valuta(jo.get(), u"c"_s, Currency::FromInt64(-5), Currency::FromInt64(5), Currency::FromInt64(1)), Currency());
+    EXPECT_FALSE(primo.Danneggiato()) << primo.Motivo();
+    EXPECT_EQ(primo.Single(jo.get(), u"offset"_s, 7.425f, 22.275f, 14.85f), 14.85f);
+    EXPECT_EQ(primo.Intero(nullptr, u"righe"_s, 1, 3, 1), 1);
+    EXPECT_EQ(primo.Valuta(jo.get(), u"font"_s, Currency::FromInt64(7), Currency::FromInt64(40), Currency::FromInt64(10)),
+              Currency::FromInt64(10));
+    EXPECT_EQ(primo.Motivo(), u"manca il valore di \"offset\" (un numero da 7,425 a 22,275); manca il valore di \"righe\" "
+                              u"(un numero intero da 1 a 3); manca il valore di \"font\" (un numero da 7 a 40)"_s);
+
+    TJSONNumeriNeiLimiti secondo(TJSONNumeriNeiLimiti_Forma::FuoriDaiLimiti);
+    EXPECT_EQ(secondo.Single(jo.get(), u"offset"_s, 7.5f, 22, 14.5f), 14.5f);
+    EXPECT_EQ(secondo.Motivo(), u"\"offset\": valore mancante (da 7.5 a 22)."_s);
 }
 
 }  // namespace JSONNumeriNeiLimiti_Test_detail

@@ -106,6 +106,7 @@ TEST_F(GridPrintCfgFiles, FurnishingsGridWrittenMemberByMember) {
 
     // Every flag on, and an amount of six decimals kept to four.
     c.FShowPrintDialog = c.FHeaderVisible = c.FHeaderMarginCustom = c.FUseFixedPages = c.FDrawCellBackground = c.FDrawColors = true;
+    c.FFixedPages_Rows = c.FFixedPages_Columns = 1;  // the screen's fixed sheets count from 1
     c.FPrinterDeviceName = u"Ufficio è"_s;
     const QString on = TGrigliaArredi_Stampa_Cfg_JSONWriter::Obj_to_String(&c);
     for (const char* m : {"\"alwaysShowPrintDialog\":1", "\"visible\":1", "\"margin_custom\":1", "\"useFixedPages\":1",

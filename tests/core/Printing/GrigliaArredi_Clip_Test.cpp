@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "Printing/GrigliaArredi_Model_Unit.h"
@@ -83,6 +85,37 @@ TEST(FurnishingsGridCutting, FixedSheetsStretchTheCells) {
     // Six columns on four sheets: 2 each, the fourth would hold columns 6 and 7, which are not there.
     const TGrigliaArredi_Stampa_Clip sei(2, 6, Fisse(1, 4), 24.7, 17.0);
     Fogli(sei, {{0, 0, 0, 2, 0, 2}, {1, 0, 2, 2, 0, 2}, {2, 0, 4, 2, 0, 2}, {3, 0, 6, 2, 0, 2}});
+}
+
+// Fixed sheets count from 1: a configuration asking for 0 sheets down or across (made in code, or
+// read before it was told) cuts the grid as into 1, and the print draws every cell.
+TEST(FurnishingsGridCutting, FixedSheetsAtZeroCountAsOne) {
+    Fogli(TGrigliaArredi_Stampa_Clip(5, 30, Fisse(0, 0), 24.7, 17.0), {{0, 0, 0, 30, 0, 5}});
+    Fogli(TGrigliaArredi_Stampa_Clip(5, 30, Fisse(0, 2), 24.7, 17.0), {{0, 0, 0, 15, 0, 5}, {1, 0, 15, 15, 0, 5}});
+    Fogli(TGrigliaArredi_Stampa_Clip(4, 30, Fisse(2, 0), 24.7, 17.0), {{0, 0, 0, 30, 0, 2}, {0, 1, 0, 30, 2, 2}});
+    const TGrigliaArredi_Stampa_Clip nessuno(5, 30, Fisse(0, 0), 24.7, 17.0);
+    EXPECT_EQ(nessuno.FNumeroDiPagine, 1);
+    EXPECT_NEAR(nessuno.FFixedPages_Cell_Width, 24.7 / 30, 1e-9);
+
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    TGrigliaArredi_Model_List model(u"Lido"_s, 46000, u"{B}"_s, u"B Lido"_s, 1, 2);
+    model.AddFreeSlot(0, 0, u"A1"_s);
+    model.AddFreeSlot(0, 1, u"A2"_s);
+    TGrigliaArredi_Stampa_Cfg cfg = Fisse(0, 0);
+    cfg.FMargin = TPrint_PageMargin{2.5f, 2.5f, 2.0f, 2.0f};
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"g.pdf"_s);
+    QString errore;
+    {
+        QPdfWriter w(pdf);
+        EXPECT_TRUE(TGrigliaArredi_Stampa::Print(&w, TGrigliaArredi_Stampa_Quale_Enum::gasq_GrigliaArredi, cfg, &model, errore))
+            << errore.toStdString();
+    }
+    QProcess p;
+    p.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(testo.contains(u"A1"_s) && testo.contains(u"A2"_s)) << testo.toStdString();
 }
 
 TEST(FurnishingsGridCutting, ACellLargerThanTheSheetIsNotCutNorPrinted) {

@@ -80,9 +80,9 @@ TEST_F(PrintSettingsFiles, EveryNumberIsReadWithinWhatItsScreenOffers) {
     using G = TGrigliaArredi_Stampa_Cfg;
     auto spiaggia = [](auto a_campo) { return [a_campo] { return double(a_campo(*TPrintBeachAsBitmap_Cfg_Repository::GetCfgItemOrDefault())); }; };
     const TLimite limiti[] = {
-        {"rows", Griglia, R"({"useFixedPages":1,"fixedPages":{"rows":%1,"columns":4}})", {"0", "3"}, {"4", "-1", "2.5"}, 1,
+        {"rows", Griglia, R"({"useFixedPages":1,"fixedPages":{"rows":%1,"columns":4}})", {"1", "3"}, {"0", "4", "-1", "2.5"}, 1,
          [] { return double(TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default().FFixedPages_Rows); }},
-        {"columns", Griglia, R"({"useFixedPages":1,"fixedPages":{"rows":1,"columns":%1}})", {"0", "4"}, {"5", "-1"}, 4,
+        {"columns", Griglia, R"({"useFixedPages":1,"fixedPages":{"rows":1,"columns":%1}})", {"1", "4"}, {"5", "-1"}, 4,
          [] { return double(TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default().FFixedPages_Columns); }},
         {"cellContent_FontSize", Griglia, R"({"cellContent_FontSize":%1})", {"0", "7", "40"}, {"6.99", "40.01", "-1"}, 10,
          [] { return TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default().FCellContent_FontSize.ToDouble(); }},
@@ -124,12 +124,12 @@ TEST_F(PrintSettingsFiles, EveryNumberIsReadWithinWhatItsScreenOffers) {
          {"0", "7", "50"}, {"51"}, 0,
          [] { return RicevutaLetta(M::src_UnaCopia_A4portrait, [](const TCfgPrint_PageLayout& l) { return l.FHeader_FontSize; }); }},
         // The band of an A5 copy, the bottom margin of an A5 sheet turned.
-        {"band_height_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"header":{"band_height_cm":%1}}]}})",
+        {"band_height_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"copy_b_offset_x_cm":14.85,"header":{"band_height_cm":%1}}]}})",
          {"0", "21"}, {"21.01", "-1"}, 3.5,
          [] {
              return RicevutaLetta(M::src_DueCopie_A5portrait_In_A4landscape, [](const TCfgPrint_PageLayout& l) { return l.FImageBand.BandHeight_cm; });
          }},
-        {"margin_bottom_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":3,"layouts":[{"mode":3,"copy_a_margins":{"margin_bottom_cm":%1}}]}})",
+        {"margin_bottom_cm", Ricevuta, R"({"printReceiptCfg":{"printAs":3,"layouts":[{"mode":3,"copy_a_margins":{"margin_bottom_cm":%1},"copy_b_offset_x_cm":10.5}]}})",
          {"0", "14.8"}, {"14.81", "-1"}, 1.0,
          [] {
              return RicevutaLetta(M::src_DueCopie_A6portrait_In_A5landscape, [](const TCfgPrint_PageLayout& l) { return l.FMarginA.MarginBottom_cm; });
@@ -198,6 +198,58 @@ TEST_F(PrintSettingsFiles, FixedSheetsCutAtMostTwelveSheets) {
         for (const TGrigliaArredi_Stampa_Clip_Item& i : clip.ToPageArray()) celle += std::max(0, i.FCell_HCount) * std::max(0, i.FCell_VCount);
         EXPECT_EQ(celle, 10 * 30);  // every cell on one sheet
     }
+}
+
+// Fixed sheets in use count from 1: a file with 0 sheets down or across (or none given) reads them
+// as 1, is told by member and kept as ".bak"; the screen's save afterwards writes a file that reads
+// back whole. With fixed sheets off, 0 is no choice yet and reads as it is.
+TEST_F(PrintSettingsFiles, FixedSheetsAtZeroAreToldAndReadAsOne) {
+    const struct {
+        const char* Testo;
+        int32_t Righe, Colonne;
+        const char* Detto;
+    } casi[] = {
+        {R"({"useFixedPages":1,"fixedPages":{"rows":0,"columns":4}})", 1, 4, "il valore 0 di \"rows\" non è ammesso (un numero intero da 1 a 3)"},
+        {R"({"useFixedPages":1,"fixedPages":{"rows":2,"columns":0}})", 2, 1,
+         "il valore 0 di \"columns\" non è ammesso (un numero intero da 1 a 4)"},
+        {R"({"useFixedPages":1,"fixedPages":{"rows":0,"columns":0}})", 1, 1, "il valore 0 di \"columns\""},
+        {R"({"useFixedPages":1})", 1, 1, "manca il valore di \"rows\" (un numero intero da 1 a 3)"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Testo);
+        Togli(Griglia());
+        FDialogo->Messaggi.clear();
+        Scrivi(Griglia(), c.Testo);
+        TGrigliaArredi_Stampa_Cfg cfg = TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default();
+        EXPECT_TRUE(cfg.FUseFixedPages);
+        EXPECT_EQ(cfg.FFixedPages_Rows, c.Righe);
+        EXPECT_EQ(cfg.FFixedPages_Columns, c.Colonne);
+        ASSERT_EQ(FDialogo->Messaggi.size(), 1);
+        for (const QString& parte : {Griglia(), QString::fromUtf8(c.Detto), Griglia() + u".bak"_s})
+            EXPECT_TRUE(FDialogo->Messaggi[0].contains(parte)) << FDialogo->Messaggi[0] << "\nwithout " << parte;
+        EXPECT_EQ(Leggi(Griglia() + u".bak"_s), QByteArray(c.Testo));
+        EXPECT_EQ(Leggi(Griglia()), QByteArray(c.Testo));
+
+        ASSERT_TRUE(TGrigliaArredi_Stampa_Cfg_Factory::SaveToFile(cfg));
+        bool esiste = false;
+        QString danno;
+        const auto letta = TGrigliaArredi_Stampa_Cfg_LocalFileHelper::LoadFromFile(esiste, &danno);
+        ASSERT_TRUE(letta);
+        EXPECT_TRUE(danno.isEmpty()) << danno;
+        EXPECT_EQ(letta->FFixedPages_Rows, c.Righe);
+        EXPECT_EQ(letta->FFixedPages_Columns, c.Colonne);
+    }
+    Togli(Griglia());
+    FDialogo->Messaggi.clear();
+    Scrivi(Griglia(), R"({"fixedPages":{"rows":0,"columns":0}})");
+    const TGrigliaArredi_Stampa_Cfg spente = TGrigliaArredi_Stampa_Cfg_Factory::LoadFromFile_or_Default();
+    EXPECT_FALSE(spente.FUseFixedPages);
+    EXPECT_EQ(spente.FFixedPages_Rows, 0);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'\n');
+    // The screen's own road: fixed sheets on without a choice is not written.
+    TGrigliaArredi_Stampa_Cfg zero = TGrigliaArredi_Stampa_Cfg_Factory::Default();
+    zero.FFixedPages_Columns = 0;
+    EXPECT_FALSE(TGrigliaArredi_Stampa_Cfg_Factory::SaveToFile(zero));
 }
 
 // A writer never writes what its own reader would refuse: the save fails and the file stays.
@@ -301,7 +353,7 @@ TEST_F(PrintSettingsFiles, ADamagedFileIsToldKeptAndNeverOverwrittenWithoutItsCo
              return TSpiaggia_StampaGriglia_Cfg_Factory::Save(l.get());
          },
          "Si usano i titoli predefiniti", "Si usano i titoli predefiniti"},
-        {"receipt", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"device_name":"Ufficio"}]}})",
+        {"receipt", Ricevuta, R"({"printReceiptCfg":{"printAs":2,"layouts":[{"mode":2,"device_name":"Ufficio","copy_b_offset_x_cm":14.85}]}})",
          [] { (void)TStampaRicevuta_Cfg_Factory::LoadFromFile_or_Default(); },
          [] {
              TStampaRicevutaCome_Cfg cfg;

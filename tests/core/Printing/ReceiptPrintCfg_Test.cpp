@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "DialogoScriptato.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Printing/Stampa_Ricevuta/Cfg/StampaRicevuta_Cfg_Unit.h"
 
@@ -155,6 +156,63 @@ TEST_F(ReceiptPrintCfg, ModesLayoutsAndTexts) {
     const auto d3 = TStampaRicevuta_Cfg_Factory::CreateDefault();
     EXPECT_EQ(d3->GetPrintAs(), M::src_DueCopie_A6portrait_In_A5landscape);
     EXPECT_EQ(d3->FindLayout(M::src_DueCopie_A6portrait_In_A5landscape)->FOffsetX_cm, 10.5f);
+}
+
+// A layout of two copies without its divider (a file edited by hand or cut by another version):
+// the divider reads as its mode's preset, the operator is told of the file, the member and the
+// copy, the file is kept as ".bak", and a save afterwards writes a file that reads back whole.
+TEST_F(ReceiptPrintCfg, ALayoutOfTwoCopiesWithoutItsDividerReadsItsPresetIsToldAndSavesAgain) {
+    using M = TStampaRicevutaComeEnum;
+    auto dialogo = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialogo);
+    const struct {
+        M Mode;
+        float Preset;
+    } cases[] = {{M::src_DueCopie_A5portrait_In_A4landscape, 14.85f}, {M::src_DueCopie_A6portrait_In_A5landscape, 10.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Mode));
+        const QString bak = Path() + u".bak"_s;
+        QFile::remove(bak);
+        dialogo->Messaggi.clear();
+        const QByteArray content = "{\"printReceiptCfg\":{\"printAs\":" + QByteArray::number(int(c.Mode)) + ",\"layouts\":[" +
+                                   Layout(int(c.Mode), ",\"copy_a_margins\":{\"margin_left_cm\":1.5}") + "]}}";
+        Write(content);
+
+        const auto cfg = TStampaRicevuta_Cfg_Factory::LoadFromFile_or_Default();
+        ASSERT_TRUE(cfg);
+        EXPECT_EQ(cfg->GetPrintAs(), c.Mode);
+        TCfgPrint_PageLayout* l = cfg->FindLayout(c.Mode);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->FOffsetX_cm, c.Preset);
+        EXPECT_EQ(l->FMarginA.MarginLeft_cm, 1.5f);
+        ASSERT_EQ(dialogo->Messaggi.size(), 1) << dialogo->Messaggi.join(u'\n').toStdString();
+        const QString detto = dialogo->Messaggi[0];
+        for (const QString& parte : {Path(), u"manca il valore di \"copy_b_offset_x_cm\""_s, bak})
+            EXPECT_TRUE(detto.contains(parte)) << detto.toStdString() << "\nwithout " << parte.toStdString();
+        EXPECT_EQ(Read(bak), content);
+        EXPECT_EQ(Read(Path()), content);
+
+        // The option screens save what they read: the writer takes it, and the file reads back whole.
+        l->FMarginA.MarginRight_cm = 2.0f;
+        ASSERT_TRUE(TStampaRicevuta_Cfg_LocalFileHelper::SaveToFile(cfg.get()));
+        bool exists = false;
+        QString danno;
+        const auto back = TStampaRicevuta_Cfg_LocalFileHelper::LoadFromFile(exists, &danno);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(danno.isEmpty()) << danno.toStdString();
+        ASSERT_TRUE(back->FindLayout(c.Mode));
+        EXPECT_EQ(back->FindLayout(c.Mode)->FOffsetX_cm, c.Preset);
+        EXPECT_EQ(back->FindLayout(c.Mode)->FMarginA.MarginRight_cm, 2.0f);
+        EXPECT_EQ(Read(bak), content);
+    }
+    // A layout of one copy has no divider to miss.
+    const QByteArray uno = "{\"printReceiptCfg\":{\"printAs\":1,\"layouts\":[" + Layout(1) + "]}}";
+    Write(uno);
+    bool exists = false;
+    QString danno;
+    ASSERT_TRUE(TStampaRicevuta_Cfg_LocalFileHelper::LoadFromFile(exists, &danno));
+    EXPECT_TRUE(danno.isEmpty()) << danno.toStdString();
+    TDialogService::Install(nullptr);
 }
 
 }  // namespace ReceiptPrintCfg_Test_detail

@@ -253,8 +253,9 @@ TEST_F(TicketPrinterCfg, FilesAsTheyAreRead) {
         {"columns as a string", R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":"42"}})", 4, 42, false, false, false},
         {"log flag 2", R"({"printer_service_cfg":{"id":"{A}","logIsEnabled":2}})", 0, 0, false, false, false},
         {"log flag true", R"({"printer_service_cfg":{"id":"{A}","logIsEnabled":true}})", 0, 0, true, false, false},
-        {"columns true", R"({"printer_service_cfg":{"id":"{A}","columnCount":true}})", 1, 0, false, true, true},
-        {"columns 4.5", R"({"printer_service_cfg":{"id":"{A}","columnCount":4.5}})", 1, 0, false, true, true},
+        // A number the screen never writes reads as its default; the rest of the file is kept.
+        {"columns true", R"({"printer_service_cfg":{"id":"{A}","columnCount":true,"logIsEnabled":1}})", 0, 0, true, false, true},
+        {"columns 4.5", R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":4.5}})", 4, 0, false, false, true},
         {"not JSON", "{printer", 1, 0, false, true, true},
         {"no printer_service_cfg", R"({"other":{}})", 1, 0, false, true, true},
     };
@@ -279,48 +280,92 @@ TEST_F(TicketPrinterCfg, FilesAsTheyAreRead) {
     }
 }
 
-// Numbers the settings screen cannot write: refused with the file's path and the member, the
-// file kept beside, the operator told, and the defaults used (no 200,000,000-character line).
-TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesAreRefusedWithTheFileAndTheMember) {
+// Numbers the settings screen cannot write: told with the file's path, the member and the value,
+// the file kept beside, and that number alone read as its default (no 200,000,000-character line);
+// the printer and the rest of the file are kept, and the screen's next save writes a file that
+// reads back whole.
+TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesFallBackToTheirDefaultAndAreToldAndKept) {
     auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
     TDialogService::Install(dialog);
     struct Case {
         QByteArray Member;
         QByteArray Value;
     };
-    const Case cases[] = {{"columnCount", "0"},        {"columnCount", "161"}, {"columnCount", "200000000"},
-                          {"printMode", "260"},        {"topLogoKey1", "300"}, {"topLogoKey2", "7"}};
+    const Case cases[] = {{"columnCount", "0"},   {"columnCount", "161"},  {"columnCount", "200000000"},
+                          {"printMode", "5"},     {"printMode", "260"},    {"topLogoKey1", "300"},
+                          {"topLogoKey2", "7"},   {"networkPort", "65536"}, {"columnCount", "-4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE((c.Member + " " + c.Value).toStdString());
         QFile::remove(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
         dialog->Messaggi.clear();
-        const QByteArray mode = c.Member == "printMode" ? QByteArray() : QByteArray("\"printMode\":1,");
-        const QByteArray text = "{\"printer_service_cfg\":{\"id\":\"{A}\",\"logicalDeviceName\":\"TM\"," + mode + "\"" +
-                                c.Member + "\":" + c.Value + "}}";
+        const bool mode = c.Member == "printMode";
+        const QByteArray text = "{\"printer_service_cfg\":{\"id\":\"{A}\",\"logicalDeviceName\":\"TM\"," +
+                                (mode ? QByteArray() : QByteArray("\"printMode\":1,")) + "\"euroSymbol_Enable\":1,\"" + c.Member +
+                                "\":" + c.Value + (c.Member == "columnCount" ? "" : ",\"columnCount\":42") + "}}";
         Put(text);
         QString err;
         const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
-        EXPECT_EQ(cfg->PrinterColumnCount, 0);  // the defaults: the receipt keeps its normal width
-        EXPECT_TRUE(cfg->LogicalDeviceName.isEmpty());
-        EXPECT_TRUE(err.startsWith(u"Il file delle impostazioni della stampante ESC/POS non può essere letto."_s)) << err;
-        EXPECT_TRUE(err.contains(Path())) << err;
+        EXPECT_EQ(cfg->LogicalDeviceName, u"TM"_s);
+        EXPECT_TRUE(cfg->UsaSimboloEuro);
+        EXPECT_EQ(cfg->PrintMode, 1);  // a mode no screen offers: none, and with a printer named, the spooler
+        EXPECT_EQ(cfg->PrinterColumnCount, c.Member == "columnCount" ? 0 : 42);  // 0: the receipt keeps its normal width
+        EXPECT_EQ(cfg->TopLogoKey1, 0);
+        EXPECT_EQ(cfg->TopLogoKey2, 0);
+        EXPECT_EQ(cfg->NetworkPort, 0);
+        EXPECT_TRUE(err.startsWith(u"Il file delle impostazioni della stampante ESC/POS \""_s + Path() +
+                                   u"\" contiene valori non ammessi, sostituiti da quelli predefiniti: "_s))
+            << err;
         EXPECT_TRUE(err.contains(u"\""_s + QString::fromLatin1(c.Member) + u"\": valore "_s + QString::fromLatin1(c.Value) +
                                  u" fuori dai limiti"_s))
             << err;
+        EXPECT_TRUE(err.endsWith(u"Il file è stato conservato come \""_s + Path() + u".bak\"."_s)) << err;
         QFile bak(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
         ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
         EXPECT_EQ(bak.readAll(), text);
         EXPECT_EQ(dialog->Messaggi, QStringList{err});
+        // Only the print mode's own rule writes at the reading, and only once the copy is kept.
+        EXPECT_EQ(FileText() == text, !mode);
+
+        // The screen's save, then its file read back whole.
+        ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(cfg.get(), err)) << err;
+        const auto back = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+        EXPECT_TRUE(err.isEmpty()) << err;
+        EXPECT_EQ(back->LogicalDeviceName, u"TM"_s);
+        EXPECT_EQ(back->PrintMode, 1);
+        EXPECT_EQ(back->PrinterColumnCount, cfg->PrinterColumnCount);
+        EXPECT_EQ(dialog->Messaggi.size(), 1);
     }
     // The bounds themselves are read.
-    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":160,"topLogoKey1":32,"topLogoKey2":126}})");
+    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":160,"topLogoKey1":32,"topLogoKey2":126,"networkPort":65535}})");
     QString err;
     const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
     EXPECT_TRUE(err.isEmpty()) << err;
+    EXPECT_EQ(cfg->PrintMode, 4);
     EXPECT_EQ(cfg->PrinterColumnCount, 160);
     EXPECT_EQ(cfg->TopLogoKey1, 32);
     EXPECT_EQ(cfg->TopLogoKey2, 126);
+    EXPECT_EQ(cfg->NetworkPort, 65535);
     TDialogService::Install(nullptr);
+}
+
+// A file that does not read whole is written over only once its copy is kept: without it (a
+// folder in the way) the save refuses and says why, and the file stays as it was.
+TEST_F(TicketPrinterCfg, ASaveOverADamagedFileWaitsForItsCopy) {
+    const QByteArray text = R"({"printer_service_cfg":{"id":"{A}","printMode":1,"logicalDeviceName":"TM","columnCount":977}})";
+    Put(text);
+    const QString bak = TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName();
+    ASSERT_TRUE(QDir().mkpath(bak));
+    TPrinterServer_ServerSide_Cfg cfg;
+    cfg.ImpostaDefault();
+    QString err;
+    EXPECT_FALSE(TPrinterServer_ServerSide_Cfg_Repository::Write(&cfg, err));
+    EXPECT_TRUE(err.contains(Path()) && err.contains(u"Non è stato possibile conservarne una copia come \""_s + bak)) << err;
+    EXPECT_EQ(FileText(), text);
+    ASSERT_TRUE(QDir(bak).removeRecursively());
+    ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(&cfg, err)) << err;
+    QFile copia(bak);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), text);
 }
 
 // A settings file that cannot be opened cannot be replaced by the defaults either, so every

@@ -168,7 +168,9 @@ TEST_F(TicketCopies, WhichPrinterTheCopiesGoTo) {
         {2, QString(), QString(), u"192.168.1.9"_s, true, false},
         {2, QString(), QString(), QString(), false, false},
         {3, QString(), QString(), u"192.168.1.8"_s, false, true},
-        {7, u"TM-T20"_s, QString(), u"192.168.1.8"_s, false, false},
+        // A mode no screen offers (a file written elsewhere) reads as the spooler of the printer named.
+        {7, u"TM-T20"_s, QString(), u"192.168.1.8"_s, false, true},
+        {7, QString(), QString(), u"192.168.1.8"_s, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Mode));
@@ -180,7 +182,14 @@ TEST_F(TicketCopies, WhichPrinterTheCopiesGoTo) {
         cfg.NetworkAddress = c.Address;
         cfg.ReceiptCopies_SystemPrinter = c.CopiesToSystem;
         QString err;
-        ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(&cfg, err));
+        if (c.Mode <= TPrintModes::kVirtualPort) {
+            ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(&cfg, err));
+        } else {
+            EXPECT_FALSE(TPrinterServer_ServerSide_Cfg_Repository::Write(&cfg, err));
+            EXPECT_TRUE(err.contains(u"\"printMode\": valore 7 fuori dai limiti"_s)) << err.toStdString();
+            ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_JSONWriter().WriteToFile(
+                TPrinterServer_ServerSide_Cfg_Repository::GetLocalFilePathAndName(), &cfg, err));
+        }
         EXPECT_EQ(TStampaRicevute_Copie::SuTicket(), c.OnTicket);
     }
 }

@@ -231,8 +231,8 @@ TEST(TidoraCfg, AModelOutOfRangeIsNeverWritten) {
     EXPECT_FALSE(TTidora_Cfg_LocalFileHelper::FileExists());
 }
 
-// A file that does not read is told with its name and why, kept as ".bak" with its bytes, and
-// replaced by a save only once that copy exists.
+// A file that does not read (an empty one too) is told with its name and why, kept as ".bak" with
+// its bytes, and replaced by a save only once that copy exists.
 TEST(TidoraCfg, ADamagedFileIsToldKeptAndReplacedOnlyAfterItsCopy) {
     TTempDocumentsFolder docs;
     const QString path = TTidora_Cfg_LocalFileHelper::GetFilePathAndName();
@@ -241,7 +241,12 @@ TEST(TidoraCfg, ADamagedFileIsToldKeptAndReplacedOnlyAfterItsCopy) {
         QByteArray Bytes;
         QString Motivo;
     } casi[] = {{"{\"calvexa_tv_show_cfg\":{\"enabled\":1,\"beachId\":\"{S", u"il testo non è JSON valido"_s},
-                {"[1,2]", u"il contenuto è un elenco, non un oggetto"_s}};
+                {"[1,2]", u"il contenuto è un elenco, non un oggetto"_s},
+                // A write that did not end: read as the empty text is, the TV page would go off unsaid.
+                {"", u"il file è vuoto"_s},
+                {"\xEF\xBB\xBF \r\n", u"il file è vuoto"_s},
+                {"{}", u"il file è vuoto"_s},
+                {"null", u"il file è vuoto"_s}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.Bytes.toStdString());
         QFile::remove(bak);

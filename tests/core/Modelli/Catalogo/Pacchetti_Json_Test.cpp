@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -291,6 +293,75 @@ TEST(PacchettiJson, MissingProjectFileGivesTheDemoPackagesWithoutWritingThem) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 5);
     EXPECT_FALSE(QFileInfo::exists(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false)));
+}
+
+// A file with one package whose price list does not read: that package reads with its price
+// list cleared and the others as they are; the operator is told the file, the package by name and
+// why, and the file is kept as ".bak" at once. A save afterwards writes a file that reads back
+// whole (a save over the damaged file waits for that copy); a text handed over is still refused.
+TEST(PacchettiJson, APackageWhosePriceListDoesNotReadIsReadWithItClearedToldAndKept) {
+    TCartellaDocumenti docs;
+    const QString buona = u"{\"id\":\"{L}\",\"abilitato\":1,\"qualeGriglia\":1,"_s + kInfoVuote +
+                          u"\"prezziPerStagione\":[{\"id\":\"{I}\",\"grigliaFileXGiorni\":"_s + GrigliaVuota() +
+                          u",\"grigliaFileXDate\":"_s + GrigliaVuota() + u"}],\"grigliaFileXStagionale\":"_s + GrigliaVuota() + u"}"_s;
+    // A grid of one cell that lists none, and seasons that are no list.
+    const QString senzaCella =
+        u"{\"id\":\"{D}\",\"prezziPerStagione\":[],\"grigliaFileXStagionale\":{\"id\":\"\",\"desc\":\"\",\"ru\":0,\"cu\":0,"
+        u"\"vu\":0,\"pid\":\"\",\"spiaggiaId\":\"\",\"rc\":1,\"cc\":1,\"rows\":[{\"r\":0,\"i\":\"\",\"s\":1,\"e\":0,\"t\":\"\"}],"
+        u"\"cols\":[{\"ci\":0,\"vs\":1,\"ve\":0,\"dt\":\"\"}],\"cells\":[]}}"_s;
+    const QString stagioniNonElenco = u"{\"id\":\"{D}\",\"prezziPerStagione\":5}"_s;
+    const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true);
+    const QString bak = path + u".bak"_s;
+    for (const QString& danneggiato : {senzaCella, stagioniNonElenco}) {
+        SCOPED_TRACE(danneggiato.toStdString());
+        QFile::remove(bak);
+        const QByteArray bytes =
+            (u"{\"pacchetti\":[{\"pacchettoId\":\"P1\",\"nome\":\"Giornaliero\",\"risorse\":[],\"validitaTemporale\":{},"
+             u"\"prezzo\":30.0,\"prezzoV2\":"_s +
+             danneggiato +
+             u"},{\"pacchettoId\":\"P2\",\"nome\":\"Settimanale\",\"risorse\":[],\"validitaTemporale\":{},\"prezzoV2\":"_s +
+             buona + u"}]}"_s)
+                .toUtf8();
+        ASSERT_TRUE(TCartellaDocumenti::Scrivi(path, bytes));
+
+        TCaricaFileLocale_Esito esito;
+        std::unique_ptr<TElencoDi_Pacchetto> list = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
+        ASSERT_NE(list, nullptr) << esito.Messaggio.toStdString();
+        EXPECT_TRUE(esito.Letto());
+        ASSERT_EQ(list->Count(), 2);
+        const TPacchetto* p1 = list->Find(u"P1"_s);
+        ASSERT_NE(p1, nullptr);
+        EXPECT_TRUE(p1->PrezzoNuovo()->IsEmpty());
+        EXPECT_EQ(p1->Prezzo_ConIVA(), Currency::FromInt64(30));
+        ASSERT_NE(list->Find(u"P2"_s), nullptr);
+        EXPECT_EQ(list->Find(u"P2"_s)->PrezzoNuovo()->ItemsCount(), 1);
+        for (const QString& parte : {u"Il file dei pacchetti \""_s + path + u"\" non si legge tutto: "_s,
+                                     u"il listino del pacchetto \"Giornaliero\" non si legge (\"prezzoV2\": "_s,
+                                     u"ed è stato svuotato. Il file è stato conservato come \""_s + bak + u"\"."_s})
+            EXPECT_TRUE(esito.Danno.contains(parte)) << esito.Danno.toStdString() << "\nwithout " << parte.toStdString();
+        EXPECT_FALSE(esito.Danno.contains(u"Settimanale"_s));
+        EXPECT_EQ(TCartellaDocumenti::Leggi(bak), bytes);
+        EXPECT_EQ(TCartellaDocumenti::Leggi(path), bytes);
+
+        // The same document handed over as text is taken whole or not at all.
+        QString errore;
+        EXPECT_EQ(Leggi(QString::fromUtf8(bytes), &errore), nullptr);
+        EXPECT_TRUE(errore.contains(u"prezzoV2"_s)) << errore.toStdString();
+
+        // Without its copy (a folder in the way) nothing is written over it.
+        ASSERT_TRUE(QFile::remove(bak));
+        ASSERT_TRUE(QDir().mkpath(bak));
+        EXPECT_FALSE(TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(list.get()));
+        EXPECT_EQ(TCartellaDocumenti::Leggi(path), bytes);
+        ASSERT_TRUE(QDir(bak).removeRecursively());
+
+        ASSERT_TRUE(TCalvexa_Pacchetti_JsonWriter::SalvaFileLocale(list.get()));
+        EXPECT_EQ(TCartellaDocumenti::Leggi(bak), bytes);
+        std::unique_ptr<TElencoDi_Pacchetto> back = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(esito.Danno.isEmpty()) << esito.Danno.toStdString();
+        EXPECT_TRUE(back->IsEqualTo(list.get()));
+    }
 }
 
 }  // namespace Pacchetti_Json_Test_detail

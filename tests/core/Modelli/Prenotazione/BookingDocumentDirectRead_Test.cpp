@@ -334,6 +334,61 @@ TEST_F(BookingDocumentDirectRead, StocksGivenTheSpotsNameListedSpotsWithTheIndex
         }
 }
 
+// A booked spot id that starts with U+FEFF (written as the character or as its escape) reads as it
+// is written by every reader: the document model, the flat reading on its own, and a season's
+// reading through its stocks, with and without the spots' index; the id without the mark, read
+// by the same stocks, stays a spot of its own.
+TEST_F(BookingDocumentDirectRead, ASpotIdStartingWithAByteOrderMarkReadsAsWrittenByEveryReader) {
+    const QString marcato = QChar(0xFEFF) + u"{A}"_s;
+    const QByteArray forms[] = {
+        "{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"\xEF\xBB\xBF{A}\"}],"
+        "\"risA\":[{\"rsI\":\"{R}\",\"cid\":\"\xEF\xBB\xBF{A}\"}]}",
+        "{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"\\ufeff{A}\"}],\"risA\":[{\"rsI\":\"{R}\",\"cid\":\"\\uFEFF{A}\"}]}",
+    };
+    const QByteArray senza = "{\"v\":\"1db\",\"posA\":[{\"aI\":\"{BEACH}\",\"cI\":\"{A}\"}],\"risA\":[{\"rsI\":\"{R}\",\"cid\":\"{A}\"}]}";
+    TTopologia topology;
+    topologia_test::SpiaggiaDiUnSettore(topology, u"{BEACH}"_s, {u"{B}"_s});
+    TCalvexa_Prenotazione_JsonReader_ScortaComune conIndice(TTopologia_IndiceCelle::Crea(&topology));
+    TCalvexa_Prenotazione_JsonReader_ScortaComune senzaIndice;
+    TCalvexa_Prenotazione_JsonReader_Scorta sola, traLetture(&senzaIndice), conLIndice(&conIndice);
+    struct TIds {
+        QString Posto, Risorsa;
+    };
+    const auto ids = [](const TPrenotazione& a_b) {
+        TIds r;
+        if (!a_b.PosizioniSullaSpiaggia()->List().empty()) r.Posto = a_b.PosizioniSullaSpiaggia()->List().front()->CellaId;
+        if (!a_b.Risorse()->ReadOnlyList().empty()) r.Risorsa = a_b.Risorse()->ReadOnlyList().front()->CellaId;
+        return r;
+    };
+    const auto diretta = [&](const QByteArray& a_text, TCalvexa_Prenotazione_JsonReader_Scorta* a_scorta) {
+        TPrenotazione b;
+        TCalvexa_Prenotazione_JsonReader reader;
+        EXPECT_TRUE(reader.FromBytes(a_text, &b, a_scorta));
+        return ids(b);
+    };
+    for (int giro = 0; giro < 2; ++giro)  // the second time the stocks know the texts
+        for (const QByteArray& text : forms) {
+            SCOPED_TRACE(text.toStdString() + (giro ? " (again)" : ""));
+            TPrenotazione b;
+            TCalvexa_Prenotazione_JsonReader reader;
+            const std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(text);
+            ASSERT_TRUE(jo);
+            ASSERT_TRUE(reader.GetPrenotazione(jo.get(), &b));
+            EXPECT_EQ(ids(b).Posto, marcato);
+            EXPECT_EQ(ids(b).Risorsa, marcato);
+            for (TCalvexa_Prenotazione_JsonReader_Scorta* scorta : {static_cast<TCalvexa_Prenotazione_JsonReader_Scorta*>(nullptr), &sola,
+                                                                   &traLetture, &conLIndice}) {
+                const TIds letti = diretta(text, scorta);
+                EXPECT_EQ(letti.Posto, marcato);
+                EXPECT_EQ(letti.Risorsa, marcato);
+            }
+            for (TCalvexa_Prenotazione_JsonReader_Scorta* scorta : {&sola, &traLetture, &conLIndice}) {
+                EXPECT_EQ(diretta(senza, scorta).Posto, u"{A}"_s);
+                EXPECT_EQ(diretta(senza, scorta).Risorsa, u"{A}"_s);
+            }
+        }
+}
+
 // Names asked of small and large objects, present and absent, among them absent names of the
 // same length and end letters as present ones: the answers of the model.
 TEST(JSONViewDocument, FindsEveryMemberAndNoAbsentOne) {

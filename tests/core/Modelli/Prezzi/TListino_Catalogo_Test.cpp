@@ -167,6 +167,8 @@ TEST(ListiniNelCatalogo, ResourcesFileWrittenAgainHoldsTheSamePrices) {
     EXPECT_EQ(TCalvexa_Risorse_JsonWriter::Scrivi(again.get()), TCalvexa_Risorse_JsonWriter::Scrivi(list.get()));
 }
 
+// A damaged price list leaves the resources file unread, and the packages file read with that
+// package's price list cleared and told; both files stay as they are.
 TEST(ListiniNelCatalogo, ADamagedPriceListLeavesTheFileUnreadAndUntouched) {
     TCartellaDocumenti docs;
     const QString cellaMancante =
@@ -182,9 +184,11 @@ TEST(ListiniNelCatalogo, ADamagedPriceListLeavesTheFileUnreadAndUntouched) {
         const QString pathP = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true);
         ASSERT_TRUE(TCartellaDocumenti::Scrivi(pathP, pacchetti.toUtf8()));
         TCaricaFileLocale_Esito esito;
-        EXPECT_EQ(TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito), nullptr);
-        EXPECT_TRUE(esito.FileNonLeggibile());
-        EXPECT_TRUE(esito.Messaggio.contains(u"prezzoV2"_s)) << esito.Messaggio.toStdString();
+        const auto letti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
+        ASSERT_NE(letti, nullptr);
+        EXPECT_TRUE(esito.Letto());
+        EXPECT_TRUE(letti->Find(u"P1"_s)->PrezzoNuovo()->IsEmpty());
+        EXPECT_TRUE(esito.Danno.contains(u"prezzoV2"_s)) << esito.Danno.toStdString();
         EXPECT_EQ(TCartellaDocumenti::Leggi(pathP), pacchetti.toUtf8());
 
         const QString pathR = docs.Dati() + u"/r.json"_s;

@@ -19,6 +19,7 @@
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
+#include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Modelli/Radice/TPassword_FileDiControllo_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -209,6 +210,42 @@ TEST_F(Calvexa, ADamagedCompletePriceListIsReportedAndKeptByteForByte) {
         ASSERT_TRUE(Root().Risorse());
         EXPECT_GT(Root().Risorse()->Count(), 0);
     }
+}
+
+// One package whose price list does not read: the season keeps every package, that one with its
+// price list cleared; the start tells the file and the package by name, and the file is kept as
+// ".bak" and left as it is.
+TEST_F(Calvexa, APackageWhosePriceListDoesNotReadIsToldAndTheOtherPackagesRead) {
+    ASSERT_TRUE(EstraiBundle());
+    ASSERT_TRUE(Root().CaricaDati());
+    const QString file = Dati(u"pacchetti.json"_s);
+    const int quanti = Root().Pacchetti()->Count();
+    ASSERT_GT(quanti, 1);
+    QByteArray damaged = Leggi(file);
+    const qsizetype at = damaged.indexOf("\"prezzoV2\":{");
+    ASSERT_GE(at, 0);
+    damaged.insert(at + qsizetype(strlen("\"prezzoV2\":{")), "\"prezziPerStagione\":5,");  // the first member counts
+    ASSERT_TRUE(TTempDocumentsFolder::WriteFile(file, damaged));
+
+    Root().DeallocaDati();
+    EXPECT_TRUE(Root().CaricaDati());
+    ASSERT_TRUE(Root().Pacchetti());
+    EXPECT_EQ(Root().Pacchetti()->Count(), quanti);
+    ASSERT_EQ(Root().CaricaDati_Messaggi().size(), 1) << Root().CaricaDati_Messaggi().join(u"\n"_s).toStdString();
+    const QString detto = Root().CaricaDati_Messaggi()[0];
+    const QString inizio = u"[Pacchetti] Il file dei pacchetti \""_s + file + u"\" non si legge tutto: il listino del pacchetto \""_s;
+    ASSERT_TRUE(detto.startsWith(inizio)) << detto.toStdString();
+    const QString nome = detto.mid(inizio.size()).section(u'"', 0, 0);
+    int conQuelNome = 0;
+    for (const TPacchetto* p : Root().Pacchetti()->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NonSpecificato))
+        if (p->Nome() == nome) {
+            ++conQuelNome;
+            EXPECT_TRUE(p->PrezzoNuovo()->IsEmpty());
+        }
+    EXPECT_EQ(conQuelNome, 1) << nome.toStdString();
+    EXPECT_TRUE(detto.endsWith(u"Il file è stato conservato come \""_s + file + u".bak\"."_s)) << detto.toStdString();
+    EXPECT_EQ(Leggi(file), damaged);
+    EXPECT_EQ(Leggi(file + u".bak"_s), damaged);
 }
 
 TEST_F(Calvexa, AUsersFileWithoutUsersGetsTheAdministratorWrittenBack) {
