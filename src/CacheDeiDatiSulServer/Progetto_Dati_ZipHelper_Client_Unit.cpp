@@ -54,15 +54,18 @@ std::unique_ptr<TProgetto_Dati> TProgetto_Dati_ZipHelper_Client::ReadAll(QString
         TClock::NowLocalAndUTC(local, utc);
         pd->Nome = Format(TTraduci::Id(2156), {DateTimeToStr(local)});
         pd->CreatoDTUTC = NormalizeDateTime(utc);
+        // Each text as its file holds it, byte-order mark included, so that a restore writes
+        // the same bytes back.
         const TProgetto_CacheLocale_Leggi r;
-        pd->TopologiaJSON = r.LeggiTopologia();
-        pd->StagioniJSON = r.LeggiStagioni();
-        pd->RisorseJSON = r.LeggiRisorse();
-        pd->ListinoJSON = r.LeggiListino();
-        pd->PacchettiJSON = r.LeggiPacchetti();
-        pd->ConvenzioniJSON = r.LeggiConvenzioni();
-        pd->AziendaJSON = r.LeggiAzienda();
-        pd->UtentiJSON = r.LeggiUtenti();
+        using P = PDZ_D::Part;
+        pd->TopologiaJSON = r.LeggiComeNelFile(P::pd_i_Topologia);
+        pd->StagioniJSON = r.LeggiComeNelFile(P::pd_i_Stagioni);
+        pd->RisorseJSON = r.LeggiComeNelFile(P::pd_i_Risorse);
+        pd->ListinoJSON = r.LeggiComeNelFile(P::pd_i_Listino);
+        pd->PacchettiJSON = r.LeggiComeNelFile(P::pd_i_Pacchetti);
+        pd->ConvenzioniJSON = r.LeggiComeNelFile(P::pd_i_Convenzioni);
+        pd->AziendaJSON = r.LeggiComeNelFile(P::pd_i_Azienda);
+        pd->UtentiJSON = r.LeggiComeNelFile(P::pd_i_Utenti);
         pd->CfgJSON = r.LeggiCfg();
         pd->CollaboratoriJSON = r.LeggiCollaboratori();
         pd->NumeriUtiliJSON = r.LeggiNumeriUtili();

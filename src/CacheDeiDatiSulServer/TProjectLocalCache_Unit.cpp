@@ -188,6 +188,16 @@ QString TProgetto_CacheLocale_Leggi::Leggi(Sec a_id) const {
     }
 }
 
+QString TProgetto_CacheLocale_Leggi::LeggiComeNelFile(Sec a_id) const {
+    const QString text = Leggi(a_id);
+    if (text.isEmpty()) return text;
+    QFile f(SectionFilePathAndName(a_id));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = f.read(3);
+    const bool mark = head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    return mark ? QChar(0xFEFF) + text : text;
+}
+
 namespace {
 template <typename TModel, typename TWrite>
 QString WriteLoaded(TModel* a_model, TWrite a_write) {
@@ -695,8 +705,8 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
     }
     if (!EnsureStagingFolder(a_errorText)) return false;
     if (FWriteAsBackedUp) {
-        const QByteArray bom = WriterPutsByteOrderMark(a_id) ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-        if (!StageFile(live, bom + a_text.toUtf8())) {
+        // The text carries the file's byte-order mark, if it had one, as its first character.
+        if (!StageFile(live, a_text.toUtf8())) {
             a_errorText = Format(u"Impossibile scrivere il file \"%s\"."_s, {live});
             return false;
         }
@@ -736,12 +746,6 @@ bool TProgetto_CacheLocale_Scrivi::StageFile(const QString& a_livePath, const QB
     }
     FStaged.push_back({a_livePath, staged, QCryptographicHash::hash(a_bytes, QCryptographicHash::Sha256).toHex()});
     return true;
-}
-
-bool TProgetto_CacheLocale_Scrivi::WriterPutsByteOrderMark(Sec a_id) {
-    // The seasons go through the JSON file service, the price-list templates through their own
-    // helper: both put a mark. The other sections' writers write the JSON bytes alone.
-    return a_id == Sec::pd_i_Stagioni || a_id == Sec::pd_i_Listino;
 }
 
 std::function<bool(const QString&, const QString&)>& TProgetto_CacheLocale_Scrivi::PutInPlace() {

@@ -83,6 +83,9 @@ public:
     // The full name of a section's local file; "" for the sections without one.
     static QString SectionFilePathAndName(TProgettoDati_IdentificatoreEnum a_id);
     QString Leggi(TProgettoDati_IdentificatoreEnum a_id) const;
+    // The same, a leading byte-order mark kept as U+FEFF: the text of a backup, written back
+    // as the same bytes.
+    QString LeggiComeNelFile(TProgettoDati_IdentificatoreEnum a_id) const;
     QString LeggiAzienda() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Azienda); }
     QString LeggiTopologia() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Topologia); }
     QString LeggiStagioni() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Stagioni); }
@@ -145,12 +148,10 @@ public:
     bool LiveFilesChanged() const { return FLiveFilesChanged; }
     // Off by default: the users' text is staged too (a restore of this device's own backup).
     void SetIncludeUsers(bool a_value) { FIncludeUsers = a_value; }
-    // Off by default: each text is written as it is, with a byte-order mark only where the
-    // section's own writer puts one, and the pictures inside stay inside (a restore of this
-    // device's own backup, whose texts are the files as they were).
+    // Off by default: each text is written as its UTF-8 bytes, a leading U+FEFF as the
+    // byte-order mark it was, and the pictures inside stay inside (a restore of this device's
+    // own backup, whose texts are the files as they were).
     void SetWriteAsBackedUp(bool a_value) { FWriteAsBackedUp = a_value; }
-    // Whether the program's own writer of a section's file starts it with a byte-order mark.
-    static bool WriterPutsByteOrderMark(TProgettoDati_IdentificatoreEnum a_id);
     // What the journal tells a start that finds the swap half done (a_origine: the archive).
     void SetOperazione(TProgetto_CacheLocale_Operazione a_operazione, const QString& a_origine = QString()) {
         FOperazione = a_operazione;

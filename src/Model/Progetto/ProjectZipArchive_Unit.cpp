@@ -134,14 +134,13 @@ QByteArray ReadEntry(zip_t* a_zip, const QString& a_archive, const QString& a_na
     return bytes;
 }
 
-// The entry's text, a leading byte-order mark skipped. With a_exact the bytes must be UTF-8 as
-// they are, so that the text written back is the same bytes.
+// The entry's text, a leading byte-order mark kept as U+FEFF (a backup carries the file's mark
+// there). With a_exact the bytes must be UTF-8 as they are, so that the text written back is the
+// same bytes.
 QString EntryText(const QByteArray& a_bytes, const QString& a_archive, const QString& a_name, bool a_exact) {
-    QByteArrayView b(a_bytes);
-    if (b.startsWith("\xEF\xBB\xBF")) b = b.sliced(3);
-    if (!a_exact) return QString::fromUtf8(b);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(b);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(a_bytes);
+    if (!a_exact) return text;
     if (decoder.hasError())
         throw Exception(Format(u"La voce \"%s\" del file \"%s\" non è testo UTF-8 valido."_s, {a_name, a_archive}));
     return text;

@@ -189,4 +189,31 @@ TEST_F(ProjectRestore, AnArchiveThatCannotBeRestoredWholeLeavesTheSeasonAsItWas)
     EXPECT_EQ(scritti, 3);
 }
 
+// Each file comes back with the byte-order mark it had, whether or not its own writer puts one:
+// first every part's file with the mark turned round from how the program wrote it, then as the
+// program wrote it.
+TEST_F(ProjectRestore, EachFileComesBackWithTheByteOrderMarkItHad) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    int conMarca = 0;
+    for (const QByteArray& b : FSalvati) conMarca += b.startsWith(bom) ? 1 : 0;
+    ASSERT_GT(conMarca, 0);
+    ASSERT_LT(conMarca, FSalvati.size());
+    for (const bool girate : {true, false}) {
+        SCOPED_TRACE(girate ? "marks turned round" : "marks as written");
+        QMap<QString, QByteArray> salvati;
+        for (auto it = FSalvati.cbegin(); it != FSalvati.cend(); ++it) {
+            const QByteArray b = !girate ? it.value() : it.value().startsWith(bom) ? it.value().mid(3) : bom + it.value();
+            ASSERT_TRUE(TTempDocumentsFolder::WriteFile(it.key(), b));
+            salvati.insert(it.key(), b);
+        }
+        QString backup, error;
+        ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(backup, error)) << error.toStdString();
+        for (const QString& f : FileDelleParti()) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(f, "{\"cambiato\":1}"));
+        ASSERT_EQ(TProgetto_Backup_Operazioni::Ripristina(backup, nullptr, error), Esito::rip_Eseguito) << error.toStdString();
+        QMap<QString, QByteArray> dopo;
+        for (auto it = salvati.cbegin(); it != salvati.cend(); ++it) dopo.insert(it.key(), Leggi(it.key()));
+        EXPECT_EQ(Differenze(salvati, dopo), QStringList());
+    }
+}
+
 }  // namespace Progetto_Dati_ZipHelper_Client_Test_detail
