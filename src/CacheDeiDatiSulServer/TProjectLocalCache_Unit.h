@@ -159,15 +159,17 @@ public:
     }
     // How a staged file takes its live name (a rename); a test puts one that fails in its place.
     static std::function<bool(const QString& a_staged, const QString& a_live)>& PutInPlace();
-    // Called after each step of a swap that changes the disk (the journal written, each rename,
-    // each earlier copy dropped, the journal removed): a test stops the process there.
+    // Called at each point a stop of the program may meet a swap: every file staged, the
+    // journal written, each rename, each earlier copy dropped, the journal removed (a test
+    // stops the process there).
     static std::function<void()>& AfterSwapStep();
 
     // At start, before anything reads the project: every swap of the season's "ServerCache"
     // folder left half done by a stop of the program is finished (every staged file there) or
     // undone (every earlier copy there), and told; one that can be neither is left as it is and
-    // told, with the folder of the copies. Staging folders without a journal changed no live
-    // file and are removed. A swap another running program holds is left alone.
+    // told, with the folder of the copies. A staging folder without a journal changed no live
+    // file and is removed (unless it holds earlier copies, which are left for a person to see).
+    // A swap another running program holds is left alone.
     static std::vector<TProgetto_CacheLocale_Recupero> RecuperaSostituzioniInterrotte();
 
 private:
