@@ -4,6 +4,7 @@
 // it, every file whole, says which, and writes no demo data.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,9 +58,17 @@ int NelFiglio(const std::function<int()>& a_corpo) {
         _exit(rc);
     }
     if (pid < 0) return -1;
+    // A child stuck on a lock some other thread held at the fork fails this step, not the shard.
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    for (int i = 0; i < 1200; ++i) {
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (r < 0) return -1;
+        usleep(100 * 1000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
 }
 
 // Puts the test hooks of the switch back when the test ends.
