@@ -12,6 +12,7 @@
 #include "Foundation/Format_Unit.h"
 #include "Foundation/LogFileInterfaces_Unit.h"
 #include "App/Main_AvvioUtilita_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Foundation/TCfgRepository_Unit.h"
@@ -195,7 +196,18 @@ bool TMain_Avvio::LoadProjectFromLocalCache() {
     return ok;
 }
 
+QStringList TMain_Avvio::RecuperaSostituzioniInterrotte() {
+    QStringList detti;
+    for (const TProgetto_CacheLocale_Recupero& r : TProgetto_CacheLocale_Scrivi::RecuperaSostituzioniInterrotte()) {
+        ScriviStartupLog(u"[STARTUP] "_s + r.Messaggio);
+        if (const auto dialogo = TDialogService::Get()) dialogo->MostraMessaggio(r.Messaggio);
+        detti << r.Messaggio;
+    }
+    return detti;
+}
+
 void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
+    (void)RecuperaSostituzioniInterrotte();
     const TMain_Avvio_Verifica verifica = VerificaCartelle();
     if (!verifica.CartellaNonScrivibile.isEmpty()) {
         ScriviStartupLog(u"[STARTUP] ERR! "_s + verifica.CartellaNonScrivibile);

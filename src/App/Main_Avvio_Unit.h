@@ -47,6 +47,11 @@ public:
     // The five "[STARTUP]" lines.
     void ScriviRigheStartup();
 
+    // Before anything reads the project (main thread): a restore or an import from the server
+    // that a stop of the program left half done is finished or undone, whole; each is told
+    // through the dialog service and the start-up log. Answers what was told.
+    QStringList RecuperaSostituzioniInterrotte();
+
     // Looks at the season folder before anything is written (main thread): a folder that cannot
     // be written, and, when the project has data already (a database with bookings, or project
     // files), the database, its "Db" folder, "topologia.json" or the "Dati" folder that are
@@ -55,7 +60,8 @@ public:
     TMain_Avvio_Verifica VerificaCartelle();
     const TMain_Avvio_Verifica& Verifica() const { return *FVerifica; }
 
-    // VerificaCartelle (its folder message shown through the dialog service), then the project
+    // RecuperaSostituzioniInterrotte, VerificaCartelle (its folder message shown through the
+    // dialog service), then the project
     // load on a pool thread and, after a_ritardoDbMs, the database start on another; then,
     // a_ritardoAccessoMs after this call and once the load is over, AccessoPronto. The messages of
     // the load and of the database start are not shown again while the data folder cannot be

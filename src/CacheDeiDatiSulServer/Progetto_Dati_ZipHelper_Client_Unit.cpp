@@ -18,6 +18,10 @@ std::unique_ptr<IProjectSaveToZIPFileController> NewSaver() {
     auto loader = std::make_shared<TProjectLoadFromZIPFileController>();
     return std::make_unique<TProjectSaveToZIPFileController>(std::make_shared<TProjectZipFileValidator>(loader));
 }
+
+// WriteAll, the journal naming the archive restored (empty for a record of another source).
+bool WriteAll(const TProgetto_Dati* a_pd, const QString& a_archivio, QString& a_errorText,
+              const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged);
 }  // namespace Progetto_Dati_ZipHelper_Client_Unit_detail
 
 namespace PDZ_D = Progetto_Dati_ZipHelper_Client_Unit_detail;
@@ -50,15 +54,18 @@ std::unique_ptr<TProgetto_Dati> TProgetto_Dati_ZipHelper_Client::ReadAll(QString
         TClock::NowLocalAndUTC(local, utc);
         pd->Nome = Format(TTraduci::Id(2156), {DateTimeToStr(local)});
         pd->CreatoDTUTC = NormalizeDateTime(utc);
+        // Each text as its file holds it, byte-order mark included, so that a restore writes
+        // the same bytes back.
         const TProgetto_CacheLocale_Leggi r;
-        pd->TopologiaJSON = r.LeggiTopologia();
-        pd->StagioniJSON = r.LeggiStagioni();
-        pd->RisorseJSON = r.LeggiRisorse();
-        pd->ListinoJSON = r.LeggiListino();
-        pd->PacchettiJSON = r.LeggiPacchetti();
-        pd->ConvenzioniJSON = r.LeggiConvenzioni();
-        pd->AziendaJSON = r.LeggiAzienda();
-        pd->UtentiJSON = r.LeggiUtenti();
+        using P = PDZ_D::Part;
+        pd->TopologiaJSON = r.LeggiComeNelFile(P::pd_i_Topologia);
+        pd->StagioniJSON = r.LeggiComeNelFile(P::pd_i_Stagioni);
+        pd->RisorseJSON = r.LeggiComeNelFile(P::pd_i_Risorse);
+        pd->ListinoJSON = r.LeggiComeNelFile(P::pd_i_Listino);
+        pd->PacchettiJSON = r.LeggiComeNelFile(P::pd_i_Pacchetti);
+        pd->ConvenzioniJSON = r.LeggiComeNelFile(P::pd_i_Convenzioni);
+        pd->AziendaJSON = r.LeggiComeNelFile(P::pd_i_Azienda);
+        pd->UtentiJSON = r.LeggiComeNelFile(P::pd_i_Utenti);
         pd->CfgJSON = r.LeggiCfg();
         pd->CollaboratoriJSON = r.LeggiCollaboratori();
         pd->NumeriUtiliJSON = r.LeggiNumeriUtili();
@@ -86,6 +93,11 @@ bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QStri
 
 bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QString& a_errorText,
                                                const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged) {
+    return PDZ_D::WriteAll(a_pd, QString(), a_errorText, a_beforeFirstWrite, a_filesUnchanged);
+}
+
+bool PDZ_D::WriteAll(const TProgetto_Dati* a_pd, const QString& a_archivio, QString& a_errorText,
+                     const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged) {
     a_errorText.clear();
     a_filesUnchanged = true;
     if (!a_pd) return false;
@@ -99,6 +111,7 @@ bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QStri
         // Every part is staged first; the local files change only when all of them were.
         writer.SetIncludeUsers(true);     // the archive is this device's own
         writer.SetWriteAsBackedUp(true);  // its texts are the files as they were
+        writer.SetOperazione(TProgetto_CacheLocale_Operazione::op_Ripristino, a_archivio);
         QStringList errors;
         for (P part : kOrder) {
             const QString text = a_pd->GetJSON(part);
@@ -163,7 +176,7 @@ bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFile
         // The whole archive is read and checked before anything is written.
         const std::unique_ptr<TProgetto_Dati> pd = TProjectLoadFromZIPFileController::LoadWholeArchive(a_zipFilePathAndName, a_errorText);
         if (!pd) return false;
-        return WriteAll(pd.get(), a_errorText, a_beforeFirstWrite, a_filesUnchanged);
+        return PDZ_D::WriteAll(pd.get(), a_zipFilePathAndName, a_errorText, a_beforeFirstWrite, a_filesUnchanged);
     } catch (const std::exception& e) {
         a_errorText = QString::fromUtf8(e.what());
         return false;

@@ -1,8 +1,13 @@
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "Foundation/DateTimeCore_Unit.h"
@@ -183,6 +188,16 @@ QString TProgetto_CacheLocale_Leggi::Leggi(Sec a_id) const {
     }
 }
 
+QString TProgetto_CacheLocale_Leggi::LeggiComeNelFile(Sec a_id) const {
+    const QString text = Leggi(a_id);
+    if (text.isEmpty()) return text;
+    QFile f(SectionFilePathAndName(a_id));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = f.read(3);
+    const bool mark = head.startsWith("\xEF\xBB\xBF") || head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+    return mark ? QChar(0xFEFF) + text : text;
+}
+
 namespace {
 template <typename TModel, typename TWrite>
 QString WriteLoaded(TModel* a_model, TWrite a_write) {
@@ -224,6 +239,399 @@ QString TProgetto_CacheLocale_Leggi::LeggiListino(const TListino_Completo* a_mod
     }
 }
 
+// --- the journal of a swap ---
+//
+// A swap moves, for each live file, the live file to its earlier copy (".previous/<n>") and the
+// staged file to the live name; each move is a rename, so a stop of the program leaves each file
+// in one of three places, which the digests in the journal tell apart:
+//   not started: the live file holds the earlier bytes, the staged file the new ones;
+//   half done:   no live file, the staged file and the earlier copy are there;
+//   done:        the live file holds the new bytes, its earlier copy is there (or, once the swap
+//                is being concluded, already dropped).
+// Finishing moves every file forward, undoing moves it back along the same road (the new bytes
+// go back to the staged name), so both directions can start from any mix of these states.
+
+namespace TProjectLocalCache_Unit_swap {
+
+using Operazione = TProgetto_CacheLocale_Operazione;
+using Esito = TProgetto_CacheLocale_Recupero::TEsito;
+
+const QString kGiornale = u"journal.json"_s;
+const QString kBlocco = u"journal.lock"_s;
+const QString kPrecedenti = u".previous"_s;
+constexpr int32_t kVersione = 1;
+// More files than the program ever stages at once (eight sections and their pictures).
+constexpr int kMaxVoci = 100000;
+constexpr qint64 kMaxByteGiornale = 64 * 1024 * 1024;
+constexpr qsizetype kMaxOrigine = 4096;
+
+// "" when the file is missing or cannot be read.
+QByteArray Sha256DelFile(const QString& a_path) {
+    if (!QFileInfo(a_path).isFile()) return {};
+    QFile f(a_path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return {};
+    return h.result().toHex();
+}
+
+bool Esiste(const QString& a_path) { return QFileInfo::exists(a_path); }
+
+void Passo() {
+    if (const auto& f = TProgetto_CacheLocale_Scrivi::AfterSwapStep()) f();
+}
+
+// One rename of a swap, its folder made first.
+bool Sposta(const QString& a_da, const QString& a_a, bool a_alPosto) {
+    if (!QDir().mkpath(QFileInfo(a_a).absolutePath())) return false;
+    if (!(a_alPosto ? TProgetto_CacheLocale_Scrivi::PutInPlace()(a_da, a_a) : QFile::rename(a_da, a_a))) return false;
+    Passo();
+    return true;
+}
+
+struct TVoce {
+    QString Live;    // absolute
+    QString Staged;  // absolute; "" when the live file goes
+    QString Backup;  // absolute; "" when there was no live file
+    QByteArray ShaNuovo;
+    QByteArray ShaPrecedente;
+};
+
+enum class TStato { NonIniziata, AMeta, Fatta, FattaSenzaCopia, Conflitto };
+
+struct TScambio {
+    QString Cartella;  // the staging folder
+    QString Stagione;  // the season folder
+    Operazione Tipo = Operazione::op_ImportazioneDalServer;
+    QString Origine;
+    bool Annulla = false;
+    std::vector<TVoce> Voci;
+
+    QString Giornale() const { return QDir(Cartella).filePath(kGiornale); }
+
+    static TStato Stato(const TVoce& a_v) {
+        const bool live = Esiste(a_v.Live);
+        const bool staged = !a_v.Staged.isEmpty() && Esiste(a_v.Staged);
+        const bool backup = !a_v.Backup.isEmpty() && Esiste(a_v.Backup);
+        const auto liveE = [&](const QByteArray& a_sha) { return live && Sha256DelFile(a_v.Live) == a_sha; };
+        if (backup && Sha256DelFile(a_v.Backup) != a_v.ShaPrecedente) return TStato::Conflitto;
+        if (!a_v.Staged.isEmpty()) {
+            if (staged && Sha256DelFile(a_v.Staged) != a_v.ShaNuovo) return TStato::Conflitto;
+            if (staged) {  // the new bytes are not in place yet
+                if (a_v.Backup.isEmpty()) return live ? TStato::Conflitto : TStato::NonIniziata;
+                if (live && !backup && liveE(a_v.ShaPrecedente)) return TStato::NonIniziata;
+                return !live && backup ? TStato::AMeta : TStato::Conflitto;
+            }
+            if (!liveE(a_v.ShaNuovo)) return TStato::Conflitto;
+            return backup || a_v.Backup.isEmpty() ? TStato::Fatta : TStato::FattaSenzaCopia;
+        }
+        // The live file goes: its earlier copy is all there is to move.
+        if (live) return !backup && liveE(a_v.ShaPrecedente) ? TStato::NonIniziata : TStato::Conflitto;
+        return backup ? TStato::Fatta : TStato::FattaSenzaCopia;
+    }
+
+    // The first file whose state does not allow that direction, or "".
+    QString Ostacolo(bool a_avanti) const {
+        for (const TVoce& v : Voci) {
+            const TStato st = Stato(v);
+            if (st == TStato::Conflitto || (!a_avanti && st == TStato::FattaSenzaCopia)) return v.Live;
+        }
+        return {};
+    }
+
+    // Every file to its new bytes; false with the file that could not be moved.
+    bool Avanti(QString& a_fallito) const {
+        for (const TVoce& v : Voci) {
+            bool ok = true;
+            switch (Stato(v)) {
+                case TStato::NonIniziata:
+                    if (!v.Backup.isEmpty()) ok = Sposta(v.Live, v.Backup, false);
+                    if (ok && !v.Staged.isEmpty()) ok = Sposta(v.Staged, v.Live, true);
+                    break;
+                case TStato::AMeta: ok = Sposta(v.Staged, v.Live, true); break;
+                case TStato::Fatta:
+                case TStato::FattaSenzaCopia: break;
+                case TStato::Conflitto: ok = false; break;
+            }
+            if (!ok) {
+                a_fallito = v.Live;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every file back to its earlier bytes, the last first; the files that could not be put back
+    // are named, the others are put back all the same.
+    bool Indietro(QStringList& a_nonRimessi) const {
+        for (auto it = Voci.rbegin(); it != Voci.rend(); ++it) {
+            const TVoce& v = *it;
+            bool ok = true;
+            switch (Stato(v)) {
+                case TStato::Fatta:
+                    if (!v.Staged.isEmpty()) ok = Sposta(v.Live, v.Staged, false);
+                    if (ok && !v.Backup.isEmpty()) ok = Sposta(v.Backup, v.Live, false);
+                    break;
+                case TStato::AMeta: ok = Sposta(v.Backup, v.Live, false); break;
+                case TStato::NonIniziata: break;
+                case TStato::FattaSenzaCopia:
+                case TStato::Conflitto: ok = false; break;
+            }
+            if (!ok) a_nonRimessi << v.Live;
+        }
+        return a_nonRimessi.isEmpty();
+    }
+
+    // Once every file is where the swap leaves it: the earlier copies go (after a finish), then
+    // the journal, then the folder.
+    void Concludi(bool a_dopoAvanti, QLockFile* a_blocco) const {
+        if (a_dopoAvanti)
+            for (const TVoce& v : Voci)
+                if (!v.Backup.isEmpty() && Esiste(v.Backup) && QFile::remove(v.Backup)) Passo();
+        if (QFile::remove(Giornale())) Passo();
+        if (a_blocco) a_blocco->unlock();
+        QDir(Cartella).removeRecursively();
+    }
+
+    [[nodiscard]] bool Scrivi(QString& a_motivo) const {
+        auto jo = std::make_unique<TJSONObject>();
+        jo->AddPair(u"versione"_s, kVersione);
+        jo->AddPair(u"operazione"_s, int32_t(Tipo));
+        jo->AddPair(u"origine"_s, Origine);
+        jo->AddPair(u"annulla"_s, int32_t(Annulla ? 1 : 0));
+        auto voci = std::make_unique<TJSONArray>();
+        const QDir stagione(Stagione), cartella(Cartella);
+        for (const TVoce& v : Voci) {
+            auto o = std::make_unique<TJSONObject>();
+            o->AddPair(u"file"_s, stagione.relativeFilePath(v.Live));
+            o->AddPair(u"copia"_s, v.Staged.isEmpty() ? QString() : cartella.relativeFilePath(v.Staged));
+            o->AddPair(u"precedente"_s, v.Backup.isEmpty() ? QString() : cartella.relativeFilePath(v.Backup));
+            o->AddPair(u"sha256_copia"_s, QString::fromLatin1(v.ShaNuovo));
+            o->AddPair(u"sha256_precedente"_s, QString::fromLatin1(v.ShaPrecedente));
+            voci->Add(std::move(o));
+        }
+        jo->AddPair(u"voci"_s, std::move(voci));
+        return TQBX_JsonRWBase::WriteFile_Atomically(Giornale(), jo->ToJSONBytes(), a_motivo);
+    }
+
+    // A path the journal names, relative to a_base: it must stay inside it.
+    static bool Dentro(const QString& a_base, const QString& a_relativo, QString& a_assoluto) {
+        if (a_relativo.isEmpty() || QDir::isAbsolutePath(a_relativo) || a_relativo.contains(u'\\')) return false;
+        const QString pulito = QDir::cleanPath(a_relativo);
+        if (pulito == u"."_s || pulito == u".."_s || pulito.startsWith(u"../"_s)) return false;
+        a_assoluto = QDir::cleanPath(QDir(a_base).filePath(pulito));
+        return a_assoluto.startsWith(QDir::cleanPath(a_base) + u'/');
+    }
+
+    static bool Sha(const TJSONObject* a_o, const QString& a_nome, bool a_serve, QByteArray& a_sha) {
+        const TJSONValue* v = a_o->GetValue(a_nome);
+        if (!v || !v->IsString()) return false;
+        const QString t = v->Value();
+        if (!a_serve) return t.isEmpty();
+        if (t.size() != 64) return false;
+        for (QChar c : t)
+            if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+        a_sha = t.toLatin1();
+        return true;
+    }
+
+    static bool Testo(const TJSONObject* a_o, const QString& a_nome, QString& a_testo) {
+        const TJSONValue* v = a_o->GetValue(a_nome);
+        if (!v || !v->IsString()) return false;
+        a_testo = v->Value();
+        return true;
+    }
+
+    static bool Intero(const TJSONObject* a_o, const QString& a_nome, int32_t a_min, int32_t a_max, int32_t& a_valore) {
+        const TJSONValue* v = a_o->GetValue(a_nome);
+        return v && v->AsNumber() && v->AsNumber()->TryAsInt(a_valore) && a_valore >= a_min && a_valore <= a_max;
+    }
+
+    // The journal of a_cartella as it was written; false with the reason for one the program
+    // did not write (damaged, of another version, or naming files outside its folders).
+    static bool Leggi(const QString& a_cartella, const QString& a_stagione, TScambio& a_s, QString& a_motivo) {
+        a_s = TScambio();
+        a_s.Cartella = a_cartella;
+        a_s.Stagione = a_stagione;
+        QFile f(a_s.Giornale());
+        if (!f.open(QIODevice::ReadOnly)) {
+            a_motivo = f.errorString();
+            return false;
+        }
+        if (f.size() > kMaxByteGiornale) {
+            a_motivo = u"il file è più grande di quanto il programma ne scriva"_s;
+            return false;
+        }
+        const std::unique_ptr<TJSONObject> jo = TJSONObject::ParseJSONObject(f.readAll());
+        if (!jo) {
+            a_motivo = u"il testo non è JSON valido"_s;
+            return false;
+        }
+        int32_t versione = 0, tipo = 0, annulla = 0;
+        if (!Intero(jo.get(), u"versione"_s, kVersione, kVersione, versione)) {
+            a_motivo = u"la versione del file non è quella che il programma scrive"_s;
+            return false;
+        }
+        const TJSONArray* voci = jo->GetArray(u"voci"_s);
+        if (!Intero(jo.get(), u"operazione"_s, 0, 1, tipo) || !Intero(jo.get(), u"annulla"_s, 0, 1, annulla) ||
+            !Testo(jo.get(), u"origine"_s, a_s.Origine) || a_s.Origine.size() > kMaxOrigine || !voci ||
+            voci->Count() < 1 || voci->Count() > kMaxVoci) {
+            a_motivo = u"il contenuto non è nella forma che il programma scrive"_s;
+            return false;
+        }
+        a_s.Tipo = Operazione(tipo);
+        a_s.Annulla = annulla == 1;
+        QSet<QString> visti;
+        const QString giornale = a_s.Giornale(), blocco = QDir(a_cartella).filePath(kBlocco);
+        const QString precedenti = QDir(a_cartella).filePath(kPrecedenti) + u'/';
+        for (int i = 0; i < voci->Count(); ++i) {
+            const TJSONObject* o = voci->Items(i)->AsObject();
+            TVoce v;
+            QString file, copia, precedente;
+            bool ok = o && Testo(o, u"file"_s, file) && Testo(o, u"copia"_s, copia) && Testo(o, u"precedente"_s, precedente) &&
+                      Dentro(a_stagione, file, v.Live) && !(copia.isEmpty() && precedente.isEmpty());
+            ok = ok && (copia.isEmpty() || (Dentro(a_cartella, copia, v.Staged) && !v.Staged.startsWith(precedenti) &&
+                                            v.Staged != giornale && v.Staged != blocco));
+            ok = ok && (precedente.isEmpty() || (Dentro(a_cartella, precedente, v.Backup) && v.Backup.startsWith(precedenti)));
+            ok = ok && Sha(o, u"sha256_copia"_s, !copia.isEmpty(), v.ShaNuovo) &&
+                 Sha(o, u"sha256_precedente"_s, !precedente.isEmpty(), v.ShaPrecedente) && !visti.contains(v.Live);
+            if (!ok) {
+                a_motivo = Format(u"la voce %d non è nella forma che il programma scrive"_s, {i + 1});
+                return false;
+            }
+            visti.insert(v.Live);
+            a_s.Voci.push_back(std::move(v));
+        }
+        return true;
+    }
+};
+
+// What the operator is told of a swap found half done.
+QString Testo(const TScambio& a_s, Esito a_esito, const QString& a_dettaglio) {
+    if (a_s.Tipo == Operazione::op_ImportazioneDalServer) {
+        const QString t = u"L'importazione del progetto dal server si era interrotta prima di terminare: il programma si è "
+                          u"chiuso mentre ne sostituiva i file."_s;
+        switch (a_esito) {
+            case Esito::Completata:
+                return t + u" L'importazione è stata portata a termine: i file del progetto sono ora tutti quelli ricevuti "
+                           u"dal server."_s;
+            case Esito::Annullata:
+                return t + a_dettaglio +
+                       u" L'importazione è stata annullata: i file del progetto sono di nuovo tutti quelli di prima "
+                       u"dell'importazione."_s;
+            case Esito::NonRiuscita:
+                return t + Format(u" Non è stato possibile né portarla a termine né annullarla: %s. I file del progetto sono "
+                                  u"stati lasciati come sono, in parte nuovi e in parte di prima; le copie dei file sono nella "
+                                  u"cartella \"%s\". Non lavorare sul progetto prima di averlo ripristinato da una copia di "
+                                  u"sicurezza."_s,
+                                  {a_dettaglio, a_s.Cartella});
+        }
+    }
+    const QString t = (a_s.Origine.isEmpty()
+                           ? u"Il ripristino di una copia di sicurezza del progetto"_s
+                           : Format(u"Il ripristino della copia di sicurezza del progetto \"%s\""_s, {a_s.Origine})) +
+                      u" si era interrotto prima di terminare: il programma si è chiuso mentre ne sostituiva i file."_s;
+    switch (a_esito) {
+        case Esito::Completata:
+            return t + u" Il ripristino è stato portato a termine: i file del progetto sono ora tutti quelli della copia di "
+                       u"sicurezza."_s;
+        case Esito::Annullata:
+            return t + a_dettaglio +
+                   u" Il ripristino è stato annullato: i file del progetto sono di nuovo tutti quelli di prima del "
+                   u"ripristino."_s;
+        case Esito::NonRiuscita: break;
+    }
+    return t + Format(u" Non è stato possibile né portarlo a termine né annullarlo: %s. I file del progetto sono stati lasciati "
+                      u"come sono, in parte nuovi e in parte di prima; le copie dei file sono nella cartella \"%s\". Non "
+                      u"lavorare sul progetto prima di averlo ripristinato da una copia di sicurezza."_s,
+                      {a_dettaglio, a_s.Cartella});
+}
+
+// The swap of one staging folder; false when there was none to recover.
+bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_CacheLocale_Recupero& a_esito) {
+    // Another program still at work on this swap holds its lock; one that stopped left a stale one.
+    QLockFile blocco(QDir(a_cartella).filePath(kBlocco));
+    blocco.setStaleLockTime(10 * 60 * 1000);
+    if (!blocco.tryLock(0)) return false;
+    if (!Esiste(QDir(a_cartella).filePath(kGiornale))) {
+        // Stopped before the first live file changed. A folder holding earlier copies without a
+        // journal is not this version's: it is left for a person to look at.
+        bool copie = false;
+        QDirIterator it(QDir(a_cartella).filePath(kPrecedenti), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        copie = it.hasNext();
+        blocco.unlock();
+        if (!copie) QDir(a_cartella).removeRecursively();
+        return false;
+    }
+    TScambio s;
+    QString motivo;
+    if (!TScambio::Leggi(a_cartella, a_stagione, s, motivo)) {
+        a_esito.Esito = Esito::NonRiuscita;
+        a_esito.Messaggio =
+            Format(u"Il file \"%s\" di un ripristino o di un'importazione del progetto rimasti a metà non può essere letto: "
+                   u"%s. I file del progetto sono stati lasciati come sono e potrebbero essere in parte nuovi e in parte di "
+                   u"prima; le copie dei file sono nella cartella \"%s\". Non lavorare sul progetto prima di averlo "
+                   u"ripristinato da una copia di sicurezza."_s,
+                   {s.Giornale(), motivo, a_cartella});
+        return true;
+    }
+    const auto avanti = [&](QString& a_motivo) {
+        const QString ostacolo = s.Ostacolo(true);
+        if (!ostacolo.isEmpty()) {
+            a_motivo = Format(u"la copia nuova del file \"%s\" manca o non è quella preparata"_s, {ostacolo});
+            return false;
+        }
+        QString fallito;
+        if (s.Avanti(fallito)) return true;
+        a_motivo = Format(u"il file \"%s\" non può essere sostituito"_s, {fallito});
+        return false;
+    };
+    const auto indietro = [&](QString& a_motivo) {
+        const QString ostacolo = s.Ostacolo(false);
+        if (!ostacolo.isEmpty()) {
+            a_motivo = Format(u"la copia precedente del file \"%s\" manca o non è quella salvata"_s, {ostacolo});
+            return false;
+        }
+        if (!s.Annulla) {
+            s.Annulla = true;
+            QString ignora;
+            (void)s.Scrivi(ignora);  // a stop while undoing goes on undoing
+        }
+        QStringList nonRimessi;
+        if (s.Indietro(nonRimessi)) return true;
+        a_motivo = Format(u"non è stato possibile rimettere al loro posto %s"_s, {u"\""_s + nonRimessi.join(u"\", \""_s) + u"\""_s});
+        return false;
+    };
+    QString motivoAvanti, motivoIndietro;
+    const auto annullata = [&] {
+        s.Concludi(false, &blocco);
+        const QString perche =
+            motivoAvanti.isEmpty() ? QString()
+                                   : Format(u" Non era possibile completare la sostituzione dei file: %s."_s, {motivoAvanti});
+        a_esito = {Esito::Annullata, Testo(s, Esito::Annullata, perche)};
+    };
+    const auto completata = [&] {
+        s.Concludi(true, &blocco);
+        a_esito = {Esito::Completata, Testo(s, Esito::Completata, QString())};
+    };
+    // The way the swap was going: forward, unless it had begun to undo itself.
+    if (!s.Annulla && avanti(motivoAvanti))
+        completata();
+    else if (indietro(motivoIndietro))
+        annullata();
+    else if (s.Annulla && motivoAvanti.isEmpty() && avanti(motivoAvanti))
+        completata();
+    else
+        a_esito = {Esito::NonRiuscita,
+                   Testo(s, Esito::NonRiuscita,
+                         motivoAvanti.isEmpty() ? motivoIndietro : motivoAvanti + u"; "_s + motivoIndietro)};
+    return true;
+}
+
+}  // namespace TProjectLocalCache_Unit_swap
+
+namespace PLC_S = TProjectLocalCache_Unit_swap;
+
 // --- staging and swapping ---
 
 TProgetto_CacheLocale_Scrivi::TProgetto_CacheLocale_Scrivi() = default;
@@ -234,6 +642,15 @@ bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
     const QString cacheFolder = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
     const QString folder = QDir(cacheFolder).filePath(u"staging_"_s + TQBX_GUIDHelper::NewGUID_AsString().mid(1, 8));
     if (!QDir().mkpath(folder)) {
+        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {folder});
+        return false;
+    }
+    // Held for the writer's life: a start of another program leaves this folder alone.
+    FBlocco = std::make_unique<QLockFile>(QDir(folder).filePath(PLC_S::kBlocco));
+    FBlocco->setStaleLockTime(10 * 60 * 1000);
+    if (!FBlocco->tryLock(0)) {
+        FBlocco.reset();
+        QDir(folder).removeRecursively();
         a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {folder});
         return false;
     }
@@ -264,7 +681,7 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
     }
     if (a_text.trimmed().isEmpty()) {
         if (a_id == Sec::pd_i_Listino) {
-            FStaged.push_back({live, QString()});
+            FStaged.push_back({live, QString(), QByteArray()});
             return true;
         }
         a_errorText = a_id == Sec::pd_i_Pacchetti ? u"[Salva Pacchetti] La stringa JSON è vuota."_s
@@ -288,8 +705,8 @@ bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text,
     }
     if (!EnsureStagingFolder(a_errorText)) return false;
     if (FWriteAsBackedUp) {
-        const QByteArray bom = WriterPutsByteOrderMark(a_id) ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-        if (!StageFile(live, bom + a_text.toUtf8())) {
+        // The text carries the file's byte-order mark, if it had one, as its first character.
+        if (!StageFile(live, a_text.toUtf8())) {
             a_errorText = Format(u"Impossibile scrivere il file \"%s\"."_s, {live});
             return false;
         }
@@ -327,14 +744,8 @@ bool TProgetto_CacheLocale_Scrivi::StageFile(const QString& a_livePath, const QB
     } catch (...) {
         return false;
     }
-    FStaged.push_back({a_livePath, staged});
+    FStaged.push_back({a_livePath, staged, QCryptographicHash::hash(a_bytes, QCryptographicHash::Sha256).toHex()});
     return true;
-}
-
-bool TProgetto_CacheLocale_Scrivi::WriterPutsByteOrderMark(Sec a_id) {
-    // The seasons go through the JSON file service, the price-list templates through their own
-    // helper: both put a mark. The other sections' writers write the JSON bytes alone.
-    return a_id == Sec::pd_i_Stagioni || a_id == Sec::pd_i_Listino;
 }
 
 std::function<bool(const QString&, const QString&)>& TProgetto_CacheLocale_Scrivi::PutInPlace() {
@@ -344,63 +755,110 @@ std::function<bool(const QString&, const QString&)>& TProgetto_CacheLocale_Scriv
     return fn;
 }
 
+std::function<void()>& TProgetto_CacheLocale_Scrivi::AfterSwapStep() {
+    static std::function<void()> fn;
+    return fn;
+}
+
 bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
     a_errorText.clear();
     FLiveFilesChanged = false;
+    if (FStaged.empty()) {
+        Discard();
+        return true;
+    }
     if (!EnsureStagingFolder(a_errorText)) return false;
-    const QString backupFolder = QDir(FStagingFolder).filePath(u".previous"_s);
-    struct TDone {
-        QString Live;
-        QString Backup;  // "" when there was no live file
-    };
-    std::vector<TDone> done;
-    // Puts back what was replaced; a file that cannot be put back keeps its earlier copy in the
-    // staging folder, which then stays, and is named.
-    auto rollBack = [&](const QString& a_failed) {
-        QStringList notBack;
-        for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            if (QFileInfo::exists(it->Live) && !QFile::remove(it->Live)) {
-                notBack << it->Live;
-                continue;
+    PLC_S::TScambio s;
+    s.Cartella = FStagingFolder;
+    s.Stagione = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    s.Tipo = FOperazione;
+    s.Origine = FOrigine;
+    // One entry per live file, the last staging of it kept; a file that goes and is not there
+    // needs nothing.
+    QSet<QString> visti;
+    for (auto it = FStaged.rbegin(); it != FStaged.rend(); ++it) {
+        if (visti.contains(it->LivePath)) continue;
+        visti.insert(it->LivePath);
+        PLC_S::TVoce v{it->LivePath, it->StagedPath, QString(), it->Sha256, QByteArray()};
+        if (PLC_S::Esiste(v.Live)) {
+            v.ShaPrecedente = PLC_S::Sha256DelFile(v.Live);
+            if (v.ShaPrecedente.isEmpty()) {
+                a_errorText = Format(u"Impossibile leggere il file \"%s\"."_s, {v.Live});
+                return false;
             }
-            if (!it->Backup.isEmpty() && !QFile::rename(it->Backup, it->Live)) notBack << it->Live;
+            v.Backup = QDir(FStagingFolder).filePath(PLC_S::kPrecedenti + u'/' + QString::number(s.Voci.size()));
+        } else if (v.Staged.isEmpty()) {
+            continue;
         }
-        a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {a_failed});
-        if (notBack.isEmpty()) return;
+        s.Voci.push_back(std::move(v));
+    }
+    std::reverse(s.Voci.begin(), s.Voci.end());
+    if (s.Voci.empty()) {
+        Discard();
+        return true;
+    }
+    PLC_S::Passo();  // every file staged, nothing changed yet
+    QString motivo;
+    if (!s.Scrivi(motivo)) {
+        a_errorText = Format(u"Impossibile scrivere il file \"%s\": %s"_s, {s.Giornale(), motivo});
+        return false;
+    }
+    // From here on the folder holds what a start needs to finish or undo the swap.
+    FKeepStagingFolder = true;
+    PLC_S::Passo();
+    QString fallito;
+    if (s.Avanti(fallito)) {
+        s.Concludi(true, FBlocco.get());
         FLiveFilesChanged = true;
-        FKeepStagingFolder = true;
-        a_errorText += Format(u" Non è stato possibile rimettere al loro posto %s: le copie precedenti sono nella cartella \"%s\"."_s,
-                              {u"\""_s + notBack.join(u"\", \""_s) + u"\""_s, backupFolder});
-    };
-    int index = 0;
-    for (const TStaged& s : FStaged) {
-        TDone step{s.LivePath, QString()};
-        if (QFileInfo::exists(s.LivePath)) {
-            step.Backup = QDir(backupFolder).filePath(QString::number(index++));
-            if (!QDir().mkpath(backupFolder) || !QFile::rename(s.LivePath, step.Backup)) {
-                rollBack(s.LivePath);
-                return false;
-            }
-        }
-        done.push_back(step);
-        if (!s.StagedPath.isEmpty()) {
-            if (!QDir().mkpath(QFileInfo(s.LivePath).absolutePath()) || !PutInPlace()(s.StagedPath, s.LivePath)) {
-                rollBack(s.LivePath);
-                return false;
-            }
-        }
+        FStaged.clear();
+        FStagingFolder.clear();
+        FKeepStagingFolder = false;
+        return true;
+    }
+    // Put back what was replaced; a stop meanwhile goes on undoing at the next start.
+    a_errorText = Format(u"Impossibile sostituire il file \"%s\"."_s, {fallito});
+    s.Annulla = true;
+    (void)s.Scrivi(motivo);
+    QStringList nonRimessi;
+    if (s.Indietro(nonRimessi)) {
+        s.Concludi(false, FBlocco.get());
+        FStaged.clear();
+        FStagingFolder.clear();
+        FKeepStagingFolder = false;
+        return false;
     }
     FLiveFilesChanged = true;
-    FStaged.clear();
-    Discard();
-    return true;
+    a_errorText += Format(u" Non è stato possibile rimettere al loro posto %s: le copie precedenti sono nella cartella \"%s\"."_s,
+                          {u"\""_s + nonRimessi.join(u"\", \""_s) + u"\""_s, QDir(FStagingFolder).filePath(PLC_S::kPrecedenti)}) +
+                   u" Il programma proverà di nuovo al prossimo avvio."_s;
+    return false;
 }
 
 void TProgetto_CacheLocale_Scrivi::Discard() {
     FStaged.clear();
+    // A swap's lock goes with it: a folder kept with its journal is for the next start.
+    if (FBlocco) FBlocco->unlock();
+    FBlocco.reset();
     if (!FStagingFolder.isEmpty() && !FKeepStagingFolder) QDir(FStagingFolder).removeRecursively();
     FStagingFolder.clear();
     FKeepStagingFolder = false;
+}
+
+std::vector<TProgetto_CacheLocale_Recupero> TProgetto_CacheLocale_Scrivi::RecuperaSostituzioniInterrotte() {
+    std::vector<TProgetto_CacheLocale_Recupero> out;
+    const QString cache = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
+    const QString stagione = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    const QStringList cartelle = QDir(cache).entryList({u"staging_*"_s}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString& nome : cartelle) {
+        TProgetto_CacheLocale_Recupero r;
+        try {
+            if (PLC_S::Recupera(QDir(cache).filePath(nome), stagione, r)) out.push_back(std::move(r));
+        } catch (const std::exception& e) {
+            out.push_back({TProgetto_CacheLocale_Recupero::TEsito::NonRiuscita,
+                           Format(u"Errore nel recupero della cartella \"%s\": %s"_s, {QDir(cache).filePath(nome), QString::fromUtf8(e.what())})});
+        }
+    }
+    return out;
 }
 
 // --- the write controllers ---

@@ -4,9 +4,11 @@
 //
 // Writing never touches the live files section by section: every section is first written into
 // a staging folder of the season's "ServerCache" folder (mirroring the live layout), and only
-// when every section was written are the staged files swapped in, in one pass that puts back
-// the files it already replaced when a step of the swap fails. An import that fails or is
-// interrupted midway leaves the previous cache as it was.
+// when every section was written are the staged files swapped in. Before the first live file
+// changes, a journal in the staging folder names each live file, its staged copy and where its
+// earlier copy goes, with the bytes' digests; it is removed only after the last step. A swap
+// whose step fails puts back what it replaced; one that a stop of the program left half done is
+// finished or undone, whole, by the next start (RecuperaSostituzioniInterrotte).
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@
 #include "Model/TProgettoModel_Unit.h"
 
 class ILogFileController;
+class QLockFile;
 class TAziendeSoggetto;
 class TConvenzioni;
 class TElencoDi_Pacchetto;
@@ -80,6 +83,9 @@ public:
     // The full name of a section's local file; "" for the sections without one.
     static QString SectionFilePathAndName(TProgettoDati_IdentificatoreEnum a_id);
     QString Leggi(TProgettoDati_IdentificatoreEnum a_id) const;
+    // The same, a leading byte-order mark kept as U+FEFF: the text of a backup, written back
+    // as the same bytes.
+    QString LeggiComeNelFile(TProgettoDati_IdentificatoreEnum a_id) const;
     QString LeggiAzienda() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Azienda); }
     QString LeggiTopologia() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Topologia); }
     QString LeggiStagioni() const { return Leggi(TProgettoDati_IdentificatoreEnum::pd_i_Stagioni); }
@@ -110,6 +116,17 @@ public:
     QString LeggiAltro3() const { return {}; }
 };
 
+// What the writing of the project's files was, for the operator's messages. Stored in the
+// journal: never reorder.
+enum class TProgetto_CacheLocale_Operazione : int32_t { op_ImportazioneDalServer = 0, op_Ripristino = 1 };
+
+// What a start did with a swap that a stop of the program had left half done.
+struct TProgetto_CacheLocale_Recupero {
+    enum class TEsito { Completata, Annullata, NonRiuscita };
+    TEsito Esito = TEsito::NonRiuscita;
+    QString Messaggio;  // for the operator: what was found and what the project's files are now
+};
+
 // Writes section texts into a staging folder and swaps them in whole.
 class TProgetto_CacheLocale_Scrivi {
 public:
@@ -119,10 +136,11 @@ public:
     // Stages one section; false (with a_errorText) when its text cannot be used. An empty price
     // list stages the removal of "settori.json"; the spare sections and the users write nothing.
     [[nodiscard]] bool StageSection(TProgettoDati_IdentificatoreEnum a_id, const QString& a_text, QString& a_errorText);
-    // Puts every staged file in place; on a failure the files already replaced are put back.
+    // Puts every staged file in place, under a journal; on a failure the files already
+    // replaced are put back.
     [[nodiscard]] bool SwapIn(QString& a_errorText);
-    // Drops what was staged; a staging folder that still holds a live file's earlier copy (one
-    // that could not be put back) is kept.
+    // Drops what was staged; a staging folder whose journal still stands (a swap whose files
+    // could not all be put back) is kept for the next start.
     void Discard();
     int StagedCount() const { return int(FStaged.size()); }
     // Whether SwapIn changed any live file: after a success, or after a failure whose files could
@@ -130,19 +148,35 @@ public:
     bool LiveFilesChanged() const { return FLiveFilesChanged; }
     // Off by default: the users' text is staged too (a restore of this device's own backup).
     void SetIncludeUsers(bool a_value) { FIncludeUsers = a_value; }
-    // Off by default: each text is written as it is, with a byte-order mark only where the
-    // section's own writer puts one, and the pictures inside stay inside (a restore of this
-    // device's own backup, whose texts are the files as they were).
+    // Off by default: each text is written as its UTF-8 bytes, a leading U+FEFF as the
+    // byte-order mark it was, and the pictures inside stay inside (a restore of this device's
+    // own backup, whose texts are the files as they were).
     void SetWriteAsBackedUp(bool a_value) { FWriteAsBackedUp = a_value; }
-    // Whether the program's own writer of a section's file starts it with a byte-order mark.
-    static bool WriterPutsByteOrderMark(TProgettoDati_IdentificatoreEnum a_id);
+    // What the journal tells a start that finds the swap half done (a_origine: the archive).
+    void SetOperazione(TProgetto_CacheLocale_Operazione a_operazione, const QString& a_origine = QString()) {
+        FOperazione = a_operazione;
+        FOrigine = a_origine;
+    }
     // How a staged file takes its live name (a rename); a test puts one that fails in its place.
     static std::function<bool(const QString& a_staged, const QString& a_live)>& PutInPlace();
+    // Called at each point a stop of the program may meet a swap: every file staged, the
+    // journal written, each rename, each earlier copy dropped, the journal removed (a test
+    // stops the process there).
+    static std::function<void()>& AfterSwapStep();
+
+    // At start, before anything reads the project: every swap of the season's "ServerCache"
+    // folder left half done by a stop of the program is finished (every staged file there) or
+    // undone (every earlier copy there), and told; one that can be neither is left as it is and
+    // told, with the folder of the copies. A staging folder without a journal changed no live
+    // file and is removed (unless it holds earlier copies, which are left for a person to see).
+    // A swap another running program holds is left alone.
+    static std::vector<TProgetto_CacheLocale_Recupero> RecuperaSostituzioniInterrotte();
 
 private:
     struct TStaged {
         QString LivePath;
         QString StagedPath;  // "" to delete the live file
+        QByteArray Sha256;   // hex digest of the staged bytes
     };
     bool EnsureStagingFolder(QString& a_errorText);
     // Stages the bytes of one live file; false for a path outside the season folder.
@@ -154,6 +188,9 @@ private:
     bool FWriteAsBackedUp = false;
     bool FLiveFilesChanged = false;
     bool FKeepStagingFolder = false;
+    TProgetto_CacheLocale_Operazione FOperazione = TProgetto_CacheLocale_Operazione::op_ImportazioneDalServer;
+    QString FOrigine;
+    std::unique_ptr<QLockFile> FBlocco;
 };
 
 class TProjectLocalCacheWriteControllerBase {

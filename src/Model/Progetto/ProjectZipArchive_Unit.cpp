@@ -90,11 +90,17 @@ zip_uint64_t MaxEntryBytes(const QString& a_name) {
     return kMiB;  // "Progetto"
 }
 
-// Where an entry is and how large it says it is; -1 when the archive has no such entry. Raises,
-// naming the entry, for one larger than the program writes.
+// Where an entry is and how large it says it is; -1 when the archive has no such entry. Of
+// entries sharing the name, the last one counts, as other zip tools take it. Raises, naming the
+// entry, for one larger than the program writes.
 zip_int64_t LocateEntry(zip_t* a_zip, const QString& a_archive, const QString& a_name, zip_uint64_t& a_size) {
     a_size = 0;
-    const zip_int64_t idx = zip_name_locate(a_zip, a_name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    const QByteArray name = a_name.toUtf8();
+    zip_int64_t idx = -1;
+    for (zip_int64_t i = zip_get_num_entries(a_zip, 0) - 1; i >= 0 && idx < 0; --i) {
+        const char* n = zip_get_name(a_zip, zip_uint64_t(i), 0);
+        if (n && name == n) idx = i;
+    }
     if (idx < 0) return -1;
     zip_stat_t st;
     zip_stat_init(&st);
@@ -134,14 +140,13 @@ QByteArray ReadEntry(zip_t* a_zip, const QString& a_archive, const QString& a_na
     return bytes;
 }
 
-// The entry's text, a leading byte-order mark skipped. With a_exact the bytes must be UTF-8 as
-// they are, so that the text written back is the same bytes.
+// The entry's text, a leading byte-order mark kept as U+FEFF (a backup carries the file's mark
+// there). With a_exact the bytes must be UTF-8 as they are, so that the text written back is the
+// same bytes.
 QString EntryText(const QByteArray& a_bytes, const QString& a_archive, const QString& a_name, bool a_exact) {
-    QByteArrayView b(a_bytes);
-    if (b.startsWith("\xEF\xBB\xBF")) b = b.sliced(3);
-    if (!a_exact) return QString::fromUtf8(b);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(b);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(a_bytes);
+    if (!a_exact) return text;
     if (decoder.hasError())
         throw Exception(Format(u"La voce \"%s\" del file \"%s\" non è testo UTF-8 valido."_s, {a_name, a_archive}));
     return text;

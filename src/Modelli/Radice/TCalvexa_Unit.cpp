@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <exception>
 #include <vector>
@@ -696,15 +697,31 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     // The answer: the default topology existed or could be written, and could be read.
     bool demo = false;
     const QString percorsoTopologia = FControllerTopologia->ModelloDefault_GetPercorsoENomeDelFileLocale();
-    // A project already on disk: a file missing from it is not a first start.
-    bool progettoPresente = TDOSHelper::FileExists(percorsoTopologia);
+    // The project's files of the "Dati" folder there before this load wrote any: one missing
+    // beside the others is no first start. The operator decides whether it gets its defaults or
+    // demo data (new ones, with new ids, would stand where the project's own were); a No writes
+    // nothing and is reported. With none of them there it is a first start, or the start has
+    // asked about the whole folder.
+    QSet<QString> datiPresenti;
     for (const QString& f : {TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false),
+                             TCalvexaPathHelper::GetFilePathAndName_Dati_StagioniJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false)})
-        progettoPresente = progettoPresente || TDOSHelper::FileExists(f);
+        if (TDOSHelper::FileExists(f)) datiPresenti.insert(f);
+    const auto mancanteNonConsentito = [&](const QString& a_tag, const QString& a_path, const QString& a_cosa,
+                                           const QString& a_domanda, const QString& a_nonScritto) {
+        if (TDOSHelper::FileExists(a_path) || datiPresenti.isEmpty()) return false;
+        if (TDialogService_AnyThread::ChiediSiNo(
+                Format(u"Il file %s \"%s\" non c'è, ma il progetto ha già dei dati. %s Rispondere No per ripristinare prima "
+                       u"il file da una copia di sicurezza."_s,
+                       {a_cosa, a_path, a_domanda})))
+            return false;
+        riporta(Format(u"%s Il file %s \"%s\" non c'è: %s"_s, {a_tag, a_cosa, a_path, a_nonScritto}));
+        return true;
+    };
     std::shared_ptr<TTopologia> topologia;
     passo(u"[Topologia]"_s, [&] {
         if (danneggiato(u"[Topologia]"_s, percorsoTopologia, u"della topologia"_s)) return;
@@ -737,7 +754,10 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     passo(u"[Azienda]"_s, [&] {
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false);
-        if (danneggiato(u"[Azienda]"_s, path, u"dei dati dell'azienda"_s) || nonCreare(path)) {
+        if (danneggiato(u"[Azienda]"_s, path, u"dei dati dell'azienda"_s) || nonCreare(path) ||
+            mancanteNonConsentito(u"[Azienda]"_s, path, u"dei dati dell'azienda"_s,
+                                  u"Scrivere al suo posto i dati predefiniti dell'azienda?"_s,
+                                  u"i dati predefiniti dell'azienda non sono stati scritti."_s)) {
             nuovi.AziendeSoggetto = TModello_AziendaSoggetto_Factory::CreaDefault();  // in memory only
             return;
         }
@@ -750,7 +770,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     passo(u"[Utenti]"_s, [&] {
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false);
-        if (nonCreare(path)) {
+        if (nonCreare(path) ||
+            mancanteNonConsentito(u"[Utenti]"_s, path, u"degli utenti"_s,
+                                  u"Scrivere al suo posto gli utenti predefiniti, con l'amministratore \"Admin\" senza "
+                                  u"password?"_s,
+                                  u"gli utenti predefiniti non sono stati scritti."_s)) {
             nuovi.Utenti = TDatiDemo_UtentiLocali::CreateDefault();  // in memory only
             return;
         }
@@ -775,18 +799,12 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
             return;
         }
         // Prices and bookings name their seasons by id: new seasons with new ids would leave them
-        // pointing nowhere, so the operator decides.
-        if (progettoPresente &&
-            !TDialogService_AnyThread::ChiediSiNo(
-                Format(u"Il file delle stagioni \"%s\" non c'è, ma il progetto ha già dei dati. Scrivere al suo posto le "
-                       u"stagioni dimostrative? I prezzi e le prenotazioni fanno riferimento alle stagioni del progetto: "
-                       u"rispondere No per ripristinare prima il file da una copia di sicurezza."_s,
-                       {file}))) {
-            riporta(Format(u"[Stagioni] Il file delle stagioni \"%s\" non c'è: le stagioni dimostrative non sono state "
-                           u"scritte."_s,
-                           {file}));
+        // pointing nowhere.
+        if (mancanteNonConsentito(u"[Stagioni]"_s, file, u"delle stagioni"_s,
+                                  u"Scrivere al suo posto le stagioni dimostrative? I prezzi e le prenotazioni fanno "
+                                  u"riferimento alle stagioni del progetto."_s,
+                                  u"le stagioni dimostrative non sono state scritte."_s))
             return;
-        }
         nuovi.Stagioni = TDatiDemo_Stagioni::CreaStagioniDEMO();
         if (!Seasons_SaveInLocalJSONFile(nuovi.Stagioni.get()))
             riporta(Format(u"[Stagioni] ERR! Impossibile scrivere il file \"%s\"."_s, {file}));
@@ -795,7 +813,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     passo(u"[Convenzioni]"_s, [&] {
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_ConvenzioniJSON(false);
-        if (danneggiato(u"[Convenzioni]"_s, path, u"delle convenzioni"_s, TJSONFile_Radice::Elenco) || nonCreare(path)) return;
+        if (danneggiato(u"[Convenzioni]"_s, path, u"delle convenzioni"_s, TJSONFile_Radice::Elenco) || nonCreare(path) ||
+            mancanteNonConsentito(u"[Convenzioni]"_s, path, u"delle convenzioni"_s,
+                                  u"Scrivere al suo posto le convenzioni dimostrative?"_s,
+                                  u"le convenzioni dimostrative non sono state scritte."_s))
+            return;
         bool nonLeggibile = false;
         QString messaggio;
         nuovi.Convenzioni = TCalvexa_Convenzioni_JsonReader::CaricaPerAvvio(&nonLeggibile, &messaggio);
@@ -805,7 +827,10 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     passo(u"[Risorse]"_s, [&] {
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false);
-        if (danneggiato(u"[Risorse]"_s, path, u"delle risorse"_s) || nonCreare(path)) return;
+        if (danneggiato(u"[Risorse]"_s, path, u"delle risorse"_s) || nonCreare(path) ||
+            mancanteNonConsentito(u"[Risorse]"_s, path, u"delle risorse"_s, u"Scrivere al suo posto le risorse dimostrative?"_s,
+                                  u"le risorse dimostrative non sono state scritte."_s))
+            return;
         TCaricaFileLocale_Esito esito;
         nuovi.Risorse = TCalvexa_Risorse_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Risorse) return;
@@ -821,7 +846,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     passo(u"[Pacchetti]"_s, [&] {
         const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false);
-        if (danneggiato(u"[Pacchetti]"_s, path, u"dei pacchetti"_s) || nonCreare(path)) return;
+        if (danneggiato(u"[Pacchetti]"_s, path, u"dei pacchetti"_s) || nonCreare(path) ||
+            mancanteNonConsentito(u"[Pacchetti]"_s, path, u"dei pacchetti"_s,
+                                  u"Scrivere al suo posto i pacchetti dimostrativi?"_s,
+                                  u"i pacchetti dimostrativi non sono stati scritti."_s))
+            return;
         TCaricaFileLocale_Esito esito;
         nuovi.Pacchetti = TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(&esito);
         if (nuovi.Pacchetti) {

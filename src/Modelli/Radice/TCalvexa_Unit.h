@@ -197,9 +197,11 @@ public:
     // Loads the project folder: the default topology (the demo topology written first when
     // "topologia.json" is missing), the company data, the operators, the seasons, the
     // agreements, the resources and the packages; a missing file gets its defaults or demo
-    // data, written at once. A file that is there but cannot be read is left as it is: company,
-    // operators and agreements take their defaults in memory only, seasons, resources and
-    // packages stay empty, and the step is reported. The complete price list "listino.json" is
+    // data, written at once, but beside other files of the "Dati" folder only after the
+    // operator's Yes to a question naming it (a No writes nothing and is reported; company and
+    // operators keep their defaults in memory only). A file that is there but cannot be read is
+    // left as it is: company, operators and agreements take their defaults in memory only,
+    // seasons, resources and packages stay empty, and the step is reported. The complete price list "listino.json" is
     // checked last: a damaged one is reported and left as it is, a missing one stays missing.
     // True when the topology is in place.
     // Loads run one at a time; the lines of the report also go to a_log (the project log when

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include "../Foundation/PathsTestFolder.h"
 #include "../Modelli/RootTestSupport.h"
@@ -64,6 +65,38 @@ QString CopiaCambiata(const QString& a_source, const QString& a_target, const st
         return {};
     }
     return zip_close(z) == 0 ? a_target : QString();
+}
+
+// Renames the entry a_da of the archive to a_a (of the same length) in its local header and in
+// the central directory, as a zip tool that adds an entry of a name already there leaves it.
+bool RinominaVoce(const QString& a_archivio, const QByteArray& a_da, const QByteArray& a_a) {
+    if (a_da.size() != a_a.size()) return false;
+    QFile f(a_archivio);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    const auto u16 = [&](qsizetype o) { return int(uchar(bytes[o])) | int(uchar(bytes[o + 1])) << 8; };
+    int rinominate = 0;
+    for (const auto& [firma, lunghezza, nome] : {std::tuple<QByteArray, int, int>{QByteArray("PK\x03\x04", 4), 26, 30},
+                                                 std::tuple<QByteArray, int, int>{QByteArray("PK\x01\x02", 4), 28, 46}}) {
+        for (qsizetype p = bytes.indexOf(firma); p >= 0 && p + nome + a_da.size() <= bytes.size(); p = bytes.indexOf(firma, p + 1)) {
+            if (u16(p + lunghezza) != a_da.size() || bytes.mid(p + nome, a_da.size()) != a_da) continue;
+            bytes.replace(p + nome, a_da.size(), a_a);
+            ++rinominate;
+        }
+    }
+    return rinominate == 2 && f.seek(0) && f.write(bytes) == bytes.size();
+}
+
+// How many entries of the archive carry that name.
+int VociDiNome(const QString& a_archivio, const QByteArray& a_nome) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(a_archivio).constData(), ZIP_RDONLY, &err);
+    if (!z) return -1;
+    int n = 0;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
+        if (const char* nome = zip_get_name(z, zip_uint64_t(i), 0); nome && a_nome == nome) ++n;
+    zip_discard(z);
+    return n;
 }
 
 // Puts the rename of a staged file over its live name back when the test ends.
@@ -187,6 +220,75 @@ TEST_F(ProjectRestore, AnArchiveThatCannotBeRestoredWholeLeavesTheSeasonAsItWas)
         EXPECT_EQ(TCalvexa::Instance().Dati().get(), datiPrima.get());  // nothing reloaded
     }
     EXPECT_EQ(scritti, 3);
+}
+
+// Each file comes back with the byte-order mark it had, whether or not its own writer puts one:
+// first every part's file with the mark turned round from how the program wrote it, then as the
+// program wrote it.
+TEST_F(ProjectRestore, EachFileComesBackWithTheByteOrderMarkItHad) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    int conMarca = 0;
+    for (const QByteArray& b : FSalvati) conMarca += b.startsWith(bom) ? 1 : 0;
+    ASSERT_GT(conMarca, 0);
+    ASSERT_LT(conMarca, FSalvati.size());
+    for (const bool girate : {true, false}) {
+        SCOPED_TRACE(girate ? "marks turned round" : "marks as written");
+        QMap<QString, QByteArray> salvati;
+        for (auto it = FSalvati.cbegin(); it != FSalvati.cend(); ++it) {
+            const QByteArray b = !girate ? it.value() : it.value().startsWith(bom) ? it.value().mid(3) : bom + it.value();
+            ASSERT_TRUE(TTempDocumentsFolder::WriteFile(it.key(), b));
+            salvati.insert(it.key(), b);
+        }
+        QString backup, error;
+        ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(backup, error)) << error.toStdString();
+        for (const QString& f : FileDelleParti()) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(f, "{\"cambiato\":1}"));
+        ASSERT_EQ(TProgetto_Backup_Operazioni::Ripristina(backup, nullptr, error), Esito::rip_Eseguito) << error.toStdString();
+        QMap<QString, QByteArray> dopo;
+        for (auto it = salvati.cbegin(); it != salvati.cend(); ++it) dopo.insert(it.key(), Leggi(it.key()));
+        EXPECT_EQ(Differenze(salvati, dopo), QStringList());
+    }
+}
+
+// Of two entries of one name the restore takes the last, as other zip tools do, and checks that
+// one whole before it writes anything.
+TEST_F(ProjectRestore, OfTwoEntriesOfOneNameTheLastIsRestoredAndCheckedBeforeAnyWrite) {
+    const QString stagioni = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(Sec::pd_i_Stagioni);
+    const QByteArray prima = FSalvati.value(stagioni);
+    ASSERT_FALSE(prima.isEmpty());
+    const struct {
+        const char* Nome;
+        QByteArray Ultima;
+        bool Ripristina;
+    } casi[] = {
+        {"a last entry the seasons' reader refuses", QByteArray("[1, 2"), false},
+        {"a sound last entry", prima + "\n", true},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        const QString archivio = CopiaCambiata(FBackup, FArchivi.filePath(QString::number(++n) + u".cxp"_s), [&](zip_t* z) {
+            zip_source_t* src = zip_source_buffer(z, c.Ultima.constData(), zip_uint64_t(c.Ultima.size()), 0);
+            return src && zip_file_add(z, "Stagionx", src, ZIP_FL_ENC_UTF_8) >= 0;
+        });
+        ASSERT_FALSE(archivio.isEmpty());
+        ASSERT_TRUE(RinominaVoce(archivio, "Stagionx", "Stagioni"));
+        ASSERT_EQ(VociDiNome(archivio, "Stagioni"), 2);
+
+        const auto filePrima = FileDelProgetto();
+        QString error;
+        const Esito esito = TProgetto_Backup_Operazioni::Ripristina(archivio, nullptr, error);
+        if (c.Ripristina) {
+            ASSERT_EQ(esito, Esito::rip_Eseguito) << error.toStdString();
+            EXPECT_EQ(Leggi(stagioni), c.Ultima);
+            for (auto it = FSalvati.cbegin(); it != FSalvati.cend(); ++it)
+                if (it.key() != stagioni) EXPECT_EQ(Leggi(it.key()), it.value()) << it.key().toStdString();
+        } else {
+            EXPECT_EQ(esito, Esito::rip_Fallito);
+            EXPECT_TRUE(error.contains(TProgetto_Dati::PartName(Sec::pd_i_Stagioni))) << error.toStdString();
+            EXPECT_TRUE(error.endsWith(kInvariati)) << error.toStdString();
+            EXPECT_EQ(Differenze(filePrima, FileDelProgetto()), QStringList());
+        }
+    }
 }
 
 }  // namespace Progetto_Dati_ZipHelper_Client_Test_detail

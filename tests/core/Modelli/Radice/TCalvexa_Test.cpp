@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <functional>
 #include <atomic>
 #include <thread>
 
@@ -140,6 +141,65 @@ TEST_F(Calvexa, AMissingSeasonsFileOfAProjectInPlaceIsAskedAndANoWritesNothing) 
     EXPECT_EQ(dialog->Domande.size(), 2);
     EXPECT_TRUE(QFile::exists(seasons));
     EXPECT_EQ(Root().Stagioni()->Count(), 4);
+    TDialogService::Install(nullptr);
+}
+
+// The same for every file of the "Dati" folder that a load would write when missing: asked by
+// name, a No writes nothing (and keeps every other file as it is), a Yes writes the defaults or
+// demo data. The users above all: no new default administrator without the operator's word.
+TEST_F(Calvexa, AMissingFileOfAProjectInPlaceIsAskedByNameAndANoWritesNothing) {
+    struct TCaso {
+        const char* Nome;
+        QString File;
+        QString Rapporto;  // the start of the report of a No
+        std::function<bool()> Scritto;  // what a Yes loads
+    };
+    const TCaso casi[] = {
+        {"company", Dati(u"azienda.json"_s), u"[Azienda] Il file dei dati dell'azienda \""_s,
+         [] { return Root().AziendeSoggetto()->Aziende()->Count() == 1; }},
+        {"users", Dati(u"utenti.json"_s), u"[Utenti] Il file degli utenti \""_s, [] { return Root().Utenti()->Count() == 2; }},
+        {"seasons", Dati(u"stagioni.json"_s), u"[Stagioni] Il file delle stagioni \""_s,
+         [] { return Root().Stagioni()->Count() == 4; }},
+        {"agreements", Dati(u"convenzioni.json"_s), u"[Convenzioni] Il file delle convenzioni \""_s,
+         [] { return Root().Convenzioni()->Count() == 3; }},
+        {"resources", Dati(u"risorse.json"_s), u"[Risorse] Il file delle risorse \""_s,
+         [] { return Root().Risorse()->Count() > 0; }},
+        {"packages", Dati(u"pacchetti.json"_s), u"[Pacchetti] Il file dei pacchetti \""_s,
+         [] { return Root().Pacchetti()->Count() > 0; }},
+    };
+    ASSERT_TRUE(EstraiBundle());
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    ASSERT_TRUE(Root().CaricaDati());
+    EXPECT_TRUE(dialog->Domande.isEmpty());  // a first start asks nothing
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        const QByteArray contenuto = Leggi(c.File);
+        ASSERT_FALSE(contenuto.isEmpty());
+        ASSERT_TRUE(QFile::remove(c.File));
+        const auto prima = FileDelProgetto();
+
+        Root().DeallocaDati();
+        dialog->Domande.clear();
+        dialog->Risposta = false;
+        EXPECT_TRUE(Root().CaricaDati());
+        ASSERT_EQ(dialog->Domande.size(), 1) << dialog->Domande.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(dialog->Domande[0].startsWith(u"Il file "_s)) << dialog->Domande[0].toStdString();
+        EXPECT_TRUE(dialog->Domande[0].contains(u"\""_s + c.File + u"\" non c'è, ma il progetto ha già dei dati."_s))
+            << dialog->Domande[0].toStdString();
+        EXPECT_TRUE(Riportato(c.Rapporto + c.File + u"\" non c'è: "_s))
+            << Root().CaricaDati_Messaggi().join(u"\n"_s).toStdString();
+        EXPECT_EQ(FileDelProgetto(), prima);  // nothing written, the others as they were
+
+        Root().DeallocaDati();
+        dialog->Domande.clear();
+        dialog->Risposta = true;
+        EXPECT_TRUE(Root().CaricaDati());
+        EXPECT_EQ(dialog->Domande.size(), 1);
+        EXPECT_TRUE(QFile::exists(c.File));
+        EXPECT_TRUE(c.Scritto());
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(c.File, contenuto));
+    }
     TDialogService::Install(nullptr);
 }
 
