@@ -1,7 +1,6 @@
 #include "Printing/CelleLibereOccupate_PrintList_Unit.h"
 
 #include "Foundation/Exception_Unit.h"
-#include "Printing/PrintList_DifferenzeRisorse_Unit.h"
 #include "Printing/TPrinterHelper_Unit.h"
 #include "Modelli/Elenchi/TabellaCelleLibereOccupate_Unit.h"
 #include "Foundation/Traduci_Unit.h"

@@ -303,55 +303,92 @@ QFont Arial(QPainter* a_canvas, double a_pixels) {
     return f;
 }
 
+// The sizes of the sheet map and its caption on a canvas, with the map's marks at the frame's
+// top-left corner.
+struct TMappa {
+    TMappa(const TPrinterCanvasInfo& a_info, QPainter* a_canvas, TFourPageSymbolsOrientation a_orientation, int a_count,
+           double a_canvasScale, int32_t a_activeDpiX) {
+        S = TDrawFourPageSymbolsHelper::Scale(a_info, a_activeDpiX);
+        const QFont mapFont = Arial(a_canvas, TDrawFourPageSymbolsHelper::MapFontSize(S, a_canvasScale));
+        const QFontMetricsF fm(mapFont, a_canvas->device());
+        QW = fm.horizontalAdvance(u"QK"_s);
+        QH = fm.height();
+        const double w = PrintRound(QW / 1.4), h = PrintRound(QH / 1.4);
+        Gw = PrintRound(w / 2);
+        const double gh = PrintRound(h / 2);
+        if (a_count == 2) {
+            Marks.append(QRectF(QW, QH, w, h));
+            if (a_orientation == TFourPageSymbolsOrientation::fpso_Vert || a_orientation == TFourPageSymbolsOrientation::fpso_Vert_Inverse) {
+                Marks.append(QRectF(QW, QH + h + gh, w, h));
+                MapW = w;
+            } else {
+                Marks.append(QRectF(QW + w + Gw, QH, w, h));
+                MapW = 2 * w + Gw;
+            }
+        } else if (a_count == 4) {
+            Marks = {QRectF(QW, QH, w, h), QRectF(QW + w + Gw, QH, w, h), QRectF(QW, QH + h + gh, w, h), QRectF(QW + w + Gw, QH + h + gh, w, h)};
+            MapW = 2 * w + Gw;
+        } else if (a_count > 1) {
+            throw Exception(u"Error Message"_s);
+        }
+        CaptionFont = Arial(a_canvas, TDrawFourPageSymbolsHelper::CaptionFontSize(S, a_canvasScale));
+        CaptionH = QFontMetricsF(CaptionFont, a_canvas->device()).height();
+        double marksBottom = QH;
+        for (const QRectF& m : Marks) marksBottom = std::max(marksBottom, m.bottom());
+        ContentH = std::max(CaptionH, marksBottom - QH);
+    }
+    // From the frame's edge: the map's margin, the map and caption, half a margin before the picture.
+    double Strip() const { return QH + ContentH + QH / 2; }
+
+    double S = 1, QW = 0, QH = 0, Gw = 0, MapW = 0, CaptionH = 0, ContentH = 0;
+    QList<QRectF> Marks;
+    QFont CaptionFont;
+};
+
 }  // namespace DrawFourPageBitmap_Unit_detail
 
+double TDrawFourPageSymbolsHelper::StripHeight(const TPrinterCanvasInfo& a_info, QPainter* a_canvas, TFourPageSymbolsOrientation a_orientation,
+                                               int a_count, double a_canvasScale, int32_t a_activeDpiX) {
+    if (!a_canvas || !a_canvas->device()) return 0;
+    return DrawFourPageBitmap_Unit_detail::TMappa(a_info, a_canvas, a_orientation, a_count, a_canvasScale, a_activeDpiX).Strip();
+}
+
 void TDrawFourPageSymbolsHelper::DrawPageSymbols(const TPrinterCanvasInfo& a_info, QPainter* a_canvas, TFourPageSymbolsOrientation a_orientation,
-                                                 int a_n, int a_count, double a_canvasScale, int32_t a_activeDpiX) {
+                                                 int a_n, int a_count, double a_canvasScale, int32_t a_activeDpiX, const QSizeF& a_frame,
+                                                 bool a_atBottom) {
     namespace D = DrawFourPageBitmap_Unit_detail;
     if (!a_canvas) return;
-    const double s = Scale(a_info, a_activeDpiX);
-    const QFont mapFont = D::Arial(a_canvas, MapFontSize(s, a_canvasScale));
-    const QFontMetricsF fm(mapFont, a_canvas->device());
-    const double QW = fm.horizontalAdvance(u"QK"_s), QH = fm.height();
-    const double w = PrintRound(QW / 1.4), h = PrintRound(QH / 1.4);
-    const double gw = PrintRound(w / 2), gh = PrintRound(h / 2);
-    QList<QRectF> marks;
-    double mapW = 0;
-    if (a_count == 2) {
-        marks.append(QRectF(QW, QH, w, h));
-        if (a_orientation == TFourPageSymbolsOrientation::fpso_Vert || a_orientation == TFourPageSymbolsOrientation::fpso_Vert_Inverse) {
-            marks.append(QRectF(QW, QH + h + gh, w, h));
-            mapW = w;
-        } else {
-            marks.append(QRectF(QW + w + gw, QH, w, h));
-            mapW = 2 * w + gw;
-        }
-    } else if (a_count == 4) {
-        marks = {QRectF(QW, QH, w, h), QRectF(QW + w + gw, QH, w, h), QRectF(QW, QH + h + gh, w, h), QRectF(QW + w + gw, QH + h + gh, w, h)};
-        mapW = 2 * w + gw;
-    } else if (a_count > 1) {
-        throw Exception(u"Error Message"_s);
-    }
+    const D::TMappa m(a_info, a_canvas, a_orientation, a_count, a_canvasScale, a_activeDpiX);
+    const QSizeF frame = !a_frame.isEmpty() ? a_frame
+                         : a_canvas->device()   ? QSizeF(a_canvas->device()->width(), a_canvas->device()->height())
+                                                : QSizeF(a_info.Width, a_info.Height);
+    // At the bottom the strip is the top one moved down, its margin below it.
+    const double dy = a_atBottom ? frame.height() - 2 * m.QH - m.ContentH : 0;
     a_canvas->save();
-    const QFont captionFont = D::Arial(a_canvas, CaptionFontSize(s, a_canvasScale));
-    const QFontMetricsF cm(captionFont, a_canvas->device());
-    const double left = marks.isEmpty() ? QW : QW + gw + mapW;
-    const QRectF r(left, QH, a_canvas->device() ? a_canvas->device()->width() : a_info.Width, cm.height());
-    a_canvas->setFont(captionFont);
+    a_canvas->translate(0, dy);
+    const double left = m.Marks.isEmpty() ? m.QW : m.QW + m.Gw + m.MapW;
+    // The caption stays on its line inside the frame: smaller when the frame is too narrow.
+    const QString caption = Caption(a_n, a_count);
+    QFont font = m.CaptionFont;
+    const double room = frame.width() - left - m.QW;
+    const double wide = QFontMetricsF(font, a_canvas->device()).horizontalAdvance(caption);
+    if (room > 0 && wide > room) font.setPointSizeF(font.pointSizeF() * room / wide);
+    const QRectF r(left, m.QH, std::max(0.0, frame.width() - left), m.CaptionH);
+    a_canvas->setFont(font);
     a_canvas->setPen(QColor::fromRgba(0xFF333333));
     a_canvas->setOpacity(1);
-    a_canvas->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Caption(a_n, a_count));
-    if (!marks.isEmpty()) {
-        const QRectF& m1 = marks.first();
-        const double k = 8 * s;
-        a_canvas->setPen(QPen(QColor::fromRgba(0xFF000000), 2 * s));
+    a_canvas->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    if (!m.Marks.isEmpty()) {
+        const QRectF& m1 = m.Marks.first();
+        const double k = 8 * m.S;
+        a_canvas->setPen(QPen(QColor::fromRgba(0xFF000000), 2 * m.S));
         a_canvas->drawLine(QPointF(m1.left() - k, m1.top() - k), QPointF(m1.right(), m1.top() - k));
         a_canvas->drawLine(QPointF(m1.left() - k, m1.top() - k), QPointF(m1.left() - k, m1.bottom()));
-        for (int i = 0; i < marks.size(); ++i) {
-            a_canvas->fillRect(marks[i], QColor::fromRgba(i + 1 == a_n ? 0xFF000000 : 0xFFCCCCCC));
+        for (int i = 0; i < m.Marks.size(); ++i) {
+            a_canvas->fillRect(m.Marks[i], QColor::fromRgba(i + 1 == a_n ? 0xFF000000 : 0xFFCCCCCC));
             a_canvas->setPen(QPen(QColor::fromRgba(0xFF444444), 1));
             a_canvas->setBrush(Qt::NoBrush);
-            a_canvas->drawRect(marks[i]);
+            a_canvas->drawRect(m.Marks[i]);
         }
     }
     a_canvas->restore();
@@ -479,25 +516,50 @@ TFourPageLayout_Rules::TChoice TFourPageLayout_Rules::ChooseAutomatic(TFourPageL
 QRectF TFourPageLayout_Rules::PlaceAutomatic(const QRectF& D, const QRectF& a_area, int a_count, TFourPageSymbolsOrientation a_orientation,
                                              bool a_turned, int a_n, uint8_t a_topLeftPosition) {
     using P = TPrintBitmap_Option_TopLeftPosition;
-    using O = TFourPageSymbolsOrientation;
     if (a_topLeftPosition == uint8_t(P::pbotlp_Zero)) return QRectF(a_area.topLeft(), D.size());
-    if (a_topLeftPosition != uint8_t(P::pbotlp_EvitaSpaziBianchiTraPagineContigue) || a_count <= 1) return D;
     // Pushed against the edges each sheet shares with its neighbours, inside the printable area.
-    const double x0 = a_area.left(), y0 = a_area.top();
-    const double R = x0 + a_area.width() - D.width(), B = y0 + a_area.height() - D.height();
+    const Qt::Edges e = JoinedEdges(a_count, a_orientation, a_turned, a_n, a_topLeftPosition);
     QPointF p = D.topLeft();
+    if (e & Qt::LeftEdge) p.setX(a_area.left());
+    if (e & Qt::RightEdge) p.setX(a_area.left() + a_area.width() - D.width());
+    if (e & Qt::TopEdge) p.setY(a_area.top());
+    if (e & Qt::BottomEdge) p.setY(a_area.top() + a_area.height() - D.height());
+    return QRectF(p, D.size());
+}
+
+Qt::Edges TFourPageLayout_Rules::JoinedEdges(int a_count, TFourPageSymbolsOrientation a_orientation, bool a_turned, int a_n,
+                                             uint8_t a_topLeftPosition) {
+    using O = TFourPageSymbolsOrientation;
+    if (a_topLeftPosition != uint8_t(TPrintBitmap_Option_TopLeftPosition::pbotlp_EvitaSpaziBianchiTraPagineContigue)) return {};
     if (a_count == 2) {
         const bool vert = a_orientation == O::fpso_Vert || a_orientation == O::fpso_Vert_Inverse;
-        if (!vert) p = a_turned ? QPointF(D.left(), B) : (a_n == 1 ? QPointF(R, D.top()) : QPointF(x0, D.top()));
-        else p = a_turned ? (a_n == 1 ? QPointF(x0, D.top()) : QPointF(R, D.top())) : QPointF(D.left(), B);
-    } else if (a_count == 4) {
-        static const int kNo[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};   // 1: the far edge
+        if (vert == a_turned) return vert ? (a_n == 1 ? Qt::LeftEdge : Qt::RightEdge) : (a_n == 1 ? Qt::RightEdge : Qt::LeftEdge);
+        return Qt::BottomEdge;
+    }
+    if (a_count == 4) {
+        static const int kNo[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};  // 1: the far edge
         static const int kSi[4][2] = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
         const int sheet = a_n < 1 ? 1 : a_n > 4 ? 4 : a_n;
         const int* k = (a_turned ? kSi : kNo)[sheet - 1];
-        p = QPointF(k[0] ? R : x0, k[1] ? B : y0);
+        return Qt::Edges(k[0] ? Qt::RightEdge : Qt::LeftEdge) | (k[1] ? Qt::BottomEdge : Qt::TopEdge);
     }
-    return QRectF(p, D.size());
+    return {};
+}
+
+QRectF TFourPageLayout_Rules::AreaBesideTheMap(const QRectF& a_area, const QSizeF& a_page, double a_strip, bool a_frameTurned,
+                                               bool a_atBottom) {
+    QRectF r = a_area;
+    if (!a_frameTurned) {
+        if (a_atBottom) r.setBottom(std::min(r.bottom(), a_page.height() - a_strip));
+        else r.setTop(std::max(r.top(), a_strip));
+    } else {
+        // The turned frame's top edge is the page's right one.
+        if (a_atBottom) r.setLeft(std::max(r.left(), a_strip));
+        else r.setRight(std::min(r.right(), a_page.width() - a_strip));
+    }
+    if (r.width() < 0) r.setWidth(0);
+    if (r.height() < 0) r.setHeight(0);
+    return r;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -508,7 +570,34 @@ void TDrawFourPageBitmap::Ruota(QImage& a_bitmap) {
     FBmpRotated = true;
 }
 
-void TDrawFourPageBitmap::Foglio(const QImage& a_bitmap, const QRect& a_part, const QRectF& a_dest, int a_n, int a_count) {
+bool TDrawFourPageBitmap::FrameTurned() const { return FCanvas->IsPrinter() && FBmpRotated && FCanvas->Printer(); }
+
+namespace DrawFourPageBitmap_Unit_detail {
+
+int32_t DpiAttivo(TPrinter* a_printer) {
+    if (!a_printer || !a_printer->ActivePrinter()) return 0;
+    const TPrinterDevice* d = a_printer->ActivePrinter();
+    return d->DPIIndex >= 0 && d->DPIIndex < d->DPIList.size() ? d->DPIList[d->DPIIndex].X : 0;
+}
+
+}  // namespace DrawFourPageBitmap_Unit_detail
+
+QRectF TDrawFourPageBitmap::AreaForPart(int a_n, int a_count, bool a_joined, bool& a_mapAtBottom) {
+    const bool turned = FrameTurned();
+    // The strip goes to the frame's far side where the sheet meets a neighbour at the frame's top.
+    const Qt::Edges joined =
+        a_joined ? TFourPageLayout_Rules::JoinedEdges(a_count, FSymbolOrientation, FBmpRotated, a_n, FTopLeftPosition) : Qt::Edges();
+    a_mapAtBottom = joined & (turned ? Qt::RightEdge : Qt::TopEdge);
+    TPrinter* printer = FCanvas->Printer();
+    const TPrinterCanvasInfo& info = FCanvas->CanvasInfo();
+    const double strip = TDrawFourPageSymbolsHelper::StripHeight(info, FCanvas->GetCanvas(), FSymbolOrientation, a_count,
+                                                                 printer ? printer->CanvasScale() : 1.0,
+                                                                 DrawFourPageBitmap_Unit_detail::DpiAttivo(printer));
+    return TFourPageLayout_Rules::AreaBesideTheMap(FPrinterPageAvailableRect, QSizeF(info.Width, info.Height), strip, turned, a_mapAtBottom);
+}
+
+void TDrawFourPageBitmap::Foglio(const QImage& a_bitmap, const QRect& a_part, const QRectF& a_dest, int a_n, int a_count,
+                                 bool a_mapAtBottom) {
     QPainter* c = FCanvas->GetCanvas();
     c->save();
     c->setOpacity(1);
@@ -520,15 +609,13 @@ void TDrawFourPageBitmap::Foglio(const QImage& a_bitmap, const QRect& a_part, co
     c->restore();
     FDestinazioni.append(a_dest);
     TPrinter* printer = FCanvas->Printer();
+    const bool turned = FrameTurned();
     c->save();
-    if (FCanvas->IsPrinter() && FBmpRotated && printer) TPrinterHelper::Rotate(printer, 90);
-    int32_t dpi = 0;
-    if (printer && printer->ActivePrinter()) {
-        const TPrinterDevice* d = printer->ActivePrinter();
-        if (d->DPIIndex >= 0 && d->DPIIndex < d->DPIList.size()) dpi = d->DPIList[d->DPIIndex].X;
-    }
-    TDrawFourPageSymbolsHelper().DrawPageSymbols(FCanvas->CanvasInfo(), c, FSymbolOrientation, a_n, a_count,
-                                                 printer ? printer->CanvasScale() : 1.0, dpi);
+    if (turned) TPrinterHelper::Rotate(printer, 90);
+    const TPrinterCanvasInfo& info = FCanvas->CanvasInfo();
+    TDrawFourPageSymbolsHelper().DrawPageSymbols(info, c, FSymbolOrientation, a_n, a_count, printer ? printer->CanvasScale() : 1.0,
+                                                 DrawFourPageBitmap_Unit_detail::DpiAttivo(printer),
+                                                 turned ? QSizeF(info.Height, info.Width) : QSizeF(info.Width, info.Height), a_mapAtBottom);
     c->restore();
 }
 
@@ -576,8 +663,11 @@ bool TDrawFourPageBitmap::DrawBitmap(QImage& a_bitmap, const QString& a_title, T
             const int N = int(scelta->Parts.size());
             for (int n = 1; n <= N; ++n) {
                 const QRect part = scelta->Parts[n - 1];
-                const QRectF D = R::FitInto(QSizeF(part.size()), area);
-                Foglio(a_bitmap, part, R::PlaceAutomatic(D, area, N, FSymbolOrientation, FBmpRotated, n, FTopLeftPosition), n, N);
+                bool mapAtBottom = false;
+                const QRectF room = AreaForPart(n, N, true, mapAtBottom);
+                const QRectF D = R::FitInto(QSizeF(part.size()), room);
+                Foglio(a_bitmap, part, R::PlaceAutomatic(D, room, N, FSymbolOrientation, FBmpRotated, n, FTopLeftPosition), n, N,
+                       mapAtBottom);
                 if (n < N && !a_canvas.NewPage()) throw Exception(u"Non è possibile aggiungere una pagina alla stampa."_s);
             }
         } else {
@@ -587,9 +677,11 @@ bool TDrawFourPageBitmap::DrawBitmap(QImage& a_bitmap, const QString& a_title, T
                 throw Exception(Format(u"PrintBitmap_FourPages Length: %d."_s, {int(parts.size())}));
             const int N = int(parts.size());
             for (int n = 1; n <= N; ++n) {
-                const QRectF D = R::FitInto(QSizeF(parts[n - 1].size()), area);
+                bool mapAtBottom = false;
+                const QRectF room = AreaForPart(n, N, false, mapAtBottom);
+                const QRectF D = R::FitInto(QSizeF(parts[n - 1].size()), room);
                 const bool zero = N > 1 && FTopLeftPosition == uint8_t(TPrintBitmap_Option_TopLeftPosition::pbotlp_Zero);
-                Foglio(a_bitmap, parts[n - 1], zero ? QRectF(area.topLeft(), D.size()) : D, n, N);
+                Foglio(a_bitmap, parts[n - 1], zero ? QRectF(room.topLeft(), D.size()) : D, n, N, mapAtBottom);
                 if (n < N && !a_canvas.NewPage()) throw Exception(u"Non è possibile aggiungere una pagina alla stampa."_s);
             }
         }

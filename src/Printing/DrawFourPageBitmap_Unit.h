@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -139,12 +140,19 @@ private:
     int32_t FPageNumber = 0;
 };
 
-// The small map of the sheets with the current one filled, and the caption after it.
+// The small map of the sheets with the current one filled, and the caption after it, in a strip
+// of their own along the top (or the bottom) of the frame they are drawn in.
 class TDrawFourPageSymbolsHelper {
 public:
-    // Raises "Error Message" for a sheet count other than 1, 2 or 4.
+    // Raises "Error Message" for a sheet count other than 1, 2 or 4. a_frame: the size of the
+    // canvas's frame, turned with it (empty: the page's); a_atBottom: the strip at its bottom.
     void DrawPageSymbols(const TPrinterCanvasInfo& a_info, QPainter* a_canvas, TFourPageSymbolsOrientation a_orientation, int a_n,
-                         int a_count, double a_canvasScale = 1.0, int32_t a_activeDpiX = 0);
+                         int a_count, double a_canvasScale = 1.0, int32_t a_activeDpiX = 0, const QSizeF& a_frame = QSizeF(),
+                         bool a_atBottom = false);
+    // How far from the frame's edge the strip reaches, in canvas pixels: the map's margin, the
+    // map and the caption, and a gap before the picture. Raises as DrawPageSymbols.
+    static double StripHeight(const TPrinterCanvasInfo& a_info, QPainter* a_canvas, TFourPageSymbolsOrientation a_orientation, int a_count,
+                              double a_canvasScale = 1.0, int32_t a_activeDpiX = 0);
     // Dots per point: the resolution / 72 when known, else the active printer's, else 1.
     static double Scale(const TPrinterCanvasInfo& a_info, int32_t a_activeDpiX);
     // Font sizes in device pixels, held at 300.
@@ -181,6 +189,12 @@ struct TFourPageLayout_Rules {
     // the placement setting.
     static QRectF PlaceAutomatic(const QRectF& a_fitted, const QRectF& a_area, int a_count, TFourPageSymbolsOrientation a_orientation,
                                  bool a_turned, int a_n, uint8_t a_topLeftPosition);
+    // The edges of the printable area that sheet n of N is pushed against to join its
+    // neighbours after an automatic choice; none unless the placement avoids gaps between sheets.
+    static Qt::Edges JoinedEdges(int a_count, TFourPageSymbolsOrientation a_orientation, bool a_turned, int a_n, uint8_t a_topLeftPosition);
+    // The printable area less the strip of the sheet map: a_stripHeight from the frame's top edge
+    // (the page's right one when the frame is turned), or from its bottom edge (the left one).
+    static QRectF AreaBesideTheMap(const QRectF& a_area, const QSizeF& a_page, double a_stripHeight, bool a_frameTurned, bool a_atBottom);
 };
 
 class TDrawFourPageBitmap {
@@ -202,7 +216,13 @@ public:
 
 private:
     void Ruota(QImage& a_bitmap);
-    void Foglio(const QImage& a_bitmap, const QRect& a_part, const QRectF& a_dest, int a_n, int a_count);
+    // The frame the sheet map is drawn in is turned with the picture on a printer.
+    bool FrameTurned() const;
+    // Where sheet n of N places its part: the printable area beside the sheet map's strip, which
+    // lies away from the edges the sheet joins its neighbours at (a_joined: an automatic choice's
+    // placement).
+    QRectF AreaForPart(int a_n, int a_count, bool a_joined, bool& a_mapAtBottom);
+    void Foglio(const QImage& a_bitmap, const QRect& a_part, const QRectF& a_dest, int a_n, int a_count, bool a_mapAtBottom);
 
     TDrawFourPageBitmap_Canvas_Base* FCanvas = nullptr;
     bool FBmpRotated = false;

@@ -12,7 +12,6 @@
 #include "Foundation/Format_Unit.h"
 #include "Printing/GrigliaArredi_Model_Unit.h"
 #include "Printing/TPrinterHelper_Unit.h"
-#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -127,10 +126,9 @@ TGrigliaArredi_Stampa_Clip::TGrigliaArredi_Stampa_Clip(int32_t a_totalRowsCount,
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-QString TGrigliaArredi_Stampa::TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV, bool a_italiano) {
-    if (a_pagineH * a_pagineV <= 1) return a_italiano ? u"Pagina 1 di 1"_s : u"Page 1 of 1"_s;
-    return Format(a_italiano ? u"Pagina x: %d di %d, y: %d di %d"_s : u"Page x: %d of %d, y: %d of %d"_s,
-                  {int(a_h + 1), int(a_pagineH), int(a_v + 1), int(a_pagineV)});
+QString TGrigliaArredi_Stampa::TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV) {
+    if (a_pagineH * a_pagineV <= 1) return u"Pagina 1 di 1"_s;
+    return Format(u"Pagina x: %d di %d, y: %d di %d"_s, {int(a_h + 1), int(a_pagineH), int(a_v + 1), int(a_pagineV)});
 }
 
 namespace GrigliaArredi_Stampa_Unit_detail {
@@ -159,7 +157,8 @@ double Adatta(const TDisegno& d, QFont& a_font, const QString& a_testo, const QR
         a_font.setPointSizeF(size);
         const QFontMetricsF fm(a_font, d.Device);
         const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, a_banda.width()), 1e6), flags, a_testo);
-        if (r.height() <= a_banda.height()) break;
+        // A word wider than the band does not fit either, wrapped or not.
+        if (r.height() <= a_banda.height() && r.width() <= a_banda.width() + 0.5) break;
         size -= 1;
     }
     // Text fitting stops at 4 points: a text still too tall is drawn at that size, clipped.
@@ -219,7 +218,11 @@ void Cella(const TDisegno& d, TGrigliaArredi_Stampa_Quale_Enum a_quale, const TG
         }
     }
     const double h5 = q.height() / 5;
-    auto banda = [&](int a_da, int a_n) { return AllineaAiPixel(QRectF(q.left(), q.top() + h5 * a_da, q.width(), h5 * a_n)); };
+    // The texts keep off the cell's sides.
+    const double lato = q.width() > d.Px(0.4) ? d.Px(0.05) : 0;
+    auto banda = [&](int a_da, int a_n) {
+        return AllineaAiPixel(QRectF(q.left() + lato, q.top() + h5 * a_da, q.width() - 2 * lato, h5 * a_n));
+    };
     const bool libero = a_item->FIsFree;
     QColor coloreEtichetta = Qt::black;
     if (!libero) coloreEtichetta = soloLiberi ? Colore(0xFF555555) : (a_cfg.FDrawColors ? Colore(0xFFFF0000) : Colore(0xFF333333));
@@ -228,6 +231,34 @@ void Cella(const TDisegno& d, TGrigliaArredi_Stampa_Quale_Enum a_quale, const TG
     Testo(d, a_item->FTextResources, banda(1, 2), false, false, true, false, Qt::black, a_base);
     Testo(d, a_item->FTextGuest, banda(3, 1), false, false, false, false, Qt::black, a_base - 1);
     Testo(d, a_item->FTextDate, banda(4, 1), false, false, false, false, Qt::black, a_base - 1);
+}
+
+// The page text at the header's left and the title centred, at one size: the title moves right
+// of the page text rather than over it, and both are made smaller when the line cannot hold them.
+void Intestazione(const TDisegno& d, const TGrigliaArredi_Stampa_Cfg& a_cfg, const QRectF& r, const QString& a_pagina,
+                  const QString& a_titolo) {
+    QFont f(u"Arial"_s);
+    f.setPointSizeF(a_cfg.FHeaderFontSize > Currency() ? a_cfg.FHeaderFontSize.ToDouble() : 12);
+    const double gap = d.Px(0.5);
+    const auto larghezze = [&](double& a_pagina_w, double& a_titolo_w) {
+        const QFontMetricsF fm(f, d.Device);
+        a_pagina_w = fm.horizontalAdvance(a_pagina);
+        a_titolo_w = a_titolo.isEmpty() ? 0 : fm.horizontalAdvance(a_titolo);
+    };
+    double wp = 0, wt = 0;
+    larghezze(wp, wt);
+    const double serve = wp + (wt > 0 ? gap + wt : 0);
+    if (serve > r.width() && serve > 0) {
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() * r.width() / serve));
+        larghezze(wp, wt);
+    }
+    d.P->setFont(f);
+    d.P->setPen(a_cfg.FHeaderFontColor == 0 ? QColor(Qt::black) : Colore(a_cfg.FHeaderFontColor));
+    d.P->drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, a_pagina);
+    if (wt <= 0) return;
+    const double centrato = r.left() + (r.width() - wt) / 2;
+    const double left = std::min(std::max(centrato, r.left() + wp + gap), r.right() - wt);
+    d.P->drawText(QRectF(left, r.top(), wt + 1, r.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, a_titolo);
 }
 
 double FontBase(const TGrigliaArredi_Stampa_Cfg& a_cfg) {
@@ -287,7 +318,6 @@ bool DisegnaFogli(QPainter& p, QPaintDevice* a_device, const std::function<bool(
         passoX = d.Px(a_cfg.FCellWidth_Cm + a_cfg.FCell_HDistance_Cm);
         passoY = d.Py(a_cfg.FCellHeight_Cm + a_cfg.FCell_VDistance_Cm);
     }
-    const bool italiano = TTraduci::LinguaId() == kLinguaId_Italiano;
     bool primo = true;
     for (const TGrigliaArredi_Stampa_Clip_Item& s : clip.ToPageArray()) {
         // A sheet past the grid's end (fixed sheets for fewer cells) is not printed.
@@ -304,14 +334,10 @@ bool DisegnaFogli(QPainter& p, QPaintDevice* a_device, const std::function<bool(
             else if (m.MarginTop_cm >= 1.4) top = 1.0;
             else if (m.MarginTop_cm >= 0.9) top = 0.5;
             const QRectF r = AllineaAiPixel(QRectF(d.Px(m.MarginLeft_cm), d.Py(top), d.Px(areaW), d.Py(1)));
-            QFont f(u"Arial"_s);
-            f.setPointSizeF(a_cfg.FHeaderFontSize > Currency() ? a_cfg.FHeaderFontSize.ToDouble() : 12);
-            p.setFont(f);
-            p.setPen(a_cfg.FHeaderFontColor == 0 ? QColor(Qt::black) : Colore(a_cfg.FHeaderFontColor));
-            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       TGrigliaArredi_Stampa::TestoPagina(s.FPage_HIndex_B0, clip.FNumeroDiPagine_H, s.FPage_VIndex_B0,
-                                                          clip.FNumeroDiPagine_V, italiano));
-            if (!a_model->FTitle.isEmpty()) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, a_model->FTitle);
+            Intestazione(d, a_cfg, r,
+                         TGrigliaArredi_Stampa::TestoPagina(s.FPage_HIndex_B0, clip.FNumeroDiPagine_H, s.FPage_VIndex_B0,
+                                                            clip.FNumeroDiPagine_V),
+                         a_model->FTitle);
         }
         double y = d.Py(m.MarginTop_cm);
         for (int32_t r = s.FCell_VIndex_B0; r < s.FCell_VIndex_B0 + s.FCell_VCount; ++r, y += passoY) {

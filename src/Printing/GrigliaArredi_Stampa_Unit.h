@@ -99,11 +99,12 @@ enum class TGrigliaArredi_Stampa_Quale_Enum : uint8_t { gasq_GrigliaArredi = 0, 
 struct TGrigliaArredi_Stampa {
     TGrigliaArredi_Stampa() = delete;
     // The size, in whole points from a_inizio (13 when 0 or less) down to 4 at the least, at which
-    // the text fits the band's height on the device; an empty text keeps the starting size.
+    // the text fits the band on the device, in its height and, on its lines, in its width; an
+    // empty text keeps the starting size.
     static double AdattaTesto(QPaintDevice* a_device, const QString& a_testo, double a_bandaW, double a_bandaH, bool a_grassetto,
                               bool a_aCapo, double a_inizio);
-    // The "Pagina ..." / "Page ..." text of a sheet's header.
-    static QString TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV, bool a_italiano);
+    // The "Pagina ..." text of a sheet's header, in Italian whatever the system's language.
+    static QString TestoPagina(int32_t a_h, int32_t a_pagineH, int32_t a_v, int32_t a_pagineV);
     // Prints the model under the configuration on the device, A4; false with the reason.
     [[nodiscard]] static bool Print(QPagedPaintDevice* a_device, TGrigliaArredi_Stampa_Quale_Enum a_quale,
                                     const TGrigliaArredi_Stampa_Cfg& a_cfg, const TGrigliaArredi_Model_List* a_model,

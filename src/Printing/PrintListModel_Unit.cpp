@@ -3,8 +3,10 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "Foundation/DateTimeCore_Unit.h"
@@ -64,7 +66,33 @@ QString PrintList_DaysToText(int32_t a_days) {
 
 QString PrintList_BoolToText(bool a_value) { return TTraduci::Id(a_value ? 2581 : 2582); }
 
-QString PrintList_AmountToText(Currency a_value) { return a_value == Currency() ? u"0"_s : Format(u"%m"_s, {a_value}); }
+QString PrintList_AmountToText(Currency a_value) { return a_value == Currency() ? QString() : Format(u"%m"_s, {a_value}); }
+
+void PrintList_GiornoComune(TPrintListModel* m) {
+    auto ts = [](TPrint_TextSettings& s, uint32_t bg, uint32_t fg, float size) {
+        s = TPrint_TextSettings();
+        s.FVAlign = TPrint_TextAlign_V_Enum::pta_v_Middle;
+        s.FHAlign = TPrint_TextAlign_H_Enum::pta_h_Center;
+        s.FBackgroundColor = bg;
+        s.FForegroundColor = fg;
+        s.FFontSize = size;
+    };
+    m->FPage.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait;
+    m->FPage.FMargin.MarginTop_cm = 2.5f;
+    m->FPage.FMargin.MarginBottom_cm = 2.5f;
+    m->FHeaderMode = TPrintList_HeaderMode_Enum::pl_hm_AllPages;
+    m->FHeaderHeight_cm = 1.2f;
+    m->FRowHeight_cm = 1.0f;
+    m->FAlternateRowBackgroundColors = true;
+    m->FGroupHeader_RowHeight_cm = 1.6f;
+    ts(m->FGroupHeader_TextSettings, 0xFFF4F4F4u, 0xFF333333u, 15);
+    m->FPageTitle_Print = true;
+    m->FPageTitle_Text.clear();
+    m->FPageTitle_StartY = 0.5f;
+    ts(m->FPageTitle_TextSettings, 0, 0xFF444444u, 13);
+    m->FPageNumber_PrintBottom = true;
+    ts(m->FPageNumber_TextSettings, 0, 0xFF444444u, 12);
+}
 
 // ---- column layout
 
@@ -97,6 +125,47 @@ std::unique_ptr<TPrintList_CanvasPositions> TPrintList_CanvasPositions_Factory::
     return p;
 }
 
+std::vector<float> TPrintList_CanvasPositions_Factory::FitWidths(const std::vector<float>& a_widths, const std::vector<float>& a_needs,
+                                                                 float a_total) {
+    std::vector<float> w = a_widths;
+    if (a_needs.size() != w.size()) return w;
+    double deficit = 0, slack = 0, used = 0;
+    std::vector<size_t> lacking;
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (a_needs[i] > w[i]) lacking.push_back(i);
+        deficit += std::max(0.0f, a_needs[i] - w[i]);
+        slack += std::max(0.0f, w[i] - a_needs[i]);
+        used += w[i];
+    }
+    if (deficit <= 0) return w;
+    const double unused = std::max(0.0, double(a_total) - used);
+    double supply = std::min(deficit, unused + slack);
+    const double fromSlack = std::max(0.0, supply - unused);
+    for (size_t i = 0; i < w.size(); ++i)
+        if (slack > 0 && w[i] > a_needs[i]) w[i] = float(w[i] - (w[i] - a_needs[i]) * fromSlack / slack);
+    // The columns that lack least are served whole first: as many columns as can have all their
+    // room get it, and one very long text, to be made smaller anyway, takes what is left.
+    std::stable_sort(lacking.begin(), lacking.end(),
+                     [&](size_t a, size_t b) { return a_needs[a] - a_widths[a] < a_needs[b] - a_widths[b]; });
+    for (const size_t i : lacking) {
+        const double given = std::min(double(a_needs[i] - a_widths[i]), supply);
+        w[i] = float(a_widths[i] + given);
+        supply -= given;
+    }
+    return w;
+}
+
+void TPrintList_CanvasPositions_Factory::ApplyWidths(TPrintList_CanvasPositions& a_positions, const std::vector<float>& a_widths) {
+    for (TPrintList_ColumnRect_List* list : {&a_positions.FColumns, &a_positions.FHeaders}) {
+        float x = a_positions.FRowStartX;
+        for (size_t i = 0; i < list->size() && i < a_widths.size(); ++i) {
+            (*list)[i]->FCell_StartX_cm = x;
+            (*list)[i]->FCell_Width_cm = a_widths[i];
+            x += a_widths[i];
+        }
+    }
+}
+
 // ---- printing
 
 namespace PrintListModel_Unit_detail {
@@ -118,9 +187,48 @@ using namespace PrintListModel_Unit_detail;
 
 void TPrintList_Fmx_Printer::Text(const QRectF& a_cm, const QString& a_text, const TPrint_TextSettings& s) {
     const QRectF r = TPrinterHelper::RectF_AlignToPixel(FPrinter, FInfo->RectCm_to_RectPixels(a_cm));
-    TFmxPrinting_Draw_Helper::DrawText(FPrinter, TPrinterPageSize::pps_A4, r, a_text, s.FPerimeterColor, s.FBackgroundColor,
-                                       s.FForegroundColor, QString(), s.FFontSize, s.FBold, false, s.FWordWrap,
-                                       H(s.FHAlign), V(s.FVAlign));
+    TFmxPrinting_Draw_Helper::DrawBackground(FPrinter->Canvas(), s.FBackgroundColor, r);
+    TFmxPrinting_Draw_Helper::DrawBox(FPrinter->Canvas(), s.FPerimeterColor, r);
+    // The text keeps off the cell's sides, so that it never touches the next cell's.
+    const float pad = a_cm.width() > 4 * kCellPadding_cm ? kCellPadding_cm : 0;
+    const QRectF t = TPrinterHelper::RectF_AlignToPixel(FPrinter, FInfo->RectCm_to_RectPixels(a_cm.adjusted(pad, 0, -pad, 0)));
+    TFmxPrinting_Draw_Helper::DrawText(FPrinter, TPrinterPageSize::pps_A4, t, a_text, 0, 0, s.FForegroundColor, QString(), s.FFontSize,
+                                       s.FBold, false, s.FWordWrap, H(s.FHAlign), V(s.FVAlign));
+}
+
+void TPrintList_Fmx_Printer::FitColumnsToTexts(TPrintList_CanvasPositions& a_positions) {
+    const QPaintDevice* device = FPrinter && FPrinter->Canvas() ? FPrinter->Canvas()->device() : nullptr;
+    if (!device || a_positions.FColumns.empty() || device->logicalDpiX() <= 0) return;
+    const double pixelsPerCm = device->logicalDpiX() / 2.54;
+    const auto need = [&](const QString& a_text, const TPrint_TextSettings& a_s) {
+        if (a_text.trimmed().isEmpty()) return 0.0f;
+        const QFontMetricsF fm(TFmxPrinting_Draw_Helper::Font(QString(), a_s.FFontSize, a_s.FBold, false), device);
+        // A wrapped text needs room for its longest word, another for its longest line.
+        static const QRegularExpression blanks(u"\\s+"_s);
+        const QStringList parts = a_s.FWordWrap ? a_text.split(blanks, Qt::SkipEmptyParts) : a_text.split(u'\n');
+        double w = 0;
+        for (const QString& p : parts) w = std::max(w, fm.horizontalAdvance(p));
+        return float(w / pixelsPerCm) + 2 * kCellPadding_cm;
+    };
+    std::vector<float> widths, needs;
+    std::vector<const TPrint_ColumnDefinition*> columns;
+    const bool headers = a_positions.FHeaderMode != TPrintList_HeaderMode_Enum::pl_hm_None;
+    for (const auto& r : a_positions.FColumns) {
+        const TPrint_ColumnDefinition* c = FModel->FColumns.Find_ByColumnId(r->FColumnId_b1);
+        columns.push_back(c);
+        widths.push_back(r->FCell_Width_cm);
+        needs.push_back(c && headers ? need(c->FHeader.FText, c->FHeader.FTextSettings) : 0.0f);
+    }
+    const int32_t count = FDataAdapter_Weak->GetDataRowCount();
+    for (int32_t row = 0; row < count; ++row) {
+        const TPrintList_RowType_Enum kind = FDataAdapter_Weak->GetDataRowType(row);
+        if (kind != TPrintList_RowType_Enum::prt_RigaDati && kind != TPrintList_RowType_Enum::prt_NonSpecificato) continue;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i])
+                needs[i] = std::max(needs[i], need(FDataAdapter_Weak->GetDataRowText(row, columns[i]->FColumnId_b1), columns[i]->FTextSettings));
+    }
+    TPrintList_CanvasPositions_Factory::ApplyWidths(
+        a_positions, TPrintList_CanvasPositions_Factory::FitWidths(widths, needs, a_positions.FRowWidth));
 }
 
 void TPrintList_Fmx_Printer::Band(const QRectF& a_cm, uint32_t a_color) {
@@ -240,6 +348,7 @@ bool TPrintList_Fmx_Printer::DrawList(TPrinter* APrinter, const TPrintListModel*
     try {
         info = TPrinterInfo::CreateFromActivePrinter(APrinter, TPrinterPageSize::pps_A4);
         pos = TPrintList_CanvasPositions_Factory::Generate(info.get(), a_model, APrinter->Orientation);
+        FitColumnsToTexts(*pos);
         FInfo = info.get();
         FPos = pos.get();
         int32_t pages = 0;

@@ -103,6 +103,11 @@ public:
     TPrint_ColumnDefinition_List FColumns;
 };
 
+// What the desk's lists share: portrait, top and bottom margins of 2.5 cm, the headers on every
+// page, the row heights, shading, the group headers, the title in the top margin (its text is
+// the print's) and the footer with the page and the time of printing.
+void PrintList_GiornoComune(TPrintListModel* a_model);
+
 // The columns reserved for whole-width rows.
 constexpr int32_t kPrintList_GroupHeaderColumnId = 991;
 constexpr int32_t kPrintList_SubRowColumnId = 992;
@@ -123,6 +128,7 @@ QString PrintList_DateToText(TDateTime a_date);
 QString PrintList_DateTimeToText(TDateTime a_dateTime);
 QString PrintList_DaysToText(int32_t a_days);
 QString PrintList_BoolToText(bool a_value);
+// The locale's money text; empty for zero, as the screens show it.
 QString PrintList_AmountToText(Currency a_value);
 
 class TPrintList_ColumnRect {
@@ -158,6 +164,15 @@ struct TPrintList_CanvasPositions_Factory {
                                                                 const TPrintListModel* a_model,
                                                                 TPrinterOrientation a_printerOrientation =
                                                                     TPrinterOrientation::poPortrait);
+    // The widths widened where a column's texts need more room than it has (a_needs, cm). The
+    // room comes first from the width the columns leave free up to a_total, then from the
+    // columns that need less than they have, each in proportion to what it can spare; when that
+    // is not enough, the columns that lack least get all they lack, one after the other, and the
+    // next what is left. The widths never add up beyond a_total.
+    static std::vector<float> FitWidths(const std::vector<float>& a_widths, const std::vector<float>& a_needs, float a_total);
+    // Every header and data rectangle given its width from a_widths (in the rectangles' order),
+    // side by side from the row's start.
+    static void ApplyWidths(TPrintList_CanvasPositions& a_positions, const std::vector<float>& a_widths);
 };
 
 class TPrintList_Fmx_Printer {
@@ -168,8 +183,12 @@ public:
     [[nodiscard]] bool DrawList(TPrinter* APrinter, const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter,
                                 QString* AErrorText = nullptr);
     int32_t PageCount() const { return FPageCount; }
+    // The room kept between a cell's sides and its text.
+    static constexpr float kCellPadding_cm = 0.1f;
 
 private:
+    // Widens the columns whose header or cell texts need more room, at the printer's metrics.
+    void FitColumnsToTexts(TPrintList_CanvasPositions& a_positions);
     // The first row not yet placed; a_draw false lays the page out without drawing.
     int32_t DrawPage(int32_t a_page, int32_t a_row, bool a_draw);
     bool PageLoop(bool a_print, int32_t& a_pages);

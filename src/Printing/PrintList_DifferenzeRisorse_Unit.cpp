@@ -55,32 +55,6 @@ TPrintList_RowType_Enum TPrintList_DataAdapter_DifferenzeRisorse::GetDataRowType
     }
 }
 
-void PrintList_GiornoComune(TPrintListModel* m) {
-    auto ts = [](TPrint_TextSettings& s, uint32_t bg, uint32_t fg, float size) {
-        s = TPrint_TextSettings();
-        s.FVAlign = TPrint_TextAlign_V_Enum::pta_v_Middle;
-        s.FHAlign = TPrint_TextAlign_H_Enum::pta_h_Center;
-        s.FBackgroundColor = bg;
-        s.FForegroundColor = fg;
-        s.FFontSize = size;
-    };
-    m->FPage.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait;
-    m->FPage.FMargin.MarginTop_cm = 2.5f;
-    m->FPage.FMargin.MarginBottom_cm = 2.5f;
-    m->FHeaderMode = TPrintList_HeaderMode_Enum::pl_hm_AllPages;
-    m->FHeaderHeight_cm = 1.2f;
-    m->FRowHeight_cm = 1.0f;
-    m->FAlternateRowBackgroundColors = true;
-    m->FGroupHeader_RowHeight_cm = 1.6f;
-    ts(m->FGroupHeader_TextSettings, 0xFFF4F4F4u, 0xFF333333u, 15);
-    m->FPageTitle_Print = true;
-    m->FPageTitle_Text.clear();
-    m->FPageTitle_StartY = 0.5f;
-    ts(m->FPageTitle_TextSettings, 0, 0xFF444444u, 13);
-    m->FPageNumber_PrintBottom = true;
-    ts(m->FPageNumber_TextSettings, 0, 0xFF444444u, 12);
-}
-
 namespace PrintList_DifferenzeRisorse_Unit_detail {
 
 void Colonna(TPrintListModel* m, int32_t id, float w, TPrint_TextAlign_H_Enum align, const QString& caption,

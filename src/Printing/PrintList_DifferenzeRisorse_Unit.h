@@ -55,8 +55,6 @@ struct TPrintList_DescriptionFactory_DifferenzeRisorse {
     static std::unique_ptr<TPrintListModel> CreateDescription();
 };
 
-// Settings shared by the two day lists.
-void PrintList_GiornoComune(TPrintListModel* a_model);
 
 class TPrintList_DifferenzeRisorse {
 public:

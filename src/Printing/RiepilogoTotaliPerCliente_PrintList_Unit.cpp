@@ -35,12 +35,10 @@ QString TRiepilogoTotaliPerCliente_PrintList_DataAdapter::GetDataRowText(int32_t
 
 std::unique_ptr<TPrintListModel> TRiepilogoTotaliPerCliente_PrintList_Description_Factory::CreateDescription() {
     auto m = std::make_unique<TPrintListModel>();
-    m->FPage.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait;
-    m->FPage.FMargin = {1.8f, 1.8f, 2.5f, 2.5f};
-    m->FHeaderMode = TPrintList_HeaderMode_Enum::pl_hm_AllPages;
-    m->FHeaderHeight_cm = 1.2f;
-    m->FRowHeight_cm = 1.0f;
-    m->FAlternateRowBackgroundColors = true;
+    m->Clear();
+    PrintList_GiornoComune(m.get());
+    m->FPage.FMargin.MarginLeft_cm = 1.8f;
+    m->FPage.FMargin.MarginRight_cm = 1.8f;
     using H = TPrint_TextAlign_H_Enum;
     struct TCol {
         int32_t Id;

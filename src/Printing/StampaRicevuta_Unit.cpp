@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <mutex>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -19,6 +22,20 @@
 using namespace Qt::StringLiterals;
 
 namespace StampaRicevuta_Unit_detail {
+
+// The room between a frame's lines and its text.
+constexpr float kPaddingCm = 0.1f;
+
+// A line whose last words are pushed to the right with a run of blanks, as the column titles
+// above the rows are: its two parts, for the two ends of the box.
+bool RigaIncolonnata(const QString& a_text, QString& a_left, QString& a_right) {
+    static const QRegularExpression riga(u"^([^\\n]*\\S) {8,}(\\S[^\\n]*)$"_s);
+    const QRegularExpressionMatch m = riga.match(a_text);
+    if (!m.hasMatch()) return false;
+    a_left = m.captured(1);
+    a_right = m.captured(2).trimmed();
+    return true;
+}
 
 std::mutex& ProviderLock() {
     static std::mutex m;
@@ -309,8 +326,24 @@ void TRun::StampaElementi(TRicevuta_ModelloDiStampa* a_doc, TPE_OrizontalBand* a
                      : a_doc->FFontSize > 0 ? a_doc->FFontSize
                      : pg.Size == TPrinterPageSizeEnum::pps_A6 ? 12.0f
                                                               : 14.0f;
-        TFmxPrinting_Draw_Helper::DrawText(FPrinter.get(), FSheet, r, text, 0, 0, e->Color, u"Arial"_s, size, e->FontBold,
-                                           false, e->WordWrap, e->HAlign, e->VAlign);
+        // Inside a frame the text keeps off its lines.
+        const double pad = e->FBox.Visible && r.width() > 4 * i.H_Cm_to_Pixels(kPaddingCm) ? i.H_Cm_to_Pixels(kPaddingCm) : 0;
+        const QRectF t = r.adjusted(pad, 0, -pad, 0);
+        QString testoSinistra, testoDestra;
+        if (RigaIncolonnata(text, testoSinistra, testoDestra)) {
+            // Its last words end where the amounts below end, the first stay where they are.
+            const QFontMetricsF fm(TFmxPrinting_Draw_Helper::Font(u"Arial"_s, size, e->FontBold, false), FPrinter->Canvas()->device());
+            const double w = std::min(t.width() / 2, fm.horizontalAdvance(testoDestra));
+            const double gap = i.H_Cm_to_Pixels(kPaddingCm);
+            TFmxPrinting_Draw_Helper::DrawText(FPrinter.get(), FSheet, QRectF(t.left(), t.top(), std::max(0.0, t.width() - w - gap), t.height()),
+                                               testoSinistra, 0, 0, e->Color, u"Arial"_s, size, e->FontBold, false, false, TTextAlign::Leading,
+                                               e->VAlign);
+            TFmxPrinting_Draw_Helper::DrawText(FPrinter.get(), FSheet, QRectF(t.right() - w, t.top(), w, t.height()), testoDestra, 0, 0,
+                                               e->Color, u"Arial"_s, size, e->FontBold, false, false, TTextAlign::Trailing, e->VAlign);
+            continue;
+        }
+        TFmxPrinting_Draw_Helper::DrawText(FPrinter.get(), FSheet, t, text, 0, 0, e->Color, u"Arial"_s, size, e->FontBold, false,
+                                           e->WordWrap, e->HAlign, e->VAlign);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -733,6 +734,41 @@ void TFmxPrinting_Draw_Helper::DrawBox(QPainter* ACanvas, uint32_t a_color, cons
     ACanvas->restore();
 }
 
+QFont TFmxPrinting_Draw_Helper::Font(const QString& a_fontFamily, float a_fontSize, bool a_bold, bool a_strikeOut) {
+    QFont f(a_fontFamily.isEmpty() ? u"Arial"_s : a_fontFamily);
+    f.setPointSizeF(a_fontSize > 0 ? a_fontSize : 14);
+    f.setStrikeOut(a_strikeOut);
+    f.setBold(!a_strikeOut && a_bold);
+    return f;
+}
+
+double TFmxPrinting_Draw_Helper::FittingSize(QFont& a_font, const QPaintDevice* a_device, const QRectF& a_rect, const QString& a_text,
+                                             int a_flags, bool& a_wrap) {
+    const double asked = a_font.pointSizeF() > 0 ? a_font.pointSizeF() : 14;
+    if (a_text.isEmpty() || !a_device || a_rect.width() <= 0 || a_rect.height() <= 0) return asked;
+    const auto fits = [&](double a_size, bool a_aCapo) {
+        a_font.setPointSizeF(a_size);
+        const QFontMetricsF fm(a_font, a_device);
+        const int flags = (a_flags & ~int(Qt::TextWordWrap)) | (a_aCapo ? int(Qt::TextWordWrap) : 0);
+        const QRectF b = fm.boundingRect(QRectF(QPointF(0, 0), a_rect.size()), flags, a_text);
+        // Half a pixel of rounding: the box is snapped to whole pixels.
+        return b.width() <= a_rect.width() + 0.5 && b.height() <= a_rect.height() + 0.5;
+    };
+    // The largest size at which it fits, on its own lines where it can, else word-wrapped.
+    const bool wrapped = a_wrap;
+    constexpr double kStep = 0.5;
+    for (double s = asked; s > kSmallestFontSize - 1e-9; s -= kStep) {
+        if (fits(s, wrapped)) return s;
+        if (!wrapped && fits(s, true)) {
+            a_wrap = true;
+            return s;
+        }
+    }
+    a_wrap = true;
+    a_font.setPointSizeF(kSmallestFontSize);
+    return kSmallestFontSize;
+}
+
 void TFmxPrinting_Draw_Helper::DrawText(TPrinter* APrinter, TPrinterPageSize APaperSize, const QRectF& a_rect_pixels,
                                         const QString& a_text, uint32_t a_perimeterColor, uint32_t a_backgroundColor,
                                         uint32_t a_foregroundColor, const QString& a_fontFamily, float a_fontSize,
@@ -742,15 +778,15 @@ void TFmxPrinting_Draw_Helper::DrawText(TPrinter* APrinter, TPrinterPageSize APa
     if (!c) return;
     DrawBackground(c, a_backgroundColor, a_rect_pixels);
     DrawBox(c, a_perimeterColor, a_rect_pixels);
-    QFont f(a_fontFamily.isEmpty() ? u"Arial"_s : a_fontFamily);
-    f.setPointSizeF(AdjustFontSize(APaperSize, a_fontSize > 0 ? a_fontSize : 14));
-    f.setStrikeOut(a_strikeOut);
-    f.setBold(!a_strikeOut && a_bold);
+    QFont f = Font(a_fontFamily, AdjustFontSize(APaperSize, a_fontSize > 0 ? a_fontSize : 14), a_bold, a_strikeOut);
+    int flags = a_h_align == TTextAlign::Leading ? Qt::AlignLeft : a_h_align == TTextAlign::Trailing ? Qt::AlignRight : Qt::AlignHCenter;
+    flags |= a_v_align == TTextAlign::Leading ? Qt::AlignTop : a_v_align == TTextAlign::Trailing ? Qt::AlignBottom : Qt::AlignVCenter;
+    // A text that does not fit its box is made smaller, or spread over more lines, never cut.
+    bool wrap = a_wordWrap;
+    f.setPointSizeF(FittingSize(f, c->device(), a_rect_pixels, a_text, flags, wrap));
+    if (wrap) flags |= Qt::TextWordWrap;
     c->setFont(f);
     c->setPen(QColor::fromRgba(a_foregroundColor ? a_foregroundColor : 0xFF000000u));
-    int flags = a_wordWrap ? int(Qt::TextWordWrap) : 0;
-    flags |= a_h_align == TTextAlign::Leading ? Qt::AlignLeft : a_h_align == TTextAlign::Trailing ? Qt::AlignRight : Qt::AlignHCenter;
-    flags |= a_v_align == TTextAlign::Leading ? Qt::AlignTop : a_v_align == TTextAlign::Trailing ? Qt::AlignBottom : Qt::AlignVCenter;
     c->drawText(a_rect_pixels, flags, a_text);
 }
 

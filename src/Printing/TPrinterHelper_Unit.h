@@ -20,6 +20,8 @@
 
 class ISaveFileDialog;
 class QPagedPaintDevice;
+class QFont;
+class QPaintDevice;
 class QPainter;
 
 struct TPrinterResolution {
@@ -274,6 +276,16 @@ struct TFmxPrinting_Draw_Helper {
                          uint32_t a_foregroundColor, const QString& a_fontFamily, float a_fontSize, bool a_bold,
                          bool a_strikeOut, bool a_wordWrap, TTextAlign a_h_align, TTextAlign a_v_align);
     static float AdjustFontSize(TPrinterPageSize, float AFontSize) { return AFontSize; }
+
+    // DrawText makes a text smaller to fit its box, never below this size.
+    static constexpr double kSmallestFontSize = 4;
+    // The font of DrawText: "Arial" and 14 points by default; struck-out text is never bold.
+    static QFont Font(const QString& a_fontFamily, float a_fontSize, bool a_bold, bool a_strikeOut);
+    // The largest size, from the font's own down by half points, at which the text fits the box
+    // on that device: on its own lines where it can, else word-wrapped. a_wrap tells whether it
+    // has to be wrapped; the font is left at that size.
+    static double FittingSize(QFont& a_font, const QPaintDevice* a_device, const QRectF& a_rect, const QString& a_text,
+                              int a_flags, bool& a_wrap);
 };
 
 // The kind of A5 sheet a printer holds.

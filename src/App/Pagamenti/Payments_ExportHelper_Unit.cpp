@@ -128,15 +128,9 @@ QString TPrintList_Payments_DataAdapter::GetDataRowText(int32_t a_row, int32_t a
 std::unique_ptr<TPrintListModel> TPrintList_Payments_Description_Factory::CreateDescription() {
     auto m = std::make_unique<TPrintListModel>();
     m->Clear();
-    m->FPage.FOrientation = TGrigliaArredi_Stampa_PrinterOrientationEnum::gas_po_Portrait;
+    PrintList_GiornoComune(m.get());
     m->FPage.FMargin.MarginLeft_cm = 1.8f;
     m->FPage.FMargin.MarginRight_cm = 1.8f;
-    m->FPage.FMargin.MarginTop_cm = 2.5f;
-    m->FPage.FMargin.MarginBottom_cm = 2.5f;
-    m->FHeaderMode = TPrintList_HeaderMode_Enum::pl_hm_AllPages;
-    m->FHeaderHeight_cm = 1.2f;
-    m->FRowHeight_cm = 1.0f;
-    m->FAlternateRowBackgroundColors = true;
     using H = TPrint_TextAlign_H_Enum;
     struct TCol {
         int32_t Id;

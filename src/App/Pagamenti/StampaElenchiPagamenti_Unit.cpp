@@ -10,10 +10,12 @@ using namespace Qt::StringLiterals;
 namespace StampaElenchiPagamenti_Unit_detail {
 
 // On the printer or the PDF file the operator chooses in the print dialog.
-bool StampaSuDispositivo(const QString& a_title, const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter,
-                         QString& a_errore) {
+// The title is the job's, and is printed at the top of every page.
+bool StampaSuDispositivo(const QString& a_title, TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter, QString& a_errore) {
     const std::unique_ptr<TPrinter> printer = TPrinterHelper::CreateAndChoose(a_title, a_errore);
     if (!printer) return false;
+    a_model->FPageTitle_Print = !a_title.trimmed().isEmpty();
+    a_model->FPageTitle_Text = a_title.trimmed();
     TPrintList_Fmx_Printer p;
     return p.DrawList(printer.get(), a_model, a_adapter, &a_errore);
 }

@@ -171,6 +171,43 @@ TEST_F(ColumnList, ColumnRectanglesOfTheTwoDayLists) {
     EXPECT_TRUE(wide->FHeaders.empty());
 }
 
+TEST(ColumnListWidths, AColumnShortOfRoomTakesItFromTheFreeWidthThenFromTheColumnsThatCanSpareIt) {
+    struct TCase {
+        const char* What;
+        std::vector<float> Widths, Needs;
+        float Total;
+        std::vector<float> Expected;
+    } cases[] = {
+        {"all fit: unchanged", {5, 3, 2}, {4, 3, 1}, 10, {5, 3, 2}},
+        {"from the width left free", {4, 3}, {4, 5}, 10, {4, 5}},
+        {"from the columns that can spare it, by what each can", {5, 3, 2}, {2, 2, 4}, 10, {3.5f, 2.5f, 4}},
+        {"the free width first, then the spare", {4, 4, 1}, {2, 4, 3}, 10, {3, 4, 3}},
+        {"short of room: the least lacking served whole first", {6, 1, 1}, {5, 1.5f, 9}, 8, {5, 1.5f, 1.5f}},
+        {"nothing to spare: unchanged", {4, 4}, {5, 6}, 8, {4, 4}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::vector<float> w = TPrintList_CanvasPositions_Factory::FitWidths(c.Widths, c.Needs, c.Total);
+        ASSERT_EQ(w.size(), c.Expected.size());
+        float sum = 0;
+        for (size_t i = 0; i < w.size(); ++i) {
+            EXPECT_NEAR(w[i], c.Expected[i], 1e-4) << i;
+            sum += w[i];
+        }
+        EXPECT_LE(sum, c.Total + 1e-4);
+    }
+    // The rectangles follow the widths side by side from the row's start, headers and cells alike.
+    auto m = Model(TPrintList_HeaderMode_Enum::pl_hm_AllPages);
+    auto pos = TPrintList_CanvasPositions_Factory::Generate(nullptr, m.get());
+    TPrintList_CanvasPositions_Factory::ApplyWidths(*pos, {6.5f, 12.5f});
+    for (const auto* list : {&pos->FColumns, &pos->FHeaders}) {
+        ASSERT_EQ(list->size(), 2u);
+        EXPECT_NEAR((*list)[0]->FCell_StartX_cm, 1.0, 1e-4);
+        EXPECT_NEAR((*list)[1]->FCell_StartX_cm, 7.5, 1e-4);
+        EXPECT_NEAR((*list)[1]->FCell_Width_cm, 12.5, 1e-4);
+    }
+}
+
 TEST_F(ColumnList, ARowTallerThanThePageEndsWithFalse) {
     auto m = Model(TPrintList_HeaderMode_Enum::pl_hm_AllPages);
     m->FGroupHeader_RowHeight_cm = 40;

@@ -66,14 +66,14 @@ TEST(FurnishingsGridCutting, AutomaticSheetsLeftToRightThenTopToBottom) {
     EXPECT_EQ(clip.FRowsCount_LastPage, 2);
     Fogli(clip, {{0, 0, 0, 11, 0, 8}, {1, 0, 11, 11, 0, 8}, {2, 0, 22, 8, 0, 8},
                  {0, 1, 0, 11, 8, 2}, {1, 1, 11, 11, 8, 2}, {2, 1, 22, 8, 8, 2}});
-    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(0, 3, 0, 2, true), u"Pagina x: 1 di 3, y: 1 di 2"_s);
-    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(2, 3, 1, 2, false), u"Page x: 3 of 3, y: 2 of 2"_s);
+    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(0, 3, 0, 2), u"Pagina x: 1 di 3, y: 1 di 2"_s);
+    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(2, 3, 1, 2), u"Pagina x: 3 di 3, y: 2 di 2"_s);
 
     // Narrower than a sheet: one sheet with all the columns.
     const TGrigliaArredi_Stampa_Clip piccola(3, 5, Celle(2, 2, 0.1f), 24.7, 17.0);
     Fogli(piccola, {{0, 0, 0, 5, 0, 3}});
     EXPECT_EQ(piccola.FColumnsCount_LastPage, 0);
-    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(0, 1, 0, 1, true), u"Pagina 1 di 1"_s);
+    EXPECT_EQ(TGrigliaArredi_Stampa::TestoPagina(0, 1, 0, 1), u"Pagina 1 di 1"_s);
 }
 
 TEST(FurnishingsGridCutting, FixedSheetsStretchTheCells) {

@@ -71,7 +71,7 @@ TEST_F(PrintList, CellTextsByColumnId) {
     EXPECT_EQ(adapter.GetDataRowText(0, 7), u"333"_s);
     EXPECT_EQ(adapter.GetDataRowText(0, 9), u"Si"_s);
     EXPECT_EQ(adapter.GetDataRowText(0, 10), u"100,00 \u20AC"_s);
-    EXPECT_EQ(adapter.GetDataRowText(0, 11), u"0"_s);
+    EXPECT_EQ(adapter.GetDataRowText(0, 11), QString());  // nothing paid: empty, as on the screen
     EXPECT_EQ(adapter.GetDataRowText(0, 99), QString());
     EXPECT_EQ(adapter.GetDataRowType(0), TPrintList_RowType_Enum::prt_RigaDati);
     EXPECT_EQ(calvexa_test::ErrorOf([&] { (void)adapter.GetDataRowText(1, 6); }), u"Error Message"_s);

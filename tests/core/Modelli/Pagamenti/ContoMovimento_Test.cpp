@@ -245,7 +245,7 @@ TEST_F(ContoMovimento, PrintListCellsByColumnId) {
     EXPECT_EQ(a.GetDataRowType(0), TPrintList_RowType_Enum::prt_RigaDati);
     const TCasoCella casi[] = {
         {1, u"09/07/2024 18:05:00"_s}, {3, u"24.2"_s},      {4, u"Bianchi"_s},        {5, u"333"_s},
-        {6, u"b@b.it"_s},              {8, u"09/07/2024 19:00:00"_s}, {9, u"Acconto"_s}, {10, u"0"_s},
+        {6, u"b@b.it"_s},              {8, u"09/07/2024 19:00:00"_s}, {9, u"Acconto"_s}, {10, QString()},
         {11, u"200,00 \u20AC"_s},      {13, u"2"_s},        {14, QString()},          {15, u"Bianchi"_s},
         {16, u"Bianchi"_s},            {17, u"09/07/2024"_s}, {0, QString()},         {18, QString()},
     };
@@ -326,8 +326,8 @@ TEST_F(ContoMovimento, ThePrintListOnPdfHasItsColumnsAndHeadersOnEveryPage) {
     EXPECT_TRUE(text.contains(u"Ospite 01"_s));
     EXPECT_TRUE(text.contains(u"Ospite 44"_s));
     EXPECT_TRUE(QRegularExpression(u"24\\.45\\s+24\\.45"_s).match(text).hasMatch()) << "no name: the code stands for the guest";
-    // Amounts on the right: the payment ends its line.
-    EXPECT_TRUE(QRegularExpression(u"Acconto\\s+0\\s+10,00 \u20AC\\s*\\n"_s).match(text).hasMatch()) << text.left(800);
+    // Amounts on the right: the payment ends its line, no purchase beside it.
+    EXPECT_TRUE(QRegularExpression(u"Acconto\\s+10,00 \u20AC\\s*\\n"_s).match(text).hasMatch()) << text.left(800);
 }
 
 }  // namespace ContoMovimento_Test_detail
