@@ -256,6 +256,11 @@ void TSituazioneArriviEPartenze::Prepara(TDateTime ADateStart_Included, TDateTim
         }
         FArrivalState.insert(po->Id, state);
     }
+    // The equipment of the guests holds what their packages bring: a booking made with a package
+    // alone rents nothing of its own.
+    if (AIncludePacketResources)
+        for (TElencoDiRisorseImpiegate* r : {FRisorseMattina.get(), FRisorsePomeriggio.get(), FResources_Presence.get()})
+            r->Add_PacketsResources();
     FCount_Partenze_StessoGiornoDiArrivo =
         FCount_PartenzeMattina_StessoGiornoDiArrivo + FCount_PartenzePomeriggio_StessoGiornoDiArrivo;
     FCount_DaConfermare_Partenze_StessoGiornoDiArrivo = FCount_DaConfermare_PartenzeMattina_StessoGiornoDiArrivo +
