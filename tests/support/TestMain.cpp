@@ -21,6 +21,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "App/Main_AvvioUtilita_Unit.h"
 #include "PlatformNotices_TestSupport.h"
 #include "TestSupport.h"
 
@@ -36,7 +37,12 @@ std::unique_ptr<QTemporaryDir> g_screen;
 
 namespace calvexa_test {
 QCoreApplication* EnsureApp() {
-    if (!g_app) g_app = std::make_unique<TestApplication>(g_argc, g_argv);
+    if (!g_app) {
+        // As the program starts: Qt's system locale writes Italian dates.
+        const TMain_AvvioUtilita::TAmbienteLocale ambiente = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
+        g_app = std::make_unique<TestApplication>(g_argc, g_argv);
+        TMain_AvvioUtilita::RipristinaAmbienteLocale(ambiente);
+    }
     return g_app.get();
 }
 QString ProcessDocumentsDir() { return g_docs ? g_docs->path() : QString(); }
