@@ -956,8 +956,8 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
 }
 
-// The operator taps a spot, then another beach's tile in the side menu: the right box and the
-// callout no longer show the spot of the beach left behind.
+// Spots selected, then another beach's tile pressed in the side menu: the right box and the
+// callout no longer show the spots of the beach left behind.
 TEST_F(StatoSpiaggiaWindowTest, AnotherBeachFromTheSideMenuEmptiesTheRightBox) {
     using namespace strada_banco_test;
     using TPagina = TView_CelleSelezionate_RiquadroADestra_Pagina_Enum;
@@ -965,8 +965,10 @@ TEST_F(StatoSpiaggiaWindowTest, AnotherBeachFromTheSideMenuEmptiesTheRightBox) {
     TForm_StatoSpiaggia* w = Apri();
     TFrame_CelleSelezionate_RiquadroADestra* box = w->Riquadro().Frame();
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(ClicSulPosto(w, FOmbrelloni[1]));
-    ASSERT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_UnaCella_UnGiorno);
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true);
+    Click(FOmbrelloni[1]);
+    Click(FOmbrelloni[3]);
+    ASSERT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_PiuCelle_UnGiorno);
 
     QToolButton* apri = Visibile<QToolButton>(w, [](QToolButton* b) { return b->objectName() == u"sbtnMenuLaterale"_s; });
     ASSERT_TRUE(Premi(apri));
