@@ -37,12 +37,7 @@ std::unique_ptr<QTemporaryDir> g_screen;
 
 namespace calvexa_test {
 QCoreApplication* EnsureApp() {
-    if (!g_app) {
-        // As the program starts: Qt's system locale writes Italian dates.
-        const TMain_AvvioUtilita::TAmbienteLocale ambiente = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
-        g_app = std::make_unique<TestApplication>(g_argc, g_argv);
-        TMain_AvvioUtilita::RipristinaAmbienteLocale(ambiente);
-    }
+    if (!g_app) g_app = std::make_unique<TestApplication>(g_argc, g_argv);
     return g_app.get();
 }
 QString ProcessDocumentsDir() { return g_docs ? g_docs->path() : QString(); }
@@ -72,6 +67,9 @@ bool ScreenDaScrivania(const QTemporaryDir& a_dir) {
 #endif
 
 int main(int argc, char** argv) {
+    // As the program starts: Qt's system locale, read before any other use of a locale, writes
+    // Italian dates.
+    const TMain_AvvioUtilita::TAmbienteLocale ambiente = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Europe/Rome");
     tzset();
@@ -91,6 +89,7 @@ int main(int argc, char** argv) {
     g_docs = std::make_unique<QTemporaryDir>();
     qputenv("CALVEXA_DOCUMENTS_DIR", g_docs->path().toUtf8());
     calvexa_test::EnsureApp();
+    TMain_AvvioUtilita::RipristinaAmbienteLocale(ambiente);
     const int rc = RUN_ALL_TESTS();
     g_app.reset();
     g_docs.reset();
