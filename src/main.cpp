@@ -55,7 +55,10 @@ bool AvviaFondamenta(QTextStream& a_err) {
 int main(int argc, char** argv) {
     // Before any reading: the season's large blocks are then given back when a reading is let go.
     FissaLaSogliaDeiBlocchiMappati();
+    // Qt's dialogs give dates in the system's locale, read as the application object starts.
+    const TMain_AvvioUtilita::TAmbienteLocale ambiente = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
     QApplication app(argc, argv);
+    TMain_AvvioUtilita::RipristinaAmbienteLocale(ambiente);
     QApplication::setApplicationName(QStringLiteral("Calvexa"));
     QApplication::setApplicationVersion(QStringLiteral(CALVEXA_VERSION_STRING));
     QTextStream err(stderr);
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
-        // Every export asks for its file through this one dialog, over the main window.
+        // Every export asks for its file through this one dialog, over the window that asks
+        // (the main window when none of the program is active).
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));
         Main_RegistraVisteEComandi(&form);
         // The connection controller asks where data live over the main window.

@@ -221,6 +221,22 @@ std::unique_ptr<TPrenotazione> TCreaPO_PerAggiungi::CreaPO() {
 
     po->PacchettoId = FPacchettoId_SelezionatoNellElenco == PacchettoIdCustom() ? QString()
                                                                                : FPacchettoId_SelezionatoNellElenco;
+    // A package tapped on a spot's tile goes to that spot. Without one chosen for the whole
+    // booking, the package every spot carries is the booking's own; with spots of different
+    // packages, or without one, there is none (a spot without its own takes the booking's).
+    if (FPacchettoId_SelezionatoNellElenco.isEmpty()) {
+        QString comune;
+        bool uguali = true;
+        for (const auto& pss : po->PosizioniSullaSpiaggia()->List()) {
+            if (!pss) continue;
+            if (pss->PacchettoId.isEmpty() || (!comune.isEmpty() && pss->PacchettoId != comune)) {
+                uguali = false;
+                break;
+            }
+            comune = pss->PacchettoId;
+        }
+        if (uguali) po->PacchettoId = comune;
+    }
 
     const auto risorse = CreaElencoRisorse(po.get(), FAcquisti_Weak, po->PacchettoId, true);
     po->Risorse()->DeepCopyFrom(risorse.get());

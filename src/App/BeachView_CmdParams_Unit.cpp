@@ -71,7 +71,7 @@ std::shared_ptr<ISelezionaDataDaCalendarioModel> TSelezionaDataDaCalendarioModel
 std::shared_ptr<ISelezionaDataDaCalendarioModel> TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale() {
     TDateTime da = 0, a = 0;
     const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
-    if (!stagioni || !stagioni->FindMinMax_InTuttiIGruppi(true, da, a))
+    if (!stagioni || !stagioni->FindMinMax_StagioneDaProporre(da, a))
         TCurrentSeasonHelper::GetThisYearDefaltFullSeason(da, a);
     da = DateTimeCore::DateOf(da);
     a = DateTimeCore::DateOf(a);

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTranslator>
 #include <sys/stat.h>
+#include <clocale>
+#include <langinfo.h>
 
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
@@ -268,6 +270,51 @@ bool TMain_AvvioUtilita::ImpostaLocaleItaliana(QString* a_errore) {
     QCoreApplication::installTranslator(traduttore);
     s_traduttore = traduttore;
     return true;
+}
+
+namespace {
+// The categories that "LC_ALL" stands for, beside "LC_TIME".
+constexpr const char* kCategorieLocale[] = {"LC_CTYPE",   "LC_NUMERIC", "LC_COLLATE",     "LC_MONETARY",
+                                            "LC_MESSAGES", "LC_PAPER",   "LC_NAME",        "LC_ADDRESS",
+                                            "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+}  // namespace
+
+TMain_AvvioUtilita::TAmbienteLocale TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane() {
+    TAmbienteLocale prima;
+    const auto ricorda = [&](const char* a_nome) {
+        prima.Prima.append({QByteArray(a_nome), qEnvironmentVariableIsSet(a_nome) ? std::optional<QByteArray>(qgetenv(a_nome))
+                                                                                 : std::nullopt});
+    };
+    const QByteArray tutte = qgetenv("LC_ALL");
+    const QByteArray tempo = !tutte.isEmpty() ? tutte : !qgetenv("LC_TIME").isEmpty() ? qgetenv("LC_TIME") : qgetenv("LANG");
+    if (tempo.startsWith("it_") || tempo == "it" || tempo.startsWith("it.")) return prima;
+    ricorda("LC_ALL");
+    ricorda("LC_TIME");
+    if (!tutte.isEmpty()) {
+        for (const char* c : kCategorieLocale) {
+            ricorda(c);
+            qputenv(c, tutte);
+        }
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "it_IT.UTF-8");
+    return prima;
+}
+
+void TMain_AvvioUtilita::RipristinaAmbienteLocale(const TAmbienteLocale& a_prima) {
+    if (a_prima.Prima.isEmpty()) return;
+    (void)QLocale::system();  // taken now, from the Italian time locale
+    for (const auto& [nome, valore] : a_prima.Prima) {
+        if (valore)
+            qputenv(nome.constData(), *valore);
+        else
+            qunsetenv(nome.constData());
+    }
+    // As the application object does: the system's locale, in UTF-8.
+    if (!std::setlocale(LC_ALL, "")) return;
+    const QByteArray codifica = nl_langinfo(CODESET);
+    if (codifica.compare("UTF-8", Qt::CaseInsensitive) != 0 && codifica.compare("utf8", Qt::CaseInsensitive) != 0)
+        (void)std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 int32_t TMain_AvvioUtilita::DeterminaLinguaId(int32_t a_linguaIdCfg, const QString& a_platformLangId) {

@@ -7,6 +7,10 @@
 // Extraction never writes outside the destination folder: an entry whose name is absolute, holds
 // a ".." part or a drive letter, or is a symbolic link, is refused and counted as an error.
 
+#include <QByteArray>
+#include <QList>
+#include <optional>
+#include <utility>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -66,6 +70,20 @@ struct TMain_AvvioUtilita {
     // application object. False, with the reason, when the translation cannot be loaded (the
     // locale is set all the same).
     [[nodiscard]] static bool ImpostaLocaleItaliana(QString* a_errore = nullptr);
+
+    // Qt's own dialogs write dates (the file dialog's "Data di modifica") in the system's locale,
+    // which Qt reads from the environment once, while the application object is made. Called
+    // before it is made, this makes the environment's time locale Italian ("LC_TIME"; an "LC_ALL"
+    // that would hide it is spread over the other categories, which keep their value). Answers
+    // the variables as they were, for RipristinaAmbienteLocale.
+    struct TAmbienteLocale {
+        QList<std::pair<QByteArray, std::optional<QByteArray>>> Prima;
+    };
+    static TAmbienteLocale ImpostaDateDiSistemaItaliane();
+    // Once the application object is made: Qt's system locale taken, the variables put back as
+    // they were and the C library's locale set from them again, so that the programs started
+    // from here and the C library see the system's own.
+    static void RipristinaAmbienteLocale(const TAmbienteLocale& a_prima);
 };
 
 // App tethering between programs on the LAN is not used: the client controller does nothing.

@@ -115,10 +115,9 @@ QString TSelezionaPosto_Regole::Titolo(TView_SelezionaUnPostoNellaSpiaggia_Funzi
     return t + u")"_s;
 }
 
-QString TSelezionaPosto_Regole::SpotLabel(const TCellaNelSettore* a_cella, const TSettore* a_settore) {
+QString TSelezionaPosto_Regole::SpotLabel(const TCellaNelSettore* a_cella) {
     if (!a_cella) return QString();
-    // The operator knows a spot by its sector's name, as the target's title names it.
-    QString t = Cella_NomeSettoreOTipo(a_cella, a_settore);
+    QString t = TIconeAreaHelper::Insieme_to_TipoDisplayText(a_cella->TipoCella);
     QString numero;
     if (!a_cella->Codice.isEmpty()) numero = a_cella->Codice;
     else if (a_cella->Numero > 0) numero = QString::number(a_cella->Numero);
@@ -141,11 +140,7 @@ bool TSelezionaPosto_Regole::MoveSource(const TLetturaStatoSpiaggiaNelPeriodo_Ri
     if (!po || !po->PosizioniSullaSpiaggia()) return false;
     const TPosizioneSullaSpiaggia* pss = po->PosizioniSullaSpiaggia()->Find_ByNumeroProgressivo(a_pssNum);
     if (!pss) return false;
-    TSpiaggia* spiaggia = nullptr;
-    TSettore* settore = nullptr;
-    TCellaNelSettore* cella = nullptr;
-    if (a_topologia && !pss->CellaId.isEmpty() && a_topologia->TrovaCella(pss->CellaId, spiaggia, settore, cella))
-        a_source.DisplayText = SpotLabel(cella, settore);
+    if (a_topologia && !pss->CellaId.isEmpty()) a_source.DisplayText = SpotLabel(a_topologia->TrovaCella_SoloCella(pss->CellaId));
     a_source.DateStart = DateOf(pss->DataDa != 0 ? pss->DataDa : po->DataOraDa());
     a_source.DateEnd = DateOf(pss->DataA != 0 ? pss->DataA : po->DataOraA());
     a_source.Days = DateTimeCore::DaysBetween(a_source.DateStart, a_source.DateEnd) + 1;

@@ -16,7 +16,6 @@
 
 class ISelectedSpotParams;
 class TCellaNelSettore;
-class TSettore;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TPrenotazione;
 class TTopologia;
@@ -48,9 +47,9 @@ struct TSelezionaPosto_Regole {
     // "Seleziona il posto da aggiungere", or "Sposta" with " da <label>  (<first> - <last>, <n giorni>)".
     static QString Titolo(TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum a_funzione,
                           const TSelezionaPosto_MoveSource& a_source);
-    // The sector's name (else the kind's text), a blank, the code (else the number, else the
-    // number in the sector) and "@<row>" when the spot has a price-list row; empty for null.
-    static QString SpotLabel(const TCellaNelSettore* a_cella, const TSettore* a_settore = nullptr);
+    // The kind's text, a blank, the code (else the number, else the number in the sector) and
+    // "@<row>" when the spot has a price-list row; empty for null.
+    static QString SpotLabel(const TCellaNelSettore* a_cella);
     // The booked spot a_pssNum of a_bookingId in the reading, with its label from the topology;
     // false (and an empty source) when either is missing.
     static bool MoveSource(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura, const TTopologia* a_topologia,

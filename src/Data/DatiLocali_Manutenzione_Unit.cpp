@@ -123,6 +123,10 @@ bool TDatiLocali_Manutenzione::Leggibile(const QString& a_id) const {
 
 QString TDatiLocali_Manutenzione::TestoDimensione(int64_t a_bytes) { return BytesToSizeText(a_bytes); }
 
+QString TDatiLocali_Manutenzione::TestoModelloDalloSchema() {
+    return u"Dati locali non presenti: il database viene creato dallo schema del programma."_s;
+}
+
 QList<TDatiLocali_Riga> TDatiLocali_Manutenzione::CreaRighe() const {
     static const QStringList titoli{u"Stagioni"_s, u"Risorse"_s, u"Pacchetti"_s, u"Prenotazioni"_s,
                                     u"Prenotazioni (Template)"_s};
@@ -141,8 +145,8 @@ QList<TDatiLocali_Riga> TDatiLocali_Manutenzione::CreaRighe() const {
             ++r.Errori;
         } else if (!QFileInfo(r.File).isFile()) {
             if (r.Id == u"6"_s) {
-                r.Dettaglio = u"ERRORE: Dati locali non presenti."_s;
-                ++r.Errori;
+                // No template ships with the program: its schema makes the database instead.
+                r.Dettaglio = TestoModelloDalloSchema();
             } else {
                 r.Dettaglio = u"Dati locali non presenti."_s;
             }
@@ -248,7 +252,16 @@ TDatiLocali_Esito TDatiLocali_Manutenzione::RipristinaDbDaTemplate() const {
         const QString tmp = FileDb + u".ripristino"_s;
         QFile::remove(tmp);
         QFile src(FileTemplate);
-        if (!QFileInfo(FileTemplate).isFile() || !src.copy(tmp)) {
+        if (!QFileInfo::exists(FileTemplate) && !QFileInfo(FileTemplate).isSymLink()) {
+            // No template: a new database from the schema, as at a first start.
+            try {
+                TQBX_DbLocalController::CreaDatabaseDaSchema(tmp);
+            } catch (const std::exception& ex) {
+                QFile::remove(tmp);
+                r.Messaggio = u"Ripristino non eseguito: "_s + ExceptionMessageText(ex);
+                return r;
+            }
+        } else if (!QFileInfo(FileTemplate).isFile() || !src.copy(tmp)) {
             const QString motivo =
                 QFileInfo(FileTemplate).isFile() ? src.errorString() : Format(u"file \"%s\" non trovato"_s, {FileTemplate});
             QFile::remove(tmp);

@@ -60,12 +60,15 @@ public:
 
     // "Elimina": the store's file deleted ("Eliminato."), or the reason it was not.
     TDatiLocali_Esito Elimina(const QString& a_id) const;
-    // "Ripristina default": the default content written, the database restored from the template.
+    // "Ripristina default": the default content written, the database restored from the template
+    // (made from the schema when there is no template file).
     TDatiLocali_Esito RipristinaDefault(const QString& a_id) const;
     TDatiLocali_Esito RipristinaDbDaTemplate() const;
 
     // "vuoto", or the size with its unit.
     static QString TestoDimensione(int64_t a_bytes);
+    // The template's row without a template file: no error, the schema stands for it.
+    static QString TestoModelloDalloSchema();
 
 private:
     // The pool's connections closed, the backup taken, then a_azione; the result of both.

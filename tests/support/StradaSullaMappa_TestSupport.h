@@ -227,7 +227,7 @@ protected:
 };
 
 // The default package of the road's spots.
-inline const QString kPacchetto = QStringLiteral("{STRADA-PK}");
+inline const QString kPacchetto = QStringLiteral("{5A7C0E2B-9D41-4F6A-8B3E-1C2D3E4F5A6B}");  // a GUID, as the bookings table keeps it
 
 // 25 a day on price-list rows 1 to 9, for every stay, in every season of the test.
 inline std::unique_ptr<TListino_List> ListinoStrada() {

@@ -21,6 +21,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include "App/Main_AvvioUtilita_Unit.h"
 #include "PlatformNotices_TestSupport.h"
 #include "TestSupport.h"
 
@@ -66,6 +67,9 @@ bool ScreenDaScrivania(const QTemporaryDir& a_dir) {
 #endif
 
 int main(int argc, char** argv) {
+    // As the program starts: Qt's system locale, read before any other use of a locale, writes
+    // Italian dates.
+    const TMain_AvvioUtilita::TAmbienteLocale ambiente = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Europe/Rome");
     tzset();
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     g_docs = std::make_unique<QTemporaryDir>();
     qputenv("CALVEXA_DOCUMENTS_DIR", g_docs->path().toUtf8());
     calvexa_test::EnsureApp();
+    TMain_AvvioUtilita::RipristinaAmbienteLocale(ambiente);
     const int rc = RUN_ALL_TESTS();
     g_app.reset();
     g_docs.reset();

@@ -48,10 +48,13 @@ QList<TVista_Enum> TArriviEPartenze_Summary::Groups() {
 
 QList<TArriviEPartenze_GroupEntry> TArriviEPartenze_Summary::GroupEntries(const TSituazioneArriviEPartenze* a_situazione) {
     QList<TArriviEPartenze_GroupEntry> r;
+    // The summary's counts, one per booking: the situation's lists hold a one-day stay both
+    // among the arrivals and among the departures.
+    TSummary_Counts conti;
+    conti.Fill(a_situazione);
     for (TVista_Enum g : Groups()) {
         QString t = TVista_EnumHelper::ToDisplayText(g);
-        // The situation's own count of the group, so that the list agrees with what the group shows.
-        if (a_situazione) t += Format(u" (%d)"_s, {a_situazione->GetCount_forView(g)});
+        if (a_situazione) t += Format(u" (%d)"_s, {conti.GetCountForView(g)});
         r.append({g, t});
     }
     return r;

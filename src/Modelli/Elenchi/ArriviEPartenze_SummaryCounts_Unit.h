@@ -28,7 +28,7 @@ struct TSummary_Counts {
 
 struct TArriviEPartenze_GroupEntry {
     TVista_Enum Group;
-    QString Text;  // "Attesi (3)" with the situation's GetCount_forView; the bare name without a situation
+    QString Text;  // "Attesi (3)" with the summary's GetCountForView; the bare name without a situation
 };
 
 struct TArriviEPartenze_Summary {

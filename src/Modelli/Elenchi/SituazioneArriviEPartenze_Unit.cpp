@@ -256,6 +256,11 @@ void TSituazioneArriviEPartenze::Prepara(TDateTime ADateStart_Included, TDateTim
         }
         FArrivalState.insert(po->Id, state);
     }
+    // The equipment of the guests holds what their packages bring: a booking made with a package
+    // alone rents nothing of its own.
+    if (AIncludePacketResources)
+        for (TElencoDiRisorseImpiegate* r : {FRisorseMattina.get(), FRisorsePomeriggio.get(), FResources_Presence.get()})
+            r->Add_PacketsResources();
     FCount_Partenze_StessoGiornoDiArrivo =
         FCount_PartenzeMattina_StessoGiornoDiArrivo + FCount_PartenzePomeriggio_StessoGiornoDiArrivo;
     FCount_DaConfermare_Partenze_StessoGiornoDiArrivo = FCount_DaConfermare_PartenzeMattina_StessoGiornoDiArrivo +
@@ -294,9 +299,16 @@ TSituazioneArriviEPartenze::TLista TSituazioneArriviEPartenze::GetBookings_forVi
     TVista_Enum AFilter, TBookingsArrivalState_OrderBy AOrderBy) const {
     TLista out;
     QSet<QString> seen;
+    // A booking still to be confirmed is no presence: a one-day one stands among the day's
+    // departures, but the presences' counts leave it out, and so do their lists.
+    using V = TVista_Enum;
+    const bool presenze = AFilter == V::vq_Presences_Existing || AFilter == V::vq_Presences_IncludeArrived ||
+                          AFilter == V::vq_Presences_All;
     for (const TLista* list : GetLists_forView(AFilter)) {
         for (TPrenotazione* po : *list) {
             if (!po || seen.contains(po->Id)) continue;
+            if (presenze && GetArrivalState(po->Id) == TBookingsArrivalState::bas_Arrival_NeedConfirm_and_Departure_SameDay)
+                continue;
             seen.insert(po->Id);
             out.append(po);
         }

@@ -177,19 +177,6 @@ QString Cella_ToShortLabel(const TCellaNelSettore* a_cella) {
     return text + AtRow(a_cella->FilaPerListino);
 }
 
-QString Cella_NomeSettoreOTipo(const TCellaNelSettore* a_cella, const TSettore* a_settore) {
-    if (a_settore && !a_settore->SettoreNome.trimmed().isEmpty()) return a_settore->SettoreNome.trimmed();
-    TIconeArea_Insieme_Enum tipo = a_cella ? a_cella->TipoCella : 0;
-    if (a_settore && TIconeAreaHelper::Insieme_to_Tipo(tipo) == TIconeArea_Insieme_TipoEnum::iait_NonSpecificato)
-        tipo = a_settore->TipoCella;
-    return TIconeAreaHelper::Insieme_to_TipoDisplayText(tipo);
-}
-
-const TSettore* SpotId_FindSettore(const QString& a_spotId) {
-    const TSpotTrovato t = Trova(a_spotId);
-    return t ? t.Settore : nullptr;
-}
-
 TPacchetto* Pacchetti_FindById(const QString& a_pacchettoId) {
     if (a_pacchettoId.isEmpty()) return nullptr;
     const TElencoDi_Pacchetto* pacchetti = Prenotazione_DatiDelProgetto::Pacchetti();

@@ -58,10 +58,5 @@ QString SpotId_ToLabelKindShort(const QString& a_spotId, TIconeArea_Insieme_Enum
 QString SpotId_ToShortLabel(const QString& a_spotId);
 // "A1 @2": the code (else the display text) and the price-list row.
 QString Cella_ToShortLabel(const TCellaNelSettore* a_cella);
-// The word a picker's title puts before a spot's number: its sector's name where the sector has
-// one, else the text of the spot's kind, or of its sector's when the spot has no kind of its own.
-QString Cella_NomeSettoreOTipo(const TCellaNelSettore* a_cella, const TSettore* a_settore);
-// The sector of a spot of the loaded topology; null when unknown.
-const TSettore* SpotId_FindSettore(const QString& a_spotId);
 // The project's package with that id; null for an empty id, no packages or an unknown id.
 TPacchetto* Pacchetti_FindById(const QString& a_pacchettoId);

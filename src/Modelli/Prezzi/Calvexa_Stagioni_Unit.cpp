@@ -373,9 +373,12 @@ TStagione* TStagioni::DeterminaStagionePerLaData(TDateTime a_data) const {
 }
 
 bool TStagioni::FindMinMax_InTuttiIGruppi(bool a_filtroAnnoCorrente, TDateTime& a_dtStart, TDateTime& a_dtEnd) const {
+    return FindMinMax_DellAnno(a_filtroAnnoCorrente ? DateTimeCore::YearOf(TClock::Today()) : 0, a_dtStart, a_dtEnd);
+}
+
+bool TStagioni::FindMinMax_DellAnno(int a_anno, TDateTime& a_dtStart, TDateTime& a_dtEnd) const {
     a_dtStart = 0;
     a_dtEnd = 0;
-    const int year = DateTimeCore::YearOf(TClock::Today());
     bool found = false;
     int64_t start = 0;
     int64_t end = 0;
@@ -383,8 +386,7 @@ bool TStagioni::FindMinMax_InTuttiIGruppi(bool a_filtroAnnoCorrente, TDateTime& 
         const int64_t da = season->GiornoDa();
         const int64_t a = season->GiornoA();
         if (da == 0 || a == 0) continue;
-        if (a_filtroAnnoCorrente &&
-            (DateTimeCore::YearOf(TDateTime(da)) != year || DateTimeCore::YearOf(TDateTime(a)) != year))
+        if (a_anno != 0 && (DateTimeCore::YearOf(TDateTime(da)) != a_anno || DateTimeCore::YearOf(TDateTime(a)) != a_anno))
             continue;
         if (!found || da < start) start = da;
         if (!found || a > end) end = a;
@@ -393,6 +395,30 @@ bool TStagioni::FindMinMax_InTuttiIGruppi(bool a_filtroAnnoCorrente, TDateTime& 
     a_dtStart = TDateTime(start);
     a_dtEnd = TDateTime(end);
     return found;
+}
+
+bool TStagioni::FindMinMax_StagioneDaProporre(TDateTime& a_dtStart, TDateTime& a_dtEnd) const {
+    const TDateTime oggi = DateTimeCore::DateOf(TClock::Today());
+    const int anno = DateTimeCore::YearOf(oggi);
+    const bool diQuestAnno = FindMinMax_DellAnno(anno, a_dtStart, a_dtEnd);
+    if (diQuestAnno && DateTimeCore::DateOf(a_dtEnd) >= oggi) return true;
+    // This year's seasons are over, or there are none: the first later year that has seasons.
+    int prossimo = 0;
+    for (const TStagione* season : EntriesAs<TStagione>()) {
+        const int64_t da = season->GiornoDa();
+        const int64_t a = season->GiornoA();
+        if (da == 0 || a == 0) continue;
+        const int annoDa = DateTimeCore::YearOf(TDateTime(da));
+        if (annoDa > anno && annoDa == DateTimeCore::YearOf(TDateTime(a)) && (prossimo == 0 || annoDa < prossimo))
+            prossimo = annoDa;
+    }
+    TDateTime da = 0, a = 0;
+    if (prossimo != 0 && FindMinMax_DellAnno(prossimo, da, a)) {
+        a_dtStart = da;
+        a_dtEnd = a;
+        return true;
+    }
+    return diQuestAnno;
 }
 
 bool TStagioni::IsTuttaLaStagione_DataDa_GG(TDateTime a_dateStart, int32_t a_gg) const {

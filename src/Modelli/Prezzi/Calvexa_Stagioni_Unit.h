@@ -219,6 +219,12 @@ public:
     // The smallest start and the largest end of the seasons with both dates set (and, with
     // a_filtroAnnoCorrente, both in today's year); false, with both 0, when there is none.
     bool FindMinMax_InTuttiIGruppi(bool a_filtroAnnoCorrente, TDateTime& a_dtStart, TDateTime& a_dtEnd) const;
+    // The same over the seasons lying in the year a_anno (0: all of them).
+    bool FindMinMax_DellAnno(int a_anno, TDateTime& a_dtStart, TDateTime& a_dtEnd) const;
+    // The season the whole-season choice stands for: this year's seasons, unless they are over or
+    // there are none and a later year has some: then those of the first such year. False, with
+    // both 0, when neither exists.
+    bool FindMinMax_StagioneDaProporre(TDateTime& a_dtStart, TDateTime& a_dtEnd) const;
     // The stay from a_dateStart for a_gg days is exactly this year's whole season.
     bool IsTuttaLaStagione_DataDa_GG(TDateTime a_dateStart, int32_t a_gg) const;
 

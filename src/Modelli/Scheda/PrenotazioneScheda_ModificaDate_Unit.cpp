@@ -204,6 +204,10 @@ QString TModificaDate_Pannello::TestoNumeroDiGG_Nuovo() const {
     QString t = TestoNumeroDiGG(FDataDa_Nuova, FDataA_Nuova);
     if (FPerPosto && FMDH_Posto.StaiModificandoDateDellaPO(DateOf(FDataDa_Nuova), DateOf(FDataA_Nuova)))
         t += QStringLiteral("\nVerranno modificate le date della prenotazione.");
+    // The purchases keep the days they were priced for: the operator is told before saving.
+    if (FPerPosto && FPuoiModificareDate &&
+        std::abs(DateOf(FDataA_Nuova) - DateOf(FDataDa_Nuova)) != std::abs(DateOf(Limiti().FDataA) - DateOf(Limiti().FDataDa)))
+        t += QStringLiteral("\nGli importi degli acquisti non vengono ricalcolati.");
     return t;
 }
 

@@ -232,13 +232,12 @@ QString TSelectedSpot_StayModel::StartDateText(const TStagioni* a_stagioni) cons
 
 QString TSelectedSpot_StayModel::EndDateText(const TStagioni* a_stagioni) const { return DateText(EndDate(), a_stagioni); }
 
-QString TSelectedSpot_StayModel::Title(int32_t a_filaPerListino, const TSettore* a_settore) const {
+QString TSelectedSpot_StayModel::Title(int32_t a_filaPerListino) const {
     const TCellaNelSettore* spot = FParams ? FParams->GetSpotModelRef() : nullptr;
     if (!spot) return QString();
     QString out = FFunzione == TView_SelezionaUnPostoNellaSpiaggia_Funzione_Enum::supnsf_SpostaPosto ? u"Sposta in "_s
                                                                                                     : u"Aggiungi "_s;
-    // The sector's name where it has one, as the moving spot's title says it.
-    out += Cella_NomeSettoreOTipo(spot, a_settore) + u" "_s;
+    out += TIconeAreaHelper::Insieme_to_TipoDisplayText(spot->TipoCella) + u" "_s;
     bool written = true;
     if (!spot->Codice.isEmpty())
         out += u"Cod. "_s + spot->Codice;

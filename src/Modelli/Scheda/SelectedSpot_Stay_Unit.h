@@ -12,7 +12,6 @@
 #include "Modelli/Spiaggia/SelezionaUnPostoNellaSpiaggia_Funzione_Unit.h"
 
 class TCellaNelSettore;
-class TSettore;
 class TStagioni;
 class TStatoPO_UnaCella_PiuGiorni;
 
@@ -100,9 +99,8 @@ public:
     QString DaysText() const;
     QString StartDateText(const TStagioni* a_stagioni) const;
     QString EndDateText(const TStagioni* a_stagioni) const;
-    // "Aggiungi "/"Sposta in ", the sector's name (else the kind), the code or number and the
-    // price-list row; a_settore is the spot's sector, when known.
-    QString Title(int32_t a_filaPerListino, const TSettore* a_settore = nullptr) const;
+    // "Aggiungi "/"Sposta in ", the kind, the code or number and the price-list row.
+    QString Title(int32_t a_filaPerListino) const;
     // The day in the short date form and, on a second line, its season's name (or where it lies
     // outside the seasons); empty for 0.
     static QString DateText(TDateTime a_date, const TStagioni* a_stagioni);

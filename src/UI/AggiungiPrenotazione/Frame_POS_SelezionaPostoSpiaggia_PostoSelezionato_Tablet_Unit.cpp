@@ -314,7 +314,7 @@ void TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::ImpostaModello(
     if (params && params->GetSpotModelRef()) {
         const QString id = params->GetSpotId();
         lblTitle->setText(
-            FModel.Title(TSpot_PriceListRow_Helper::DeterminaFilePerListino_DaFileESettori(id), SpotId_FindSettore(id)));
+            FModel.Title(TSpot_PriceListRow_Helper::DeterminaFilePerListino_DaFileESettori(id)));
         TIconeArea_Insieme_Enum insieme = 0;
         txtDisegnoSituazionePosto_Title->setText(u"Stato del posto\n"_s + SpotId_ResolveCode(id, insieme));
         // The spot's own icon set; a spot of a project not loaded is found by its model.

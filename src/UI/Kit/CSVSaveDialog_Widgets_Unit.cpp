@@ -1,5 +1,6 @@
 #include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -34,7 +35,10 @@ std::unique_ptr<QFileDialog> TCSVSaveDialog_Widgets::CreateDialog(const TSaveFil
 
 bool TCSVSaveDialog_Widgets::Execute(TSaveFileDialogSettings& a_settings, QString& a_path) {
     a_path.clear();
-    std::unique_ptr<QFileDialog> d = CreateDialog(a_settings, FParent);
+    // The dialog belongs to the window that asked (the beach window's lists, say), so that on
+    // closing it gives the focus back there and not to the main window behind it.
+    QWidget* finestra = QApplication::activeWindow();
+    std::unique_ptr<QFileDialog> d = CreateDialog(a_settings, finestra ? finestra : FParent);
     if (d->exec() != QDialog::Accepted) return false;
     const QStringList files = d->selectedFiles();
     if (files.isEmpty()) return false;

@@ -10,6 +10,7 @@ class QWidget;
 
 class TCSVSaveDialog_Widgets final : public ISaveFileDialog {
 public:
+    // a_parent: the dialog's window when no window of the program is active.
     explicit TCSVSaveDialog_Widgets(QWidget* a_parent = nullptr) : FParent(a_parent) {}
     bool Execute(TSaveFileDialogSettings& a_settings, QString& a_path) override;
 

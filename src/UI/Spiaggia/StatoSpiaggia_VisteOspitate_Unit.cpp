@@ -829,6 +829,8 @@ bool TStatoSpiaggia_VisteOspitate::MenuLaterale(const TStatoSpiaggia_MenuLateral
                 m->CelleSelezionate_Deseleziona(false);
                 TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(a_msg.FSpiaggiaIdSelezionata);
                 (void)m->CaricaTopologia(a_msg.FSpiaggiaIdSelezionata, true);
+                // The right box and the callout showed a spot of the beach left behind.
+                m->CelleSelezionate_Aggiorna();
                 Titolo_Aggiorna();
                 return true;
             case M::kSpostamenti_Si:

@@ -11,6 +11,12 @@
 #include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "App/Esporta_Dati_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Elenchi/SituazioneArriviEPartenze_Unit.h"
+#include "Modelli/Occupazione/ElencoDiRisorseImpiegate_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +183,75 @@ TEST_F(CreaPO_PerAggiungi, EachSpotRowOfTheChosenSpotsBecomesAPositionWithItsPur
     EXPECT_EQ(po->POS_Acquisti()->GetLast()->RowCount(), 5);  // the copy keeps the package row with its id
     EXPECT_EQ(po->ListinoId(), u"{CV}"_s);
     EXPECT_EQ(po->ModalitaDiPagamento(), u"Contanti"_s);
+}
+
+// The wizard's package tiles put a package on a spot's row, never on the booking it edits: the
+// booking then carries the package all its spots share, and the day's equipment and the export's
+// main package name it.
+TEST_F(CreaPO_PerAggiungi, ABookingMadeFromAPackageTileCarriesItsPackage) {
+    struct TCaso {
+        const char* Nome;
+        const char16_t* Pacchetto2;  // the second spot's package; null: one spot only
+        QString Atteso;
+    };
+    const TCaso casi[] = {
+        {"one spot with the package", nullptr, u"{PK}"_s},
+        {"two spots of the same package", u"{PK}", u"{PK}"_s},
+        {"a second spot without a package", u"", QString()},
+        {"a second spot of another package", u"{ALTRO}", QString()},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        TPOS_Acquisto acquisto;
+        acquisto.NumeroProgressivo = 1;
+        acquisto.Add(Riga(TModelTypes::Posto, u"{A1}"_s, 1, 0, D(7, 10), 3, "120"));
+        acquisto.Add(Riga(TModelTypes::Pacchetto, u"{PK}"_s, 2, 1, D(7, 10), 3));
+        if (c.Pacchetto2) {
+            acquisto.Add(Riga(TModelTypes::Posto, u"{A2}"_s, 3, 0, D(7, 10), 3, "80"));
+            if (*c.Pacchetto2) acquisto.Add(Riga(TModelTypes::Pacchetto, QString::fromUtf16(c.Pacchetto2), 4, 3, D(7, 10), 3));
+        }
+        TCreaPO_PerAggiungi crea;
+        crea.ImpostaCelle(&FCelle);
+        crea.ImpostaPacchetto(FOspite.PacchettoId);  // as the wizard: the edited booking has none
+        crea.ImpostaAcquisti(&acquisto, QString(), QString());
+        crea.ImpostaPO(&FOspite);
+        crea.ImpostaBookingCodeRepository(FCodici);
+        crea.ImpostaPermanenza_DaAcquisti(&acquisto);
+        const auto po = crea.CreaPO();
+        ASSERT_TRUE(po);
+        EXPECT_EQ(po->PosizioniSullaSpiaggia()->List().front()->PacchettoId, u"{PK}"_s);
+        EXPECT_EQ(po->PacchettoId, c.Atteso);
+    }
+
+    // One spot with the package, as the operator books it from the tile.
+    TPOS_Acquisto acquisto;
+    acquisto.NumeroProgressivo = 1;
+    acquisto.Add(Riga(TModelTypes::Posto, u"{A1}"_s, 1, 0, D(7, 10), 3, "120"));
+    acquisto.Add(Riga(TModelTypes::Pacchetto, u"{PK}"_s, 2, 1, D(7, 10), 3));
+    TCreaPO_PerAggiungi crea;
+    crea.ImpostaCelle(&FCelle);
+    crea.ImpostaPacchetto(QString());
+    crea.ImpostaAcquisti(&acquisto, QString(), QString());
+    crea.ImpostaPO(&FOspite);
+    crea.ImpostaBookingCodeRepository(FCodici);
+    crea.ImpostaPermanenza_DaAcquisti(&acquisto);
+    const auto po = crea.CreaPO();
+    ASSERT_TRUE(po);
+    po->Id = u"{PO}"_s;
+    po->ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione);
+    EXPECT_TRUE(po->Risorse()->RisorseToArray(TRisorseNelPacchetto_OrderBy_Enum::RisorseNelPacchetto_OrderBy_NON_SPECIFICATO)
+                    .isEmpty());  // nothing rented beside the package
+    // The arrivals view's equipment of the day: the package's umbrella and two sun-beds.
+    TSituazioneArriviEPartenze s;
+    s.Prepara(D(7, 11), 0, QString(), true, false, true, {po.get()});
+    QStringList allestimento;
+    for (const TRisorsaImpiegataItem* r : s.FResources_Presence->ToArray())
+        allestimento << Format(u"%d x %s"_s, {r->Qta, r->RisorsaId});
+    EXPECT_EQ(allestimento, (QStringList{u"1 x {OMB}"_s, u"2 x {LET}"_s}));
+    // The export's main package.
+    const QStringList righe = TEsporta_Dati::CreaClienti({po.get()}, *TCalvexa_TieniDati::Dati()).split(u'\n');
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_TRUE(righe[1].contains(u",\"Standard\","_s)) << righe[1].toStdString();
 }
 
 TEST_F(CreaPO_PerAggiungi, NoPositionForTheChosenSpotsIsRefused) {

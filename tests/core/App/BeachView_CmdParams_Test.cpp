@@ -71,6 +71,39 @@ TEST_F(DateSelectionFactory, TheSeasonIsTheSpanOfThisYearsSeasonsWithBothDays) {
     EXPECT_EQ(m->GetDataA(), stagioni_test::D(2025, 9, 15));
 }
 
+// "Stag." proposes this year's season while it lasts; once it is over, or when this year has
+// none, the first later year's seasons when there are any.
+TEST_F(DateSelectionFactory, TheSeasonAfterThisYearsIsTheNextYearsWhenOneIsSet) {
+    using stagioni_test::D;
+    TStagioni stagioni;
+    ASSERT_TRUE(stagioni.Add(stagioni_test::Stagione(u"{26}"_s, u"2026"_s, D(2026, 5, 1), D(2026, 9, 15))));
+    ASSERT_TRUE(stagioni.Add(stagioni_test::Stagione(u"{27A}"_s, u"2027 a"_s, D(2027, 5, 1), D(2027, 6, 30))));
+    ASSERT_TRUE(stagioni.Add(stagioni_test::Stagione(u"{27B}"_s, u"2027 b"_s, D(2027, 7, 1), D(2027, 9, 15))));
+    ASSERT_TRUE(stagioni.Add(stagioni_test::Stagione(u"{29}"_s, u"2029"_s, D(2029, 6, 1), D(2029, 8, 31))));
+    SetApplicationSeasons(&stagioni);
+    const struct {
+        const char* Nome;
+        TDateTime Oggi, Da, A;
+    } casi[] = {
+        {"in this year's season", D(2026, 7, 10), D(2026, 5, 1), D(2026, 9, 15)},
+        {"before this year's season", D(2026, 1, 10), D(2026, 5, 1), D(2026, 9, 15)},
+        {"on its last day", D(2026, 9, 15), D(2026, 5, 1), D(2026, 9, 15)},
+        {"on 30 December, the season over", D(2026, 12, 30), D(2027, 5, 1), D(2027, 9, 15)},
+        {"a year without seasons before a later one", D(2028, 3, 1), D(2029, 6, 1), D(2029, 8, 31)},
+        {"after the last season: this year's default", D(2030, 3, 1), D(2030, 6, 1), D(2030, 9, 15)},
+        {"the last season over and none later: kept", D(2029, 12, 30), D(2029, 6, 1), D(2029, 8, 31)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        SetToday(c.Oggi);
+        const auto m = F::Prepare_Stagionale();
+        EXPECT_EQ(m->GetDataDa(), c.Da);
+        EXPECT_EQ(m->GetDataA(), c.A);
+        EXPECT_EQ(m->GetNumeroDiGiorni(), int32_t(c.A - c.Da) + 1);
+        EXPECT_TRUE(m->GetIsTuttaLaStagione());
+    }
+}
+
 TEST_F(DateSelectionFactory, MissingDatesAreRefusedAndACopyTakesEveryValue) {
     EXPECT_EQ(db_test::MessageOf([] { (void)F::Prepare_Date(0, P::TuttoIlGiorno); }), u"Argument is null: Date."_s);
     EXPECT_EQ(db_test::MessageOf([] { (void)F::Prepare_Period(0, D24(7, 1)); }), u"Argument is null: DateStart."_s);

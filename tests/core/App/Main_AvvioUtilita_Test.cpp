@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <list>
+#include <optional>
 
 #include "App/Main_AvvioUtilita_Unit.h"
 
@@ -177,6 +178,58 @@ TEST(MainAvvioUtilita, ThumbsDbByFileNamePart) {
     EXPECT_TRUE(TMain_AvvioUtilita::IsThumbsDb(QStringLiteral("Thumbs.db")));
     EXPECT_FALSE(TMain_AvvioUtilita::IsThumbsDb(QStringLiteral("thumbs.db.png")));
     EXPECT_FALSE(TMain_AvvioUtilita::IsThumbsDb(QString()));
+}
+
+
+// The environment Qt reads its system locale from, as the start sets it around the application
+// object and puts it back.
+TEST(MainAvvioUtilita, TheTimeLocaleIsItalianForTheApplicationsStartAndPutBackAfter) {
+    const char* nomi[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LANG"};
+    QList<std::pair<const char*, std::optional<QByteArray>>> originali;
+    for (const char* n : nomi)
+        originali.append({n, qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt});
+    const auto metti = [](const char* a_nome, const char* a_valore) {
+        a_valore ? qputenv(a_nome, a_valore) : qunsetenv(a_nome);
+    };
+    struct TCaso {
+        const char* Nome;
+        const char *All, *Time, *Lang;
+        bool Cambia;
+    };
+    const TCaso casi[] = {
+        {"LANG=C", nullptr, nullptr, "C", true},
+        {"an English LANG", nullptr, nullptr, "en_US.UTF-8", true},
+        {"an English LC_ALL", "en_GB.UTF-8", nullptr, "it_IT.UTF-8", true},
+        {"an English LC_TIME", nullptr, "en_US.UTF-8", "it_IT.UTF-8", true},
+        {"Italian already", nullptr, nullptr, "it_IT.UTF-8", false},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        metti("LC_ALL", c.All);
+        metti("LC_TIME", c.Time);
+        metti("LANG", c.Lang);
+        qunsetenv("LC_NUMERIC");
+        qunsetenv("LC_MESSAGES");
+        const TMain_AvvioUtilita::TAmbienteLocale prima = TMain_AvvioUtilita::ImpostaDateDiSistemaItaliane();
+        EXPECT_EQ(prima.Prima.isEmpty(), !c.Cambia);
+        // What Qt reads for dates: Italian; for the rest: what the system said.
+        const QByteArray tempo = !qgetenv("LC_ALL").isEmpty() ? qgetenv("LC_ALL")
+                                 : !qgetenv("LC_TIME").isEmpty() ? qgetenv("LC_TIME")
+                                                                 : qgetenv("LANG");
+        EXPECT_TRUE(tempo.startsWith("it_IT")) << tempo.constData();
+        if (c.All) {
+            EXPECT_EQ(qgetenv("LC_NUMERIC"), QByteArray(c.All));
+            EXPECT_EQ(qgetenv("LC_MESSAGES"), QByteArray(c.All));
+        }
+        TMain_AvvioUtilita::RipristinaAmbienteLocale(prima);
+        EXPECT_EQ(qEnvironmentVariableIsSet("LC_ALL"), c.All != nullptr);
+        if (c.All) EXPECT_EQ(qgetenv("LC_ALL"), QByteArray(c.All));
+        EXPECT_EQ(qEnvironmentVariableIsSet("LC_TIME"), c.Time != nullptr);
+        if (c.Time) EXPECT_EQ(qgetenv("LC_TIME"), QByteArray(c.Time));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("LC_NUMERIC"));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("LC_MESSAGES"));
+    }
+    for (const auto& [n, v] : originali) v ? qputenv(n, *v) : qunsetenv(n);
 }
 
 }  // namespace Main_AvvioUtilita_Test_detail

@@ -150,10 +150,10 @@ TEST_F(SelezionaPostoRegole, MoveTitleOfTheBookedSpotFromTheReading) {
     EXPECT_EQ(src.DisplayText, u"Ombrellone 11 @3"_s);
     EXPECT_EQ(src.Days, 2);
     EXPECT_EQ(TRegole::Titolo(TFunzione::supnsf_SpostaPosto, src), u"Sposta da Ombrellone 11 @3  (19/07/2024 - 20/07/2024, 2 giorni)"_s);
-    // A sector with a name names its spots in the title.
-    t->Spiagge()->List().front()->Settori()->ToArray().front()->SettoreNome = u"Gruppo rosso"_s;
+    // A sector with a name still gives the spot's kind.
+    t->Spiagge()->List().front()->Settori()->ToArray().front()->SettoreNome = u"Centrale"_s;
     ASSERT_TRUE(TRegole::MoveSource(l.get(), t.get(), u"{MOVE}"_s, 2, src));
-    EXPECT_EQ(TRegole::Titolo(TFunzione::supnsf_SpostaPosto, src), u"Sposta da Gruppo rosso 11 @3  (19/07/2024 - 20/07/2024, 2 giorni)"_s);
+    EXPECT_EQ(TRegole::Titolo(TFunzione::supnsf_SpostaPosto, src), u"Sposta da Ombrellone 11 @3  (19/07/2024 - 20/07/2024, 2 giorni)"_s);
     // The first spot: the whole booking.
     ASSERT_TRUE(TRegole::MoveSource(l.get(), t.get(), u"{MOVE}"_s, 1, src));
     EXPECT_EQ(src.Days, 7);
@@ -185,20 +185,28 @@ TEST_F(SelezionaPostoRegole, SpotLabelFromCodeNumberOrSectorNumberAndRow) {
     EXPECT_TRUE(TRegole::SpotLabel(nullptr).isEmpty());
 }
 
-// A spot is named after its sector where the sector has a name; without a kind of its own it is
-// of its sector's kind, never "Non specificato".
-TEST_F(SelezionaPostoRegole, SpotLabelNamesTheSectorWhereItHasAName) {
-    TSettore settore;
-    settore.TipoCella = 12;
-    TCellaNelSettore c;
-    c.TipoCella = 0;
-    c.NumeroNelSettore = 13;
-    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Ombrellone 13"_s);
-    settore.SettoreNome = u"Gruppo rosso"_s;
-    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Gruppo rosso 13"_s);
-    c.Codice = u"R13"_s;
-    c.FilaPerListino = 2;
-    EXPECT_EQ(TRegole::SpotLabel(&c, &settore), u"Gruppo rosso R13 @2"_s);
+// A spot is named by its own kind, whatever its sector is called.
+TEST_F(SelezionaPostoRegole, SpotLabelGivesTheSpotsKindNotItsSectorsName) {
+    struct TCaso {
+        int32_t Tipo;
+        const char16_t* Codice;
+        int32_t Fila;
+        QString Atteso;
+    };
+    const TCaso casi[] = {
+        {12, u"", 3, u"Ombrellone 12 @3"_s},
+        {401, u"L12", 0, u"Lettino L12"_s},
+        {0, u"", 0, u"Non specificato 12"_s},
+    };
+    for (const TCaso& k : casi) {
+        SCOPED_TRACE(k.Atteso.toStdString());
+        TCellaNelSettore c;
+        c.TipoCella = k.Tipo;
+        c.Codice = QString::fromUtf16(k.Codice);
+        c.NumeroNelSettore = 12;
+        c.FilaPerListino = k.Fila;
+        EXPECT_EQ(TRegole::SpotLabel(&c), k.Atteso);
+    }
 }
 
 TEST_F(SelezionaPostoRegole, ButtonAndCalendarTexts) {

@@ -82,10 +82,25 @@ TEST_F(DatiLocaliManutenzione, TheFiveRowsTellPresenceSizeAndReadability) {
     EXPECT_FALSE(s6.EliminaERipristinaVisibili);
     EXPECT_TRUE(M.LeggiScheda(u"5"_s).ComandiDbVisibili);
     EXPECT_THROW((void)M.LeggiScheda(u"7"_s), Exception);
-    // The template missing is an error.
+    // No template file, as on a fresh install: the schema stands for it, no error.
     ASSERT_TRUE(QFile::remove(M.FileTemplate));
-    EXPECT_EQ(Riga(u"6"_s).Dettaglio, u"ERRORE: Dati locali non presenti."_s);
-    EXPECT_EQ(Riga(u"6"_s).Colore, 0xFFFF0000u);
+    EXPECT_EQ(Riga(u"6"_s).Dettaglio, u"Dati locali non presenti: il database viene creato dallo schema del programma."_s);
+    EXPECT_EQ(Riga(u"6"_s).Errori, 0);
+    EXPECT_EQ(Riga(u"6"_s).Colore, 0xFF008000u);
+}
+
+// Without a template file the database is restored from the schema: empty, its bookings in the
+// backup taken first.
+TEST_F(DatiLocaliManutenzione, WithoutATemplateTheDatabaseIsRestoredFromTheSchema) {
+    ASSERT_TRUE(QFile::remove(M.FileTemplate));
+    const TDatiLocali_Esito e = M.RipristinaDefault(u"5"_s);
+    ASSERT_TRUE(e.Ok) << e.Messaggio;
+    EXPECT_EQ(e.Messaggio, u"Ripristino eseguito."_s);
+    EXPECT_EQ(Prenotazioni(e.Backup), 2);
+    EXPECT_EQ(Prenotazioni(M.FileDb), 0);
+    EXPECT_FALSE(QFileInfo::exists(M.FileTemplate));  // nothing written in its place
+    EXPECT_FALSE(QFileInfo::exists(M.FileDb + u".ripristino"_s));
+    EXPECT_TRUE(Riga(u"5"_s).Dettaglio.endsWith(u"  |  Integro"_s)) << Riga(u"5"_s).Dettaglio;
 }
 
 TEST_F(DatiLocaliManutenzione, DeletingTheDatabaseTakesABackupFirstAndClosesTheConnections) {
@@ -102,7 +117,9 @@ TEST_F(DatiLocaliManutenzione, DeletingTheDatabaseTakesABackupFirstAndClosesTheC
 }
 
 TEST_F(DatiLocaliManutenzione, AFailedTemplateCopyLeavesTheOldDatabaseWithItsBookings) {
+    // A template that cannot be copied: a folder in its place.
     ASSERT_TRUE(QFile::remove(M.FileTemplate));
+    ASSERT_TRUE(QDir().mkpath(M.FileTemplate));
     const TDatiLocali_Esito e = M.RipristinaDefault(u"5"_s);
     EXPECT_FALSE(e.Ok);
     EXPECT_TRUE(e.Messaggio.startsWith(u"Ripristino non eseguito: Copia fallita. "_s)) << e.Messaggio;

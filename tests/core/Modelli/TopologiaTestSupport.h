@@ -36,7 +36,9 @@ inline QString BundleSorgenti() {
 
 // Copies a folder of the source bundle ("Immagini/IconeArea", "DatiIniziali") into a bundle.
 inline bool CopiaDalBundleSorgenti(const QString& a_relativo, const QString& a_bundle) {
-    const QString from = BundleSorgenti() + QLatin1Char('/') + a_relativo;
+    // Absolute, so that the names the iterator gives are relative to it even when the data
+    // folder was given as a relative path.
+    const QString from = QDir(BundleSorgenti() + QLatin1Char('/') + a_relativo).absolutePath();
     if (!QFileInfo(from).isDir()) return false;
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     const QDir fromDir(from);

@@ -34,6 +34,7 @@
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
+#include "StradaBanco_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -132,8 +133,8 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     ASSERT_EQ(v->cbObservedGroup->count(), 7);
     const QList<TVista_Enum> gruppi = TArriviEPartenze_Summary::Groups();
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(v->cbObservedGroup->itemText(i),
-                  TVista_EnumHelper::ToDisplayText(gruppi[i]) + u" ("_s + QString::number(s->GetCount_forView(gruppi[i])) + u')');
+        EXPECT_EQ(v->cbObservedGroup->itemText(i), TVista_EnumHelper::ToDisplayText(gruppi[i]) + u" ("_s +
+                                                        QString::number(c.GetCountForView(gruppi[i])) + u')');
     EXPECT_EQ(v->txtSummary_Arrivals_Value->text(), QString::number(c.Arrivals));
     EXPECT_EQ(v->txtSummary_NeedConfirm_Value->text(), QString::number(c.NeedConfirm));
     EXPECT_TRUE(v->txtSummary_Period->text().startsWith(u"oggi "_s));
@@ -177,6 +178,26 @@ TEST_F(VistaArriviSchermo, TheGroupsTheGridAndTheBeachFollowTheSituation) {
     v->sbtnPopupSummary->click();
     v->PopupSummary->grab().save(QDir::temp().filePath(u"calvexa_h4_arrivals_summary.png"_s));
     v->PopupSummary->hide();
+}
+
+// The operator picks each group from the list with the keyboard: the count beside a group is the
+// number of rows the grid then shows; Carla's one-day stay, an arrival and a departure of the
+// day, is one row and counts once.
+TEST_F(VistaArriviSchermo, EachGroupsCountIsTheNumberOfRowsTheGridShows) {
+    auto v = Vista(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->Situazione() != nullptr; }, calvexa_test::kHangMs));
+    ASSERT_TRUE(Calma(*v));
+    ASSERT_EQ(v->cbObservedGroup->count(), 7);
+    EXPECT_EQ(v->cbObservedGroup->itemText(0), u"Tutti (4)"_s);
+    for (int i : {3, 6, 0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(i);
+        strada_banco_test::ScegliConTasti(v->cbObservedGroup, i);
+        const TVista_Enum g = TArriviEPartenze_Summary::Groups()[i];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return v->ObservedGroup() == g; }, calvexa_test::kHangMs));
+        ASSERT_TRUE(Calma(*v));
+        EXPECT_EQ(v->cbObservedGroup->itemText(i), TVista_EnumHelper::ToDisplayText(g) + u" ("_s +
+                                                        QString::number(v->ViewGrid()->sgrid->rowCount()) + u')');
+    }
 }
 
 // The same view over a beach whose spots stand apart on the sand, so the marks can be seen.

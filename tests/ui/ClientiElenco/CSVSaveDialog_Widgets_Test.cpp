@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
@@ -72,6 +73,42 @@ TEST(CSVSaveDialogWidgets, ConfirmedPathAndFilterComeBack) {
     ASSERT_TRUE(service.Execute(s, path));
     EXPECT_EQ(QFileInfo(path).fileName(), u"Ospiti.txt"_s);
     EXPECT_EQ(s.FilterIndex, 1);
+}
+
+
+// The export asked from a second window (the beach window over the main one): the dialog is that
+// window's, so closing it leaves that window in front; with no window active, the main window's.
+TEST(CSVSaveDialogWidgets, TheDialogBelongsToTheWindowThatAsked) {
+    calvexa_test::EnsureApp();
+    QTemporaryDir dir;
+    QWidget principale;
+    principale.setWindowTitle(u"Calvexa"_s);
+    principale.resize(400, 300);
+    principale.show();
+    QWidget spiaggia;
+    spiaggia.setWindowTitle(u"Spiaggia"_s);
+    spiaggia.resize(400, 300);
+    spiaggia.show();
+    spiaggia.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&spiaggia));
+    TSaveFileDialogSettings s;
+    s.Title = u"Salva dati esportati"_s;
+    s.InitialDir = dir.path();
+    s.FileName = u"Situazione.csv"_s;
+    s.DefaultExt = u"csv"_s;
+    s.Filter = u"File CSV (*.csv)|*.csv"_s;
+    QWidget* padre = nullptr;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fd = qobject_cast<QFileDialog*>(w); fd && fd->isVisible()) {
+                padre = fd->parentWidget();
+                QMetaObject::invokeMethod(fd, "accept");
+            }
+    });
+    TCSVSaveDialog_Widgets service(&principale);
+    QString path;
+    ASSERT_TRUE(service.Execute(s, path));
+    EXPECT_EQ(padre, &spiaggia);
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ TEST_F(MainImpostazioni, TheAdministratorOpensAndClosesUsersCompanyAndMaintenanc
     TForm_Configurazione* cfg = Main_VisteImpostazioni_Configurazione(f.get());
     ASSERT_TRUE(cfg);
     EXPECT_TRUE(cfg->isVisible());
+    // A fresh install: the five stores without an error line (no template file ships).
+    ASSERT_TRUE(AttendiFinche([&] { return cfg->Righe().size() == 5 && cfg->LvDati()->Count() == 5; }));
+    for (int i = 0; i < cfg->LvDati()->Count(); ++i) {
+        SCOPED_TRACE(cfg->Righe().at(i).TitoloElenco.toStdString());
+        EXPECT_EQ(cfg->Righe().at(i).Errori, 0) << cfg->Righe().at(i).Dettaglio.toStdString();
+        EXPECT_FALSE(cfg->LvDati()->Item(i)->Detail().contains(u"ERRORE"_s, Qt::CaseInsensitive));
+    }
+    kit_test::SalvaPng(cfg, u"main_archivio_dati"_s);
     f->Internal_EseguiComandoDaMenu(991);
     EXPECT_EQ(Main_VisteImpostazioni_Configurazione(f.get()), cfg);  // created once
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();

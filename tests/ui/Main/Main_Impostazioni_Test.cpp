@@ -373,7 +373,7 @@ TEST_F(Impostazioni, TheMaintenanceListAndCardShowTheStores) {
     f.Manutenzione().FileTemplate = QDir(FDocs.Path()).filePath(u"nessuno.sdb"_s);
     f.show();
     ASSERT_TRUE(AttendiFinche([&] { return f.Righe().size() == 5 && f.LvDati()->Count() == 5; }));
-    EXPECT_EQ(f.LvDati()->Item(4)->Detail(), u"ERRORE: Dati locali non presenti."_s);
+    EXPECT_EQ(f.LvDati()->Item(4)->Detail(), TDatiLocali_Manutenzione::TestoModelloDalloSchema());
     kit_test::SalvaPng(&f, u"configurazione_elenco"_s);
     f.ApriScheda(u"5"_s);
     ASSERT_TRUE(AttendiFinche([&] { return !f.SchedaInCorso() && !f.LblFileExists()->text().isEmpty(); }));

@@ -8,6 +8,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "../Kit/KitUiTestSupport.h"
 #include "App/Main_AvvioUtilita_Unit.h"
@@ -48,6 +56,46 @@ TEST_F(LocaleItalianaTest, UnderTheCLocaleTheStartMakesDatesAmountsAndDialogButt
 
     // A second call at a later start step installs nothing twice.
     EXPECT_TRUE(TMain_AvvioUtilita::ImpostaLocaleItaliana());
+}
+
+
+// The test program started again on a system whose locale is English, to run only the check
+// below: Qt's file dialog writes a file's date in Italian, not "30 Dec 2026".
+TEST(LocaleDiSistemaInglese, QtsFileDialogWritesItalianDatesOnAnEnglishSystem) {
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+    env.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    env.insert(u"CALVEXA_LOCALE_FIGLIO"_s, u"1"_s);
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=LocaleDiSistemaFiglio.*"_s});
+    ASSERT_TRUE(figlio.waitForStarted(calvexa_test::kHangMs));
+    ASSERT_TRUE(figlio.waitForFinished(calvexa_test::kHangMs));
+    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
+    EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(u"[  PASSED  ] 1 test"_s)) << uscita.toStdString();
+}
+
+// Run only by the test above, in a program started with the English locale.
+TEST(LocaleDiSistemaFiglio, TheFileDialogsDatesAreItalian) {
+    if (qEnvironmentVariable("CALVEXA_LOCALE_FIGLIO") != u"1"_s) GTEST_SKIP() << "run by QtsFileDialogWritesItalianDatesOnAnEnglishSystem";
+    ASSERT_EQ(qgetenv("LC_ALL"), QByteArray("en_US.UTF-8"));  // the programs it starts see the system's
+    ASSERT_TRUE(TMain_AvvioUtilita::ImpostaLocaleItaliana());
+    EXPECT_EQ(QLocale::system().toString(QDate(2026, 12, 30), u"d MMM yyyy"_s), u"30 dic 2026"_s);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath(u"Situazione.csv"_s));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 30), QTime(13, 57)), QFileDevice::FileModificationTime));
+    f.close();
+    QFileSystemModel m;
+    const QModelIndex radice = m.setRootPath(dir.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.rowCount(radice) == 1; }, calvexa_test::kHangMs));
+    const QString data = m.index(0, 3, radice).data().toString();
+    EXPECT_TRUE(data.startsWith(u"30/12/26"_s)) << data.toStdString();
+    EXPECT_FALSE(data.contains(u"Dec"_s)) << data.toStdString();
+    EXPECT_EQ(m.headerData(3, Qt::Horizontal).toString(), u"Data di modifica"_s);
 }
 
 }  // namespace Main_LocaleItaliana_Test_detail

@@ -201,12 +201,15 @@ TEST_F(SchedaAffitti, SpotDatesPanelStepsSavesAndRefusesCalendarDays) {
     p.Calendar_SelectDate->setSelectedDate(QDate(2024, 7, 16));
     p.sbtnSelectDateFromCalendar_OK->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p.CalendarioVisibile(); }, calvexa_test::kHangMs));
-    EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"7 gg"_s);
+    // One day more: the note that the purchases keep their amounts.
+    EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"7 gg\nGli importi degli acquisti non vengono ricalcolati."_s);
     p.sbtnDataDa_Meno->click();
     p.sbtnDataDa_Meno->click();
     p.sbtnDataDa_Meno->click();  // at 8 July
     EXPECT_EQ(p.Pannello().DataDa_Nuova(), D(7, 8));
-    EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(), u"9 gg\nVerranno modificate le date della prenotazione."_s);
+    EXPECT_EQ(p.txtNumeroDiGG_Nuovo->text(),
+              u"9 gg\nVerranno modificate le date della prenotazione.\nGli importi degli acquisti non vengono ricalcolati."_s);
+    Grab(&p, u"affitti_date_posto_nota"_s);
     p.sbtnToolbarSave->click();
     p.sbtnToolbarSave->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !esiti.empty(); }, calvexa_test::kHangMs));

@@ -36,6 +36,11 @@
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
+#include "StradaBanco_TestSupport.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -386,6 +391,35 @@ TEST_F(BarraSuperioreTest, ASpanEqualToTheSeasonBecomesTheWholeSeason) {
     w->Periodo().PeriodoDiOsservazione_Imposta_DaA(stagione->GetDataDa(), stagione->GetDataA() - 1);
     Consegna();
     EXPECT_FALSE(w->Periodo().OsservatoTuttaLaStagione());
+}
+
+// On 30 December, with this year's seasons over and next year's set (1 May - 15 September), the
+// operator presses "Stag.": the window observes next year's season, not a default of this year.
+TEST_F(BarraSuperioreTest, TheSeasonButtonAfterTheYearsSeasonsObservesNextYearsSeason) {
+    TClock::SetFixedNow(EncodeDateTime(2026, 12, 30, 10, 0, 0, 0));
+    TStagioni stagioni;
+    const auto stagione = [](const QString& a_id, TDateTime a_da, TDateTime a_a) {
+        auto s = std::make_unique<TStagione>();
+        s->SetStagioneId(a_id);
+        s->SetNome(a_id);
+        s->SetDataDa(a_da);
+        s->SetDataA(a_a);
+        return s;
+    };
+    ASSERT_TRUE(stagioni.Add(stagione(u"{2026}"_s, EncodeDate(2026, 5, 1), EncodeDate(2026, 9, 15))));
+    ASSERT_TRUE(stagioni.Add(stagione(u"{2027A}"_s, EncodeDate(2027, 5, 1), EncodeDate(2027, 6, 30))));
+    ASSERT_TRUE(stagioni.Add(stagione(u"{2027B}"_s, EncodeDate(2027, 7, 1), EncodeDate(2027, 9, 15))));
+    const std::shared_ptr<const TStagioni> prestate(&stagioni, [](const TStagioni*) {});
+    TStagioniApplicazione::SetAccessor([prestate] { return prestate; });
+    TForm_StatoSpiaggia* w = Apri(1200, 700);
+    QPushButton* stag = strada_banco_test::Visibile<QPushButton>(w, [](QPushButton* b) { return b->text() == u"Stag."_s; });
+    ASSERT_TRUE(strada_banco_test::Premi(stag));
+    Consegna();
+    EXPECT_EQ(w->Periodo().OsservatoDa(), EncodeDate(2027, 5, 1));
+    EXPECT_EQ(w->Periodo().OsservatoA(), EncodeDate(2027, 9, 15));
+    EXPECT_TRUE(w->Periodo().OsservatoTuttaLaStagione());
+    FForm.reset();
+    TStagioniApplicazione::SetAccessor([] { return TCalvexa::Instance().Dati()->Stagioni; });
 }
 
 }  // namespace Form_StatoSpiaggia_BarraSuperiore_Test_detail

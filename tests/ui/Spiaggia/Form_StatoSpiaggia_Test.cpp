@@ -60,6 +60,8 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_AggiungiPO_PiuDate_SelezionaUnaData_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
+#include "StradaScheda_TestSupport.h"
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +89,32 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> StatoLetto(TDateTime a_giorno, st
     r->GeneraStatoOccupazione(&disegno, 0);
     r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&disegno);
     return std::make_shared<TBeachView_ReadResult_Lettura>(r, 0);
+}
+
+// A second beach "Zeta" of three umbrellas, beside the demo one.
+bool AggiungiZeta(TTopologia& a_topologia) {
+    auto zeta = std::make_unique<TSpiaggia>();
+    zeta->Id = u"{SPIAGGIA-ZETA}"_s;
+    zeta->Nome = u"Zeta"_s;
+    zeta->Codice = u"Zeta"_s;
+    zeta->VersioneEditor = 2;
+    auto settore = std::make_unique<TSettore>();
+    settore->SettoreId = u"{SZ}"_s;
+    settore->SettoreCodice = u"Z"_s;
+    for (int i = 1; i <= 3; ++i) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = QStringLiteral("{Z%1}").arg(i);
+        c->Codice = QStringLiteral("Z%1").arg(i);
+        c->NumeroNelSettore = i;
+        c->TipoCella = 11;
+        c->Visibile = true;
+        c->Layout_PosX = 2 + 3 * i;
+        c->Layout_PosY = 2;
+        c->Layout_Larghezza = c->Layout_Altezza = 2;
+        settore->Add(std::move(c));
+    }
+    zeta->Settori()->Add(std::move(settore));
+    return a_topologia.Spiagge()->Add(std::move(zeta));
 }
 
 int Occupati(const TSpiaggia_QuickStat_Class& q) { return q.Occupati_Totale(); }
@@ -887,28 +915,7 @@ TEST_F(StatoSpiaggiaWindowTest, SeveralSelectedSpotsFillTheRightBoxsSeveralSpots
 // The drawer's tiles are the window's beaches with the one on show highlighted; touching another
 // (id 8) loads that beach.
 TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
-    auto zeta = std::make_unique<TSpiaggia>();
-    zeta->Id = u"{SPIAGGIA-ZETA}"_s;
-    zeta->Nome = u"Zeta"_s;
-    zeta->Codice = u"Zeta"_s;
-    zeta->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SZ}"_s;
-    settore->SettoreCodice = u"Z"_s;
-    for (int i = 1; i <= 3; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = QStringLiteral("{Z%1}").arg(i);
-        c->Codice = QStringLiteral("Z%1").arg(i);
-        c->NumeroNelSettore = i;
-        c->TipoCella = 11;
-        c->Visibile = true;
-        c->Layout_PosX = 2 + 3 * i;
-        c->Layout_PosY = 2;
-        c->Layout_Larghezza = c->Layout_Altezza = 2;
-        settore->Add(std::move(c));
-    }
-    zeta->Settori()->Add(std::move(settore));
-    ASSERT_TRUE(FTopologia->Spiagge()->Add(std::move(zeta)));
+    ASSERT_TRUE(AggiungiZeta(*FTopologia));
     TForm_StatoSpiaggia* w = Apri();
     const QString primaId = w->SpiaggiaId();
     ASSERT_FALSE(primaId.isEmpty());
@@ -946,6 +953,40 @@ TEST_F(StatoSpiaggiaWindowTest, ABeachTileInTheSideMenuLoadsItsBeach) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return w->MenuLateraleSinistro().MenuLaterale_Visibile(); }, calvexa_test::kHangMs));
     for (const auto& t : sel->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s);
+    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
+}
+
+// Spots selected, then another beach's tile pressed in the side menu: the right box and the
+// callout no longer show the spots of the beach left behind.
+TEST_F(StatoSpiaggiaWindowTest, AnotherBeachFromTheSideMenuEmptiesTheRightBox) {
+    using namespace strada_banco_test;
+    using TPagina = TView_CelleSelezionate_RiquadroADestra_Pagina_Enum;
+    ASSERT_TRUE(AggiungiZeta(*FTopologia));
+    TForm_StatoSpiaggia* w = Apri();
+    TFrame_CelleSelezionate_RiquadroADestra* box = w->Riquadro().Frame();
+    ASSERT_NE(box, nullptr);
+    w->ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::PiuCelle, true);
+    Click(FOmbrelloni[1]);
+    Click(FOmbrelloni[3]);
+    ASSERT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_PiuCelle_UnGiorno);
+
+    QToolButton* apri = Visibile<QToolButton>(w, [](QToolButton* b) { return b->objectName() == u"sbtnMenuLaterale"_s; });
+    ASSERT_TRUE(Premi(apri));
+    TStatoSpiaggia_MenuLaterale& menu = w->MenuLateraleSinistro();
+    ASSERT_TRUE(Finche([&] { return menu.MenuLateraleFrame() && menu.MenuLateraleFrame()->isVisible() && Fermo(); }));
+    TFrame_StatoSpiaggia_MenuLaterale* frame = menu.MenuLateraleFrame();
+    TFrame_SelezionaSpiaggia_Item* zeta = nullptr;
+    for (const auto& t : frame->SelezionaSpiaggia()->Tiles())
+        if (t->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s) zeta = t.get();
+    ASSERT_NE(zeta, nullptr);
+    for (int i = 0; i < frame->tc->count(); ++i)
+        if (frame->tc->widget(i)->isAncestorOf(zeta) && frame->tc->currentIndex() != i) ClicScheda(frame->tc, frame->tc->widget(i));
+    ASSERT_TRUE(Premi(zeta->Rectangle1));
+    ASSERT_TRUE(Finche([&] { return w->SpiaggiaId() == u"{SPIAGGIA-ZETA}"_s; }));
+    EXPECT_TRUE(w->CelleSelezionate().isEmpty());
+    EXPECT_EQ(box->PaginaQuale(), TPagina::View_CelleSelezionate_RiquadroADestra_Pagina_Vuota);
+    EXPECT_TRUE(w->Riquadro().Stat()->isVisible());
+    EXPECT_FALSE(w->Selezione().CalloutCellaSelezionata_Aperto());
     TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(QString());
 }
 

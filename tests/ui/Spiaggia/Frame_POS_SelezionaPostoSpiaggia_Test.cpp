@@ -128,6 +128,9 @@ TEST_F(SelezionaPostoFrame, AddModeFromYesterdayStartsTodayWithTheFreeAndBusyDay
 }
 
 TEST_F(SelezionaPostoFrame, MoveModeTitleAndTheMovedBookingsDaysCountAsFree) {
+    // The title names the spot by its kind, whatever its sector is called.
+    for (const auto& spiaggia : FTopologia->Spiagge()->List())
+        for (TSettore* settore : spiaggia->Settori()->ToArray()) settore->SettoreNome = u"Centrale"_s;
     Apri(TFunzione::supnsf_SpostaPosto, 1, J(15), 0, FMoveId, FLettura);
     EXPECT_EQ(F->lblToolbarTitle->text(), u"Sposta da Ombrellone 12 @3  (15/07/2024 - 16/07/2024, 2 giorni)"_s);
     EXPECT_EQ(F->StartDate(), J(15));

@@ -8,6 +8,10 @@
 #include <QTest>
 
 #include "../../core/Data/BookingDbTestSupport.h"
+#include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -104,6 +108,25 @@ TEST_F(PostoSelezionatoPanel, OpensOnTheProposedDayWithOneDay) {
     EXPECT_TRUE(P->sbtn_days_inc->isEnabled());
     EXPECT_GT(P->DateRects()->Count(), 0);
     Grab(P.get(), u"posto_selezionato_aperto"_s);
+}
+
+// The title names the spot by its kind (an umbrella), not by the name of its sector "Centrale".
+TEST_F(PostoSelezionatoPanel, TheTitleGivesTheSpotsKindInANamedSector) {
+    auto t = prenotazione_test::TopologiaDiProva();
+    for (TSettore* settore : t->Spiagge()->Find(u"{S1}"_s)->Settori()->ToArray()) settore->SettoreNome = u"Centrale"_s;
+    TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(t));
+    TPeriodoDiOsservazione_PiuGiorni period(J(1), true, J(20), true);
+    TElencoDi_Prenotazione list;
+    auto spot = std::make_unique<TCellaNelSettore>();
+    spot->CellaId = u"{A1}"_s;
+    spot->Numero = 12;
+    spot->TipoCella = 11;
+    auto params = std::make_shared<TSelectedSpotParams>(
+        u"{A1}"_s, std::move(spot), TStatoPO_UnaCella_PiuGiorni::CreaStato(&period, u"{A1}"_s, &list, nullptr, QString(), QString()),
+        QString(), J(1), J(20));
+    P->ImpostaModello(TFunzione::supnsf_SpostaPosto, u"Ombrellone 11 @2"_s, J(3), J(4), 2, J(2), params);
+    EXPECT_TRUE(P->lblTitle->text().startsWith(u"Sposta in Ombrellone Num. 12"_s)) << P->lblTitle->text().toStdString();
+    TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Dealloca();
 }
 
 TEST_F(PostoSelezionatoPanel, SteppersMoveTheStayInsideTheFreeRun) {

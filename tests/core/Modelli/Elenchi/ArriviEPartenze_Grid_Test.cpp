@@ -81,19 +81,27 @@ TEST_F(VistaArrivi, TheGroupCountsFollowTheSituationsCounters) {
               u"ieri martedì 9 luglio 2024 - domani giovedì 11 luglio 2024"_s);
 }
 
-TEST_F(VistaArrivi, EachGroupsEntryAgreesWithTheSituationBuiltFromBookings) {
+// Each group's entry counts the bookings the grid lists for it: a one-day stay, among both the
+// arrivals and the departures of the situation, counts once.
+TEST_F(VistaArrivi, EachGroupsEntryCountsTheBookingsItLists) {
     auto arriva = Booking(u"A", TPOTipo_Enum::POTipo_Prenotazione, D(7, 10), D(7, 12));
+    auto unGiorno = Booking(u"G", TPOTipo_Enum::POTipo_Prenotazione, D(7, 10), D(7, 10), {u"{A4}"});
+    auto arrivatoUnGiorno = Booking(u"H", TPOTipo_Enum::POTipo_Occupazione, D(7, 10), D(7, 10), {u"{A5}"});
     auto conferma = Booking(u"K", TPOTipo_Enum::POTipo_Prenotazione_InAttesa, D(7, 10), D(7, 11), {u"{A2}"});
     auto parte = Booking(u"P", TPOTipo_Enum::POTipo_Occupazione, D(7, 8), D(7, 10), {u"{A3}"});
     auto resta = Booking(u"R", TPOTipo_Enum::POTipo_Occupazione, D(7, 8), D(7, 14), {u"{A2}"});
     TSituazioneArriviEPartenze s;
-    s.Prepara(D(7, 10), 0, QString(), true, true, false, {arriva.get(), conferma.get(), parte.get(), resta.get()});
-    TSummary_Counts c;
-    c.Fill(&s);
+    s.Prepara(D(7, 10), 0, QString(), true, true, false,
+              {arriva.get(), unGiorno.get(), arrivatoUnGiorno.get(), conferma.get(), parte.get(), resta.get()});
+    ASSERT_EQ(s.FCount_Partenze_StessoGiornoDiArrivo, 2);
+    QStringList testi;
     for (const auto& e : TArriviEPartenze_Summary::GroupEntries(&s)) {
-        SCOPED_TRACE(e.Text.toStdString());
-        EXPECT_EQ(e.Text, TVista_EnumHelper::ToDisplayText(e.Group) + u" ("_s + QString::number(s.GetCount_forView(e.Group)) + u')');
+        testi << e.Text;
+        const auto righe = s.GetBookings_forView(e.Group, TBookingsArrivalState_OrderBy::basob_None);
+        EXPECT_EQ(e.Text, TVista_EnumHelper::ToDisplayText(e.Group) + u" ("_s + QString::number(righe.size()) + u')');
     }
+    EXPECT_EQ(testi, (QStringList{u"Tutti (6)"_s, u"Presenze (5)"_s, u"Da confermare (1)"_s, u"Attesi (2)"_s,
+                                  u"Arrivati (1)"_s, u"Attesi e arrivati (3)"_s, u"In partenza (3)"_s}));
 }
 
 TEST_F(VistaArrivi, TheGridShowsMoneyOnlyToWhoMaySeeIt) {

@@ -251,8 +251,10 @@ TEST_F(Situazione, ViewsListEachBookingOnceAndCountEachList) {
             out << p->Id;
         return out;
     };
-    // Presences, leaving (with the one-day stay to be confirmed), arrived, expected.
-    EXPECT_EQ(ids(TVista_Enum::vq_Presences_All), (QStringList{u"{P}"_s, u"{C}"_s, u"{D}"_s, u"{G}"_s, u"{A}"_s}));
+    // Presences, leaving, arrived, expected: the one-day stay to be confirmed, among the
+    // departures, is no presence (the presences' counts leave it out too).
+    EXPECT_EQ(ids(TVista_Enum::vq_Presences_All), (QStringList{u"{P}"_s, u"{D}"_s, u"{G}"_s, u"{A}"_s}));
+    EXPECT_EQ(ids(TVista_Enum::vq_Departures), (QStringList{u"{C}"_s, u"{D}"_s}));
     EXPECT_EQ(s.GetCount_forView(TVista_Enum::vq_Presences_All), 7);  // expected and arrived twice
     EXPECT_EQ(ids(TVista_Enum::vq_NoFilter), (QStringList{u"{C}"_s, u"{P}"_s, u"{D}"_s, u"{G}"_s, u"{A}"_s}));
     EXPECT_EQ(s.GetCount_forView(TVista_Enum::vq_NoFilter), 6);

@@ -84,7 +84,8 @@ TEST_F(ModificaDate, SteppersStopAtTheBoundsAndMoveAOneDaySpan) {
     EXPECT_EQ(p.DataDa_Nuova(), D(7, 8));
     EXPECT_TRUE(p.DataA_Piu());
     EXPECT_FALSE(p.DataA_Piu());  // 16 July is the maximum
-    EXPECT_EQ(p.TestoNumeroDiGG_Nuovo(), u"9 gg\nVerranno modificate le date della prenotazione."_s);
+    EXPECT_EQ(p.TestoNumeroDiGG_Nuovo(),
+              u"9 gg\nVerranno modificate le date della prenotazione.\nGli importi degli acquisti non vengono ricalcolati."_s);
     // down to one day, then the span moves as a block
     while (p.DataA_Meno() && p.DataA_Nuova() > p.DataDa_Nuova()) {
     }
@@ -102,6 +103,23 @@ TEST_F(ModificaDate, SteppersStopAtTheBoundsAndMoveAOneDaySpan) {
     pr.ApriRisorsa(FPO.get(), &r);
     EXPECT_FALSE(pr.DataDa_Piu());
     EXPECT_EQ(pr.TestoNumeroDiGG_Nuovo(), u"1 g"_s);
+}
+
+// The purchases are not priced again for the new days: the days text says so whenever the
+// number of days changes, and only then.
+TEST_F(ModificaDate, ADifferentNumberOfDaysSaysTheAmountsAreNotRecalculated) {
+    const QString nota = u"Gli importi degli acquisti non vengono ricalcolati."_s;
+    auto lista = GiorniLiberi(1, 31);
+    TModificaDate_Pannello p;
+    p.ApriPosto(FPO.get(), FPSS, lista.get());
+    EXPECT_EQ(p.TestoNumeroDiGG_Nuovo(), u"6 gg"_s);  // as it was
+    ASSERT_TRUE(p.DataA_Piu());
+    EXPECT_EQ(p.TestoNumeroDiGG_Nuovo(), u"7 gg\nVerranno modificate le date della prenotazione.\n"_s + nota);
+    ASSERT_TRUE(p.DataA_Meno());
+    ASSERT_TRUE(p.DataA_Meno());
+    EXPECT_EQ(p.TestoNumeroDiGG_Nuovo(), u"5 gg\n"_s + nota);
+    ASSERT_TRUE(p.DataDa_Meno());  // the same five days plus one earlier: six again
+    EXPECT_FALSE(p.TestoNumeroDiGG_Nuovo().contains(nota)) << p.TestoNumeroDiGG_Nuovo().toStdString();
 }
 
 TEST_F(ModificaDate, CalendarRefusesDaysOutsideTheBoundsAndCrossings) {

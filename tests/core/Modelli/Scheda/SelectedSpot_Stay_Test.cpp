@@ -29,7 +29,7 @@ struct TBusy {
 };
 
 // Spot {A1} observed from 1 to 20 July, held by bookings over the given days.
-std::shared_ptr<const ISelectedSpotParams> Spot(std::initializer_list<TBusy> a_busy) {
+std::shared_ptr<const ISelectedSpotParams> Spot(std::initializer_list<TBusy> a_busy, int32_t a_tipoCella = 0) {
     TElencoDi_Prenotazione list;
     int n = 0;
     for (const TBusy& b : a_busy) {
@@ -42,6 +42,7 @@ std::shared_ptr<const ISelectedSpotParams> Spot(std::initializer_list<TBusy> a_b
     auto spot = std::make_unique<TCellaNelSettore>();
     spot->CellaId = u"{A1}"_s;
     spot->Numero = 12;
+    spot->TipoCella = a_tipoCella;
     return std::make_shared<TSelectedSpotParams>(u"{A1}"_s, std::move(spot), std::move(state), QString(), J(1), J(20));
 }
 
@@ -146,16 +147,11 @@ TEST_F(SelectedSpotStay, TitleNamesTheFunctionTheNumberAndThePriceListRow) {
     EXPECT_TRUE(M.Title(0).endsWith(u" Num. 12"_s));
 }
 
-// The moving spot's target is named as the operator named its sector; a sector without a name
-// lends its kind to a spot without one.
-TEST_F(SelectedSpotStay, TitleNamesTheSectorWhereItHasAName) {
-    M.ImpostaModello(TFunzione::supnsf_SpostaPosto, 0, J(3), Spot({}));
-    TSettore settore;
-    settore.TipoCella = 12;
-    EXPECT_EQ(M.Title(0, &settore), u"Sposta in Ombrellone Num. 12"_s);
-    settore.SettoreNome = u"Gruppo verde"_s;
-    EXPECT_EQ(M.Title(0, &settore), u"Sposta in Gruppo verde Num. 12"_s);
-    EXPECT_EQ(M.Title(3, &settore), u"Sposta in Gruppo verde Num. 12 , fila listino: 3"_s);
+// The panel's title names the spot by its own kind (an umbrella here), not by its sector's name.
+TEST_F(SelectedSpotStay, TitleGivesTheSpotsKind) {
+    M.ImpostaModello(TFunzione::supnsf_SpostaPosto, 0, J(3), Spot({}, 12));
+    EXPECT_EQ(M.Title(0), u"Sposta in Ombrellone Num. 12"_s);
+    EXPECT_EQ(M.Title(3), u"Sposta in Ombrellone Num. 12 , fila listino: 3"_s);
 }
 
 TEST(SelectedSpotCalendarTap, ALongPressOrADragIsNoTap) {
