@@ -2,6 +2,7 @@
 // A case of this same test executable run as a second program: the case reads what it needs from
 // the environment and skips itself when run the ordinary way.
 #include <QCoreApplication>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
