@@ -45,18 +45,29 @@ public:
     TClientiMolesti& operator=(const TClientiMolesti&) = delete;
 
     // Opens the silent connections in order (each connected before the next), then the slow ones,
-    // and starts watching. False when a silent one cannot connect.
+    // and starts watching. False when a silent one cannot connect; one the server resets before
+    // its connect returns counts as closed.
     bool Avvia() {
+        FChiusiSilenziosi.assign(size_t(FParams.Silenziosi), false);
+        int aperti = 0;
         for (int i = 0; i < FParams.Silenziosi; ++i) {
-            const int fd = Socket(false);
-            if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&FServer), sizeof FServer) != 0) {
-                if (fd >= 0) ::close(fd);
-                return false;
+            int fd = Socket(false);
+            if (fd < 0) return false;
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&FServer), sizeof FServer) != 0) {
+                if (errno != ECONNRESET) {
+                    ::close(fd);
+                    return false;
+                }
+                ::close(fd);
+                fd = -1;
+                FChiusiSilenziosi[size_t(i)] = true;
+            } else {
+                (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+                ++aperti;
             }
-            (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
             FSilenziosi.push_back({fd, false, 0});
         }
-        FApertiSilenziosi = FParams.Silenziosi;
+        FApertiSilenziosi = aperti;
         for (int i = 0; i < FParams.Lenti; ++i) FLenti.push_back({-1, false, 0});
         for (TConn& c : FLenti) Connetti(c);
         FThread = std::thread([this] { Osserva(); });
@@ -134,10 +145,6 @@ private:
         auto prossimo = std::chrono::steady_clock::now();
         std::vector<pollfd> fds;
         std::vector<TConn*> di;
-        {
-            const std::lock_guard lock(FMutex);
-            FChiusiSilenziosi.assign(FSilenziosi.size(), false);
-        }
         while (!FStop) {
             fds.clear();
             di.clear();
