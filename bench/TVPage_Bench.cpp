@@ -4,7 +4,10 @@
 // Reports one page build alone (topology file read, the day's reading, the page text), and 1, 8
 // or 50 clients asking in turn for the page: the time of a request beside its floor, the same
 // bytes served as a static file by a bare server on loopback in the same process, and their
-// ratio, with the requests per second and the 95th percentile of the latency.
+// ratio, with the requests per second and the 95th percentile of the latency. Then a TV set's
+// requests while other clients hold connections that send nothing or trickle a head that never
+// ends, beside the same requests with nobody else: what the others hold, how fast the TV set is
+// answered meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -26,6 +29,7 @@
 
 #include "Data/AggiornaDatabase_Unit.h"
 #include "BenchBeach_Support.h"
+#include "../tests/support/TVClientiMolesti_TestSupport.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
@@ -204,8 +208,10 @@ private:
     uint16_t FPort = 0;
 };
 
-QByteArray GetBody(uint16_t a_port) {
+// The page as one client gets it; from a_da, a loopback address of its own, when given.
+QByteArray GetBody(uint16_t a_port, const QHostAddress& a_da = QHostAddress()) {
     QTcpSocket s;
+    if (!a_da.isNull() && !s.bind(a_da, 0)) return {};
     s.connectToHost(QHostAddress::LocalHost, a_port);
     if (!s.waitForConnected(10000)) return {};
     s.write("GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
@@ -217,7 +223,10 @@ QByteArray GetBody(uint16_t a_port) {
     return end < 0 ? QByteArray() : raw.mid(end + 4);
 }
 
-int Get(uint16_t a_port) { return GetBody(a_port).isEmpty() ? 0 : 200; }
+int Get(uint16_t a_port, const QHostAddress& a_da = QHostAddress()) { return GetBody(a_port, a_da).isEmpty() ? 0 : 200; }
+
+// The i-th TV set's own address.
+QHostAddress Televisore(int a_i) { return QHostAddress(u"127.0.1.%1"_s.arg(1 + a_i % 250)); }
 
 void BM_TVPage_BuildAlone(benchmark::State& a_state) {
     Scene(int(a_state.range(0)));
@@ -251,8 +260,8 @@ void BM_TVPage_BuildAlone(benchmark::State& a_state) {
 }
 BENCHMARK(BM_TVPage_BuildAlone)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// a_clients clients at once, each asking a_each times in turn; the seconds taken, the latencies
-// added to a_latencies, the failures counted.
+// a_clients clients at once (TV sets, each on its own address), each asking a_each times in turn;
+// the seconds taken, the latencies added to a_latencies, the failures counted.
 double Round(uint16_t a_port, int a_clients, int a_each, std::vector<double>& a_latencies, int64_t& a_failed) {
     std::vector<double> lat(size_t(a_clients * a_each), 0);
     std::atomic<int> bad{0};
@@ -264,7 +273,7 @@ double Round(uint16_t a_port, int a_clients, int a_each, std::vector<double>& a_
             for (int k = 0; k < a_each; ++k) {
                 QElapsedTimer t;
                 t.start();
-                if (Get(a_port) != 200) ++bad;
+                if (Get(a_port, Televisore(i)) != 200) ++bad;
                 lat[size_t(i * a_each + k)] = double(t.nsecsElapsed()) / 1e6;
             }
         });
@@ -347,5 +356,104 @@ BENCHMARK(BM_TVPage_Clients)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+
+// a_n page requests in turn of one TV set on 127.0.0.2; the seconds taken, the latencies added,
+// the requests not answered counted.
+double TelevisoreSolo(uint16_t a_port, int a_n, std::vector<double>& a_latencies, int64_t& a_failed) {
+    const QHostAddress da(u"127.0.0.2"_s);
+    QElapsedTimer all;
+    all.start();
+    for (int k = 0; k < a_n; ++k) {
+        QElapsedTimer t;
+        t.start();
+        if (Get(a_port, da) != 200) ++a_failed;
+        a_latencies.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return double(all.nsecsElapsed()) / 1e9;
+}
+
+double P50(std::vector<double> a_v) {
+    if (a_v.empty()) return 0;
+    std::sort(a_v.begin(), a_v.end());
+    return a_v[a_v.size() / 2];
+}
+
+// Args: connections that send nothing, slow clients (a byte every 100 ms, connecting again when
+// dropped), and the addresses they share out; the server with its own limits, 3,000 spots. Each
+// round: 40 requests of the TV set alone (the floor), then the others start and the TV set asks 40
+// times again (the operation).
+void BM_TVPage_UnderHeldConnections(benchmark::State& a_state) {
+    const int silent = int(a_state.range(0));
+    const int slow = int(a_state.range(1));
+    const int addresses = int(a_state.range(2));
+    Scene(3000);
+    TEmbeddedHttpServer_Params p;
+    p.BindAddress = QHostAddress::LocalHost;
+    p.Port = 0;
+    p.BeaconSources = [] { return QList<QHostAddress>(); };
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    if (!server.GetActive()) {
+        a_state.SkipWithError("server not listening");
+        return;
+    }
+    const uint16_t port = server.ServerPort();
+    (void)GetBody(port);
+    while (!TSpiaggiaHtml_Fonti::Correnti().Stabile) QThread::msleep(100);
+    constexpr int kRequests = 40;
+    std::vector<double> latOp, latFloor;
+    int64_t failed = 0, failedFloor = 0, requests = 0, drops = 0;
+    double op = 0, fl = 0, held = 0, othersTime = 0;
+    int rounds = 0;
+    for (auto _ : a_state) {
+        fl += TelevisoreSolo(port, kRequests, latFloor, failedFloor);
+        std::vector<std::unique_ptr<tv_test::TClientiMolesti>> others;
+        QElapsedTimer withOthers;
+        withOthers.start();
+        for (int a = 0; a < addresses; ++a) {
+            const QByteArray da = "127.0.2." + QByteArray::number(a + 1);
+            others.push_back(std::make_unique<tv_test::TClientiMolesti>(tv_test::TClientiMolesti::TParams{
+                da, port, silent / addresses + (a < silent % addresses ? 1 : 0),
+                slow / addresses + (a < slow % addresses ? 1 : 0), 100}));
+            if (!others.back()->Avvia()) {
+                a_state.SkipWithError("the other clients could not connect");
+                return;
+            }
+        }
+        const double s = TelevisoreSolo(port, kRequests, latOp, failed);
+        op += s;
+        a_state.SetIterationTime(s);
+        requests += kRequests;
+        for (const auto& o : others) {
+            held += o->SilenziosiAperti();
+            drops += o->LentiChiusi();
+        }
+        othersTime += double(withOthers.nsecsElapsed()) / 1e9;
+        ++rounds;
+        others.clear();
+        // The server lets the others' connections go before the next round's floor.
+        QThread::msleep(200);
+    }
+    a_state.counters["answered"] = requests > 0 ? double(requests - failed) / double(requests) : 0;
+    a_state.counters["floor_answered"] = requests > 0 ? double(requests - failedFloor) / double(requests) : 0;
+    a_state.counters["op_ms_per_request"] = requests > 0 ? op * 1e3 / double(requests) : 0;
+    a_state.counters["floor_ms_per_request"] = requests > 0 ? fl * 1e3 / double(requests) : 0;
+    a_state.counters["ratio"] = fl > 0 ? op / fl : 0;
+    a_state.counters["p50_latency_ms"] = P50(latOp);
+    a_state.counters["p95_latency_ms"] = P95(latOp);
+    a_state.counters["floor_p95_latency_ms"] = P95(latFloor);
+    // What the others held when the TV set's round ended, and how often theirs were dropped.
+    a_state.counters["silent_held"] = rounds > 0 ? held / rounds : 0;
+    a_state.counters["slow_dropped_per_s"] = othersTime > 0 ? double(drops) / othersTime : 0;
+    server.SetActive(false);
+}
+BENCHMARK(BM_TVPage_UnderHeldConnections)
+    ->Args({1000, 0, 1})
+    ->Args({0, 300, 1})
+    ->Args({1000, 300, 1})
+    ->Args({1000, 300, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 }  // namespace TVPage_Bench_detail

@@ -1,5 +1,6 @@
 // Calvexa: the beach establishment's desk application.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -24,14 +25,23 @@
 namespace {
 
 // The start-up steps that need no window: folders, bundle, services, settings.
-// Answers false (with the reason written) when the program cannot go on.
-bool AvviaFondamenta(QTextStream& a_err) {
+// Answers false (with the reason written) when the program cannot go on. The season folder is
+// taken for this program before anything is written in it, and kept in a_blocco for the run.
+bool AvviaFondamenta(QTextStream& a_err, std::unique_ptr<TBloccoCartellaStagione>& a_blocco) {
     QString localeErr;
     if (!TMain_AvvioUtilita::ImpostaLocaleItaliana(&localeErr)) a_err << "[STARTUP] " << localeErr << Qt::endl;
     try {
         TCalvexaPathHelper::InizializzaUnit();
     } catch (const Exception& e) {
         a_err << "[STARTUP] ERR! " << e.Message() << Qt::endl;
+        return false;
+    }
+    TBloccoCartellaStagione_Esito esito = TBloccoCartellaStagione_Esito::NonScrivibile;
+    QString bloccoErr;
+    a_blocco = TBloccoCartellaStagione::PrendiCartellaStagione(esito, bloccoErr);
+    if (!a_blocco) {
+        a_err << "[STARTUP] ERR! " << bloccoErr << Qt::endl;
+        QMessageBox::critical(nullptr, QStringLiteral("Calvexa"), bloccoErr);
         return false;
     }
     QString bundleErr;
@@ -62,7 +72,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Calvexa"));
     QApplication::setApplicationVersion(QStringLiteral(CALVEXA_VERSION_STRING));
     QTextStream err(stderr);
-    if (!AvviaFondamenta(err)) return 1;
+    // Held until the windows and services of the run are gone.
+    std::unique_ptr<TBloccoCartellaStagione> blocco;
+    if (!AvviaFondamenta(err, blocco)) return 1;
     auto dialog = std::make_shared<TDialogService_Widgets>();
     TDialogService::Install(dialog);
     // Every page printout chooses among the system's printers and a PDF file, with its print

@@ -9,14 +9,18 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTranslator>
 #include <sys/stat.h>
 #include <clocale>
 #include <langinfo.h>
 
+#include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 
@@ -321,6 +325,84 @@ int32_t TMain_AvvioUtilita::DeterminaLinguaId(int32_t a_linguaIdCfg, const QStri
     if (a_linguaIdCfg > 0) return a_linguaIdCfg;
     const QString lang = a_platformLangId.toLower();
     return (lang == u"it"_s || lang.startsWith(u"it"_s)) ? 1 : 2;
+}
+
+TBloccoCartellaStagione::TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<QLockFile> a_lock)
+    : FCartella(std::move(a_cartella)), FLock(std::move(a_lock)) {}
+
+TBloccoCartellaStagione::~TBloccoCartellaStagione() {
+    if (FLock) FLock->unlock();
+}
+
+QString TBloccoCartellaStagione::FilePathAndName() const { return QDir(FCartella).filePath(QString::fromUtf16(kNomeFile)); }
+
+std::unique_ptr<TBloccoCartellaStagione> TBloccoCartellaStagione::Prendi(const QString& a_cartella,
+                                                                         TBloccoCartellaStagione_Esito& a_esito,
+                                                                         QString& a_messaggio) {
+    a_esito = TBloccoCartellaStagione_Esito::NonScrivibile;
+    a_messaggio.clear();
+    const QString cartella = a_cartella.isEmpty() ? QString() : QDir::cleanPath(a_cartella);
+    const auto nonScrivibile = [&](const QString& a_motivo) {
+        a_esito = TBloccoCartellaStagione_Esito::NonScrivibile;
+        a_messaggio = Format(u"La cartella dei dati \"%s\" non può essere scritta: %s. Calvexa non può lavorare su questa "
+                             u"stagione: controllare i permessi della cartella o lo spazio su disco, poi riavviare il "
+                             u"programma."_s,
+                             {cartella, a_motivo});
+        return nullptr;
+    };
+    try {
+        if (cartella.isEmpty()) return nonScrivibile(u"cartella non indicata"_s);
+        if (!QFileInfo(cartella).isDir() && !QDir().mkpath(cartella))
+            return nonScrivibile(QFileInfo::exists(cartella) ? u"non è una cartella"_s
+                                                             : u"la cartella non c'è e non può essere creata"_s);
+        const QString file = QDir(cartella).filePath(QString::fromUtf16(kNomeFile));
+        auto lock = std::make_unique<QLockFile>(file);
+        // A desk keeps the program open all day: the lock is old only when its process is gone.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            a_esito = TBloccoCartellaStagione_Esito::Preso;
+            return std::unique_ptr<TBloccoCartellaStagione>(new TBloccoCartellaStagione(cartella, std::move(lock)));
+        }
+        if (lock->error() != QLockFile::LockFailedError) {
+            QString motivo = Cartella_MotivoNonScrivibile(cartella);
+            if (motivo.isEmpty()) motivo = Format(u"il file \"%s\" non può essere creato"_s, {file});
+            return nonScrivibile(motivo);
+        }
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        QString chi;
+        QString rimedio = u"Chiudere l'altro Calvexa, poi riavviare il programma."_s;
+        if (lock->getLockInfo(&pid, &host, &app)) {
+            if (host.isEmpty() || host == QSysInfo::machineHostName()) {
+                chi = Format(u" (processo %d su questo computer)"_s, {int64_t(pid)});
+            } else {
+                chi = Format(u" sul computer \"%s\""_s, {host});
+                // This computer cannot see whether that program is still running.
+                rimedio = Format(u"Chiudere l'altro Calvexa, poi riavviare il programma; se su quel computer Calvexa non è "
+                                 u"più aperto, eliminare il file \"%s\"."_s,
+                                 {file});
+            }
+        }
+        a_esito = TBloccoCartellaStagione_Esito::GiaInUso;
+        a_messaggio = Format(u"La cartella dei dati \"%s\" è già aperta da un altro Calvexa%s: due programmi sulla stessa "
+                             u"stagione darebbero gli stessi numeri alle ricevute. %s"_s,
+                             {cartella, chi, rimedio});
+        return nullptr;
+    } catch (const std::exception& e) {
+        return nonScrivibile(ExceptionMessageText(e));
+    }
+}
+
+std::unique_ptr<TBloccoCartellaStagione> TBloccoCartellaStagione::PrendiCartellaStagione(
+    TBloccoCartellaStagione_Esito& a_esito, QString& a_messaggio) {
+    QString cartella;
+    try {
+        cartella = TCalvexaPathHelper::GetFolder_Documents_Calvexa();
+    } catch (const std::exception&) {
+        cartella.clear();
+    }
+    return Prendi(cartella, a_esito, a_messaggio);
 }
 
 std::unique_ptr<TAppTetheringClientController>& TAppTetheringClientController::Slot() {

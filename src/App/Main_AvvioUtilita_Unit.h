@@ -2,7 +2,8 @@
 // Small services of the start-up: extracting the zip archive the program carries ("BUNDLEZIP")
 // into the bundle folder, with the zip routines beneath it; the application's version record; the
 // build version shown in the caption; the platform's language id and the interface language
-// chosen from it; and the app-tethering client stub.
+// chosen from it; the lock that keeps a season folder to one program at a time; and the
+// app-tethering client stub.
 //
 // Extraction never writes outside the destination folder: an entry whose name is absolute, holds
 // a ".." part or a drive letter, or is a symbolic link, is refused and counted as an error.
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QIODevice;
+class QLockFile;
 #include <QStringList>
 
 struct TAppVersionRec {
@@ -84,6 +86,45 @@ struct TMain_AvvioUtilita {
     // they were and the C library's locale set from them again, so that the programs started
     // from here and the C library see the system's own.
     static void RipristinaAmbienteLocale(const TAmbienteLocale& a_prima);
+};
+
+// What came of taking a season folder for this program.
+enum class TBloccoCartellaStagione_Esito {
+    Preso,
+    GiaInUso,       // another program holds it: on this computer or another sharing the folder
+    NonScrivibile,  // the lock file cannot be made there: read-only, missing and not creatable, ...
+};
+
+// A season folder is used by one program at a time: two programs on one season would give the
+// same receipt numbers twice. The lock is a file in the season folder, held for the whole run
+// and removed when the holder goes; a lock left by a program that ended without removing it
+// (its process is gone on this computer) is taken over.
+class TBloccoCartellaStagione {
+public:
+    static constexpr const char16_t* kNomeFile = u"calvexa.lock";
+
+    ~TBloccoCartellaStagione();
+    TBloccoCartellaStagione(const TBloccoCartellaStagione&) = delete;
+    TBloccoCartellaStagione& operator=(const TBloccoCartellaStagione&) = delete;
+
+    // Takes a_cartella (made when missing) for this program; null, with a_messaggio set (which
+    // folder, and why it cannot be used), when it is another program's or the lock file cannot be
+    // made. Nothing is written in a folder another program holds. Never raises.
+    [[nodiscard]] static std::unique_ptr<TBloccoCartellaStagione> Prendi(const QString& a_cartella,
+                                                                         TBloccoCartellaStagione_Esito& a_esito,
+                                                                         QString& a_messaggio);
+    // The season folder of the path helper, as the start takes it before it writes anything.
+    [[nodiscard]] static std::unique_ptr<TBloccoCartellaStagione> PrendiCartellaStagione(
+        TBloccoCartellaStagione_Esito& a_esito, QString& a_messaggio);
+
+    const QString& Cartella() const { return FCartella; }
+    QString FilePathAndName() const;
+
+private:
+    TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<QLockFile> a_lock);
+
+    QString FCartella;
+    std::unique_ptr<QLockFile> FLock;
 };
 
 // App tethering between programs on the LAN is not used: the client controller does nothing.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUuid>
 #include <atomic>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "Data/AggiornaDatabase_Unit.h"
 #include "Foundation/DosUtils_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/FileDiagnostica_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/LogFileInterfaces_Unit.h"
 #include "Foundation/SQLiteDb_Unit.h"
@@ -49,6 +51,34 @@ bool CreaTabella(TSQLiteConnection& a_connection, TQBX_DbTabella a_tabella) {
 
 void RemoveDbFiles(const QString& a_path) {
     for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s}) QFile::remove(a_path + suffix);
+}
+
+// A creation of the database, and the clean-up of what an interrupted one left, run one at a time
+// across programs and threads: each holds this lock file beside the database while it works, so
+// that a second start waits for the first's finished file and never removes a temporary file
+// that another is still writing. A lock whose process is gone is taken over.
+constexpr int kAttesaTurnoCreazioneMs = 60000;
+
+QString NomeTurnoCreazione(const QString& a_pathAndName) { return a_pathAndName + u".creazione.lock"_s; }
+
+// Null, with the reason, when the turn cannot be had.
+std::unique_ptr<QLockFile> PrendiTurnoCreazione(const QString& a_pathAndName, QString* a_motivo = nullptr) {
+    const QString nome = NomeTurnoCreazione(a_pathAndName);
+    auto lock = std::make_unique<QLockFile>(nome);
+    // A creation may take long on a slow disk: only a gone process frees the lock.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(kAttesaTurnoCreazioneMs)) return lock;
+    if (a_motivo) {
+        if (lock->error() == QLockFile::LockFailedError) {
+            *a_motivo = Format(u"un'altra creazione del database non è finita in %d secondi (file \"%s\")"_s,
+                               {kAttesaTurnoCreazioneMs / 1000, nome});
+        } else {
+            QString perche = Cartella_MotivoNonScrivibile(QFileInfo(nome).absolutePath());
+            if (perche.isEmpty()) perche = u"scrittura non riuscita"_s;
+            *a_motivo = Format(u"il file \"%s\" non può essere creato: %s"_s, {nome, perche});
+        }
+    }
+    return nullptr;
 }
 
 // The name a creation works under before its database is renamed into place.
@@ -128,6 +158,11 @@ void TQBX_DbLocalController::CopiaModelloSeNecessario() {
         if (db.isEmpty()) throw Exception(u"Database path not set."_s);
         if (!TDOSHelper::CreateDirectory_HaveFilePathAndName(db))
             throw Exception(u"Cannot create the folder of \""_s + db + u"\"."_s);
+        QString motivo;
+        const std::unique_ptr<QLockFile> turno = PrendiTurnoCreazione(db, &motivo);
+        if (!turno) throw Exception(motivo);
+        // Another start may have put it in place while this one waited.
+        if (TDOSHelper::FileExists(db)) return;
         if (TDOSHelper::FileExists(modello)) {
             QFile source(modello);
             if (!source.copy(db)) throw Exception(source.errorString());  // never over an existing file
@@ -169,6 +204,9 @@ QStringList TQBX_DbLocalController::RimuoviCreazioniInterrotte() {
     const QFileInfo db(RisolviPercorsoENomeDb());
     QDir cartella = db.absoluteDir();
     if (!cartella.exists()) return rimossi;
+    // While another creation runs its temporary file is not left over: this waits for it.
+    const std::unique_ptr<QLockFile> turno = PrendiTurnoCreazione(db.absoluteFilePath());
+    if (!turno) return rimossi;
     const QString prefisso = db.fileName() + u".new-"_s;
     const QStringList nomi = cartella.entryList({prefisso + u"*"_s}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nome : nomi) {

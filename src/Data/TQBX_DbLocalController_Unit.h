@@ -38,8 +38,10 @@ struct TQBX_DbLocalController {
     static QStringList ParametriDiConnessione();
 
     // When the database file is missing: copies the template there (never over an existing
-    // file), or, without a template, builds a new database from the schema. Raises
-    // "[Db] Impossibile creare il database dal modello. ..." on failure.
+    // file), or, without a template, builds a new database from the schema. Creations take turns,
+    // also between programs started at once: one that finds the file put in place by another while
+    // it waited keeps that file. Raises "[Db] Impossibile creare il database dal modello. ..." on
+    // failure.
     static void CopiaModelloSeNecessario();
     // A new database file holding the whole schema, the content the template must have. The
     // file appears whole or not at all; raises when it exists already or cannot be made.
@@ -55,7 +57,9 @@ struct TQBX_DbLocalController {
     // its lines go to the log and the next start tries again. a_log may be null.
     static void AppStart(ILogFileController* a_log, bool a_puoCreareDatabase = true);
     // Removes "cx2.sdb.new-*.sdb" with its "-wal", "-shm" and "-journal" files from the database
-    // folder: the leftovers of a creation that was interrupted. Answers the names removed.
+    // folder: the leftovers of a creation that was interrupted. A creation under way, in this
+    // program or another, is waited for, so its file is never taken for a leftover. Answers the
+    // names removed.
     static QStringList RimuoviCreazioniInterrotte();
     // Opens the database file as it is and gives the schema to a file without any table (a new
     // or 0-byte file holds no data). Raises, naming the file and the reason, when it cannot be

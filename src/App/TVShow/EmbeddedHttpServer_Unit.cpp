@@ -10,15 +10,20 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QSaveFile>
-#include <QTcpServer>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QUrl>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
@@ -61,6 +66,13 @@ TWebServer_Response Risposta(int a_status) {
     TWebServer_Response r;
     r.Status = a_status;
     return r;
+}
+
+// A client's address as the limits count it: an IPv4 client of a dual-stack listener as IPv4.
+QString IndirizzoDelClient(const QHostAddress& a_peer) {
+    bool ok4 = false;
+    const quint32 v4 = a_peer.toIPv4Address(&ok4);
+    return ok4 ? QHostAddress(v4).toString() : a_peer.toString();
 }
 }  // namespace embedded_http_detail
 using namespace embedded_http_detail;
@@ -212,37 +224,145 @@ std::unique_ptr<TTidora_Cfg> TEmbeddedHttpServer_Handler::ConfigurazioneDellaRic
 
 // ---- the listener's thread
 
+namespace embedded_http_detail {
+
+// Closes a connection with a reset: the client learns at once that it was dropped, and the
+// system keeps nothing of it (a client that reconnects without pause would fill its tables).
+void ChiudiConReset(qintptr a_descriptor) {
+    if (a_descriptor < 0) return;
+    const linger subito{1, 0};
+    (void)::setsockopt(int(a_descriptor), SOL_SOCKET, SO_LINGER, &subito, sizeof subito);
+}
+
+// The listening socket. Each turn of the thread's event loop takes a few waiting connections and
+// hands each to the server as a bare descriptor with its peer's address, so that refusing one
+// makes no socket object, and clients reconnecting without pause cannot keep the thread in one
+// turn: what else is waiting (the requests of the other connections) runs between two turns.
+class TAscolto final : public QObject {
+public:
+    using TOnConnessione = std::function<void(int, const QHostAddress&)>;
+    static constexpr int kConnessioniPerGiro = 32;
+    static constexpr int kPausaSenzaRisorseMs = 100;
+
+    TAscolto(TOnConnessione a_onConnessione, QObject* a_parent)
+        : QObject(a_parent), FOnConnessione(std::move(a_onConnessione)) {}
+    ~TAscolto() override {
+        delete FNotifier;
+        if (FFd >= 0) ::close(FFd);
+    }
+    TAscolto(const TAscolto&) = delete;
+    TAscolto& operator=(const TAscolto&) = delete;
+
+    // QHostAddress::Any listens on IPv6 and IPv4 both (IPv4 alone where IPv6 is missing).
+    bool Ascolta(const QHostAddress& a_indirizzo, uint16_t a_porta, int a_coda) {
+        const bool entrambi = a_indirizzo == QHostAddress(QHostAddress::Any);
+        sockaddr_storage ss{};
+        socklen_t len = 0;
+        const auto v4 = [&](quint32 a_ip) {
+            auto* a = reinterpret_cast<sockaddr_in*>(&ss);
+            a->sin_family = AF_INET;
+            a->sin_port = htons(a_porta);
+            a->sin_addr.s_addr = htonl(a_ip);
+            len = sizeof(sockaddr_in);
+        };
+        const auto v6 = [&](const Q_IPV6ADDR& a_ip, uint32_t a_scope) {
+            auto* a = reinterpret_cast<sockaddr_in6*>(&ss);
+            a->sin6_family = AF_INET6;
+            a->sin6_port = htons(a_porta);
+            std::memcpy(&a->sin6_addr, &a_ip, sizeof a_ip);
+            a->sin6_scope_id = a_scope;
+            len = sizeof(sockaddr_in6);
+        };
+        if (entrambi || a_indirizzo == QHostAddress(QHostAddress::AnyIPv6))
+            v6(QHostAddress(QHostAddress::AnyIPv6).toIPv6Address(), 0);
+        else if (a_indirizzo.protocol() == QAbstractSocket::IPv4Protocol)
+            v4(a_indirizzo.toIPv4Address());
+        else if (a_indirizzo.protocol() == QAbstractSocket::IPv6Protocol)
+            v6(a_indirizzo.toIPv6Address(), a_indirizzo.scopeId().toUInt());
+        else
+            return false;
+        FFd = ::socket(ss.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (FFd < 0 && entrambi) {
+            v4(INADDR_ANY);
+            FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        }
+        if (FFd < 0) return false;
+        const int si = 1;
+        const int no = 0;
+        (void)::setsockopt(FFd, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+        if (entrambi && ss.ss_family == AF_INET6) (void)::setsockopt(FFd, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+        if (::bind(FFd, reinterpret_cast<const sockaddr*>(&ss), len) != 0 || ::listen(FFd, a_coda) != 0) {
+            ::close(FFd);
+            FFd = -1;
+            return false;
+        }
+        sockaddr_storage dove{};
+        socklen_t dl = sizeof dove;
+        if (::getsockname(FFd, reinterpret_cast<sockaddr*>(&dove), &dl) == 0)
+            FPorta = ntohs(dove.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6*>(&dove)->sin6_port
+                                                      : reinterpret_cast<const sockaddr_in*>(&dove)->sin_port);
+        FNotifier = new QSocketNotifier(FFd, QSocketNotifier::Read);
+        QObject::connect(FNotifier, &QSocketNotifier::activated, this, [this]() { Accetta(); });
+        return true;
+    }
+
+    uint16_t Porta() const { return FPorta; }
+
+private:
+    void Accetta() {
+        for (int i = 0; i < kConnessioniPerGiro && FFd >= 0; ++i) {
+            sockaddr_storage peer{};
+            socklen_t len = sizeof peer;
+            const int fd = ::accept4(FFd, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    // Out of descriptors or memory: the waiting connections are taken again after a
+                    // pause, not in a loop that would keep the thread busy meanwhile.
+                    FNotifier->setEnabled(false);
+                    QTimer::singleShot(kPausaSenzaRisorseMs, this, [this]() { FNotifier->setEnabled(true); });
+                }
+                return;
+            }
+            FOnConnessione(fd, QHostAddress(reinterpret_cast<const sockaddr*>(&peer)));
+        }
+    }
+
+    TOnConnessione FOnConnessione;
+    int FFd = -1;
+    uint16_t FPorta = 0;
+    QSocketNotifier* FNotifier = nullptr;
+};
+
+}  // namespace embedded_http_detail
+
 class TEmbeddedHttpServer_Worker final : public QObject {
 public:
     TEmbeddedHttpServer_Worker(const TEmbeddedHttpServer_Params& a_params, TSpiaggiaHtml_PageService* a_service)
         : FParams(a_params), FService(a_service) {}
 
     bool Avvia(uint16_t& a_port) {
-        FServer = new QTcpServer(this);
-        FServer->setMaxPendingConnections(FParams.MaxConnections);
-        if (!FServer->listen(FParams.BindAddress, FParams.Port)) {
-            delete FServer;
-            FServer = nullptr;
+        FAscolto = new TAscolto([this](int a_fd, const QHostAddress& a_peer) { NuovaConnessione(a_fd, a_peer); }, this);
+        if (!FAscolto->Ascolta(FParams.BindAddress, FParams.Port, FParams.ListenBacklog)) {
+            delete FAscolto;
+            FAscolto = nullptr;
             return false;
         }
-        a_port = FServer->serverPort();
-        QObject::connect(FServer, &QTcpServer::newConnection, this, [this]() { NuoveConnessioni(); });
+        a_port = FAscolto->Porta();
         return true;
     }
 
     // Closes the listener and every connection; nothing of this object runs afterwards.
     void Ferma() {
-        if (FServer) {
-            FServer->close();
-            delete FServer;
-            FServer = nullptr;
-        }
+        delete FAscolto;
+        FAscolto = nullptr;
         for (auto& [id, c] : FConn) {
             c.Socket->disconnect(this);
             c.Socket->abort();
             delete c.Socket;
         }
         FConn.clear();
+        FPerIndirizzo.clear();
     }
 
     void Rispondi(uint64_t a_id, const TWebServer_Response& a_r) {
@@ -263,6 +383,7 @@ public:
 private:
     struct TConn {
         QTcpSocket* Socket = nullptr;
+        QString Indirizzo;
         QByteArray Buffer;
         QTimer* Attesa = nullptr;
         QTimer* Inattivita = nullptr;
@@ -271,35 +392,79 @@ private:
         bool Head = false;
     };
 
-    void NuoveConnessioni() {
-        while (FServer && FServer->hasPendingConnections()) {
-            QTcpSocket* s = FServer->nextPendingConnection();
-            if (!s) break;
-            if (int(FConn.size()) >= FParams.MaxConnections) {
-                s->abort();
-                s->deleteLater();
-                continue;
-            }
-            const uint64_t id = ++FNextId;
-            TConn c;
-            c.Socket = s;
-            // A connection that does not finish its request in time is dropped.
-            auto* idle = new QTimer(s);
-            idle->setSingleShot(true);
-            QObject::connect(idle, &QTimer::timeout, this, [this, id]() { Chiudi(id); });
-            idle->start(FParams.IdleTimeoutMs);
-            c.Inattivita = idle;
-            FConn.emplace(id, std::move(c));
-            QObject::connect(s, &QTcpSocket::readyRead, this, [this, id]() { Leggi(id); });
-            QObject::connect(s, &QTcpSocket::disconnected, this, [this, id]() { Chiudi(id); });
-            Leggi(id);
-        }
+    static void Rifiuta(int a_fd) {
+        ChiudiConReset(a_fd);
+        ::close(a_fd);
     }
 
-    void Chiudi(uint64_t a_id) {
+    // The connection that makes room when all are taken: of the client holding the most
+    // connections, its oldest one that has not sent its request head yet (ids grow with each
+    // accept); 0 when none has. a_quante: how many that client holds.
+    uint64_t DaLasciare(int& a_quante) const {
+        uint64_t scelta = 0;
+        a_quante = 0;
+        for (const auto& [id, c] : FConn) {
+            if (c.Letta) continue;
+            const int quante = FPerIndirizzo.value(c.Indirizzo);
+            if (quante > a_quante) {
+                scelta = id;
+                a_quante = quante;
+            }
+        }
+        return scelta;
+    }
+
+    void NuovaConnessione(int a_fd, const QHostAddress& a_peer) {
+        const QString indirizzo = IndirizzoDelClient(a_peer);
+        // One client's many connections cost only that client.
+        if (FPerIndirizzo.value(indirizzo) >= FParams.MaxConnectionsPerAddress) {
+            Rifiuta(a_fd);
+            return;
+        }
+        // Every connection taken: one that has sent nothing yet makes room, taken from the client
+        // that holds the most, so that clients reconnecting without pause only replace each other;
+        // a client holding as many itself is refused. Connections whose requests are being
+        // answered are never cut for a new one.
+        if (int(FConn.size()) >= FParams.MaxConnections) {
+            int quante = 0;
+            const uint64_t vecchia = DaLasciare(quante);
+            if (vecchia == 0 || FPerIndirizzo.value(indirizzo) >= quante) {
+                Rifiuta(a_fd);
+                return;
+            }
+            Chiudi(vecchia, true);
+        }
+        auto* s = new QTcpSocket;
+        if (!s->setSocketDescriptor(a_fd)) {
+            delete s;
+            ::close(a_fd);
+            return;
+        }
+        const uint64_t id = ++FNextId;
+        TConn c;
+        c.Socket = s;
+        c.Indirizzo = indirizzo;
+        // A connection that does not finish its request head in time is dropped, however it trickles.
+        auto* idle = new QTimer(s);
+        idle->setSingleShot(true);
+        QObject::connect(idle, &QTimer::timeout, this, [this, id]() { Chiudi(id, true); });
+        idle->start(FParams.HeaderTimeoutMs);
+        c.Inattivita = idle;
+        FConn.emplace(id, std::move(c));
+        ++FPerIndirizzo[indirizzo];
+        QObject::connect(s, &QTcpSocket::readyRead, this, [this, id]() { Leggi(id); });
+        QObject::connect(s, &QTcpSocket::disconnected, this, [this, id]() { Chiudi(id); });
+        Leggi(id);
+    }
+
+    // a_reset: dropped by the server (its time is up, or it makes room), not ended by the client.
+    void Chiudi(uint64_t a_id, bool a_reset = false) {
         const auto it = FConn.find(a_id);
         if (it == FConn.end()) return;
         QTcpSocket* s = it->second.Socket;
+        if (a_reset) ChiudiConReset(s->socketDescriptor());
+        const auto conta = FPerIndirizzo.find(it->second.Indirizzo);
+        if (conta != FPerIndirizzo.end() && --conta.value() <= 0) FPerIndirizzo.erase(conta);
         FConn.erase(it);
         s->disconnect(this);
         s->abort();
@@ -374,10 +539,7 @@ private:
         const QByteArray path = q < 0 ? target : target.left(q);
         req.Document = QUrl::fromPercentEncoding(path);
         req.Target = QString::fromUtf8(target);
-        const QHostAddress peer = c.Socket->peerAddress();
-        bool ok4 = false;
-        const quint32 v4 = peer.toIPv4Address(&ok4);
-        req.RemoteIP = ok4 ? QHostAddress(v4).toString() : peer.toString();
+        req.RemoteIP = c.Indirizzo;
         CommandGet(a_id, req);
     }
 
@@ -431,8 +593,9 @@ private:
 
     TEmbeddedHttpServer_Params FParams;
     TSpiaggiaHtml_PageService* FService;
-    QTcpServer* FServer = nullptr;
+    TAscolto* FAscolto = nullptr;
     std::map<uint64_t, TConn> FConn;
+    QHash<QString, int> FPerIndirizzo;  // open connections of each client address
     uint64_t FNextId = 0;
 };
 

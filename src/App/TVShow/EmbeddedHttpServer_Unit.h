@@ -5,9 +5,12 @@
 // image replies run on pool tasks and answer when they end. While it listens, a beacon text is
 // broadcast from every IPv4 address.
 //
-// It faces the LAN: only GET and HEAD are served, the request head is bounded, idle and slow
-// connections are closed, and no reply is read from a path a request names (icon names are
-// looked up in a fixed table).
+// It faces the LAN: only GET and HEAD are served, the request head is bounded in size and in
+// time, and no reply is read from a path a request names (icon names are looked up in a fixed
+// table). No client keeps the page from the others: one address holds only a few connections, a
+// refused connection costs the server's thread next to nothing, and when every connection is
+// taken a new client's makes room by dropping one still without its request head, of the client
+// holding the most.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -95,6 +98,19 @@ struct TEmbeddedHttpServer_Avvio {
     static bool DaAttivare(bool a_datiSuQuestoDispositivo, QString& a_avviso);
 };
 
+// The server's limits on its connections. A TV set's browser opens a handful at once; a client
+// that opens more, or sends nothing, only costs itself.
+struct TEmbeddedHttpServer_Limiti {
+    TEmbeddedHttpServer_Limiti() = delete;
+    static constexpr int kMaxConnessioni = 256;
+    static constexpr int kMaxConnessioniPerIndirizzo = 16;
+    // From the connection to the end of its request head.
+    static constexpr int kScadenzaIntestazioneMs = 3000;
+    static constexpr int kMaxByteIntestazione = 16 * 1024;
+    // Connections the system keeps waiting while the server's thread accepts the ones before.
+    static constexpr int kCodaDiAscolto = 1024;
+};
+
 struct TEmbeddedHttpServer_Params {
     QHostAddress BindAddress = QHostAddress::Any;
     uint16_t Port = 8184;
@@ -107,9 +123,13 @@ struct TEmbeddedHttpServer_Params {
     std::function<bool(const TTidora_Cfg*, QString&)> PageBuilder;
     // How long a page request waits for its build before 503.
     int PageWaitMs = 10000;
-    // Limits of a connection.
-    int MaxConnections = 256;
-    int MaxHeaderBytes = 16 * 1024;
+    // Limits of the connections (TEmbeddedHttpServer_Limiti); tests set smaller ones.
+    int MaxConnections = TEmbeddedHttpServer_Limiti::kMaxConnessioni;
+    int MaxConnectionsPerAddress = TEmbeddedHttpServer_Limiti::kMaxConnessioniPerIndirizzo;
+    int MaxHeaderBytes = TEmbeddedHttpServer_Limiti::kMaxByteIntestazione;
+    int HeaderTimeoutMs = TEmbeddedHttpServer_Limiti::kScadenzaIntestazioneMs;
+    int ListenBacklog = TEmbeddedHttpServer_Limiti::kCodaDiAscolto;
+    // Once the head is read: how long the reply may take to go out after its own wait.
     int IdleTimeoutMs = 15000;
 };
 

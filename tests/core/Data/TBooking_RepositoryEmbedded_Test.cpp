@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BookingDbTestSupport.h"
+#include "ChildTest_TestSupport.h"
 #include "TestSupport.h"
 #include "Data/AggiornaDatabase_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
@@ -351,18 +352,9 @@ TEST(EmbeddedRepositoryKilledWriter, KilledWriterLeavesEveryBookingWholeOrAbsent
     TQBX_DbLocalController::CreaDatabaseDaSchema(fixture.DbFile());
     QStringList saved;
     for (int round = 0; round < 3; ++round) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildEnv), fixture.DbFile());
-        // The child runs its one case whatever shard the parent belongs to.
-        env.remove(u"GTEST_TOTAL_SHARDS"_s);
-        env.remove(u"GTEST_SHARD_INDEX"_s);
-        env.remove(u"GTEST_SHARD_STATUS_FILE"_s);
-        env.remove(u"GTEST_OUTPUT"_s);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--gtest_filter=EmbeddedRepositoryKilledWriter.ChildWriter"_s});
+        const std::unique_ptr<QProcess> figlio = calvexa_test::AvviaCasoFiglio(
+            u"EmbeddedRepositoryKilledWriter.ChildWriter"_s, {{QString::fromLatin1(kChildEnv), fixture.DbFile()}});
+        QProcess& child = *figlio;
         ASSERT_TRUE(child.waitForStarted(calvexa_test::kHangMs));
         const int wanted = 20 + round * 17;
         int savedThisRound = 0;

@@ -8,9 +8,16 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "BookingDbTestSupport.h"
+#include "ChildTest_TestSupport.h"
 #include "DbTestSupport.h"
+#include "TestSupport.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Data/TRepository_Versione_Unit.h"
 
@@ -341,6 +348,100 @@ TEST_F(DbLocalController, DropDbRemovesTheBookingsTableOnly) {
                      u"ESCAPE '\\'"_s),
               0);
     EXPECT_EQ(Columns(DbPath(), TQBX_DbTabella::PO_COD), TQBX_DbSchema::Colonne(TQBX_DbTabella::PO_COD));
+}
+
+// ---------------------------------------------------------------- starts at once on a new folder
+
+// One good bookings database in the folder and nothing else of its making beside it.
+void ControllaUnDatabaseSano(const QString& a_db) {
+    ASSERT_TRUE(QFileInfo(a_db).isFile());
+    {
+        auto conn = Open(a_db);
+        TSQLiteQuery q(*conn);
+        q.SetSQL(u"PRAGMA integrity_check"_s);
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsString(), u"ok"_s);
+    }
+    for (TQBX_DbTabella t : {TQBX_DbTabella::Version, TQBX_DbTabella::PO, TQBX_DbTabella::PO_POSS, TQBX_DbTabella::PO_COD})
+        EXPECT_EQ(Columns(a_db, t), TQBX_DbSchema::Colonne(t)) << TQBX_DbSchema::NomeTabella(t).toStdString();
+    const QStringList accanto = QDir(QFileInfo(a_db).path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(accanto.filter(u".new-"_s), QStringList());
+    EXPECT_EQ(accanto.filter(u".lock"_s), QStringList());
+}
+
+TEST_F(DbLocalController, CreationsAndCleanUpsAtOnceOnANewFolderEndWithOneGoodDatabase) {
+    // Two creators and a start's clean-up at once, a few rounds, from the template and from the schema.
+    for (const bool conModello : {false, true}) {
+        if (conModello) MakeTemplate();
+        for (int giro = 0; giro < 3; ++giro) {
+            SCOPED_TRACE(u"modello %1, giro %2"_s.arg(int(conModello)).arg(giro).toStdString());
+            QDir(QFileInfo(DbPath()).path()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(DbPath()).path()));
+            constexpr int kCreatori = 2;
+            std::latch via(kCreatori + 1);
+            std::vector<QString> errori(kCreatori + 1);
+            std::vector<std::thread> fili;
+            for (int i = 0; i < kCreatori; ++i)
+                fili.emplace_back([&, i] {
+                    via.arrive_and_wait();
+                    errori[size_t(i)] = MessageOf([] { TQBX_DbLocalController::CopiaModelloSeNecessario(); });
+                });
+            fili.emplace_back([&] {
+                via.arrive_and_wait();
+                errori[kCreatori] = MessageOf([] { (void)TQBX_DbLocalController::RimuoviCreazioniInterrotte(); });
+            });
+            for (auto& f : fili) f.join();
+            for (const QString& e : errori) EXPECT_EQ(e, QString());
+            ControllaUnDatabaseSano(DbPath());
+        }
+    }
+}
+
+constexpr const char* kFiglioDocumenti = "CALVEXA_TEST_DB_CREATION_DOCUMENTS";
+
+// Run only as a child of the test below: one start of the database on the folder it is given,
+// when told to go.
+TEST(DbLocalControllerStartsAtOnce, ChildStart) {
+    const QString documenti = qEnvironmentVariable(kFiglioDocumenti);
+    if (documenti.isEmpty()) GTEST_SKIP() << "child mode of TwoProgramsStartingAtOnceOnANewFolderBothStart";
+    qputenv("CALVEXA_DOCUMENTS_DIR", documenti.toUtf8());
+    TCalvexaPathHelper::InizializzaUnit();
+    std::cout << "pronto" << std::endl;
+    std::string via;
+    std::getline(std::cin, via);
+    const QString errore = MessageOf([] {
+        TQBX_DbLocalController::AppStart(nullptr);
+        TQBX_DbLocalController::AppTerminate();
+    });
+    std::cout << (errore.isEmpty() ? std::string("avviato") : "errore: " + errore.toStdString()) << std::endl;
+}
+
+TEST_F(DbLocalController, TwoProgramsStartingAtOnceOnANewFolderBothStart) {
+    constexpr int kProgrammi = 3;
+    std::vector<std::unique_ptr<QProcess>> figli;
+    for (int i = 0; i < kProgrammi; ++i) {
+        figli.push_back(calvexa_test::AvviaCasoFiglio(u"DbLocalControllerStartsAtOnce.ChildStart"_s,
+                                                      {{QString::fromLatin1(kFiglioDocumenti), FDocs.Path()}}));
+        ASSERT_TRUE(figli.back()->waitForStarted(calvexa_test::kHangMs));
+    }
+    // Every one ready before any goes, so that they meet the missing database together.
+    QList<QByteArray> uscite(kProgrammi);
+    for (int i = 0; i < kProgrammi; ++i) {
+        QProcess& p = *figli[size_t(i)];
+        while (!uscite[i].contains("pronto\n") && p.waitForReadyRead(calvexa_test::kHangMs)) uscite[i] += p.readAllStandardOutput();
+        ASSERT_TRUE(uscite[i].contains("pronto\n")) << p.readAllStandardError().toStdString();
+    }
+    for (auto& p : figli) p->write("via\n");
+    for (auto& p : figli) ASSERT_TRUE(p->waitForBytesWritten(calvexa_test::kHangMs));
+    for (int i = 0; i < kProgrammi; ++i) {
+        QProcess& p = *figli[size_t(i)];
+        ASSERT_TRUE(p.waitForFinished(calvexa_test::kHangMs));
+        uscite[i] += p.readAllStandardOutput();
+        EXPECT_TRUE(uscite[i].contains("avviato\n")) << uscite[i].toStdString() << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+    ControllaUnDatabaseSano(DbPath());
+    EXPECT_EQ(StoredVersion(DbPath()), 1);
 }
 
 }  // namespace

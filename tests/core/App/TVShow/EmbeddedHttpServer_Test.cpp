@@ -21,6 +21,7 @@
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "App/TVShow/EmbeddedHttpServer_Unit.h"
 #include "App/TVShow/SpiaggiaHtml_Unit.h"
+#include "TVClientiMolesti_TestSupport.h"
 #include "TVShowTestSupport.h"
 #include "TestSupport.h"
 #include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
@@ -38,11 +39,13 @@ struct TReply {
     QByteArray Raw;
 };
 
-// One request written by hand, the whole reply read until the server closes.
+// One request written by hand, the whole reply read until the server closes; from a_da, a
+// loopback address of the client's own, when given.
 TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_headers = {},
-           const QByteArray& a_method = "GET") {
+           const QByteArray& a_method = "GET", const QHostAddress& a_da = QHostAddress()) {
     TReply r;
     QTcpSocket s;
+    if (!a_da.isNull() && !s.bind(a_da, 0)) return r;
     s.connectToHost(QHostAddress::LocalHost, a_port);
     if (!s.waitForConnected(calvexa_test::kHangMs)) return r;
     s.write(a_method + ' ' + a_target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + a_headers + "\r\n");
@@ -203,9 +206,10 @@ TEST_F(EmbeddedHttpServerTest, FiftyRequestsAtOnceAreAllAnsweredWithThePage) {
     const uint16_t port = server.ServerPort();
     std::atomic<int> ok{0};
     std::vector<std::thread> clients;
+    // Fifty TV sets, each on its own address.
     for (int i = 0; i < 50; ++i)
-        clients.emplace_back([&] {
-            const TReply r = Get(port, "/beach.html");
+        clients.emplace_back([&, i] {
+            const TReply r = Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.1.%1"_s.arg(i + 1)));
             if (r.Status == 200 && r.Body.contains("<span class=\"z3\">A1</span>")) ++ok;
         });
     for (auto& t : clients) t.join();
@@ -362,6 +366,140 @@ TEST_F(EmbeddedHttpServerTest, ATakenPortLeavesItInactiveWithNoBeacon) {
     EXPECT_FALSE(server.GetActive());
     Pump(300);
     EXPECT_FALSE(receiver.hasPendingDatagrams());
+}
+
+TEST_F(EmbeddedHttpServerTest, EveryInterfaceIsListenedOnForIPv4AndIPv6WithTheClientsAddressAsItIs) {
+    auto p = Loopback();
+    p.BindAddress = QHostAddress::Any;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    ASSERT_TRUE(server.GetActive());
+    // An IPv4 client of both is counted and shown as IPv4.
+    const TReply v4 = Get(server.ServerPort(), "/", {}, "GET", QHostAddress(u"127.0.0.2"_s));
+    EXPECT_EQ(v4.Status, 200);
+    EXPECT_TRUE(v4.Body.contains("RemoteIP: 127.0.0.2<br/>")) << v4.Body.toStdString();
+    QTcpSocket s6;
+    s6.connectToHost(QHostAddress::LocalHostIPv6, server.ServerPort());
+    if (!s6.waitForConnected(calvexa_test::kHangMs)) GTEST_SKIP() << "no IPv6 loopback on this machine";
+    s6.write("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    QByteArray raw;
+    while (s6.state() == QAbstractSocket::ConnectedState && s6.waitForReadyRead(calvexa_test::kHangMs)) raw += s6.readAll();
+    raw += s6.readAll();
+    EXPECT_TRUE(raw.startsWith("HTTP/1.1 200 OK")) << raw.toStdString();
+    EXPECT_TRUE(raw.contains("RemoteIP: ::1<br/>")) << raw.toStdString();
+}
+
+// ---- clients that hold connections
+
+constexpr int kPerIndirizzo = TEmbeddedHttpServer_Limiti::kMaxConnessioniPerIndirizzo;
+
+TEST_F(EmbeddedHttpServerTest, OneClientsSilentAndSlowConnectionsDoNotKeepThePageFromAnother) {
+    auto p = Loopback();
+    // The connections are held for the whole test: what counts here is the address's share.
+    p.HeaderTimeoutMs = 10 * calvexa_test::kHangMs;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    // 1,000 connections that send nothing, then 300 that trickle a head and connect again as they
+    // are dropped, all from 127.0.0.1.
+    tv_test::TClientiMolesti molesti({"127.0.0.1", port, 1000, 300, 50});
+    ASSERT_TRUE(molesti.Avvia());
+    // Meanwhile a TV set on 127.0.0.2 gets every page and icon it asks for.
+    int risposte = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const char* target = i % 4 == 0 ? "/" : i % 4 == 1 ? "/cxicons/OmbrelloneVerde_Libero.png" : "/beach.html";
+        const TReply r = Get(port, target, {}, "GET", QHostAddress(u"127.0.0.2"_s));
+        EXPECT_EQ(r.Status, 200) << r.Raw.left(200).toStdString();
+        if (i % 4 == 0) EXPECT_TRUE(r.Body.contains("RemoteIP: 127.0.0.2<br/>")) << r.Body.toStdString();
+        if (i % 4 >= 2) EXPECT_TRUE(r.Body.contains("<span class=\"z2\">A1</span>"));
+        if (r.Status == 200) ++risposte;
+    }
+    EXPECT_EQ(risposte, 40);
+    // Of its 1,300 connections the client holds its share, the first silent ones; every slow one
+    // is dropped as it comes, again and again, and none of them was sent a byte.
+    ASSERT_TRUE(molesti.AttendiSilenziosiAperti(kPerIndirizzo, calvexa_test::kHangMs));
+    EXPECT_EQ(molesti.SilenziosiAperti(), kPerIndirizzo);
+    for (int i = 0; i < kPerIndirizzo; ++i) EXPECT_TRUE(molesti.SilenziosoAperto(i)) << i;
+    EXPECT_TRUE(molesti.AttendiLentiChiusi(600, calvexa_test::kHangMs));
+    EXPECT_EQ(molesti.ByteRicevuti(), 0);
+}
+
+TEST_F(EmbeddedHttpServerTest, AHeadNotEndedInTimeIsDroppedHoweverItTricklesAndASlowPageIsStillAnswered) {
+    auto p = Loopback();
+    p.HeaderTimeoutMs = 200;
+    // Nothing else closes a connection during the test.
+    p.IdleTimeoutMs = 10 * calvexa_test::kHangMs;
+    p.PageWaitMs = 10 * calvexa_test::kHangMs;
+    p.PageBuilder = [](const TTidora_Cfg*, QString& a_page) {
+        QThread::msleep(600);  // longer than the head's deadline
+        a_page = u"tardi"_s;
+        return true;
+    };
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    tv_test::TClientiMolesti molesti({"127.0.0.1", port, 2, 4, 20});
+    ASSERT_TRUE(molesti.Avvia());
+    // The silent ones go at their deadline; the slow ones each time, a byte every 20 ms.
+    EXPECT_TRUE(molesti.AttendiSilenziosiAperti(0, calvexa_test::kHangMs));
+    EXPECT_TRUE(molesti.AttendiLentiChiusi(12, calvexa_test::kHangMs));
+    EXPECT_EQ(molesti.ByteRicevuti(), 0);
+    const TReply r = Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.0.2"_s));
+    EXPECT_EQ(r.Status, 200);
+    EXPECT_EQ(r.Body, QByteArray("tardi"));
+}
+
+TEST_F(EmbeddedHttpServerTest, AnAddressHoldsItsShareAndWhenAllAreTakenTheOldestSilentOneMakesRoom) {
+    auto p = Loopback();
+    p.MaxConnections = 8;
+    p.MaxConnectionsPerAddress = 4;
+    p.HeaderTimeoutMs = 10 * calvexa_test::kHangMs;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    tv_test::TClientiMolesti uno({"127.0.0.1", port, 6, 0});
+    ASSERT_TRUE(uno.Avvia());
+    // Four held, the fifth and the sixth closed at once; the address's own request too, while its
+    // four are held.
+    ASSERT_TRUE(uno.AttendiSilenziosiAperti(4, calvexa_test::kHangMs));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(uno.SilenziosoAperto(i), i < 4) << i;
+    EXPECT_EQ(Get(port, "/", {}, "GET", QHostAddress(u"127.0.0.1"_s)).Status, 0);
+    EXPECT_EQ(Get(port, "/", {}, "GET", QHostAddress(u"127.0.0.3"_s)).Status, 200);
+    // Another four from 127.0.0.3 take the last slots; a request from 127.0.0.2 is answered in the
+    // place of the oldest silent connection, the first of 127.0.0.1.
+    tv_test::TClientiMolesti tre({"127.0.0.3", port, 4, 0});
+    ASSERT_TRUE(tre.Avvia());
+    EXPECT_EQ(Get(port, "/", {}, "GET", QHostAddress(u"127.0.0.2"_s)).Status, 200);
+    ASSERT_TRUE(uno.AttendiSilenziosiAperti(3, calvexa_test::kHangMs));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(uno.SilenziosoAperto(i), i > 0) << i;
+    EXPECT_EQ(tre.SilenziosiAperti(), 4);
+}
+
+TEST_F(EmbeddedHttpServerTest, ClientsOfManyAddressesThatFillEverySlotAndReconnectOnlyReplaceEachOther) {
+    auto p = Loopback();
+    p.MaxConnections = 8;
+    p.MaxConnectionsPerAddress = 4;
+    p.HeaderTimeoutMs = 10 * calvexa_test::kHangMs;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    // Twelve slow clients on four addresses for eight slots: each one let in drops another, which
+    // connects again at once.
+    std::vector<std::unique_ptr<tv_test::TClientiMolesti>> molesti;
+    for (int a = 0; a < 4; ++a) {
+        molesti.push_back(std::make_unique<tv_test::TClientiMolesti>(
+            tv_test::TClientiMolesti::TParams{"127.0.2." + QByteArray::number(a + 1), port, 0, 3, 20}));
+        ASSERT_TRUE(molesti.back()->Avvia());
+    }
+    for (auto& m : molesti) ASSERT_TRUE(m->AttendiLentiChiusi(20, calvexa_test::kHangMs));
+    // A TV set on an address of its own is let in and answered every time.
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const TReply r = Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.0.2"_s));
+        EXPECT_EQ(r.Status, 200);
+        EXPECT_TRUE(r.Body.contains("<span class=\"z2\">A1</span>"));
+    }
 }
 
 TEST(WebServerRouteMatching, PrefixIgnoringCaseAndTheQueryItems) {
