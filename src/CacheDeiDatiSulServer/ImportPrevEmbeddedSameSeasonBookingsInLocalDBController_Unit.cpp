@@ -350,8 +350,6 @@ constexpr size_t kCopieParti = 8;
 constexpr size_t kCopiePerParte = 64;
 // The log's pages past which a batch's commit folds it into the file (SQLite's default: 1,000).
 constexpr int kPagesBeforeFold = 16384;
-// The page cache of the connection that inserts the batches (negative: KiB).
-constexpr int kCacheKiB = -65536;
 const QString kNotSavedText = u"Errore: Impossibile salvare la prenotazione nel database locale."_s;
 }  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
 
@@ -454,31 +452,26 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::
     }
     // The log is folded into the file once every several batches and after the last one
     // (ImportBookings), not at the commit of each batch: each fold rewrites the pages changed
-    // since the one before and waits for the disk. The pages the batch changes stay in the
-    // connection's cache while it goes in. The connection's own settings come back with the batch.
+    // since the one before and waits for the disk. The connection's own setting comes back with
+    // the batch.
     struct TFoldLater {
         TSQLiteConnection& C;
-        QString Fold, Cache;
-        QString Value(const QString& a_pragma) {
-            TSQLiteQuery q(C);
-            q.SetSQL(u"PRAGMA "_s + a_pragma);
-            q.Open();
-            return q.Eof() ? QString() : QString::number(q.Fields(0).AsInteger());
-        }
+        QString Fold;
         explicit TFoldLater(TSQLiteConnection& a_c) : C(a_c) {
             try {
-                Fold = Value(u"wal_autocheckpoint"_s);
-                Cache = Value(u"cache_size"_s);
+                TSQLiteQuery q(C);
+                q.SetSQL(u"PRAGMA wal_autocheckpoint"_s);
+                q.Open();
+                if (!q.Eof()) Fold = QString::number(q.Fields(0).AsInteger());
+                q.Close();
                 if (!Fold.isEmpty()) C.ExecSQL(u"PRAGMA wal_autocheckpoint = %1"_s.arg(ISSB_D::kPagesBeforeFold));
-                if (!Cache.isEmpty()) C.ExecSQL(u"PRAGMA cache_size = %1"_s.arg(ISSB_D::kCacheKiB));
             } catch (...) {
-                // folded and cached as the connection does
+                Fold.clear();  // folded as the connection does
             }
         }
         ~TFoldLater() {
             try {
                 if (!Fold.isEmpty()) C.ExecSQL(u"PRAGMA wal_autocheckpoint = "_s + Fold);
-                if (!Cache.isEmpty()) C.ExecSQL(u"PRAGMA cache_size = "_s + Cache);
             } catch (...) {
             }
         }
