@@ -560,6 +560,8 @@ TEST_F(EmbeddedRepository, AReadingOfAFewDaysLeavesTheFileMappedByNoConnection) 
             ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
         }
         conn->ExecSQL(u"COMMIT"_s);
+        // In the file, as a desk's bookings lie: pages still in the log are never read through the map.
+        conn->ExecSQL(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
     }
     ASSERT_EQ(MappedBytesOf(FDb.DbFile()), 0);
     for (const int64_t rows : {int64_t(0), int64_t(1000000)}) {  // in parts; as one statement
