@@ -1,16 +1,20 @@
-// The desk at the largest beaches: a generated beach of 2,000, 5,000 and 20,000 spots in 21
-// sectors with five bookings per spot over a 120-day season (stays of 1 to 14 days, a share of
-// half days, a few no-shows and moves), stored in the embedded database. Each operation runs
-// beside its floor in the same process (the least any implementation must do) and reports both
-// and their ratio:
-//   - the season reading and the one-day reading beside a bare select of the same rows with each
-//     document parsed by RapidJSON into nothing (peak memory of the season reading too, what the
-//     result holds per booking, and the memory of a process that does the reading alone);
+// The desk at the largest beaches: a generated beach of 2,000, 3,000, 5,000 and 20,000 spots in
+// 21 sectors with five bookings per spot of one to three spots each over a 120-day season (stays
+// of 1 to 14 days, a share of half days, a few no-shows and moves) and as many guest names as
+// spots, stored in the embedded database. Each operation runs beside its floor in the same
+// process (the least any implementation must do) and reports both and their ratio:
+//   - the season reading beside a bare select of the same rows with each document parsed by
+//     RapidJSON into nothing (peak memory of the season reading too, what the result holds per
+//     booking, and the memory of a process that reads the day as the window does and the season,
+//     with the sizes the system's tools show);
+//   - the one-day reading beside the bytes of its rows read, each row fetched by its row id (the
+//     program's own statement with each document parsed beside, as a reference);
 //   - a map frame with the day's real state, from a renderer that has drawn it before, beside a
 //     bare QPainter::drawImage of the same images at the same places (the frame as the machine
 //     draws it, in bands on its threads, and also drawn whole on one thread and in two bands),
 //     with what the renderer keeps after its first frame;
 //   - the rebuild of the data on show after one save (the season on show);
+//   - a save of a new booking beside a bare insert of its row, with what the save does beyond it;
 //   - the price of a stay on a per-day grid, with and without its explanation text.
 // The counters per spot and per booking show the growth from 2,000 to 20,000 spots.
 #include <benchmark/benchmark.h>
@@ -20,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QGuiApplication>
@@ -28,6 +33,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -147,7 +153,8 @@ std::unique_ptr<TPrenotazione> MakeBooking(std::mt19937& a_rng, int a_i, int a_s
     b->ImpostaStato_Force(state < 3    ? TPOTipo_Enum::POTipo_Prenotazione_Annullata
                           : state < 25 ? TPOTipo_Enum::POTipo_Occupazione
                                        : TPOTipo_Enum::POTipo_Prenotazione);
-    b->OspiteNome = u"Cliente %1"_s.arg(a_i);
+    // As many guest names as spots: a guest comes back several times over the season.
+    b->OspiteNome = u"Cliente %1"_s.arg(a_i % a_spots);
     b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
     b->TotaleAdulti = uni(1, 4);
     b->TotaleDaPagare = Currency(25 * uni(1, 10));
@@ -253,27 +260,38 @@ void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor, double a_sca
 
 // ---- readings
 
-// The rows of the reading's period selected as the repository selects them, each document
-// parsed by RapidJSON into nothing. Answers the rows.
-int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
+// The statement of the reading's period as the repository prepares it on a connection of the
+// pool (the same index walked, the same memory map of the file), its bounds bound, with a_columns
+// in place of "*"; a_f(stmt) steps it.
+template <typename F>
+void WithReadingStatement(const IRepository_Prenotazioni_Select_Args& a_args, const QString& a_columns, F a_f) {
     const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
     TDBRec_PO_SelectArgs sel;
     sel.FDataOraDa = r.DataOraDa;
     sel.FDataOraA = r.DataOraA;
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     sqlite3_stmt* stmt = nullptr;
-    // The statement the repository prepares on this connection (the same index walked), with
-    // the same memory map of the file.
     TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
     QString sql = TRepository_PO::SQLSelectAll(*conn, &sel);
     sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
+    if (a_columns != u"*"_s) sql.replace(0, int(qstrlen("SELECT *")), u"SELECT "_s + a_columns);
     const QByteArray sqlUtf8 = sql.toUtf8();
-    int rows = 0;
     if (sqlite3_prepare_v2(conn->Handle(), sqlUtf8.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
         const QByteArray a = SQLiteValues::DateTimeToText(r.DataOraA).toUtf8();
         const QByteArray da = SQLiteValues::DateTimeToText(r.DataOraDa).toUtf8();
         sqlite3_bind_text(stmt, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 2, da.constData(), int(da.size()), SQLITE_TRANSIENT);
+        a_f(stmt);
+        sqlite3_finalize(stmt);
+    }
+    TRepEmbedded::CloseConnection(conn);
+}
+
+// The rows of the reading's period selected as the repository selects them, each document
+// parsed by RapidJSON into nothing. Answers the rows.
+int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
+    int rows = 0;
+    WithReadingStatement(a_args, u"*"_s, [&](sqlite3_stmt* stmt) {
         int dati = -1;
         for (int c = 0; c < sqlite3_column_count(stmt); ++c)
             if (qstricmp(sqlite3_column_name(stmt, c), "Dati") == 0) dati = c;
@@ -285,19 +303,86 @@ int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
             benchmark::DoNotOptimize(d.HasParseError());
             ++rows;
         }
-        sqlite3_finalize(stmt);
-    }
-    TRepEmbedded::CloseConnection(conn);
+    });
     return rows;
 }
 
-// The process's resident-set high-water mark, and its reset (Linux).
-double StatusKb(const char* a_key) {
-    QFile f(u"/proc/self/status"_s);
+// The row ids of the reading's period, in the order the statement gives them.
+std::vector<int64_t> RowIdsOf(const IRepository_Prenotazioni_Select_Args& a_args) {
+    std::vector<int64_t> ids;
+    WithReadingStatement(a_args, u"PO.rowid"_s, [&](sqlite3_stmt* stmt) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(stmt, 0));
+    });
+    return ids;
+}
+
+// The least a reading of those rows does: each row, found beforehand, fetched from the table
+// by its row id and every byte of its columns read, on one thread of a connection mapped as
+// the repository maps it. Answers the bytes.
+int64_t FloorRowBytes(const IRepository_Prenotazioni_Select_Args& a_args, const std::vector<int64_t>& a_ids) {
+    const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
+    TDBRec_PO_SelectArgs sel;
+    sel.FDataOraDa = r.DataOraDa;
+    sel.FDataOraA = r.DataOraA;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
+    sqlite3_stmt* stmt = nullptr;
+    int64_t bytes = 0;
+    if (sqlite3_prepare_v2(conn->Handle(), "SELECT * FROM PO WHERE rowid = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        const int columns = sqlite3_column_count(stmt);
+        for (const int64_t id : a_ids) {
+            sqlite3_bind_int64(stmt, 1, id);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int c = 0; c < columns; ++c) {
+                    const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, c));
+                    const int n = sqlite3_column_bytes(stmt, c);
+                    if (p && n > 0) bytes += n + p[0] + p[n - 1];
+                }
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    }
+    TRepEmbedded::CloseConnection(conn);
+    return bytes;
+}
+
+// A figure of the process in kB, from a_file (Linux): /proc/self/status for the resident-set
+// high-water mark, /proc/self/smaps_rollup for the sizes as the system's tools show them.
+double ProcKb(const QString& a_file, const char* a_key) {
+    QFile f(a_file);
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith(a_key)) return line.mid(int(qstrlen(a_key))).trimmed().split(' ').front().toDouble();
     return 0;
+}
+double StatusKb(const char* a_key) { return ProcKb(u"/proc/self/status"_s, a_key); }
+// Every page mapped counts in these, the database file's too, once for each mapping of it.
+double RollupKb(const char* a_key) { return ProcKb(u"/proc/self/smaps_rollup"_s, a_key); }
+// The resident kB of the mappings of a_file (the database's memory maps, one per connection
+// that maps it).
+double MappedFileKb(const QString& a_file) {
+    QFile f(u"/proc/self/smaps"_s);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray name = QFileInfo(a_file).canonicalFilePath().toUtf8();
+    double kb = 0;
+    bool inFile = false;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        // A mapping's header: "start-end perms offset dev inode [path]".
+        if (parts.size() >= 5 && parts[0].contains('-') && !parts[0].endsWith(':')) {
+            inFile = parts.size() >= 6 && parts[5] == name;
+            continue;
+        }
+        if (inFile && line.startsWith("Rss:")) kb += parts.size() >= 2 ? parts[1].toDouble() : 0;
+    }
+    return kb;
+}
+// The sizes of the process as "name=value" pairs in MB, each name after a_prefix.
+QByteArray SystemSizes(const char* a_prefix, const QString& a_db) {
+    return QByteArray(" ") + a_prefix + "_rss_MB=" + QByteArray::number(RollupKb("Rss:") / 1024, 'f', 1) + ' ' +
+           a_prefix + "_pss_MB=" + QByteArray::number(RollupKb("Pss:") / 1024, 'f', 1) + ' ' + a_prefix +
+           "_anon_MB=" + QByteArray::number(RollupKb("Anonymous:") / 1024, 'f', 1) + ' ' + a_prefix +
+           "_db_mapped_MB=" + QByteArray::number(MappedFileKb(a_db) / 1024, 'f', 1);
 }
 void ResetPeak() {
     QFile f(u"/proc/self/clear_refs"_s);
@@ -372,7 +457,7 @@ void BM_LargeBeach_SeasonReading(benchmark::State& state) {
     state.counters["failed_inserts"] = b.Failed;
 }
 BENCHMARK(BM_LargeBeach_SeasonReading)
-    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Arg(2000)->Arg(3000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The season reading in a process that does nothing else: this process makes the database, then
 // runs itself again with only the reading (BM_LargeBeach_SeasonReadingAlone_Child) and reports
@@ -415,7 +500,7 @@ void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
     }
     for (const auto& [k, v] : figures) state.counters[k.toStdString()] = v;
 }
-BENCHMARK(BM_LargeBeach_SeasonReadingAlone)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone)->Arg(3000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the bookings of a list cost, per booking, in the allocator's blocks: the booking objects,
 // their booked spots, the texts (a text shared by several counted once) and the other children
@@ -487,6 +572,15 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         // (every booking, no occupancy counted).
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args> args = builder->Build();
         const auto day = TheDay();
+        // The day on show read as the beach window reads it, every few seconds: what the readings
+        // of a day leave mapped counts in the sizes below.
+        auto dayBuilder = TRepository_Prenotazioni_Select_Args30gen::Create();
+        dayBuilder->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, kDay);
+        const std::shared_ptr<const IRepository_Prenotazioni_Select_Args> dayArgs = dayBuilder->Build();
+        const auto readTheDay = [&] {
+            for (int i = 0; i < 3; ++i) (void)TThreadLetturaStatoSpiaggia::EseguiLettura(dayArgs, day.get(), topology);
+        };
+        readTheDay();
         const double rssPrima = StatusKb("VmRSS:");
         const double heapPrima = HeapBytes();
         ResetPeak();
@@ -501,11 +595,13 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
                     "alone_held_bytes_per_booking=%.0f",
                     ms, bookings, rssInizio / 1024, rssPrima / 1024, StatusKb("VmHWM:") / 1024,
                     StatusKb("VmRSS:") / 1024, heap / (1024 * 1024), heap / std::max(1, bookings));
+        std::printf("%s", SystemSizes("alone_after", QString::fromUtf8(db)).constData());
         // Walked after the figures above were taken.
         if (result->POList()) std::printf(" %s", BytesOfTheBookings(*result->POList()).constData());
         // The season read again three times, each reading taking the place of the one before (as
         // the beach window swaps in a new one), what the one before freed given back meanwhile.
         for (int i = 0; i < 3; ++i) {
+            readTheDay();
             auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), topology);
             if (!again->StatoOccupazioneCelle()) {
                 std::printf("\nLARGEBEACH_ALONE_ERROR a re-reading counted no occupancy\n");
@@ -518,11 +614,11 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         std::printf(" alone_rss_after_3_rereads_MB=%.1f alone_heap_after_3_rereads_MB=%.1f", StatusKb("VmRSS:") / 1024,
                     (HeapBytes() - heapPrima) / (1024 * 1024));
-        std::printf("\n");
+        std::printf("%s\n", SystemSizes("alone_after_3_rereads", QString::fromUtf8(db)).constData());
         std::fflush(stdout);
     }
 }
-BENCHMARK(BM_LargeBeach_SeasonReadingAlone_Child)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone_Child)->Arg(3000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LargeBeach_OneDayReading(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));
@@ -530,18 +626,40 @@ void BM_LargeBeach_OneDayReading(benchmark::State& state) {
     const auto day = TheDay();
     int bookings = 0, rows = 0;
     state.counters["op_first"] = FirstReading(b, args, day.get());
-    BesideFloor(
-        state,
-        [&] {
+    const std::vector<int64_t> ids = RowIdsOf(*args);
+    int64_t bytes = 0;
+    double op = 0, floor = 0, statement = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        {
             auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), b.Topology);
             bookings = result->POList() ? result->POList()->Count() : 0;
-        },
-        [&] { rows = FloorSelectAndParse(*args); });
+        }
+        const auto t1 = TClock::now();
+        bytes = FloorRowBytes(*args, ids);
+        const auto t2 = TClock::now();
+        // The program's own statement with each document parsed, as a reference beside.
+        rows = FloorSelectAndParse(*args);
+        const auto t3 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        op += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        statement += Seconds(t2, t3);
+        ++n;
+    }
+    if (n == 0) return;
+    state.counters["op"] = op / double(n) * 1e3;
+    state.counters["floor"] = floor / double(n) * 1e3;
+    state.counters["ratio"] = floor > 0 ? op / floor : 0;
+    state.counters["statement_and_parse"] = statement / double(n) * 1e3;
     state.counters["bookings"] = bookings;
     state.counters["rows"] = rows;
+    state.counters["row_ids"] = double(ids.size());
+    state.counters["row_kB"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_LargeBeach_OneDayReading)
-    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Arg(2000)->Arg(3000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- the map frame
 
@@ -732,6 +850,9 @@ BENCHMARK(BM_LargeBeach_RebuildAfterSave)
 // One new booking saved through the embedded repository (a transaction of its own, in the
 // journal mode the program opens the file with) beside a bare prepared insert of the same row,
 // its document already written, in a transaction of its own on a connection opened the same way.
+// Then what the save does beyond that insert, each part timed alone: a connection from the pool
+// and back, the booking made a row (its document written), the repository's insert of a row in
+// an open transaction beside the bare one's, and the commit (the bare save less its insert).
 void BM_LargeBeach_Save(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));
     std::mt19937 rng(11);
@@ -757,60 +878,105 @@ void BM_LargeBeach_Save(benchmark::State& state) {
         state.SkipWithError(sqlite3_errmsg(db));
         return;
     }
-    size_t i = 0;
     int failed = 0;
-    BesideFloor(
-        state,
-        [&] {
-            if (!repository.Insert(bookings[i % bookings.size()].get(), 1, nullptr, nullptr)) ++failed;
-        },
-        [&] {
-            const TDBRec_PO& r = *rows[i++ % rows.size()];
-            const QByteArray id = r.POId.toRfc4122();
-            const auto text = [&](int a_n, const QString& a_value) {
-                const QByteArray u = a_value.toUtf8();
-                sqlite3_bind_text(insert, a_n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            };
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_bind_blob(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-            text(2, SQLiteValues::DateTimeToText(r.DataOraCreazione));
-            sqlite3_bind_int(insert, 3, r.CreataSorgente);
-            sqlite3_bind_int(insert, 4, 0);
-            sqlite3_bind_int(insert, 5, 1);
-            text(6, r.Codice);
-            sqlite3_bind_int(insert, 7, r.Stato);
-            sqlite3_bind_int(insert, 8, r.UsaDataOraA);
-            sqlite3_bind_int(insert, 9, r.DataOraDa_IncludeMattina);
-            sqlite3_bind_int(insert, 10, r.DataOraA_IncludePomeriggio);
-            text(11, SQLiteValues::DateTimeToText(r.DataOraDa));
-            text(12, SQLiteValues::DateTimeToText(r.DataOraA));
-            sqlite3_bind_int(insert, 13, r.ContractType);
-            sqlite3_bind_int(insert, 14, r.TotGG);
-            text(15, r.OspiteNome);
-            sqlite3_bind_int(insert, 16, r.OspiteTipo);
-            sqlite3_bind_int(insert, 17, r.TotAdulti);
-            sqlite3_bind_int(insert, 18, r.TotMinori);
-            sqlite3_bind_int(insert, 19, r.TotBambini);
-            sqlite3_bind_int(insert, 20, r.OspiteFlag);
-            sqlite3_bind_double(insert, 21, r.TotDaPagare.ToDouble());
-            sqlite3_bind_double(insert, 22, r.TotPagato.ToDouble());
-            sqlite3_bind_double(insert, 23, r.TotResiduo.ToDouble());
-            sqlite3_bind_int(insert, 24, r.Pagato);
-            text(25, r.Dati);
-            text(26, r.DatiUlteriori);
-            if (sqlite3_step(insert) != SQLITE_DONE) ++failed;
-            sqlite3_reset(insert);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            // The same row once more next time: a new key.
-            rows[(i - 1) % rows.size()]->POId = QUuid::createUuid();
-        });
+    // The bare insert of a row, its values bound; a new key for the row each time.
+    const auto bareInsert = [&](TDBRec_PO& r) {
+        r.POId = QUuid::createUuid();
+        const QByteArray id = r.POId.toRfc4122();
+        const auto text = [&](int a_n, const QString& a_value) {
+            const QByteArray u = a_value.toUtf8();
+            sqlite3_bind_text(insert, a_n, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        };
+        sqlite3_bind_blob(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        text(2, SQLiteValues::DateTimeToText(r.DataOraCreazione));
+        sqlite3_bind_int(insert, 3, r.CreataSorgente);
+        sqlite3_bind_int(insert, 4, 0);
+        sqlite3_bind_int(insert, 5, 1);
+        text(6, r.Codice);
+        sqlite3_bind_int(insert, 7, r.Stato);
+        sqlite3_bind_int(insert, 8, r.UsaDataOraA);
+        sqlite3_bind_int(insert, 9, r.DataOraDa_IncludeMattina);
+        sqlite3_bind_int(insert, 10, r.DataOraA_IncludePomeriggio);
+        text(11, SQLiteValues::DateTimeToText(r.DataOraDa));
+        text(12, SQLiteValues::DateTimeToText(r.DataOraA));
+        sqlite3_bind_int(insert, 13, r.ContractType);
+        sqlite3_bind_int(insert, 14, r.TotGG);
+        text(15, r.OspiteNome);
+        sqlite3_bind_int(insert, 16, r.OspiteTipo);
+        sqlite3_bind_int(insert, 17, r.TotAdulti);
+        sqlite3_bind_int(insert, 18, r.TotMinori);
+        sqlite3_bind_int(insert, 19, r.TotBambini);
+        sqlite3_bind_int(insert, 20, r.OspiteFlag);
+        sqlite3_bind_double(insert, 21, r.TotDaPagare.ToDouble());
+        sqlite3_bind_double(insert, 22, r.TotPagato.ToDouble());
+        sqlite3_bind_double(insert, 23, r.TotResiduo.ToDouble());
+        sqlite3_bind_int(insert, 24, r.Pagato);
+        text(25, r.Dati);
+        text(26, r.DatiUlteriori);
+        if (sqlite3_step(insert) != SQLITE_DONE) ++failed;
+        sqlite3_reset(insert);
+    };
+    // Each save waits for the disk, and now and then its commit also folds the log into the file:
+    // the medians of the iterations are the figures, the means beside them.
+    size_t i = 0;
+    std::vector<double> ops, floors;
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        if (!repository.Insert(bookings[i % bookings.size()].get(), 1, nullptr, nullptr)) ++failed;
+        const auto t1 = TClock::now();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        bareInsert(*rows[i++ % rows.size()]);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        const auto t2 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        ops.push_back(Seconds(t0, t1) * 1e3);
+        floors.push_back(Seconds(t1, t2) * 1e3);
+    }
+    const auto median = [](std::vector<double> a_v) {
+        if (a_v.empty()) return 0.0;
+        std::sort(a_v.begin(), a_v.end());
+        return a_v[a_v.size() / 2];
+    };
+    const auto mean = [](const std::vector<double>& a_v) {
+        double t = 0;
+        for (double x : a_v) t += x;
+        return a_v.empty() ? 0.0 : t / double(a_v.size());
+    };
+    state.counters["op"] = median(ops);
+    state.counters["floor"] = median(floors);
+    state.counters["ratio"] = state.counters["floor"] > 0 ? state.counters["op"] / state.counters["floor"] : 0;
+    state.counters["op_mean"] = mean(ops);
+    state.counters["floor_mean"] = mean(floors);
+    // The parts, each the mean of kParts runs.
+    constexpr int kParts = 200;
+    const auto meanOf = [&](auto a_part) {
+        const auto t0 = TClock::now();
+        for (int p = 0; p < kParts; ++p) a_part(p);
+        return Seconds(t0, TClock::now()) / kParts * 1e3;
+    };
+    state.counters["part_pool"] = meanOf([](int) {
+        TQBX_PooledConnection c = TRepEmbedded::CreateAndOpenConnection();
+        benchmark::DoNotOptimize(c.operator->());
+    });
+    state.counters["part_conversion"] = meanOf([&](int p) {
+        benchmark::DoNotOptimize(TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*bookings[size_t(p) % bookings.size()]));
+    });
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    state.counters["part_insert_in_transaction"] = meanOf([&](int p) {
+        TDBRec_PO& r = *rows[size_t(p) % rows.size()];
+        r.POId = QUuid::createUuid();
+        if (!TRepository_PO::Insert(*conn, r)) ++failed;
+    });
+    state.counters["part_bare_insert_in_transaction"] = meanOf([&](int p) { bareInsert(*rows[size_t(p) % rows.size()]); });
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    state.counters["part_commit"] = state.counters["floor"] - state.counters["part_bare_insert_in_transaction"];
     sqlite3_finalize(insert);
     TRepEmbedded::CloseConnection(conn);
     for (auto& bk : bookings) bk->Id.clear();
     state.counters["failed"] = failed;
 }
 BENCHMARK(BM_LargeBeach_Save)
-    ->Arg(2000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+    ->Arg(2000)->Arg(3000)->Arg(5000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // ---- the price of a stay
 

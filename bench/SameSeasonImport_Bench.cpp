@@ -1,7 +1,10 @@
 // The import of the bookings of this season that an earlier season's installation on this device
-// holds (one spot each, none held twice) into this season's empty embedded database, beside its
-// floor: the same bookings made rows and inserted under one transaction into an empty database,
-// in the same process. Reported per import and per booking, at 20,000 and 100,000 bookings.
+// holds (five a spot, of one to three spots each, as many guest names as spots, none holding a
+// spot another holds) into this season's empty embedded database, beside its floor: the same
+// bookings, already made rows, inserted bare under one transaction into an empty database, in the
+// same process. Beside both, the program's own conversion and insert of the same bookings under
+// one transaction. Reported per import and per booking, at 3,000 and 20,000 spots (15,000 and
+// 100,000 bookings).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,49 +15,26 @@
 
 #include "BenchBeach_Support.h"
 #include "BenchBesideFloor_Support.h"
-#include "Foundation/DateTimeCore_Unit.h"
+#include "BenchSameSeason_Support.h"
 #include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 #include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Foundation/SQLiteDb_Unit.h"
 #include "Data/TBookingCode_Repository_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
-#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Data/TQBX_DbLocalConnectionDefinition_Unit.h"
 #include "Data/TQBX_DbLocalController_Unit.h"
-#include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Data/TRepository_PO_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace SameSeasonImport_Bench_detail {
 
-constexpr int kSpots = 20000;
-
-std::unique_ptr<TPrenotazione> Booking(int i) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Id = TQBX_GUIDHelper::NewGUID_AsString();
-    b->Codice = u"P%1"_s.arg(i);
-    // Five stays a spot, ten days apart: no spot is held twice on a day.
-    const TDateTime da = DateTimeCore::EncodeDate(2024, 5, 1) + (i / kSpots) * 10 + i % 3;
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->ImpostaPermanenza(da, true, da + i % 7, true);
-    b->OspiteNome = u"Ospite %1"_s.arg(i);
-    b->DataOraDiCreazione = DateTimeCore::EncodeDate(2023, 9, 1);
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = u"{CELL-%1}"_s.arg(i % kSpots);
-    p->DataDa = da;
-    p->DataA = da + i % 7;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
-    return b;
-}
-
 // The earlier installation "Calvexa2023" where the import looks for it, with its bookings, also
-// kept in memory for the floor.
+// kept in memory for the floors.
 struct TEarlier {
-    explicit TEarlier(int a_bookings) {
+    explicit TEarlier(int a_spots) : Bookings(BenchSameSeason_Bookings(a_spots)) {
         TImportPrevEmbeddedSameSeasonBookingsInLocalDBController c(2023);
         Db = c.GetPrevEmbeddedDBPathHelper().GetPrevDBFilePathAndName();
         QDir().mkpath(QFileInfo(Db).absolutePath());
@@ -63,17 +43,16 @@ struct TEarlier {
         TSQLiteConnection conn({u"Database="_s + Db});
         conn.Open();
         TSQLiteTransaction t(conn);
-        for (int i = 0; i < a_bookings; ++i) {
-            Bookings.push_back(Booking(i));
-            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*Bookings.back());
-            rec->DataOraCreazione = Bookings.back()->DataOraDiCreazione;
+        for (const auto& b : Bookings) {
+            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
+            rec->DataOraCreazione = b->DataOraDiCreazione;
             if (!TRepository_PO::Insert_Plain(conn, *rec)) qFatal("earlier booking not stored");
         }
         t.Commit();
         conn.Close();
     }
-    QString Db;
     std::vector<std::unique_ptr<TPrenotazione>> Bookings;
+    QString Db;
 };
 
 // An empty database of this season, the program's own from now on.
@@ -87,12 +66,14 @@ QString NewCurrentDb(const QTemporaryDir& a_dir, int a_n) {
 }
 
 void BM_SameSeasonImport(benchmark::State& a_state) {
-    const int n = int(a_state.range(0));
+    const int spots = int(a_state.range(0));
     BenchBeach_PreparaAmbiente("same_season_import_bench");
-    TEarlier earlier(n);
+    TEarlier earlier(spots);
+    const size_t n = earlier.Bookings.size();
+    const std::vector<std::unique_ptr<TDBRec_PO>> rows = BenchSameSeason_Rows(earlier.Bookings);
     QTemporaryDir dir;
     int files = 0;
-    double op = 0, floor = 0;
+    double op = 0, floor = 0, own = 0;
     int64_t iterations = 0;
     bool ok = true;
     for (auto _ : a_state) {
@@ -103,11 +84,19 @@ void BM_SameSeasonImport(benchmark::State& a_state) {
         const auto t0 = TBenchClock::now();
         ok = c.ImportSameSeasonBookingsInCurrentEmbeddedDB() && ok;
         const auto t1 = TBenchClock::now();
-        ok = ok && TBooking_RepositoryEmbedded().Count() == n;
+        ok = ok && TBooking_RepositoryEmbedded().Count() == int(n);
 
-        const QString file = NewCurrentDb(dir, ++files);
+        // The floor: the converted rows inserted bare.
+        QString file = NewCurrentDb(dir, ++files);
         TQBX_DbConnectionManager::DestroyInstance();
         const auto t2 = TBenchClock::now();
+        ok = BenchSameSeason_BareInsert(file, rows) && ok;
+        const auto t3 = TBenchClock::now();
+
+        // The program's own conversion and insert, under one transaction.
+        file = NewCurrentDb(dir, ++files);
+        TQBX_DbConnectionManager::DestroyInstance();
+        const auto t4 = TBenchClock::now();
         {
             TSQLiteConnection conn({u"Database="_s + file});
             conn.Open();
@@ -119,19 +108,23 @@ void BM_SameSeasonImport(benchmark::State& a_state) {
             t.Commit();
             conn.Close();
         }
-        const auto t3 = TBenchClock::now();
+        const auto t5 = TBenchClock::now();
         a_state.SetIterationTime(BenchSeconds(t0, t1));
         op += BenchSeconds(t0, t1);
         floor += BenchSeconds(t2, t3);
+        own += BenchSeconds(t4, t5);
         ++iterations;
     }
     if (!ok) a_state.SkipWithError("import incomplete");
     if (iterations == 0) return;
+    a_state.counters["bookings"] = double(n);
     a_state.counters["import_ms"] = op / double(iterations) * 1e3;
     a_state.counters["floor_ms"] = floor / double(iterations) * 1e3;
     a_state.counters["ratio"] = floor > 0 ? op / floor : 0;
-    a_state.counters["per_booking_us"] = op / double(iterations) * 1e6 / n;
+    a_state.counters["own_conversion_and_insert_ms"] = own / double(iterations) * 1e3;
+    a_state.counters["per_booking_us"] = op / double(iterations) * 1e6 / double(n);
 }
-BENCHMARK(BM_SameSeasonImport)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SameSeasonImport)
+    ->Arg(3000)->Arg(20000)->ArgName("spots")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace SameSeasonImport_Bench_detail

@@ -12,6 +12,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Data/TRepository_PO_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,9 +27,18 @@ std::unique_ptr<TElencoDi_Prenotazione> TBookingsReaderFromEmbeddedDBHelper::Boo
     ARecordToModelErrorsCount = 0;
     auto list = std::make_unique<TElencoDi_Prenotazione>();
     if (!ABookingRecordsList) return list;
-    for (const auto& rec : *ABookingRecordsList) {
-        if (!rec) continue;
-        std::unique_ptr<TPrenotazione> b = TPrenotazione_RepEmbedded_Conversione::Record_to_Model(*rec);
+    // Each document read on threads side by side (a season holds tens of thousands), then the
+    // bookings taken in the order of their rows.
+    const std::vector<std::unique_ptr<TDBRec_PO>>& records = *ABookingRecordsList;
+    std::vector<std::unique_ptr<TPrenotazione>> made(records.size());
+    const size_t parts = TInParti_Quante(records.size(), 256);
+    TInParti_Esegui(parts, [&](size_t a_part) {
+        for (size_t i = a_part; i < records.size(); i += parts)
+            if (records[i]) made[i] = TPrenotazione_RepEmbedded_Conversione::Record_to_Model(*records[i]);
+    });
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i]) continue;
+        std::unique_ptr<TPrenotazione> b = std::move(made[i]);
         if (!b) {
             ++ARecordToModelErrorsCount;
             continue;

@@ -1,8 +1,11 @@
 #include "CacheDeiDatiSulServer/ImportPrevEmbeddedSameSeasonBookingsInLocalDBController_Unit.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -23,6 +26,8 @@
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 #include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +35,20 @@ namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
 
 QString ShortDate(TDateTime a_value) {
     if (std::trunc(a_value) == 0) return QString();
+    // A run's table writes three dates for each of thousands of bookings, over a season's few
+    // hundred days: each day's text is made once for the locale in use.
+    thread_local QLocale locale;
+    thread_local QHash<qint64, QString> texts;
+    const QLocale now;
+    if (now != locale) {
+        locale = now;
+        texts.clear();
+    }
+    const qint64 day = qint64(std::trunc(a_value));
+    if (const auto it = texts.constFind(day); it != texts.cend()) return *it;
     int y, m, d;
     DateTimeCore::DecodeDate(a_value, y, m, d);
-    return QLocale().toString(QDate(y, m, d), QLocale::ShortFormat);
+    return texts.insert(day, locale.toString(QDate(y, m, d), QLocale::ShortFormat)).value();
 }
 
 int YearOf(TDateTime a_value) {
@@ -71,9 +87,8 @@ void TCSVTableForAllPrevBookings::AddDataRow(const TPrenotazione* ABooking, cons
     AddField(QString::number(FDataRowCount));
     AddField(ISSB_D::ShortDate(ABooking->DataOraDiCreazione));
     AddField(ABookingCodeOriginal);
-    AddField(QString::localeAwareCompare(ABookingCodeOriginal, ABookingCodeNew) == 0 && ABookingCodeOriginal == ABookingCodeNew
-                 ? u"No"_s
-                 : u"Si"_s);
+    // Two equal texts always compare equal: no collation needed.
+    AddField(ABookingCodeOriginal == ABookingCodeNew ? u"No"_s : u"Si"_s);
     AddField(ABookingCodeNew);
     AddField(ABooking->OspiteNome);
     AddField(ISSB_D::ShortDate(ABooking->DataOraDa()));
@@ -108,73 +123,110 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::GetProcedureDe
     return FProcedureDescription->Text();
 }
 
+namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
+// Each day of the booking's stay with each spot it holds that day (no-show days excepted), the
+// spots of a day in the order of their starts: the booking's spots sorted once, not once a day.
+template <typename F>
+void ForEachSpotAndDay(const TPrenotazione& a_b, F a_f) {
+    const TDateTime first = DateTimeCore::DateOf(a_b.DataOraDa());
+    const TDateTime last = DateTimeCore::DateOf(a_b.DataOraA());
+    if (first == 0 || last < first) return;
+    const QList<TPosizioneSullaSpiaggia*> spots = a_b.PosizioniSullaSpiaggia()->ToArray_PerDataIniziale(true);
+    for (TDateTime day = first; day <= last; day += 1)
+        for (const TPosizioneSullaSpiaggia* p : spots) {
+            if (p->IsDeleted() || !p->ContieneData(day)) continue;
+            if (a_b.NoShow_Exists_CellaId_Date(p->CellaId, day)) continue;
+            if (!a_f(p, day)) return;
+        }
+}
+}  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
+
 struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
     struct THolder {
         QString Id, Codice;
         TPOTipo_Enum Stato;
         TDateTime Da, A;
     };
-    std::vector<THolder> Holders;
-    QHash<QString, QList<int>> ByCellAndDay;  // "<cell>|<day>": indexes into Holders
+    // The holders of one spot on one day, in the order they were added: a chain through Links.
+    struct TLink {
+        int Holder;
+        int Next;  // -1: the last
+    };
 
-    static QString Key(const QString& a_cell, TDateTime a_day) {
-        return a_cell + u'|' + QString::number(qint64(std::floor(a_day)));
+    std::vector<THolder> Holders;
+    QHash<QString, int> Cells;        // each spot's id, numbered once
+    QHash<quint64, int> ByCellAndDay;  // the first link of each spot (by its number) and day
+    std::vector<TLink> Links;
+    QSet<QUuid> Ids;  // every booking of the database, read once
+
+    static quint64 Key(int a_cell, TDateTime a_day) {
+        return (quint64(uint32_t(a_cell)) << 32) | uint32_t(qint64(std::floor(a_day)));
     }
-    // The spots a booking holds on each day of its stay (no-show days excepted).
-    void Add(const TPrenotazione& a_b) {
-        if (!ISSB_D::HoldsSpots(a_b)) return;
-        const TDateTime first = DateTimeCore::DateOf(a_b.DataOraDa());
-        const TDateTime last = DateTimeCore::DateOf(a_b.DataOraA());
-        if (first == 0 || last < first) return;
-        int index = -1;
-        for (TDateTime day = first; day <= last; day += 1) {
-            for (const TPosizioneSullaSpiaggia* p : a_b.SelectPSS_byDate(day, true)) {
-                if (index < 0) {
-                    Holders.push_back({a_b.Id, a_b.Codice, a_b.Stato(), a_b.DataOraDa(), a_b.DataOraA()});
-                    index = int(Holders.size()) - 1;
+    // The number of a spot's id; a_add: a new number for an id not seen yet, else -1 for it.
+    int Cell(const QString& a_cell, bool a_add) {
+        const auto it = Cells.constFind(a_cell);
+        if (it != Cells.cend()) return *it;
+        if (!a_add) return -1;
+        const int n = int(Cells.size());
+        Cells.insert(a_cell, n);
+        return n;
+    }
+    // The booked spots of one booking with their numbers, each found once for all its days.
+    struct TNumeri {
+        TSpotsHeld& H;
+        bool Add;
+        std::vector<std::pair<const TPosizioneSullaSpiaggia*, int>> Visti;
+        int Di(const TPosizioneSullaSpiaggia* a_p) {
+            for (const auto& [p, n] : Visti)
+                if (p == a_p) return n;
+            Visti.emplace_back(a_p, H.Cell(a_p->CellaId, Add));
+            return Visti.back().second;
+        }
+    };
+    // The spots a booking holds on each day of its stay (no-show days excepted), given as the
+    // keys of those spots and days (Held gives them).
+    void AddKeys(const TPrenotazione& a_b, const std::vector<quint64>& a_keys) {
+        if (!ISSB_D::HoldsSpots(a_b) || a_keys.empty()) return;
+        Holders.push_back({a_b.Id, a_b.Codice, a_b.Stato(), a_b.DataOraDa(), a_b.DataOraA()});
+        const int index = int(Holders.size()) - 1;
+        for (const quint64 key : a_keys) {
+            const auto it = ByCellAndDay.constFind(key);
+            if (it == ByCellAndDay.cend()) {
+                ByCellAndDay.insert(key, int(Links.size()));
+                Links.push_back({index, -1});
+                continue;
+            }
+            for (int at = *it;; at = Links[size_t(at)].Next) {
+                if (Links[size_t(at)].Holder == index) break;
+                if (Links[size_t(at)].Next < 0) {
+                    Links[size_t(at)].Next = int(Links.size());
+                    Links.push_back({index, -1});
+                    break;
                 }
-                QList<int>& list = ByCellAndDay[Key(p->CellaId, day)];
-                if (!list.contains(index)) list.append(index);
             }
         }
     }
-};
-
-// One reading of the current database over the days of every earlier booking, instead of one per
-// booking and check: a run of thousands of bookings stays linear.
-void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier) {
-    FSpotsHeld = std::make_unique<TSpotsHeld>();
-    TDateTime from = 0, to = 0;
-    for (const auto& b : a_earlier.List()) {
-        if (!b) continue;
-        const TDateTime first = DateTimeCore::DateOf(b->DataOraDa());
-        const TDateTime last = DateTimeCore::DateOf(b->DataOraA());
-        if (first == 0 || last < first) continue;
-        if (from == 0 || first < from) from = first;
-        if (last > to) to = last;
+    void Add(const TPrenotazione& a_b) {
+        std::vector<quint64> keys;
+        (void)Held(a_b, &keys);
+        AddKeys(a_b, keys);
     }
-    if (from == 0) return;
-    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
-    args->FDataOraDa = from;
-    args->FDataOraA = to + 0.99999;
-    const std::unique_ptr<TElencoDi_Prenotazione> here = FCurrentEmbeddedRepository->SelectMany(std::move(args));
-    if (!here) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
-    for (const auto& other : here->List())
-        if (other) FSpotsHeld->Add(*other);
-}
-
-// The first spot of the booking held here on one of its days, as the collision's message; "" when
-// every spot is free on every day.
-QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::SpotHeldMessage(const TPrenotazione& a_booking) {
-    const TDateTime first = DateTimeCore::DateOf(a_booking.DataOraDa());
-    const TDateTime last = DateTimeCore::DateOf(a_booking.DataOraA());
-    if (first == 0 || last < first || !FSpotsHeld) return QString();
-    for (TDateTime day = first; day <= last; day += 1) {
-        for (const TPosizioneSullaSpiaggia* p : a_booking.SelectPSS_byDate(day, true)) {
-            const auto it = FSpotsHeld->ByCellAndDay.constFind(TSpotsHeld::Key(p->CellaId, day));
-            if (it == FSpotsHeld->ByCellAndDay.cend()) continue;
-            for (int index : *it) {
-                const TSpotsHeld::THolder& other = FSpotsHeld->Holders[size_t(index)];
+    // The first spot of the booking held here on one of its days by another booking, as the
+    // collision's message; "" when every spot is free on every day. a_keys, when given: the keys
+    // of every spot and day of the booking, for AddKeys (complete only when the answer is "").
+    QString Held(const TPrenotazione& a_booking, std::vector<quint64>* a_keys) {
+        if (!a_keys && ByCellAndDay.isEmpty()) return QString();
+        QString message;
+        TNumeri numeri{*this, a_keys != nullptr, {}};
+        ISSB_D::ForEachSpotAndDay(a_booking, [&](const TPosizioneSullaSpiaggia* p, TDateTime day) {
+            const int cell = numeri.Di(p);
+            if (cell < 0) return true;  // a spot no booking here holds
+            const quint64 key = Key(cell, day);
+            if (a_keys) a_keys->push_back(key);
+            const auto it = ByCellAndDay.constFind(key);
+            if (it == ByCellAndDay.cend()) return true;
+            for (int at = *it; at >= 0; at = Links[size_t(at)].Next) {
+                const THolder& other = Holders[size_t(Links[size_t(at)].Holder)];
                 if (other.Id == a_booking.Id) continue;
                 TSaveBookingCollision c;
                 auto item = std::make_unique<TSaveBookingCollisionItem>();
@@ -189,11 +241,62 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::SpotHeldMessag
                 info->BookingDateTimeStart = other.Da;
                 info->BookingDateTimeEnd = other.A;
                 c.BookingList()->Add(std::move(info));
-                return c.ToMessageText(0);
+                message = c.ToMessageText(0);
+                return false;
             }
-        }
+            return true;
+        });
+        return message;
     }
-    return QString();
+};
+
+// One reading of the current database over the days of every earlier booking, instead of one per
+// booking and check: a run of thousands of bookings stays linear. The ids of every booking here
+// too, so that each earlier booking is looked up only when one of them is its own.
+void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier) {
+    FSpotsHeld = std::make_unique<TSpotsHeld>();
+    {
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        if (!conn) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
+        TSQLiteQuery q(*conn);
+        q.SetSQL(u"SELECT POId FROM PO"_s);
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            if (!q.Fields(0).IsNull()) FSpotsHeld->Ids.insert(q.Fields(0).AsGuid());
+    }
+    TDateTime from = 0, to = 0;
+    for (const auto& b : a_earlier.List()) {
+        if (!b) continue;
+        const TDateTime first = DateTimeCore::DateOf(b->DataOraDa());
+        const TDateTime last = DateTimeCore::DateOf(b->DataOraA());
+        if (first == 0 || last < first) continue;
+        if (from == 0 || first < from) from = first;
+        if (last > to) to = last;
+    }
+    if (from == 0) return;
+    // Room for what the run is likely to add: each earlier booking's spots on each of its days.
+    size_t expected = 0;
+    for (const auto& b : a_earlier.List())
+        if (b) {
+            const double days = DateTimeCore::DateOf(b->DataOraA()) - DateTimeCore::DateOf(b->DataOraDa()) + 1;
+            if (days >= 1 && days <= 366) expected += size_t(days) * size_t(b->PosizioniSullaSpiaggia()->Count(false));
+        }
+    FSpotsHeld->ByCellAndDay.reserve(qsizetype(expected));
+    FSpotsHeld->Links.reserve(expected);
+    FSpotsHeld->Holders.reserve(size_t(a_earlier.Count()));
+    auto args = std::make_unique<TDBRec_PO_SelectArgs>();
+    args->FDataOraDa = from;
+    args->FDataOraA = to + 0.99999;
+    const std::unique_ptr<TElencoDi_Prenotazione> here = FCurrentEmbeddedRepository->SelectMany(std::move(args));
+    if (!here) throw Exception(u"Impossibile leggere le prenotazioni del database locale."_s);
+    for (const auto& other : here->List())
+        if (other) FSpotsHeld->Add(*other);
+}
+
+// The first spot of the booking held here on one of its days, as the collision's message; "" when
+// every spot is free on every day.
+QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::SpotHeldMessage(const TPrenotazione& a_booking) {
+    return FSpotsHeld ? FSpotsHeld->Held(a_booking, nullptr) : QString();
 }
 
 QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::CheckBooking(const TPrenotazione& b) {
@@ -201,7 +304,8 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::CheckBooking(c
     if (ISSB_D::YearOf(b.DataOraDa()) != FCurrentSeasonYear) return u"Data di inizio della prenotazione non compatibile."_s;
     if (b.Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) return u"Stato: Annullata"_s;
     QString error;
-    if (const std::unique_ptr<TPrenotazione> existing = FCurrentEmbeddedRepository->Select(b.Id, error)) {
+    const bool here = !FSpotsHeld || FSpotsHeld->Ids.contains(TQBX_GUIDHelper::StringToGUID(b.Id));
+    if (const std::unique_ptr<TPrenotazione> existing = here ? FCurrentEmbeddedRepository->Select(b.Id, error) : nullptr) {
         return Format(u"Esiste già una prenotazione con lo stesso identificatore (ID: %s).  Prenotazione esistente: Codice \"%s\", Date %s - %s."_s,
                       {existing->Id, existing->Codice, ISSB_D::ShortDate(existing->DataOraDa()), ISSB_D::ShortDate(existing->DataOraA())});
     }
@@ -224,13 +328,28 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::NewFallbackCod
 
 struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TDaInserire {
     QString Id;  // the earlier booking's
+    const TPrenotazione* Earlier = nullptr;
+    QString NewCode;  // the code it gets; empty: it keeps its own
+    // Made for the batch, side by side: the copy to insert and its row, or why not.
     std::unique_ptr<TPrenotazione> Copy;
+    TBooking_RepositoryEmbedded::TRigaPronta Pronta;
+    QString Failed;
 };
 
 namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
 // Bookings inserted under one commit: a commit per booking would wait for the disk each time,
-// one for the whole run would keep the desk's own saves waiting until its end.
+// one for the whole run would keep the desk's own saves waiting until its end. The first batch
+// is short; each one after is twice the one before, up to the longest. A commit writes every page
+// its batch changed, and the bookings' ids and codes are spread over all the pages of their
+// indexes: short batches would write those pages again and again. The longest batch goes in in
+// about a tenth of a second.
 constexpr size_t kBookingsPerCommit = 500;
+constexpr size_t kBookingsPerCommitAtMost = 4000;
+// The copies of a batch and their rows are made on this many threads at most, this many a thread.
+constexpr size_t kCopieParti = 8;
+constexpr size_t kCopiePerParte = 64;
+// The log's pages past which a batch's commit folds it into the file (SQLite's default: 1,000).
+constexpr int kPagesBeforeFold = 16384;
 const QString kNotSavedText = u"Errore: Impossibile salvare la prenotazione nel database locale."_s;
 }  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
 
@@ -239,55 +358,141 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(co
     FInsertFailed.clear();
     FCodesOfTheRun.clear();
     FSerialNumberForNewBookingCode = 0;
-    std::vector<TDaInserire> batch;
+    std::vector<std::vector<TDaInserire>> batches(1);
     for (const auto& b : a_list.List()) {
         if (!b || !FCanImportBookingsIDs.value(b->Id, false)) continue;
         try {
-            // Prepared outside the batch's transaction: a new code may be written by its own
-            // repository, which must not wait for that transaction.
-            std::unique_ptr<TPrenotazione> copy = b->DeepClone();
+            // Found outside the batches' transactions: a new code may be written by its own
+            // repository, which must not wait for one of them.
             QString newCode;
-            if (copy->Codice.isEmpty()) {
+            if (b->Codice.isEmpty()) {
                 if (FCurrentBookingCodeEmbeddedRepository) newCode = FCurrentBookingCodeEmbeddedRepository->BookingCode_CreateNew();
                 if (newCode.isEmpty()) newCode = NewFallbackCode();
             }
-            const int32_t group = copy->GetHistoryMaxGroup() + 1;
-            copy->AddHistoryEvent_Imported(group);
-            if (!newCode.isEmpty()) copy->BookingCode_Change_AddHistoryEvent(newCode, group);
-            FCodesOfTheRun.insert(copy->Codice);
-            batch.push_back({b->Id, std::move(copy)});
+            FCodesOfTheRun.insert(newCode.isEmpty() ? b->Codice : newCode);
+            TDaInserire d;
+            d.Id = b->Id;
+            d.Earlier = b.get();
+            d.NewCode = newCode;
+            if (batches.back().size() >= std::min(ISSB_D::kBookingsPerCommit << std::min<size_t>(batches.size() - 1, 8),
+                                                  ISSB_D::kBookingsPerCommitAtMost))
+                batches.emplace_back();
+            batches.back().push_back(std::move(d));
         } catch (const std::exception& e) {
             FInsertFailed.insert(b->Id, ExceptionMessageText(e));
         }
-        if (batch.size() >= ISSB_D::kBookingsPerCommit) InsertBatch(batch, a_list);
     }
-    InsertBatch(batch, a_list);
+    // Each copy with its history and its row, made side by side: they depend on nothing but the
+    // earlier booking, which no one changes meanwhile. The next batch is made while one goes in.
+    const auto prepara = [](std::vector<TDaInserire>& a_batch) noexcept {
+        const size_t parti = TInParti_Quante(a_batch.size(), ISSB_D::kCopiePerParte, ISSB_D::kCopieParti);
+        try {
+            TInParti_Esegui(parti, [&](size_t a_parte) {
+                for (size_t i = a_parte; i < a_batch.size(); i += parti) {
+                    TDaInserire& d = a_batch[i];
+                    try {
+                        d.Copy = d.Earlier->DeepClone();
+                        const int32_t group = d.Copy->GetHistoryMaxGroup() + 1;
+                        d.Copy->AddHistoryEvent_Imported(group);
+                        if (!d.NewCode.isEmpty()) d.Copy->BookingCode_Change_AddHistoryEvent(d.NewCode, group);
+                        d.Pronta = TBooking_RepositoryEmbedded::PreparaInserimento(d.Copy.get());
+                    } catch (const std::exception& e) {
+                        d.Failed = ExceptionMessageText(e);
+                    } catch (...) {
+                        d.Failed = ISSB_D::kNotSavedText;
+                    }
+                }
+            });
+        } catch (...) {
+            for (TDaInserire& d : a_batch)
+                if (!d.Copy && d.Failed.isEmpty()) d.Failed = ISSB_D::kNotSavedText;
+        }
+    };
+    prepara(batches.front());
+    for (size_t k = 0; k < batches.size(); ++k) {
+        std::thread next;
+        if (k + 1 < batches.size()) {
+            try {
+                next = std::thread(prepara, std::ref(batches[k + 1]));
+            } catch (...) {
+                prepara(batches[k + 1]);  // no thread to be had: made here, before
+            }
+        }
+        struct TJoin {
+            std::thread& T;
+            ~TJoin() {
+                if (T.joinable()) T.join();
+            }
+        } join{next};
+        InsertBatch(batches[k], a_list);
+    }
+    // What the batches wrote to the log, folded into the file at once (readers of the desk may
+    // keep part of it for later folds).
+    if (TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection()) {
+        try {
+            conn->ExecSQL(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+        } catch (...) {
+        }
+    }
 }
 
 void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::vector<TDaInserire>& a_batch,
                                                                              const TElencoDi_Prenotazione& a_list) {
     if (a_batch.empty()) return;
+    // A copy that could not be made is not inserted, whatever happens to the batch.
+    for (const TDaInserire& d : a_batch)
+        if (!d.Copy || !d.Failed.isEmpty()) FInsertFailed.insert(d.Id, d.Failed.isEmpty() ? ISSB_D::kNotSavedText : d.Failed);
     std::vector<std::pair<QString, QString>> inserted;  // the earlier id, the code inserted
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     if (!conn) {
-        for (const TDaInserire& d : a_batch) FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
+        for (const TDaInserire& d : a_batch)
+            if (!FInsertFailed.contains(d.Id)) FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
         a_batch.clear();
         return;
     }
+    // The log is folded into the file once every several batches and after the last one
+    // (ImportBookings), not at the commit of each batch: each fold rewrites the pages changed
+    // since the one before and waits for the disk. The connection's own setting comes back with
+    // the batch.
+    struct TFoldLater {
+        TSQLiteConnection& C;
+        QString Fold;
+        explicit TFoldLater(TSQLiteConnection& a_c) : C(a_c) {
+            try {
+                TSQLiteQuery q(C);
+                q.SetSQL(u"PRAGMA wal_autocheckpoint"_s);
+                q.Open();
+                if (!q.Eof()) Fold = QString::number(q.Fields(0).AsInteger());
+                q.Close();
+                if (!Fold.isEmpty()) C.ExecSQL(u"PRAGMA wal_autocheckpoint = %1"_s.arg(ISSB_D::kPagesBeforeFold));
+            } catch (...) {
+                Fold.clear();  // folded as the connection does
+            }
+        }
+        ~TFoldLater() {
+            try {
+                if (!Fold.isEmpty()) C.ExecSQL(u"PRAGMA wal_autocheckpoint = "_s + Fold);
+            } catch (...) {
+            }
+        }
+    } foldLater(*conn);
     try {
         TSQLiteTransaction t(*conn);
         for (TDaInserire& d : a_batch) {
+            if (!d.Copy || !d.Failed.isEmpty()) continue;
             // Looked at again right before the insertion: a booking inserted earlier in this run
             // may hold the spot now.
-            const QString held = SpotHeldMessage(*d.Copy);
+            std::vector<quint64> keys;
+            const QString held = FSpotsHeld->Held(*d.Copy, &keys);
             if (!held.isEmpty()) {
                 FInsertFailed.insert(d.Id, held);
                 continue;
             }
             QString error;
-            if (TBooking_RepositoryEmbedded::Insert_SullaConnessione(*conn, d.Copy.get(), &error)) {
+            if (TBooking_RepositoryEmbedded::InserisciPreparata(*conn, d.Copy.get(), d.Pronta, &error)) {
                 inserted.emplace_back(d.Id, d.Copy->Codice);
-                FSpotsHeld->Add(*d.Copy);
+                FSpotsHeld->AddKeys(*d.Copy, keys);
+                FSpotsHeld->Ids.insert(TQBX_GUIDHelper::StringToGUID(d.Copy->Id));
             } else {
                 FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
                 // A failure that ended the transaction (a full disk, a broken file) fails the batch.

@@ -132,12 +132,20 @@ std::unique_ptr<TElencoDi_Prenotazione> TBooking_RepositoryEmbedded::SelectMany(
         [](TSQLiteQuery& q, void* a_userData) {
             return TRepository_PO::PrepareQuery_SelectAll(q, static_cast<TDBRec_PO_SelectArgs*>(a_userData));
         },
-        [target](TSQLiteQuery& q, void*) {
+        [target](TSQLiteQuery& q, void* a_userData) {
+            bool ok = false;
             try {
-                return TRepository_PO::Read_ToModel(q, target);
+                ok = TRepository_PO::Read_ToModel(q, target);
             } catch (...) {
-                return false;
+                ok = false;
             }
+            // A reading of a few days maps the file: the connection goes back to the pool
+            // unmapped, so that it does not hold the pages the reading touched.
+            if (TRepository_PO::MemoriaMappataPer(static_cast<TDBRec_PO_SelectArgs*>(a_userData)) > 0) {
+                q.Close();
+                TRepository_PO::ImpostaMemoriaMappata(q.Connection(), nullptr);
+            }
+            return ok;
         });
     if (!ok) return nullptr;
     return list;
@@ -162,45 +170,76 @@ bool TBooking_RepositoryEmbedded::Insert(TPrenotazione* a_booking, int32_t, TSav
 bool TBooking_RepositoryEmbedded::Insert_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking,
                                                           QString* a_errorText) {
     if (!a_booking) return false;
+    TRigaPronta pronta = PreparaInserimento(a_booking);
+    return InserisciPreparata(a_conn, a_booking, pronta, a_errorText);
+}
+
+TBooking_RepositoryEmbedded::TRigaPronta::TRigaPronta() = default;
+TBooking_RepositoryEmbedded::TRigaPronta::TRigaPronta(TRigaPronta&&) noexcept = default;
+TBooking_RepositoryEmbedded::TRigaPronta& TBooking_RepositoryEmbedded::TRigaPronta::operator=(TRigaPronta&&) noexcept = default;
+TBooking_RepositoryEmbedded::TRigaPronta::~TRigaPronta() = default;
+
+namespace {
+void Ripristina(TPrenotazione* a_booking, const TBooking_RepositoryEmbedded::TRigaPronta& a_p) {
+    a_booking->DataOraDiCreazione = a_p.Creazione;
+    a_booking->DataOraUltimaModifica = a_p.Ultima;
+    a_booking->NumeroDiModifiche = a_p.Numero;
+    a_booking->SetModificatoDa(a_p.ModificatoDa);
+    a_booking->ClientRowState = a_p.RowState;
+}
+}  // namespace
+
+TBooking_RepositoryEmbedded::TRigaPronta TBooking_RepositoryEmbedded::PreparaInserimento(TPrenotazione* a_booking) {
+    TRigaPronta p;
+    if (!a_booking) return p;
     if (TQBX_GUIDHelper::IsGUIDEmpty(a_booking->Id)) a_booking->Id = TQBX_GUIDHelper::NewGUID_AsString();
     // The document is written with the values the row gets, so both say the same.
-    const TDateTime creazione = a_booking->DataOraDiCreazione;
-    const TDateTime ultima = a_booking->DataOraUltimaModifica;
-    const int32_t numero = a_booking->NumeroDiModifiche;
-    const QString modificatoDa = a_booking->ModificatoDa();
-    const int32_t rowState = a_booking->ClientRowState;
-    auto restore = [&] {
-        a_booking->DataOraDiCreazione = creazione;
-        a_booking->DataOraUltimaModifica = ultima;
-        a_booking->NumeroDiModifiche = numero;
-        a_booking->SetModificatoDa(modificatoDa);
-        a_booking->ClientRowState = rowState;
-    };
+    p.Creazione = a_booking->DataOraDiCreazione;
+    p.Ultima = a_booking->DataOraUltimaModifica;
+    p.Numero = a_booking->NumeroDiModifiche;
+    p.ModificatoDa = a_booking->ModificatoDa();
+    p.RowState = a_booking->ClientRowState;
     if (a_booking->DataOraDiCreazione == 0) a_booking->DataOraDiCreazione = TClock::Now();
     a_booking->DataOraUltimaModifica = 0;
     a_booking->NumeroDiModifiche = 0;
     a_booking->SetModificatoDa(QString());
     a_booking->ClientRowState = 1;
+    try {
+        p.Riga = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*a_booking);
+    } catch (const std::exception& e) {
+        // A store answers with its result and the reason (an id that is not a GUID): nothing
+        // leaves it as an exception.
+        p.Errore = ExceptionMessageText(e);
+        Ripristina(a_booking, p);
+    }
+    return p;
+}
 
+bool TBooking_RepositoryEmbedded::InserisciPreparata(TSQLiteConnection& a_conn, TPrenotazione* a_booking,
+                                                     TRigaPronta& a_pronta, QString* a_errorText) {
+    if (!a_booking) return false;
+    if (!a_pronta.Riga) {
+        AppendError(a_errorText, Format(u"La prenotazione %s non è stata salvata: %s"_s, {a_booking->Codice, a_pronta.Errore}));
+        return false;
+    }
     bool ok = false;
     try {
-        std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*a_booking);
-        ok = TRepository_PO::Insert(a_conn, *rec);
+        TDBRec_PO& rec = *a_pronta.Riga;
+        ok = TRepository_PO::Insert(a_conn, rec);
         if (ok) {
-            a_booking->Id = TQBX_GUIDHelper::GUIDToString(rec->POId);
-            a_booking->DataOraDiCreazione = rec->DataOraCreazione;
-            a_booking->CreataSorgente = TPO_Sorgente_Enum(rec->CreataSorgente);
-            a_booking->SetCreatoDa(rec->CreataDa);
+            a_booking->Id = TQBX_GUIDHelper::GUIDToString(rec.POId);
+            a_booking->DataOraDiCreazione = rec.DataOraCreazione;
+            a_booking->CreataSorgente = TPO_Sorgente_Enum(rec.CreataSorgente);
+            a_booking->SetCreatoDa(rec.CreataDa);
         }
     } catch (const std::exception& e) {
-        // A store answers with its result and the reason (an id that is not a GUID, a database
-        // error): nothing leaves it as an exception.
-        restore();
+        // A database error: nothing leaves the store as an exception.
+        Ripristina(a_booking, a_pronta);
         AppendError(a_errorText, Format(u"La prenotazione %s non è stata salvata: %s"_s, {a_booking->Codice, ExceptionMessageText(e)}));
         return false;
     }
     if (!ok) {
-        restore();
+        Ripristina(a_booking, a_pronta);
         AppendError(a_errorText, Format(u"La prenotazione %s non è stata salvata."_s, {a_booking->Codice}));
     }
     return ok;

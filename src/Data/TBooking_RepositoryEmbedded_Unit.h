@@ -48,6 +48,25 @@ public:
                 QString* a_errorText) override;
     // The insertion on a connection the caller holds (inside its own transaction, when it has one).
     static bool Insert_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking, QString* a_errorText);
+    // The same insertion in two steps, for many bookings at once: the row made (the booking's
+    // fields set for the insertion first, as above; the rows of different bookings may be made on
+    // different threads at once), then inserted on the caller's connection. A step that fails
+    // gives the booking back as it was and says why.
+    struct TRigaPronta {
+        TRigaPronta();
+        TRigaPronta(TRigaPronta&&) noexcept;
+        TRigaPronta& operator=(TRigaPronta&&) noexcept;
+        ~TRigaPronta();
+        std::unique_ptr<TDBRec_PO> Riga;  // null when it could not be made: Errore says why
+        QString Errore;
+        // What the booking held before, given back when the insertion fails.
+        TDateTime Creazione = 0, Ultima = 0;
+        int32_t Numero = 0, RowState = 0;
+        QString ModificatoDa;
+    };
+    static TRigaPronta PreparaInserimento(TPrenotazione* a_booking);
+    static bool InserisciPreparata(TSQLiteConnection& a_conn, TPrenotazione* a_booking, TRigaPronta& a_pronta,
+                                   QString* a_errorText);
     bool Update(TPrenotazione* a_booking, int32_t a_attempt, TSaveBookingCollision* a_collisions,
                 QString* a_errorText) override;
     // The update on a connection the caller holds (inside its own transaction, when it has one).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QThread>
+#include <sqlite3.h>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -29,6 +30,7 @@
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Data/TQBX_DbSchema_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 
@@ -82,13 +84,6 @@ const QString kUpdateSQL =
     "ContoId = :ContoId,  ListinoId = :ListinoId,  TotDaPagare = :TotDaPagare,  TotPagato = :TotPagato,  "
     "TotResiduo = :TotResiduo,  Pagato = :Pagato,  Dati = :Dati,  DatiUlteriori = :DatiUlteriori WHERE  "
     "POId = :POId_OLD AND NumeroDiModifiche = :NumeroDiModifiche_OLD "_s;
-
-void BindInsertOnly(TSQLiteQuery& q, const TDBRec_PO& r) {
-    q.ParamByName(u"POId"_s).SetAsGuid(r.POId);
-    q.ParamByName(u"DataOraCreazione"_s).SetAsDateTime(r.DataOraCreazione);
-    q.ParamByName(u"CreataSorgente"_s).SetAsInteger(r.CreataSorgente);
-    TQBX_SQLHelper::SetParamValueOrNull_WideString(q, u"CreataDa"_s, r.CreataDa);
-}
 
 void BindCommon(TSQLiteQuery& q, const TDBRec_PO& r) {
     TQBX_SQLHelper::SetParamValueOrNull_DateTime(q, u"DataOraUltimaModifica"_s, r.DataOraUltimaModifica);
@@ -229,12 +224,86 @@ void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r, bool a_dati
     ReadRowFrom(TSorgente_Query{q}, c, r, a_dati);
 }
 
-bool ExecInsert(TSQLiteConnection& a_conn, const TDBRec_PO& a_rec) {
-    TSQLiteQuery q(a_conn);
-    q.SetSQL(kInsertSQL);
-    BindInsertOnly(q, a_rec);
-    BindCommon(q, a_rec);
-    return q.ExecSQL() > 0;
+// A statement's parameters bound one after the other from the first, each value as a query's
+// parameter of its kind binds it; each named, and a name out of its place raises.
+struct TParametriInOrdine {
+    TSQLiteStatement& S;
+    int N = 0;
+    int Prossimo(const char* a_nome) {
+        const char* n = sqlite3_bind_parameter_name(S.Handle(), ++N);
+        if (!n || qstricmp(n + 1, a_nome) != 0)
+            throw Exception(u"Parameter %1 of the statement is not \"%2\"."_s.arg(N).arg(QLatin1StringView(a_nome)));
+        return N;
+    }
+    void Intero(const char* a_n, int64_t a_v) { S.BindInt64(Prossimo(a_n), a_v); }
+    void Booleano(const char* a_n, bool a_v) { S.BindInt64(Prossimo(a_n), a_v ? 1 : 0); }
+    void Testo(const char* a_n, const QString& a_v) { S.BindText(Prossimo(a_n), a_v); }
+    void TestoONull(const char* a_n, const QString& a_v) {
+        const int i = Prossimo(a_n);
+        a_v.isEmpty() ? S.BindNull(i) : S.BindText(i, a_v);
+    }
+    void DataOra(const char* a_n, TDateTime a_v) { S.BindText(Prossimo(a_n), SQLiteValues::DateTimeToText(a_v)); }
+    void DataOraONull(const char* a_n, TDateTime a_v) {
+        const int i = Prossimo(a_n);
+        std::trunc(a_v) == 0 ? S.BindNull(i) : S.BindText(i, SQLiteValues::DateTimeToText(a_v));
+    }
+    void Guid(const char* a_n, const QUuid& a_v) { S.BindBlob(Prossimo(a_n), a_v.toRfc4122()); }
+    void GuidONull(const char* a_n, const QUuid& a_v) {
+        const int i = Prossimo(a_n);
+        a_v.isNull() ? S.BindNull(i) : S.BindBlob(i, a_v.toRfc4122());
+    }
+    void Valuta(const char* a_n, Currency a_v) { S.BindDouble(Prossimo(a_n), a_v.ToDouble()); }
+};
+
+// The insert kept prepared on the connection (a save or an import's row would otherwise parse
+// and prepare it each time), its values bound as the update's BindCommon binds them by name.
+bool ExecInsert(TSQLiteConnection& a_conn, const TDBRec_PO& r) {
+    TSQLiteStatement& st = a_conn.StatementKept(kInsertSQL);
+    struct TReset {
+        TSQLiteStatement& S;
+        ~TReset() {
+            S.Reset();
+            S.ClearBindings();
+        }
+    } reset{st};
+    TParametriInOrdine p{st};
+    p.Guid("POId", r.POId);
+    p.DataOra("DataOraCreazione", r.DataOraCreazione);
+    p.Intero("CreataSorgente", r.CreataSorgente);
+    p.TestoONull("CreataDa", r.CreataDa);
+    p.DataOraONull("DataOraUltimaModifica", r.DataOraUltimaModifica);
+    p.Intero("NumeroDiModifiche", r.NumeroDiModifiche);
+    p.TestoONull("ModificatoDa", r.ModificatoDa);
+    p.Intero("ClientRowState", r.ClientRowState);
+    p.Testo("Codice", r.Codice);
+    p.Intero("Stato", r.Stato);
+    p.Booleano("DataOraU", r.UsaDataOraA);
+    p.Booleano("DataOraDaM", r.DataOraDa_IncludeMattina);
+    p.Booleano("DataOraAP", r.DataOraA_IncludePomeriggio);
+    p.DataOra("DataOraDa", r.DataOraDa);
+    p.DataOra("DataOraA", r.DataOraA);
+    p.Intero("ContractType", r.ContractType);
+    p.Intero("TotGG", r.TotGG);
+    p.DataOraONull("DOIn", r.DOIn);
+    p.DataOraONull("DOOut", r.DOOut);
+    p.GuidONull("PacchettoId", r.PacchettoId);
+    p.GuidONull("ClienteId", r.ClienteId);
+    p.TestoONull("OspiteNome", r.OspiteNome);
+    p.Intero("OspiteTipo", r.OspiteTipo);
+    p.Intero("TotAdulti", r.TotAdulti);
+    p.Intero("TotMinori", r.TotMinori);
+    p.Intero("TotBambini", r.TotBambini);
+    p.Intero("OspiteFlag", r.OspiteFlag);
+    p.GuidONull("ContoId", r.ContoId);
+    p.GuidONull("ListinoId", r.ListinoId);
+    p.Valuta("TotDaPagare", r.TotDaPagare);
+    p.Valuta("TotPagato", r.TotPagato);
+    p.Valuta("TotResiduo", r.TotResiduo);
+    p.Booleano("Pagato", r.Pagato);
+    p.Testo("Dati", r.Dati);
+    p.Testo("DatiUlteriori", r.DatiUlteriori);
+    if (p.N != st.ParamCount()) throw Exception(u"PO insert: %1 parameters bound of %2."_s.arg(p.N).arg(st.ParamCount()));
+    return st.Execute() > 0;
 }
 
 bool IsManyRowRead(TSQLiteQuery& a_query) { return a_query.FindParam(u"POId"_s) == nullptr; }
@@ -1021,14 +1090,24 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
     std::vector<TQBX_PooledConnection> lettori;
     std::vector<TSQLiteConnection*> connessioni;
     const auto chiudi = [&] {
-        for (TQBX_PooledConnection& c : lettori)
-            if (c && c->InTransaction()) {
-                try {
-                    c->ExecSQL(u"ROLLBACK"_s);
-                } catch (...) {
-                }
+        for (TQBX_PooledConnection& c : lettori) {
+            if (!c) continue;
+            try {
+                if (c->InTransaction()) c->ExecSQL(u"ROLLBACK"_s);
+            } catch (...) {
             }
+        }
+        // Back to the pool unmapped: a map the pool kept would hold every page this reading
+        // touched (and the system maps the pages around each one too), one set for each reader,
+        // until the connection's next reading. Unmapping a reader takes a few milliseconds: done
+        // on the freeing thread, the reading does not wait for it.
+        auto daSmappare = std::make_shared<std::vector<TQBX_PooledConnection>>(std::move(lettori));
         lettori.clear();
+        TLiberaInDisparte::Affida_Funzione([daSmappare]() noexcept {
+            for (TQBX_PooledConnection& c : *daSmappare)
+                if (c) ImpostaMemoriaMappata(*c, nullptr);
+            daSmappare->clear();
+        });
     };
     try {
         for (int i = 0; i < kLettoriDelleParti; ++i) {

@@ -102,8 +102,6 @@ int DeclaredTextLength(const QString& a_declType) {
     return ok && len > 0 ? len : 0;
 }
 
-QString TwoDigits(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
-
 // Reads "dd" digits at a_pos; false when they are not digits.
 bool ReadNumber(const QString& a_text, qsizetype a_pos, int a_digits, int& a_value) {
     if (a_pos + a_digits > a_text.size()) return false;
@@ -149,9 +147,25 @@ QString DateTimeToText(TDateTime a_value) {
     t %= 60000;
     const int s = int(t / 1000);
     const int z = int(t % 1000);
-    return QString::number(y).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + TwoDigits(m) + QLatin1Char('-') +
-           TwoDigits(d) + QLatin1Char(' ') + TwoDigits(h) + QLatin1Char(':') + TwoDigits(n) + QLatin1Char(':') +
-           TwoDigits(s) + QLatin1Char('.') + QString::number(z).rightJustified(3, QLatin1Char('0'));
+    // Written digit by digit into one text: every saved row binds several of these.
+    char16_t out[23];
+    const auto put = [&out](int a_at, int a_value, int a_width) {
+        for (int k = a_width - 1; k >= 0; --k, a_value /= 10) out[a_at + k] = char16_t(u'0' + a_value % 10);
+    };
+    put(0, y, 4);
+    out[4] = u'-';
+    put(5, m, 2);
+    out[7] = u'-';
+    put(8, d, 2);
+    out[10] = u' ';
+    put(11, h, 2);
+    out[13] = u':';
+    put(14, n, 2);
+    out[16] = u':';
+    put(17, s, 2);
+    out[19] = u'.';
+    put(20, z, 3);
+    return QString(reinterpret_cast<const QChar*>(out), 23);
 }
 
 bool TryTextToDateTime(const QString& a_text, TDateTime& a_value) {
@@ -282,6 +296,7 @@ bool TSQLiteConnection::TryOpen() noexcept {
 
 void TSQLiteConnection::Close() noexcept {
     if (!FDb) return;
+    FKept.clear();
     // close_v2: statements still alive keep the handle until they are finalised.
     sqlite3_close_v2(FDb);
     FDb = nullptr;
@@ -290,6 +305,18 @@ void TSQLiteConnection::Close() noexcept {
 
 void TSQLiteConnection::EnsureOpen() const {
     if (!FDb) throw Exception(u"Connection is not open."_s);
+}
+
+TSQLiteStatement& TSQLiteConnection::StatementKept(const QString& a_sql) {
+    EnsureOpen();
+    for (auto& [sql, statement] : FKept)
+        if (sql == a_sql) {
+            statement->Reset();
+            statement->ClearBindings();
+            return *statement;
+        }
+    FKept.emplace_back(a_sql, std::make_unique<TSQLiteStatement>(*this, a_sql));
+    return *FKept.back().second;
 }
 
 int TSQLiteConnection::ExecSQL(const QString& a_script) {

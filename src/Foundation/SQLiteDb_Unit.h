@@ -26,6 +26,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class TSQLiteStatement;
 
 // A failure reported by the database engine; the message is the engine's own text.
 class ESQLiteError : public Exception {
@@ -109,6 +110,12 @@ public:
     // Raises Exception when the connection is not open.
     void EnsureOpen() const;
 
+    // The statement of a_sql (one statement) kept prepared on this connection until it closes,
+    // made at the first call: for a statement run again and again (a save, the rows of an
+    // import), which would otherwise be parsed and prepared each time. Handed out reset, with no
+    // bindings; good until the same text is asked for again. Raises as TSQLiteStatement does.
+    TSQLiteStatement& StatementKept(const QString& a_sql);
+
 private:
     friend class TSQLiteTransaction;
 
@@ -117,6 +124,7 @@ private:
     sqlite3* FDb = nullptr;
     std::unique_ptr<TBusyWait> FBusyWait;
     int FSavepointCounter = 0;
+    std::vector<std::pair<QString, std::unique_ptr<TSQLiteStatement>>> FKept;
 };
 
 // One prepared statement (exactly one SQL statement; a final ";" and blanks are allowed).

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -17,6 +19,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonWriter_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -512,6 +515,58 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
         TElencoDi_Prenotazione dayList;
         EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &dayList, ok));
         EXPECT_EQ(dayList.Count(), 0);
+    }
+}
+
+// The bytes of a_file the process holds mapped (each connection maps it apart).
+qint64 MappedBytesOf(const QString& a_file) {
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray name = QFileInfo(a_file).canonicalFilePath().toUtf8();
+    qint64 bytes = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 6 || parts[5] != name) continue;
+        const QList<QByteArray> range = parts[0].split('-');
+        if (range.size() == 2) bytes += range[1].toLongLong(nullptr, 16) - range[0].toLongLong(nullptr, 16);
+    }
+    return bytes;
+}
+
+// A reading of a few days maps the file; read in parts or as one statement, its connections go
+// back to the pool with the file unmapped, so that the pool holds none of its pages.
+TEST_F(EmbeddedRepository, AReadingOfAFewDaysLeavesTheFileMappedByNoConnection) {
+    ASSERT_TRUE(AggiornaDatabase());
+    TInParti_ImpostaThread(4);
+    const auto ripristina = qScopeGuard([] {
+        TRepository_PO::ImpostaRighePerLeParti(40000);
+        TInParti_ImpostaThread(0);
+    });
+    {
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        ASSERT_TRUE(conn);
+        conn->ExecSQL(u"BEGIN"_s);
+        for (int i = 0; i < 60; ++i) {
+            auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(
+                *Booking(u"M%1"_s.arg(i), D(7, 10) - i % 3, D(7, 10) + i % 4, u"{S%1}"_s.arg(i)));
+            ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
+        }
+        conn->ExecSQL(u"COMMIT"_s);
+        // In the file, as a desk's bookings lie: pages still in the log are never read through the map.
+        conn->ExecSQL(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    }
+    ASSERT_EQ(MappedBytesOf(FDb.DbFile()), 0);
+    for (const int64_t rows : {int64_t(0), int64_t(1000000)}) {  // in parts; as one statement
+        SCOPED_TRACE(rows);
+        TRepository_PO::ImpostaRighePerLeParti(rows);
+        auto day = std::make_unique<TDBRec_PO_SelectArgs>();
+        day->FDataOraDa = D(7, 10);
+        day->FDataOraA = D(7, 10) + 0.99999;
+        const auto many = FRep.SelectMany(std::move(day));
+        ASSERT_NE(many, nullptr);
+        EXPECT_EQ(many->Count(), 60);
+        TLiberaInDisparte::Attendi();
+        EXPECT_EQ(MappedBytesOf(FDb.DbFile()), 0);
     }
 }
 

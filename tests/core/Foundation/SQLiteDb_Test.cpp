@@ -281,6 +281,46 @@ TEST_F(SQLiteDb, StatementBindsByNameAndIndex) {
     EXPECT_THROW(TSQLiteStatement(*FConn, u"SELECT 1; SELECT 2"_s), Exception);
 }
 
+// A statement kept on the connection is made once for its text, handed out reset with no values
+// bound whatever its last use left (a row half read, a refused row), and made again after the
+// connection is opened again.
+TEST_F(SQLiteDb, AStatementKeptIsMadeOnceAndHandedOutReset) {
+    FConn->ExecSQL(u"CREATE TABLE K (A INTEGER PRIMARY KEY, B TEXT)"_s);
+    const QString insert = u"INSERT INTO K VALUES (:A, :B)"_s;
+    TSQLiteStatement& first = FConn->StatementKept(insert);
+    first.BindInt64(1, 1);
+    first.BindText(2, u"uno"_s);
+    EXPECT_EQ(first.Execute(), 1);
+    // The same key again: refused, and the statement stays usable.
+    TSQLiteStatement& again = FConn->StatementKept(insert);
+    EXPECT_EQ(&again, &first);
+    again.BindInt64(1, 1);
+    EXPECT_THROW(again.Execute(), ESQLiteError);
+    TSQLiteStatement& third = FConn->StatementKept(insert);
+    third.BindInt64(1, 2);  // B left unbound: NULL, not the "uno" bound before
+    EXPECT_EQ(third.Execute(), 1);
+    EXPECT_EQ(Text(u"SELECT coalesce(B, 'null') FROM K WHERE A = 2"_s), u"null"_s);
+    // A read left on its first row is started again.
+    const QString select = u"SELECT A FROM K ORDER BY A"_s;
+    TSQLiteStatement& rows = FConn->StatementKept(select);
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.ColumnInt64(0), 1);
+    TSQLiteStatement& rowsAgain = FConn->StatementKept(select);
+    EXPECT_NE(&rowsAgain, &first);
+    ASSERT_TRUE(rowsAgain.Step());
+    EXPECT_EQ(rowsAgain.ColumnInt64(0), 1);
+    // Closed and opened again: the kept statements went with the old handle.
+    FConn->Close();
+    FConn->Open();
+    TSQLiteStatement& reopened = FConn->StatementKept(insert);
+    reopened.BindInt64(1, 3);
+    reopened.BindText(2, u"tre"_s);
+    EXPECT_EQ(reopened.Execute(), 1);
+    EXPECT_EQ(Text(u"SELECT group_concat(A) FROM K"_s), u"1,2,3"_s);
+    FConn->Close();
+    EXPECT_THROW(FConn->StatementKept(insert), Exception);
+}
+
 TEST_F(SQLiteDb, FieldsNeedAnOpenQueryOnARow) {
     TSQLiteQuery q(*FConn);
     q.SetSQL(u"SELECT 1 AS A WHERE 0"_s);

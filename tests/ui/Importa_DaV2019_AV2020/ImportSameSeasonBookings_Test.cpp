@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include "Foundation/DateTimeCore_Unit.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "../../core/CacheDeiDatiSulServer/PrevInstallation_TestSupport.h"
 #include "Foundation/Exception_Unit.h"
@@ -13,6 +15,8 @@
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +192,26 @@ TEST_F(ImportSameSeason, ABatchWhoseCommitFailsCountsEachOfItsBookingsAsNotInser
         EXPECT_TRUE(Here(earlier[500]->Id));
         EXPECT_EQ(bool(Here(earlier[0]->Id)), c.Inserted == 500);
     }
+}
+
+// When the run ends, what it inserted is in the database file itself, not only in its log: a
+// copy of the file alone (a backup taken then, a log lost) holds every imported booking.
+TEST_F(ImportSameSeason, WhenTheRunEndsTheFileAloneHoldsEveryImportedBooking) {
+    std::vector<std::unique_ptr<TPrenotazione>> earlier;
+    for (int i = 1; i <= 30; ++i)
+        earlier.push_back(Earlier(u"F%1"_s.arg(i), D23(9, 1), D(6, 1), D(6, 3), u"{F%1}"_s.arg(i)));
+    FPrev->AddAll(earlier);
+    auto ctl = Controller();
+    ASSERT_TRUE(ctl->ImportSameSeasonBookingsInCurrentEmbeddedDB()) << ctl->GetProcedureDescription().toStdString();
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(u"copy.sdb"_s);
+    ASSERT_TRUE(QFile::copy(GetDbConnectionManager().GetDbPathAndName(), copy));
+    TSQLiteConnection c({u"Database="_s + copy});
+    c.Open();
+    TSQLiteQuery q(c);
+    q.SetSQL(u"SELECT count(*) FROM PO"_s);
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 30);
 }
 
 TEST_F(ImportSameSeason, EarlyFailuresEndTheRunWithTheirSections) {
