@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -55,12 +56,14 @@ private:
 
 // What the fake was asked, and how it answers.
 struct TArchivio {
-    enum class Modo { Riesce, Fallisce, Lento };
+    // Trattenuto: the call answers once the test lets it go (Rilascia), however long that takes.
+    enum class Modo { Riesce, Fallisce, Lento, Trattenuto };
     std::mutex M;
     QStringList Chiamate;  // "operation|id|spot|description|date|number"
     int SuMain = 0;
     std::atomic<Modo> Risposta{Modo::Riesce};
     std::atomic<bool> InChiamata{false};
+    std::atomic<bool> Rilascia{false};
 };
 
 class TControllerFinto : public TBookingRepositoryController_Stub {
@@ -82,6 +85,8 @@ public:
 
 private:
     std::shared_ptr<ISaveBookingResult> Rispondi(const QString& a_chiamata) {
+        // Taken before the test can see the call started and change the answer for the next one.
+        const bool trattenuto = A->Risposta == TArchivio::Modo::Trattenuto;
         A->InChiamata = true;
         {
             std::lock_guard<std::mutex> lk(A->M);
@@ -89,6 +94,11 @@ private:
             if (QThread::currentThread() == qApp->thread()) ++A->SuMain;
         }
         if (A->Risposta == TArchivio::Modo::Lento) QThread::msleep(2000);
+        if (trattenuto) {
+            QElapsedTimer t;
+            t.start();
+            while (!A->Rilascia && t.elapsed() < calvexa_test::kHangMs) QThread::msleep(1);
+        }
         A->InChiamata = false;
         if (A->Risposta == TArchivio::Modo::Fallisce)
             return std::make_shared<TEsito>(false, u"Il server ha rifiutato la modifica."_s);
@@ -253,13 +263,16 @@ TEST_F(QuickStateChangeTest, ACheckInFromAPanelHoldsNoCommand) {
 // A check-in from a panel ending while the command's own check-in still runs leaves the
 // command held: only the change that holds it gives it back.
 TEST_F(QuickStateChangeTest, APanelsCheckInNeverGivesBackTheCommandOfAnother) {
-    FArchivio->Risposta = TArchivio::Modo::Lento;
+    FArchivio->Risposta = TArchivio::Modo::Trattenuto;
     FQ->CheckIn(u"{QSC-B2}"_s, 9);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FArchivio->InChiamata.load(); }, calvexa_test::kHangMs));
+    // The command's own check-in stays in its call until the panel's has ended.
     FArchivio->Risposta = TArchivio::Modo::Riesce;
     FQ->CheckIn(u"{QSC-B1}"_s);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return FQ->InCorso() == 1 && FSostituzioni.size() == 1; }, calvexa_test::kHangMs));
+    const bool soloIlPannello =
+        QTest::qWaitFor([&] { return FQ->InCorso() == 1 && FSostituzioni.size() == 1; }, calvexa_test::kHangMs);
+    FArchivio->Rilascia = true;
+    ASSERT_TRUE(soloIlPannello);
     EXPECT_EQ(FSostituzioni, QStringList{u"{QSC-B1}|0"_s});
     EXPECT_TRUE(FRilasci.isEmpty());
     EXPECT_EQ(FQ->StatoComando(), 9);

@@ -19,6 +19,7 @@
 
 #include "../Kit/KitUiTestSupport.h"
 #include "App/Main_AvvioUtilita_Unit.h"
+#include "ChildTest_TestSupport.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -62,18 +63,13 @@ TEST_F(LocaleItalianaTest, UnderTheCLocaleTheStartMakesDatesAmountsAndDialogButt
 // The test program started again on a system whose locale is English, to run only the check
 // below: Qt's file dialog writes a file's date in Italian, not "30 Dec 2026".
 TEST(LocaleDiSistemaInglese, QtsFileDialogWritesItalianDatesOnAnEnglishSystem) {
-    QProcess figlio;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
-    env.insert(u"LANG"_s, u"en_US.UTF-8"_s);
-    env.insert(u"CALVEXA_LOCALE_FIGLIO"_s, u"1"_s);
-    figlio.setProcessEnvironment(env);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=LocaleDiSistemaFiglio.*"_s});
-    ASSERT_TRUE(figlio.waitForStarted(calvexa_test::kHangMs));
-    ASSERT_TRUE(figlio.waitForFinished(calvexa_test::kHangMs));
-    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
-    EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
+    const auto figlio = calvexa_test::AvviaCasoFiglio(
+        u"LocaleDiSistemaFiglio.*"_s,
+        {{u"LC_ALL"_s, u"en_US.UTF-8"_s}, {u"LANG"_s, u"en_US.UTF-8"_s}, {u"CALVEXA_LOCALE_FIGLIO"_s, u"1"_s}});
+    ASSERT_TRUE(figlio->waitForStarted(calvexa_test::kHangMs));
+    ASSERT_TRUE(figlio->waitForFinished(calvexa_test::kHangMs));
+    const QString uscita = QString::fromLocal8Bit(figlio->readAll());
+    EXPECT_EQ(figlio->exitCode(), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(u"[  PASSED  ] 1 test"_s)) << uscita.toStdString();
 }
 
