@@ -17,8 +17,6 @@
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
-#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -465,9 +463,6 @@ std::unique_ptr<TPeriodoDiOsservazione> TBeachView_Lettura::Periodo(TDateTime a_
 }
 
 void TBeachView_Lettura::InstallaHooks() {
-    TBooking_RepositoryEmbedded::SetStoreInCacheProc([](std::unique_ptr<TPrenotazione> a_booking) {
-        GetBookingCacheInRAM().AddBooking_TakeOwnership(std::move(a_booking));
-    });
     TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider(
         [](const QString& a_id) { return TBeachView_SharedState::Instance()->GetBooking_Copy(a_id); });
     TBeachView_NovitaDalloStore::Installa();

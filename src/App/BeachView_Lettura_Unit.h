@@ -2,8 +2,7 @@
 // The beach views' hold on a reading of the beach state: the reading's result as the shared
 // beach-view state publishes it (the bookings, the occupancy the renderer draws, the free days of
 // the busy-days bar and the day-by-day states the selection asks for), the read window asked for
-// an observed period, and the hooks through which the repositories keep the data on show and
-// the bookings cache in memory up to date.
+// an observed period, and the hooks through which the data on show follow the store's writes.
 
 #include <cstdint>
 #include <memory>
@@ -114,10 +113,8 @@ struct TBeachView_Lettura {
     // The observed period of a day (or part of it) or of a span of whole days.
     static std::unique_ptr<TPeriodoDiOsservazione> Periodo(TDateTime a_da, TDateTime a_a,
                                                            TSingoloGiorno_Porzione_Enum a_porzione);
-    // Installs (again, harmlessly) where the repositories hand their bookings: the embedded
-    // repository's cache reads go into the bookings cache in memory, and the copies a spot's
-    // state needs come from the shared state when that cache does not hold them; and the shared
-    // state hears of every booking stored, changed or deleted (TBeachView_NovitaDalloStore, once
-    // per run).
+    // Installs (again, harmlessly) where the copies a spot's state needs come from when the
+    // bookings cache in memory does not hold them: the shared state; and the shared state hears
+    // of every booking stored, changed or deleted (TBeachView_NovitaDalloStore, once per run).
     static void InstallaHooks();
 };

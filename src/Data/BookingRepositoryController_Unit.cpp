@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include "Data/BookingCache_NovitaDalloStore_Unit.h"
 #include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
 #include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -13,7 +14,6 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Data/IBookingRepository_Unit.h"
-#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 
@@ -187,6 +187,8 @@ TBookingRepositoryController::TBookingRepositoryController(std::shared_ptr<IClie
     : FRepository(std::move(ARepository)), FObservers(std::move(AObservers)) {
     if (!FRepository) throw Exception(u"[TBookingRepositoryController] Argument is null: Repository."_s);
     if (!FObservers) FObservers = TBookingStoreObservers::Application();
+    // The booking cache in memory hears of the application's writes from the first one on.
+    TBookingCache_NovitaDalloStore::Installa();
 }
 
 TBookingRepositoryController::~TBookingRepositoryController() = default;
@@ -276,12 +278,10 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::InternalSave(
         if (AUpdate && collisions->CollisionList() && collisions->CollisionList()->Count() > 0) break;
     }
     // The store answered after its commit: only now is anyone told.
-    if (ok && AUpdate) {
-        GetBookingCacheInRAM().AddBooking_TakeOwnership(booking->DeepClone());
+    if (ok && AUpdate)
         FObservers->Changed(*booking);
-    } else if (ok) {
+    else if (ok)
         FObservers->Stored(*booking);
-    }
     if (ok) return CreateSaveBookingResult(true, QString(), nullptr, std::move(owned), ref);
     return CreateSaveBookingResult(false, reasons.join(u"\n"_s), std::move(collisions), std::move(owned), ref);
 }
@@ -437,10 +437,7 @@ bool TBookingRepositoryController::Repository_Delete(const QString& ABookingID, 
     AErrorText.clear();
     std::shared_ptr<IBookingRepository> repo = FRepository->GetBookingRepository();
     const bool ok = repo->Delete(ABookingID);
-    if (ok) {
-        GetBookingCacheInRAM().DeleteById(ABookingID);
-        FObservers->Deleted(ABookingID);
-    }
+    if (ok) FObservers->Deleted(ABookingID);
     return ok;
 }
 

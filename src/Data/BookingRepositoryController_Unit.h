@@ -105,7 +105,7 @@ class TBookingRepositoryController final : public IBookingRepositoryController {
 public:
     // "[TBookingRepositoryController] Argument is null: Repository." for none. Every store, change
     // and deletion that worked is told to AObservers once it is committed (null: the
-    // application's).
+    // application's, which keep the booking cache in memory: TBookingCache_NovitaDalloStore).
     explicit TBookingRepositoryController(std::shared_ptr<IClientSideRepository> ARepository,
                                           std::shared_ptr<TBookingStoreObservers> AObservers = nullptr);
     ~TBookingRepositoryController() override;

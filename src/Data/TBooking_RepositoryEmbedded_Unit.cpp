@@ -2,13 +2,13 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QThread>
-#include <mutex>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Base/TCalvexa_Date_Helper_Unit.h"
 #include "Data/TDbRecordToDebugTextHelper_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
@@ -17,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::mutex g_cacheLock;
-TBooking_RepositoryEmbedded::TStoreInCacheProc& CacheProc() {
-    static TBooking_RepositoryEmbedded::TStoreInCacheProc proc;
-    return proc;
-}
 
 void AppendError(QString* a_errorText, const QString& a_text) {
     if (!a_errorText) return;
@@ -45,11 +39,6 @@ TQBX_PooledConnection TRepEmbedded::CreateAndOpenConnection() {
 void TRepEmbedded::CloseConnection(TQBX_PooledConnection& a_conn) { a_conn.Release(); }
 
 // ---------------------------------------------------------------- repository
-
-void TBooking_RepositoryEmbedded::SetStoreInCacheProc(TStoreInCacheProc a_proc) {
-    std::lock_guard<std::mutex> lock(g_cacheLock);
-    CacheProc() = std::move(a_proc);
-}
 
 QString TBooking_RepositoryEmbedded::ModifiedMeanwhileText(const QString& a_codice) {
     return Format(u"La prenotazione %s è stata modificata nel frattempo da un'altra postazione: "
@@ -320,11 +309,7 @@ std::unique_ptr<TPrenotazione> TBooking_RepositoryEmbedded::SelectWithRetry(cons
 }
 
 bool TBooking_RepositoryEmbedded::Read_StoreInCache(const QStringList& a_ids) {
-    TStoreInCacheProc proc;
-    {
-        std::lock_guard<std::mutex> lock(g_cacheLock);
-        proc = CacheProc();
-    }
+    TBookingCacheInRAM& cache = GetBookingCacheInRAM();
     bool result = true;
     for (const QString& id : a_ids) {
         if (id.isEmpty()) continue;
@@ -333,7 +318,7 @@ bool TBooking_RepositoryEmbedded::Read_StoreInCache(const QStringList& a_ids) {
             result = false;
             continue;
         }
-        if (proc) proc(std::move(booking));
+        cache.AddBooking_TakeOwnership(std::move(booking));
     }
     return result;
 }

@@ -9,7 +9,6 @@
 // meanwhile by another writer is reported instead of overwritten.
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "Data/IBookingRepository_Unit.h"
@@ -27,10 +26,6 @@ struct TRepEmbedded {
 
 class TBooking_RepositoryEmbedded final : public IBookingRepository {
 public:
-    // Where Read_StoreInCache hands the bookings it reads (the booking cache in memory).
-    using TStoreInCacheProc = std::function<void(std::unique_ptr<TPrenotazione>)>;
-    static void SetStoreInCacheProc(TStoreInCacheProc a_proc);
-
     // The message given when an update finds the booking changed meanwhile by another writer.
     static QString ModifiedMeanwhileText(const QString& a_codice);
 
@@ -73,6 +68,7 @@ public:
     static bool Update_SullaConnessione(TSQLiteConnection& a_conn, TPrenotazione* a_booking, QString* a_errorText);
     bool Delete(const QString& a_id) override;
     int32_t DeleteAll() override;
+    // Each booking read goes into the booking cache in memory.
     bool Read_StoreInCache(const QStringList& a_ids) override;
     std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList& a_ids) override;
 

@@ -35,6 +35,14 @@ void TBookingCacheInRAM::DeleteById(const QString& ABookingId) {
     FDict_BookingID_BookingModel.remove(ABookingId);
 }
 
+QStringList TBookingCacheInRAM::DeleteByIds(const QStringList& ABookingIds) {
+    QStringList held;
+    QMutexLocker lock(&FLockObj);
+    for (const QString& id : ABookingIds)
+        if (!id.isEmpty() && FDict_BookingID_BookingModel.remove(id)) held << id;
+    return held;
+}
+
 std::unique_ptr<TPrenotazione> TBookingCacheInRAM::GetCopy_by_IdString(const QString& ABookingId) const {
     QMutexLocker lock(&FLockObj);
     const auto it = FDict_BookingID_BookingModel.constFind(ABookingId);

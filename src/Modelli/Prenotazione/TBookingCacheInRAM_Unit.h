@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TElencoDi_Prenotazione;
@@ -24,6 +25,8 @@ public:
     // cache unchanged. A booking with a cached id replaces (and frees) the older one.
     void AddBooking_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking);
     void DeleteById(const QString& ABookingId);
+    // Removes those of the ids it holds, under one lock; answers them, in the given order.
+    QStringList DeleteByIds(const QStringList& ABookingIds);
     // A deep copy owned by the caller; null when not cached.
     std::unique_ptr<TPrenotazione> GetCopy_by_IdString(const QString& ABookingId) const;
     // Copies of the cached ones in the given order; each non-empty id not cached counts one error.

@@ -7,11 +7,13 @@
 #include "App/BeachView_CmdQueueItems_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/BookingEventsParser_Unit.h"
+#include "Data/BookingCache_NovitaDalloStore_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -120,6 +122,9 @@ bool TStatoSpiaggia_CodaComandi::ReadDiff_ReadAndUpdate(const TContestoCoda& a_c
             raw + u"<<<."_s);
     }
     if (parsed && parsed->GetSuccess() && parsed->GetBookingListRef() && parsed->GetBookingListRef()->Count() > 0) {
+        QStringList cambiate;
+        for (const auto& b : parsed->GetBookingListRef()->List())
+            if (b) cambiate << b->Id;
         // Lock order: the shared result's use first, then the window's reading lock.
         if (log) log(u"[BeachView] [ReadDiff] GData lock.."_s);
         QElapsedTimer t;
@@ -144,6 +149,8 @@ bool TStatoSpiaggia_CodaComandi::ReadDiff_ReadAndUpdate(const TContestoCoda& a_c
             aggiorna = unite > 0;
         }
         if (log) log(u"[BeachView] [ReadDiff] All locks removed.."_s);
+        // Before the map is drawn again, so that a tap on it finds the store's copies.
+        if (aggiorna) TBookingCache_NovitaDalloStore::RileggiUnite(cambiate);
     }
     if (log) log(u"[BeachView] [ReadAndUpdate] End."_s);
     return aggiorna;

@@ -18,7 +18,6 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
-#include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "TestSupport.h"
 
 namespace beach_view_test {
@@ -33,7 +32,6 @@ protected:
         TBeachView_Lettura::InstallaHooks();
     }
     void TearDown() override {
-        TBooking_RepositoryEmbedded::SetStoreInCacheProc({});
         TStatoPO_UnaCella_PiuGiorni::SetBeachViewBookingCopyProvider({});
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         GetBookingCacheInRAM().Clear();

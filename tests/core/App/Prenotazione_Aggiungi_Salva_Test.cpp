@@ -28,6 +28,9 @@
 #include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Data/TPrenotazione_RepRestMormot_Model_Unit.h"
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -447,6 +450,7 @@ TEST_F(AggiungiPrenotazioneSalva_Db, ALockedDatabaseRefusesTheSaveAndTheNextSave
     EXPECT_TRUE(kRigaErrore.match(FWizard.Messaggi.first()).hasMatch());
     EXPECT_TRUE(FWizard.Chiusure.isEmpty());
     EXPECT_EQ(db_test::Scalar(FFile, u"select count(*) from PO"_s), 0);
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 0);
 
     salva->SalvaPO();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !FWizard.Chiusure.isEmpty(); }, calvexa_test::kHangMs))
@@ -457,6 +461,16 @@ TEST_F(AggiungiPrenotazioneSalva_Db, ALockedDatabaseRefusesTheSaveAndTheNextSave
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->Id.isEmpty());
     EXPECT_EQ(FCodici->Chiamate, 2);
+    // The stored booking is in the booking cache by the time the wizard closes: the callout reads
+    // it from there, nothing being on show.
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 1);
+    int32_t mancanti = -1;
+    const auto copie = Callout_CopiePrenotazioni({b->Id}, mancanti);
+    EXPECT_EQ(mancanti, 0);
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(copie->Count(), 1);
+    EXPECT_EQ(copie->List().front()->Codice, b->Codice);
+    EXPECT_EQ(copie->List().front()->OspiteNome, u"Rossi Mario"_s);
 }
 
 // The LAN server refuses the save with two collisions.

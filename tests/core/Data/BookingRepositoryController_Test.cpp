@@ -11,6 +11,7 @@
 
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Data/BookingCache_NovitaDalloStore_Unit.h"
 #include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Data/BookingStoreObservers_Unit.h"
@@ -28,6 +29,7 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisto_Pagamento_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
@@ -546,6 +548,124 @@ TEST_P(BookingRepositoryControllerTest, AnUpdateReachesTheBookingsOnShowInTheBea
     ASSERT_TRUE(Ctrl->Repository_Delete(id, error));
     EXPECT_FALSE(shared->GetBooking_Copy(id));
     shared->DataFromRep_Clear();
+}
+
+// Nothing on show: the callout, which asks the cache first and the data on show for what it
+// misses, reads only what the cache holds.
+void NullaInMostra() {
+    TBeachView_SharedState* s = TBeachView_SharedState::Instance();
+    s->DataFromRep_Set(std::make_shared<TBeachView_ReadResult>(), false);
+    int32_t token = 0;
+    (void)s->DataFromRep_StartUse(u"test"_s, token);
+    s->DataFromRep_EndUse(token);
+    s->DataFromRep_Clear();
+}
+
+// What the callout's model reads of one booking: its copy (null when it has none).
+std::unique_ptr<TPrenotazione> LettaDalCallout(const QString& a_id) {
+    int32_t mancanti = -1;
+    std::unique_ptr<TElencoDi_Prenotazione> copie = Callout_CopiePrenotazioni({a_id}, mancanti);
+    EXPECT_TRUE(copie);
+    if (!copie || copie->Count() == 0) return nullptr;
+    EXPECT_EQ(mancanti, 0);
+    EXPECT_EQ(copie->Count(), 1);
+    return copie->List().front()->DeepClone();
+}
+
+// A booking stored, changed and deleted through the application's controller: right after each
+// write the cache holds what was written (nothing after the deletion), and so the callout reads it.
+// A refused write leaves the cache as it was.
+TEST_P(BookingRepositoryControllerTest, AStoreAChangeAndADeletionEachReachTheBookingCacheTheCalloutReads) {
+    NullaInMostra();
+    const QString id = Store(Booking(u"K1"_s, D(7, 1), D(7, 3)));
+    ASSERT_FALSE(id.isEmpty());
+    std::unique_ptr<TPrenotazione> letta = LettaDalCallout(id);
+    ASSERT_TRUE(letta);
+    EXPECT_EQ(letta->Codice, u"K1"_s);
+    EXPECT_EQ(letta->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+    EXPECT_TRUE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
+
+    ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    letta = LettaDalCallout(id);
+    ASSERT_TRUE(letta);
+    EXPECT_EQ(letta->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+    EXPECT_FALSE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(id)->GetSuccess());
+    letta = LettaDalCallout(id);
+    ASSERT_TRUE(letta);
+    EXPECT_EQ(letta->Stato(), TPOTipo_Enum::POTipo_Occupazione);
+
+    QString error;
+    ASSERT_TRUE(Ctrl->Repository_Delete(id, error));
+    EXPECT_FALSE(LettaDalCallout(id));
+    EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(id));
+}
+
+// The cache's subscriber on a controller's own observers: each write reaches its cache once
+// committed; once the subscriber is gone its cache hears nothing more.
+TEST_P(BookingRepositoryControllerTest, ACacheSubscribedToTheStoresObserversFollowsEachWriteUntilItsSubscriberGoes) {
+    const auto observers = std::make_shared<TBookingStoreObservers>();
+    TBookingRepositoryController ctrl(AppServices().CreateClientSideRepository(), observers);
+    TBookingCacheInRAM cache;
+    auto subscriber = std::make_unique<TBookingCache_NovitaDalloStore>(*observers, cache);
+    const auto store = [&](const QString& a_codice) {
+        auto builder = ctrl.CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(Booking(a_codice, D(7, 1), D(7, 3)));
+        const auto stored = ctrl.SaveBooking(builder->Build());
+        EXPECT_TRUE(stored->GetSuccess()) << stored->GetErrorMessage().toStdString();
+        return stored->GetSuccess() ? stored->GetSavedBookingRef()->Id : QString();
+    };
+    const QString id = store(u"S1"_s);
+    ASSERT_FALSE(id.isEmpty());
+    std::unique_ptr<TPrenotazione> cached = cache.GetCopy_by_IdString(id);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->Codice, u"S1"_s);
+    ASSERT_TRUE(ctrl.Repository_SetPagato(id, true, QString())->GetSuccess());
+    cached = cache.GetCopy_by_IdString(id);
+    ASSERT_TRUE(cached);
+    EXPECT_TRUE(cached->Pagato);
+    QString error;
+    ASSERT_TRUE(ctrl.Repository_Delete(id, error));
+    EXPECT_EQ(cache.Count(), 0);
+
+    subscriber.reset();
+    ASSERT_FALSE(store(u"S2"_s).isEmpty());
+    EXPECT_EQ(cache.Count(), 0);
+}
+
+// The bookings a peer changed, merged into the data on show: those the cache holds are read again
+// from the store, one the store no longer gives leaves the cache, and one it does not hold is not
+// read at all.
+TEST_P(BookingRepositoryControllerTest, ThePeersChangesTheCacheHeldAreReadAgainFromTheStore) {
+    const QString cambiata = Store(Booking(u"P1"_s, D(7, 1), D(7, 3)));
+    const QString eliminata = Store(Booking(u"P2"_s, D(7, 1), D(7, 3)));
+    const QString nonTenuta = Store(Booking(u"P3"_s, D(7, 1), D(7, 3)));
+    ASSERT_FALSE(cambiata.isEmpty() || eliminata.isEmpty() || nonTenuta.isEmpty());
+    // This desk read two of them into its cache.
+    GetBookingCacheInRAM().Clear();
+    const std::shared_ptr<IBookingRepository> peer = TBookingRepositoryFactory::GetBookingRepository();
+    ASSERT_TRUE(peer->Read_StoreInCache({cambiata, eliminata}));
+    // The peer writes the store itself: nothing here hears of it.
+    std::unique_ptr<TPrenotazione> loro = Read(cambiata);
+    ASSERT_TRUE(loro);
+    loro->OspiteNome = u"Verdi Carla"_s;
+    QString error;
+    ASSERT_TRUE(peer->Update(loro.get(), 1, nullptr, &error)) << error.toStdString();
+    ASSERT_TRUE(peer->Delete(eliminata));
+    const std::unique_ptr<TPrenotazione> prima = GetBookingCacheInRAM().GetCopy_by_IdString(cambiata);
+    ASSERT_TRUE(prima);
+    ASSERT_EQ(prima->OspiteNome, u"Rossi Mario"_s);
+    if (IsServer()) Server.ClearCalls();
+
+    TBookingCache_NovitaDalloStore::RileggiUnite({cambiata, eliminata, nonTenuta, QString()});
+    const std::unique_ptr<TPrenotazione> cached = GetBookingCacheInRAM().GetCopy_by_IdString(cambiata);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->OspiteNome, u"Verdi Carla"_s);
+    EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(eliminata));
+    EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(nonTenuta));
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 1);
+    if (IsServer())
+        for (const calvexa_test::FakeLanCall& c : Server.CallsOf(u"selectOneBooking"_s))
+            EXPECT_FALSE(c.RequestText().contains(u'"' + nonTenuta + u'"')) << c.RequestText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocations, BookingRepositoryControllerTest,

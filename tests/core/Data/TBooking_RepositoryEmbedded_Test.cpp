@@ -21,6 +21,7 @@
 #include "Foundation/TInParti_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 
@@ -31,7 +32,8 @@ using namespace booking_db_test;
 
 class EmbeddedRepository : public ::testing::Test {
 protected:
-    ~EmbeddedRepository() override { TBooking_RepositoryEmbedded::SetStoreInCacheProc({}); }
+    EmbeddedRepository() { GetBookingCacheInRAM().Clear(); }
+    ~EmbeddedRepository() override { GetBookingCacheInRAM().Clear(); }
 
     TBookingDbFixture FDb;
     TBooking_RepositoryEmbedded FRep;
@@ -209,14 +211,17 @@ TEST_F(EmbeddedRepository, SmallAnswersOfTheEmbeddedStore) {
 TEST_F(EmbeddedRepository, ReadStoreInCacheRetriesAMissingIdOnceAndCachesTheOthers) {
     const QString a = Insert(Booking(u"K1"_s, D(7, 10), D(7, 12)));
     const QString b = Insert(Booking(u"K2"_s, D(7, 10), D(7, 12)));
-    QStringList cached;
-    TBooking_RepositoryEmbedded::SetStoreInCacheProc(
-        [&](std::unique_ptr<TPrenotazione> p) { cached << p->Codice; });
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(FRep.Read_StoreInCache({a, TQBX_GUIDHelper::NewGUID_AsString(), QString(), b}));
     EXPECT_GE(t.elapsed(), 90);
-    EXPECT_EQ(cached, (QStringList{u"K1"_s, u"K2"_s}));
+    // Into the booking cache in memory, with no hook installed from above.
+    EXPECT_EQ(GetBookingCacheInRAM().Count(), 2);
+    for (const auto& [id, codice] : {std::pair{a, u"K1"_s}, std::pair{b, u"K2"_s}}) {
+        const std::unique_ptr<TPrenotazione> cached = GetBookingCacheInRAM().GetCopy_by_IdString(id);
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(cached->Codice, codice);
+    }
     EXPECT_TRUE(FRep.Read_StoreInCache({a}));
 
     auto list = FRep.SelectBooking_fromIds({b, TQBX_GUIDHelper::NewGUID_AsString(), a});

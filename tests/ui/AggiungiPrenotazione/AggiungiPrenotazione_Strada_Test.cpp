@@ -19,7 +19,9 @@
 #include "StradaSullaMappa_TestSupport.h"
 #include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
 #include "UI/AggiungiPrenotazione/AggiungiPrenotazione_PassiCliente_Unit.h"
 #include "UI/AggiungiPrenotazione/Frame_AddBooking_ClientiElenco_Unit.h"
@@ -117,6 +119,17 @@ TEST_F(AggiungiPrenotazioneStrada, AFreeSpotOverThreeDaysIsBookedAndTheMapShowsI
     EXPECT_EQ(salvata->PosizioniSullaSpiaggia()->ToArray().front()->CellaId, cella);
     EXPECT_EQ(salvata->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
     EXPECT_EQ(salvata->TotaleDaPagare, Currency(75));
+    // The save put it into the booking cache, which the callout asks first.
+    const std::unique_ptr<TPrenotazione> cached = GetBookingCacheInRAM().GetCopy_by_IdString(salvata->Id);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->OspiteNome, u"Rossi Anna"_s);
+    EXPECT_EQ(cached->TotaleDaPagare, Currency(75));
+    int32_t mancanti = -1;
+    const std::unique_ptr<TElencoDi_Prenotazione> copie = Callout_CopiePrenotazioni({salvata->Id}, mancanti);
+    EXPECT_EQ(mancanti, 0);
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(copie->Count(), 1);
+    EXPECT_EQ(copie->List().front()->OspiteNome, u"Rossi Anna"_s);
 }
 
 // The guest of an earlier booking chosen in the customer list, completed on the customer and the

@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
 #include "StradaSullaMappa_TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_Unit.h"
@@ -28,7 +31,22 @@ namespace {
 using strada_test::Grab;
 using strada_test::kOggi;
 
-using SchedaPrenotazioneStrada = strada_test::TSchedaSullaMappa;
+class SchedaPrenotazioneStrada : public strada_test::TSchedaSullaMappa {
+protected:
+    // The card's booking as the callout reads it (the booking cache first): 1 when it is there in
+    // the state a_stato, 0 when the callout finds none.
+    int InCache(TPOTipo_Enum a_stato) const {
+        const std::unique_ptr<TPrenotazione> cached = GetBookingCacheInRAM().GetCopy_by_IdString(FId);
+        int32_t mancanti = -1;
+        const std::unique_ptr<TElencoDi_Prenotazione> copie = Callout_CopiePrenotazioni({FId}, mancanti);
+        EXPECT_EQ(bool(cached), copie && copie->Count() == 1);
+        if (!cached) return 0;
+        EXPECT_EQ(mancanti, 0);
+        EXPECT_EQ(cached->Stato(), a_stato);
+        EXPECT_EQ(copie->List().front()->Stato(), a_stato);
+        return 1;
+    }
+};
 
 TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWithoutAReading) {
     TForm_StatoSpiaggia* w = Apri();
@@ -83,6 +101,7 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     ASSERT_TRUE(memorizzata);
     EXPECT_EQ(memorizzata->Stato(), TPOTipo_Enum::POTipo_Occupazione);
     EXPECT_EQ(memorizzata->ArrivatoDataOra, kOggi + 10.5 / 24);
+    EXPECT_EQ(InCache(TPOTipo_Enum::POTipo_Occupazione), 1);
     Grab(w, u"scheda_mappa_dopo_ingresso"_s);
 
     // Opened again: the last change is in the history; then cancelled.
@@ -110,9 +129,37 @@ TEST_F(SchedaPrenotazioneStrada, AnArrivalAndACancelMadeInTheCardReachTheMapWith
     EXPECT_EQ(w->Lettura().Letture(), letture2);
     EXPECT_FALSE(Occupato());
     EXPECT_EQ(Memorizzata()->Stato(), TPOTipo_Enum::POTipo_Prenotazione_Annullata);
+    EXPECT_EQ(InCache(TPOTipo_Enum::POTipo_Prenotazione_Annullata), 1);
     // A fresh reading agrees.
     Osserva(kOggi);
     EXPECT_FALSE(Occupato());
+}
+
+// The booking deleted from its card, agreed: the card closes, the spot is free on the map, and
+// the booking cache holds nothing of it, so the callout finds none.
+TEST_F(SchedaPrenotazioneStrada, ADeletionFromTheCardLeavesNothingOfTheBookingInTheCache) {
+    Apri();
+    Osserva(kOggi);
+    ASSERT_TRUE(Occupato());
+    TFrame_Prenotazione_Scheda_Phone* card = ApriScheda();
+    ASSERT_TRUE(card);
+    // Stored through the application's controller: the cache holds it from the store on.
+    EXPECT_EQ(InCache(TPOTipo_Enum::POTipo_Prenotazione), 1);
+    FDialogo->Risposta = true;
+    card->TabStato()->sbtnComandoAnnullaPrenotazione->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->TabStato()->PopupDeleteVisibile(); }, calvexa_test::kHangMs));
+    card->TabStato()->sbtnPopup_Delete->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FForm->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; },
+                        calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_EQ(FDialogo->Domande.size(), 1);
+    EXPECT_TRUE(FDialogo->Domande[0].startsWith(u"Si desidera eliminare la prenotazione: 24.7.R"_s))
+        << FDialogo->Domande[0].toStdString();
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_FALSE(Memorizzata());
+    EXPECT_FALSE(Occupato());
+    EXPECT_EQ(InCache(TPOTipo_Enum::POTipo_Prenotazione), 0);
 }
 
 }  // namespace

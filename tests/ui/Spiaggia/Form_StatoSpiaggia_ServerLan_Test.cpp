@@ -36,6 +36,10 @@
 #include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
+#include "Modelli/Spiaggia/StatoSpiaggia_Cella_Callout_Modello_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Data/ClientSideRepositoryFactory_Unit.h"
+#include "Data/IBookingRepository_Unit.h"
 #include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
@@ -385,6 +389,47 @@ TEST_F(StatoSpiaggiaServerLanTest, TheTimersReReadMergesChangedBookingsAndAdvanc
     EXPECT_EQ(RichiestaN(2).value(u"lastResourceGroupByDateEventId"_s).toInteger(), 0);
     std::lock_guard<std::mutex> lk(FM);
     EXPECT_EQ(FLettureIntere, 1);
+}
+
+// Two bookings this desk read into its booking cache; on another device one gets a new guest and
+// the other is deleted. The re-read merges the change, and by the time it ends the cache holds the
+// server's own copy of the first (not the merge's partial one) and nothing of the second: the
+// callout reads the new guest.
+TEST_F(StatoSpiaggiaServerLanTest, APeersChangeMergedByTheReReadReachesTheBookingCacheTheCalloutReads) {
+    const QString cambiata = SulServer(u"P1"_s, u"Rossi"_s, FU[1], kOggi, kOggi);
+    const QString eliminata = SulServer(u"P2"_s, u"Verdi"_s, FU[3], kOggi, kOggi);
+    TForm_StatoSpiaggia* w = Apri();
+    const std::shared_ptr<IBookingRepository> repo = TBookingRepositoryFactory::GetBookingRepository();
+    ASSERT_TRUE(repo->Read_StoreInCache({cambiata, eliminata}));
+    const std::unique_ptr<TPrenotazione> prima = GetBookingCacheInRAM().GetCopy_by_IdString(cambiata);
+    ASSERT_TRUE(prima);
+    ASSERT_EQ(prima->OspiteNome, u"Rossi"_s);
+
+    // The other device writes the server: its store and its deletion pass no controller here.
+    const TPO nuova{cambiata, u"P1"_s, u"Bianchi"_s, FU[1], kOggi, kOggi};
+    ASSERT_EQ(QString::number(FServer.AddBooking(
+                  TCalvexa_Prenotazione_JsonWriter::PrenotazioneToString(Prenotazione(nuova).get(), true))),
+              cambiata);
+    ASSERT_TRUE(repo->Delete(eliminata));
+    FUltimoId = 77;
+    Rispondi(Eventi(77, {nuova, {eliminata, u"P2"_s, u"Verdi"_s, FU[3], kOggi, kOggi}}));
+    const int32_t disegni = w->DisegniCount();
+    AttendiRilettura(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DisegniCount() > disegni; }, calvexa_test::kHangMs));
+    EXPECT_TRUE(NelLog(u"[BeachView] [ReadDiff] Updated bookings count: 2."_s));
+
+    const std::unique_ptr<TPrenotazione> cached = GetBookingCacheInRAM().GetCopy_by_IdString(cambiata);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->OspiteNome, u"Bianchi"_s);
+    ASSERT_EQ(cached->PosizioniSullaSpiaggia()->ToArray().size(), 1);
+    EXPECT_EQ(cached->PosizioniSullaSpiaggia()->ToArray().front()->SpiaggiaId, FTopologia->Spiagge()->List().front()->Id);
+    EXPECT_FALSE(GetBookingCacheInRAM().GetCopy_by_IdString(eliminata));
+    int32_t mancanti = -1;
+    const std::unique_ptr<TElencoDi_Prenotazione> copie = Callout_CopiePrenotazioni({cambiata}, mancanti);
+    EXPECT_EQ(mancanti, 0);
+    ASSERT_TRUE(copie);
+    ASSERT_EQ(copie->Count(), 1);
+    EXPECT_EQ(copie->List().front()->OspiteNome, u"Bianchi"_s);
 }
 
 // When the re-read may start: on the server with its link up, no reading running and a shown
