@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -124,4 +125,20 @@ inline std::unique_ptr<TPrenotazione> BenchBeach_Prenotazione(const QString& a_i
     p->DataA = a_a;
     b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
+}
+
+// The spots after a_cella in a_celle (its neighbours), for the same stay as the booking's first,
+// until it holds a_posti: the desk's bookings take one to three.
+inline void BenchBeach_PostiAccanto(TPrenotazione* a_b, const QStringList& a_celle, int a_cella, int a_posti) {
+    const TPosizioneSullaSpiaggia* primo = a_b->PosizioniSullaSpiaggia()->ToArray().front();
+    const QString spiaggia = primo->SpiaggiaId;
+    const TDateTime da = primo->DataDa, a = primo->DataA;
+    for (int k = 1; k < a_posti; ++k) {
+        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+        p->CellaId = a_celle[int((a_cella + k) % a_celle.size())];
+        p->SpiaggiaId = spiaggia;
+        p->DataDa = da;
+        p->DataA = a;
+        a_b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    }
 }

@@ -86,6 +86,8 @@ inline void BenchBeach_PubblicaStagione(const std::shared_ptr<const TTopologia>&
     lettura->SetTopologia(a_topologia);
     lettura->GeneraStatoOccupazione(&a_osservato, a_celle);
     lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+    // As the reading thread leaves a season's result before handing it over.
+    if (lettura->POList()->Count() >= 10000) lettura->PreparaIndiciPerISalvataggi();
     TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(lettura, a_celle), false);
 }
 

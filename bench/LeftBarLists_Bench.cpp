@@ -6,14 +6,20 @@
 // the list does for its item. Each reports its time beside a floor measured here (the least any
 // implementation must do: the day's bookings found once and, for each, its guest's name and
 // counts copied; for the edit, the booking copied and one pass over the rows' counts) and the
-// ratio.
+// ratio. Beside them the arrivals and departures at 3,000 and 20,000 spots (20,000 and 100,000
+// bookings of one to three spots, as many guests as spots), beside a SQL count of the same rows
+// in an embedded database holding the same bookings.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "LeftBarLists_Season_Support.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -24,6 +30,12 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
+#include "BenchBeach_Support.h"
+#include "Data/TBooking_RepositoryEmbedded_Unit.h"
+#include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
+#include "Data/TRepository_PO_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -123,3 +135,132 @@ static void BM_LeftBar_OneEditedRow(benchmark::State& state) {
     Report(state, op, floor);
 }
 BENCHMARK(BM_LeftBar_OneEditedRow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+namespace LeftBarLists_Bench_detail {
+
+// The season of a larger beach, in memory and in an embedded database of its own.
+struct TStagioneContata {
+    QTemporaryDir Dir;
+    int Posti = 0;
+    TElencoDi_Prenotazione Lista;
+
+    explicit TStagioneContata(int a_posti) : Posti(a_posti) {
+        (void)BenchBeach_DatabaseNuovo(Dir);
+        MettiTopologia();
+        QStringList celle;
+        for (int c = 0; c < a_posti; ++c) celle << u"{C%1}"_s.arg(c);
+        const int prenotazioni = a_posti >= 20000 ? 100000 : 20000;
+        std::mt19937 rng(static_cast<uint32_t>(a_posti));
+        const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
+        TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+        conn->ExecSQL(u"BEGIN"_s);
+        for (int n = 0; n < prenotazioni; ++n) {
+            auto b = std::make_unique<TPrenotazione>();
+            b->Id = u"{00000000-0000-0000-0000-%1}"_s.arg(n, 12, 10, QLatin1Char('0'));
+            b->Codice = u"24.%1"_s.arg(n);
+            b->OspiteNome = u"Ospite %1"_s.arg(n * 7919 % a_posti);
+            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
+            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
+            b->TotaleAdulti = 1 + n % 3;
+            b->TotaleBambini = n % 4 == 0 ? 1 : 0;
+            const TDateTime da = inizio + int(rng() % 120);
+            const TDateTime a = da + int(rng() % 14);
+            b->ImpostaPermanenza(da, true, a, true);
+            // Those begun before the day checked in, and half of the day's arrivals.
+            const bool arrivato = da < Giorno() || (da == Giorno() && n % 2 == 0);
+            TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
+            if (n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
+            if (n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
+            b->ImpostaStato_Force(stato);
+            if (stato == TPOTipo_Enum::POTipo_Occupazione) b->ArrivatoDataOra = da + 9.0 / 24;
+            const int cella = int(rng() % uint32_t(a_posti));
+            auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+            p->CellaId = celle[cella];
+            p->SpiaggiaId = u"{BENCH}"_s;
+            p->DataDa = da;
+            p->DataA = a;
+            b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            BenchBeach_PostiAccanto(b.get(), celle, cella, 1 + int(rng() % 3));
+            std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
+            if (!TRepository_PO::Insert(*conn, *rec)) qFatal("insert failed");
+            Lista.Add(std::move(b));
+        }
+        conn->ExecSQL(u"COMMIT"_s);
+        TRepEmbedded::CloseConnection(conn);
+    }
+    // Its beach as the project's.
+    void MettiTopologia() const {
+        auto topologia = std::make_unique<TTopologia>();
+        auto spiaggia = std::make_unique<TSpiaggia>();
+        BenchBeach_RiempiSpiaggia(spiaggia.get(), Posti, Posti >= 20000 ? 20 : 6, [](TCellaNelSettore&, int) {});
+        (void)topologia->Spiagge()->Add(std::move(spiaggia));
+        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
+    }
+};
+
+// One scene at a time (the embedded database is the process's).
+TStagioneContata& StagioneContata(int a_posti) {
+    static std::unique_ptr<TStagioneContata> s;
+    if (!s || s->Posti != a_posti) {
+        (void)Stagione();  // the environment, the locale and the clock of the lists
+        s.reset();
+        s = std::make_unique<TStagioneContata>(a_posti);
+    }
+    s->MettiTopologia();
+    return *s;
+}
+
+// The rows of the list in the database, as a SQL count: arrivals (mode 0) by their first day,
+// departures (mode 2) by their last, in the states each list takes.
+int64_t ContaSQL(int a_modo) {
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    const QString colonna = a_modo == 0 ? u"DataOraDa"_s : u"DataOraA"_s;
+    const QString stati = a_modo == 0 ? u"0, 1, 5"_s : u"0, 1, 2"_s;
+    TSQLiteStatement st(*conn, u"SELECT COUNT(*) FROM PO WHERE %1 >= :da AND %1 < :a AND +Stato IN (%2)"_s.arg(colonna, stati));
+    st.BindText(u"da"_s, SQLiteValues::DateTimeToText(Giorno()));
+    st.BindText(u"a"_s, SQLiteValues::DateTimeToText(Giorno() + 1));
+    const int64_t n = st.Step() ? st.ColumnInt64(0) : -1;
+    st.Reset();
+    TRepEmbedded::CloseConnection(conn);
+    return n;
+}
+
+double Mediana(std::vector<double> a_v) {
+    std::sort(a_v.begin(), a_v.end());
+    return a_v.empty() ? 0 : a_v.size() % 2 ? a_v[a_v.size() / 2] : (a_v[a_v.size() / 2 - 1] + a_v[a_v.size() / 2]) / 2;
+}
+
+}  // namespace LeftBarLists_Bench_detail
+
+// Args: spots, 0 arrivals / 2 departures. The op the rows of the list; the floor a SQL count of
+// the same rows (its statement prepared, run and read); middle values of the iterations.
+static void BM_LeftBar_ArrivalsDepartures(benchmark::State& state) {
+    const int posti = int(state.range(0));
+    const int modo = int(state.range(1));
+    TStagioneContata& s = StagioneContata(posti);
+    std::vector<double> ops, floors;
+    qsizetype righe = 0;
+    int64_t contate = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto l = TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(&s.Lista, TExpectedGuests_Mode(modo), Giorno());
+        righe = l->Count();
+        ops.push_back(double(t.nsecsElapsed()) / 1e6);
+        l.reset();
+        t.restart();
+        contate = ContaSQL(modo);
+        floors.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    if (contate != righe) state.SkipWithError("the SQL count and the rows differ");
+    state.counters["rows"] = double(righe);
+    Report(state, Mediana(ops), Mediana(floors));
+}
+BENCHMARK(BM_LeftBar_ArrivalsDepartures)
+    ->Args({3000, 0})
+    ->Args({3000, 2})
+    ->Args({20000, 0})
+    ->Args({20000, 2})
+    ->ArgNames({"spots", "mode"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);

@@ -1,6 +1,7 @@
 // The map frame right after one booking was saved and put into the state on show in place, as
-// the beach window draws it: 3,000 spots with 20,000 bookings and 20,000 spots with 60,000, the
-// season read, one day or the whole season observed. Each iteration a saved booking (in turn one
+// the beach window draws it: 3,000 spots with 20,000 bookings and 20,000 spots with 100,000 (one
+// to three spots each, as many guests as spots), the season read, one day or the whole season
+// observed. Each iteration a saved booking (in turn one
 // moved to another spot and one renamed and paid; or the moved one alone; or one cancelled) goes
 // through the in-place road untimed, then the frame after it on the window's own bitmap (the
 // bands the changed spots reach drawn again) is the op, and the same state drawn again whole on
@@ -93,10 +94,14 @@ struct TScenaDopoUnCambio {
         Bookings = std::make_unique<TElencoDi_Prenotazione>();
         for (int i = 0; i < a_bookings; ++i) {
             const TDateTime da = inizio + int(rng() % 110);
+            const TDateTime a = da + int(rng() % 14);
+            const int cella = int(rng() % Celle.size());
             auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithBraces).toUpper(),
-                                             da, da + int(rng() % 14), Celle[int(rng() % Celle.size())], Spiaggia->Id);
+                                             da, a, Celle[cella], Spiaggia->Id);
+            BenchBeach_PostiAccanto(b.get(), Celle, cella, 1 + int(rng() % 3));
             b->Codice = QStringLiteral("M%1").arg(i);
-            b->OspiteNome = QStringLiteral("Ospite %1").arg(i);
+            // As many guests as spots, each coming back for several stays.
+            b->OspiteNome = QStringLiteral("Ospite %1").arg(i % a_posti);
             b->TotaleAdulti = 2;
             b->TotaleResiduo = Currency(10 * int(rng() % 9));
             Bookings->Add(std::move(b));
@@ -160,7 +165,7 @@ TScenaDopoUnCambio& Scena(int a_posti, bool a_frecce) {
         BenchBeach_PreparaAmbiente("map_after_change_bench");
         TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         s.reset();
-        s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 60000, a_frecce);
+        s = std::make_unique<TScenaDopoUnCambio>(a_posti, a_posti == 3000 ? 20000 : 100000, a_frecce);
         s->TieniOriginali();
         posti = a_posti;
         frecce = a_frecce;
@@ -280,10 +285,14 @@ BENCHMARK(BM_MapAfterChange_Frame)
     ->Args({3000, 1, 0})
     ->Args({3000, 0, 1})
     ->Args({3000, 0, 2})
+    ->Args({3000, 1, 1})
+    ->Args({3000, 1, 2})
     ->Args({20000, 0, 0})
     ->Args({20000, 1, 0})
     ->Args({20000, 0, 1})
     ->Args({20000, 0, 2})
+    ->Args({20000, 1, 1})
+    ->Args({20000, 1, 2})
     ->ArgNames({"spots", "season", "change"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

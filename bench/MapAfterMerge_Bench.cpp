@@ -1,16 +1,17 @@
-// The main thread's share of the map frame after a peer's changed bookings (1,000, or 1 and 50)
-// were merged into the state on show, one day observed: 3,000 spots with 20,000 bookings and
-// 20,000 spots with 100,000. Each iteration, untimed, the server's answer (the same bookings, each
-// moved to another spot, the spots alternating between iterations) is parsed and merged as the
-// queue thread does. The op is what the window's thread then does, as the beach window does it:
-// it gives the frame to the renderer's thread (which draws it meanwhile) and, once it is ready,
-// takes its bitmap and outcome. The floor is a frame without a merge as the window waits for it
-// (drawn on the renderer's thread under the window's locks), in the same process; the ratio is
-// op / floor. Beside them: how long after the merge the map is ready (map_ready_ms), the same
-// state drawn whole, and the rows where the frame after the merge differs from it: none. The
-// changed bookings are spread over the season (0) or all on the observed day (1). Beside them the
-// beach window's own case, the spot moves' arrows on (a dozen bookings moved on the observed day,
-// none of them the peer's).
+// The map frame after a peer's changed bookings (1,000, or 1 and 50) were merged into the state on
+// show, one day or the whole season observed: 3,000 spots with 20,000 bookings and 20,000 spots with
+// 100,000, of one to three spots each, as many guests as spots. Each iteration the server's answer
+// (the same bookings, each moved to another spot, the spots alternating between iterations) is
+// parsed and merged as the queue thread does, both timed (merge_ms beside parse_ms, the floor of
+// the merge). The op is what the window's thread then does, as the beach window does it: it gives
+// the frame to the renderer's thread (which draws it meanwhile) and, once it is ready, takes its
+// bitmap and outcome. The floor is a frame without a merge as the window waits for it (drawn on the
+// renderer's thread under the window's locks), in the same process; the ratio is op / floor, and
+// map_ready_ratio the whole wait until the map shows the merge (handed over, drawn, taken) beside
+// the same floor. Beside them the same state drawn whole, and the rows where the frame after the
+// merge differs from it: none. The changed bookings are spread over the season (0) or all on the
+// observed day (1). Beside them the beach window's own case, the spot moves' arrows on (a dozen
+// bookings moved on the observed day, none of them the peer's).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -81,10 +82,13 @@ struct TScenaDopoUnaFusione {
         for (int i = 0; i < a_bookings; ++i) {
             const TDateTime da = inizio + int(rng() % 110);
             const TDateTime a = da + int(rng() % 14);
+            const int cella = int(rng() % Celle.size());
             auto b = BenchBeach_Prenotazione(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithBraces).toUpper(),
-                                             da, a, Celle[int(rng() % Celle.size())], Spiaggia->Id);
+                                             da, a, Celle[cella], Spiaggia->Id);
+            BenchBeach_PostiAccanto(b.get(), Celle, cella, 1 + int(rng() % 3));
             b->Codice = QStringLiteral("F%1").arg(i);
-            b->OspiteNome = QStringLiteral("Ospite %1").arg(i);
+            // As many guests as spots, each coming back for several stays.
+            b->OspiteNome = QStringLiteral("Ospite %1").arg(i % a_posti);
             b->TotaleAdulti = 2;
             b->TotaleResiduo = Currency(10 * int(rng() % 9));
             if (da <= kGiorno && a >= kGiorno) delGiorno.push_back(size_t(i));
@@ -158,15 +162,19 @@ TScenaDopoUnaFusione& Scena(int a_posti, bool a_frecce) {
 void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     const int posti = int(state.range(0));
     const bool delGiorno = state.range(1) != 0;
+    const bool stagione = state.range(3) != 0;
     // The observed day is today: the peer's bookings are current ones, sent with their spots.
     TClock::SetFixedNow(kGiorno + 10.5 / 24);
     TScenaDopoUnaFusione& s = Scena(posti, a_frecce);
-    const TPeriodoDiOsservazione_SingoloGiorno osservato(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    std::unique_ptr<TPeriodoDiOsservazione> osservatoP;
+    if (stagione) osservatoP = std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
+    else osservatoP = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(kGiorno, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    const TPeriodoDiOsservazione& osservato = *osservatoP;
     s.Pubblica(osservato);
     const std::vector<size_t>& tutte = delGiorno ? s.DelGiorno : s.Sparse;
     const std::vector<size_t> quali(tutte.begin(), tutte.begin() + std::min<size_t>(size_t(state.range(2)), tutte.size()));
     const QString risposte[2] = {s.Risposta(quali, 0), s.Risposta(quali, 1)};
-    auto info = BenchBeach_InfoDellaMappa(false);  // as the window shows one day
+    auto info = BenchBeach_InfoDellaMappa(stagione);  // as the window shows the day or the season
     info->FDraw_SpotDisplacements = a_frecce;
     QImage bmp;
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
@@ -202,8 +210,9 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     int inPostoPrima = 0;
     filo.Esegui([&] { inPostoPrima = drawer->CacheMappe_InPosto(); });
     double floorDisegno = 0;
-    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0;
-    std::vector<double> ops, floors;
+    double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0, unione = 0, lettura = 0;
+    double tenutoMax = 0;  // the longest hold of the window's lock by a merge, in ms
+    std::vector<double> ops, floors, pronte, unioni;
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0, rinunce = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -219,12 +228,21 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     bool fatto = false;
     for (auto _ : state) {
         prima = bmp.copy();
-        // Untimed: the peer's answer parsed and merged, as the queue thread does.
+        // The peer's answer parsed and merged, as the queue thread does (apart from the window's
+        // share): the parse, and the merge beside it.
         {
+            const auto tl = TBenchClock::now();
             auto parsed = BookingEventsParserJSON_Crea(risposte[n % 2]);
+            const auto tu = TBenchClock::now();
             TBeachView_SharedState_Uso uso(ss, u"Bench Merge"_s);
             auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
-            unite = rl ? rl->UnisciModificate(*parsed, &osservato, lockFinestra.get()) : 0;
+            double tenuto = 0;
+            unite = rl ? rl->UnisciModificate(*parsed, &osservato, lockFinestra.get(), &tenuto) : 0;
+            const auto tf = TBenchClock::now();
+            tenutoMax = std::max(tenutoMax, tenuto);
+            lettura += BenchSeconds(tl, tu);
+            unione += BenchSeconds(tu, tf);
+            unioni.push_back(BenchSeconds(tu, tf));
         }
         // The window's thread: the frame after the merge given to the renderer's thread, which
         // draws it while the window goes on, then taken and shown once ready.
@@ -286,6 +304,8 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
         op += suFinestra;
         ops.push_back(suFinestra);
         pronta += BenchSeconds(t0, tPronta);
+        // Until the map shows the merge: ready, then taken by the window.
+        pronte.push_back(BenchSeconds(t0, tPronta) + BenchSeconds(t1b, t1c));
         floors.push_back(BenchSeconds(t2a, t2));
         floor += BenchSeconds(t2a, t2);
         intero += BenchSeconds(t2b, t3);
@@ -309,6 +329,17 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     // From the merge's frame given to the renderer's thread to its bitmap ready: the map shows the
     // merge that much later, the window meanwhile free.
     state.counters["map_ready_ms"] = pronta / double(n) * 1e3;
+    // The same, and its taking by the window, as middle values beside the frame without a merge:
+    // the map shows the merge within map_ready_ratio frames.
+    state.counters["map_shown_median_ms"] = mediana(pronte) * 1e3;
+    state.counters["map_ready_ratio"] = mediana(floors) > 0 ? mediana(pronte) / mediana(floors) : 0;
+    // On the queue's thread: the merge of the parsed answer into the state on show (its middle
+    // value and mean), beside the parse of that answer.
+    state.counters["merge_median_ms"] = mediana(unioni) * 1e3;
+    state.counters["merge_ms"] = unione / double(n) * 1e3;
+    state.counters["parse_ms"] = lettura / double(n) * 1e3;
+    // The longest the merge held the window's lock at once.
+    state.counters["merge_lock_max_ms"] = tenutoMax;
     // Of that, the drawing itself on the renderer's thread.
     state.counters["drawing_ms"] = disegno / double(n);
     // Frames after a merge that gave up (drawn by the window afterwards): none expected here.
@@ -338,13 +369,16 @@ void BM_MapAfterMerge_NextFrameArrows(benchmark::State& state) { MapAfterMerge(s
 
 using namespace MapAfterMerge_Bench_detail;
 
-// {spots, 0: the changes spread over the season / 1: all on the observed day, bookings changed}
+// {spots, 0: the changes spread over the season / 1: all on the observed day, bookings changed,
+// 0: one day observed / 1: the season}
 static void MapAfterMerge_Casi(benchmark::internal::Benchmark* b) {
     for (const int64_t posti : {3000, 20000})
-        for (const int64_t giorno : {0, 1}) b->Args({posti, giorno, kCambiate});
+        for (const int64_t giorno : {0, 1}) b->Args({posti, giorno, kCambiate, 0});
     for (const int64_t posti : {3000, 20000})
-        for (const int64_t cambiate : {1, 50}) b->Args({posti, 1, cambiate});
-    b->ArgNames({"spots", "day", "changed"});
+        for (const int64_t cambiate : {1, 50}) b->Args({posti, 1, cambiate, 0});
+    for (const int64_t posti : {3000, 20000})
+        for (const int64_t cambiate : {1, 50, kCambiate}) b->Args({posti, 1, cambiate, 1});
+    b->ArgNames({"spots", "day", "changed", "season"});
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 }
 BENCHMARK(BM_MapAfterMerge_NextFrame)->Apply(MapAfterMerge_Casi);

@@ -4,7 +4,9 @@
 // Reports one page build alone (topology file read, the day's reading, the page text), and 1, 8
 // or 50 clients asking in turn for the page: the time of a request beside its floor, the same
 // bytes served as a static file by a bare server on loopback in the same process, and their
-// ratio, with the requests per second and the 95th percentile of the latency. Then a TV set's
+// ratio, with the requests per second and the 95th percentile of the latency; with the sources
+// settled, or in the second after a booking of today was saved (each round right after a save,
+// as the desk saves while the TV asks), with the builds each save cost. Then a TV set's
 // requests while other clients hold connections that send nothing or trickle a head that never
 // ends, beside the same requests with nobody else: what the others hold, how fast the TV set is
 // answered meanwhile.
@@ -51,6 +53,7 @@
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "App/TVShow/EmbeddedHttpServer_Unit.h"
 #include "App/TVShow/SpiaggiaHtml_Unit.h"
+#include "Data/BookingRepositoryController_Unit.h"
 #include "Model/Tidora_Cfg/Tidora_Cfg_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -284,17 +287,92 @@ double Round(uint16_t a_port, int a_clients, int a_each, std::vector<double>& a_
     return s;
 }
 
+// a_clients clients at once, each asking in turn until a_secondi have passed since the round
+// began; a_each gets how many each asked. The seconds taken, the latencies added to a_latencies,
+// the failures counted.
+double RoundFor(uint16_t a_port, int a_clients, double a_secondi, std::vector<int>& a_each, std::vector<double>& a_latencies,
+                int64_t& a_failed) {
+    a_each.assign(size_t(a_clients), 0);
+    std::vector<std::vector<double>> lat(static_cast<size_t>(a_clients));
+    std::atomic<int> bad{0};
+    QElapsedTimer all;
+    all.start();
+    std::vector<std::thread> clients;
+    for (int i = 0; i < a_clients; ++i)
+        clients.emplace_back([&, i] {
+            while (double(all.nsecsElapsed()) / 1e9 < a_secondi) {
+                QElapsedTimer t;
+                t.start();
+                if (Get(a_port) != 200) ++bad;
+                lat[size_t(i)].push_back(double(t.nsecsElapsed()) / 1e6);
+                ++a_each[size_t(i)];
+            }
+        });
+    for (auto& t : clients) t.join();
+    const double s = double(all.nsecsElapsed()) / 1e9;
+    for (const auto& l : lat) a_latencies.insert(a_latencies.end(), l.begin(), l.end());
+    a_failed += bad.load();
+    return s;
+}
+
+// As Round, with the given number of requests for each client.
+double RoundOf(uint16_t a_port, const std::vector<int>& a_each, std::vector<double>& a_latencies, int64_t& a_failed) {
+    std::vector<std::vector<double>> lat(a_each.size());
+    std::atomic<int> bad{0};
+    QElapsedTimer all;
+    all.start();
+    std::vector<std::thread> clients;
+    for (size_t i = 0; i < a_each.size(); ++i)
+        clients.emplace_back([&, i] {
+            for (int k = 0; k < a_each[i]; ++k) {
+                QElapsedTimer t;
+                t.start();
+                if (Get(a_port) != 200) ++bad;
+                lat[i].push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        });
+    for (auto& t : clients) t.join();
+    const double s = double(all.nsecsElapsed()) / 1e9;
+    for (const auto& l : lat) a_latencies.insert(a_latencies.end(), l.begin(), l.end());
+    a_failed += bad.load();
+    return s;
+}
+
 double P95(std::vector<double> a_v) {
     if (a_v.empty()) return 0;
     std::sort(a_v.begin(), a_v.end());
     return a_v[std::min(a_v.size() - 1, a_v.size() * 95 / 100)];
 }
 
-// Args: spots, clients. The page's settings and sources do not change between requests, so
-// after the first build every request is served from the kept page.
+// A booking of today on spot a_spot saved as the desk saves it.
+bool SalvaOggi(int a_n, int a_spot) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Codice = u"TV.%1"_s.arg(a_n);
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->ImpostaPermanenza(kToday, true, kToday + 1, true);
+    b->OspiteNome = u"Ospite TV %1"_s.arg(a_n);
+    b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = u"{C%1}"_s.arg(a_spot);
+    p->SpiaggiaId = u"{TV}"_s;
+    p->SettoreCodice = u"A"_s;
+    p->DataDa = kToday;
+    p->DataA = kToday + 1;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    auto builder = ctrl->CreateSaveBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(std::move(b));
+    const auto res = ctrl->SaveBooking(builder->Build());
+    return res && res->GetSuccess();
+}
+
+// Args: spots, clients, 0: the sources settled / 1: each round right after a save. With the
+// sources settled the page's settings and sources do not change between requests, so after the
+// first build every request is served from the kept page.
 void BM_TVPage_Clients(benchmark::State& a_state) {
     const int spots = int(a_state.range(0));
     const int clients = int(a_state.range(1));
+    const bool dopoUnSalvataggio = a_state.range(2) != 0;
     Scene(spots);
     TEmbeddedHttpServer_Params p;
     p.BindAddress = QHostAddress::LocalHost;
@@ -325,9 +403,29 @@ void BM_TVPage_Clients(benchmark::State& a_state) {
     TStaticFileServer floor(file);
     const int each = std::max(1, 100 / clients);
     std::vector<double> latOp, latFloor;
-    int64_t failed = 0, requests = 0;
+    int64_t failed = 0, requests = 0, salvati = 0;
     double op = 0, fl = 0;
+    const int64_t buildsPrima = server.PageService()->BuildAvviate();
     for (auto _ : a_state) {
+        if (dopoUnSalvataggio) {
+            // Untimed: a booking of today saved, on a spot of its own each time.
+            if (!SalvaOggi(int(salvati), 1 + int(salvati * 37 % spots))) {
+                a_state.SkipWithError("save failed");
+                return;
+            }
+            ++salvati;
+        }
+        if (dopoUnSalvataggio) {
+            // The second after the save, as many requests as the clients make in it; the floor
+            // the same requests of the static file.
+            std::vector<int> fatte;
+            const double s = RoundFor(port, clients, 1.0, fatte, latOp, failed);
+            op += s;
+            fl += RoundOf(floor.Port(), fatte, latFloor, failed);
+            a_state.SetIterationTime(s);
+            for (const int n : fatte) requests += n;
+            continue;
+        }
         const double s = Round(port, clients, each, latOp, failed);
         op += s;
         fl += Round(floor.Port(), clients, each, latFloor, failed);
@@ -344,15 +442,22 @@ void BM_TVPage_Clients(benchmark::State& a_state) {
     a_state.counters["floor_p95_latency_ms"] = P95(latFloor);
     a_state.counters["failed"] = double(failed);
     a_state.counters["builds"] = double(server.PageService()->BuildAvviate());
+    // The builds of the rounds, for each save before one: one a change.
+    if (salvati > 0) a_state.counters["builds_per_save"] = double(server.PageService()->BuildAvviate() - buildsPrima) / double(salvati);
     server.SetActive(false);
 }
 BENCHMARK(BM_TVPage_Clients)
-    ->Args({3000, 1})
-    ->Args({3000, 8})
-    ->Args({3000, 50})
-    ->Args({20000, 1})
-    ->Args({20000, 8})
-    ->Args({20000, 50})
+    ->Args({3000, 1, 0})
+    ->Args({3000, 8, 0})
+    ->Args({3000, 50, 0})
+    ->Args({20000, 1, 0})
+    ->Args({20000, 8, 0})
+    ->Args({20000, 50, 0})
+    ->Args({3000, 8, 1})
+    ->Args({3000, 50, 1})
+    ->Args({20000, 8, 1})
+    ->Args({20000, 50, 1})
+    ->ArgNames({"spots", "clients", "after_save"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

@@ -42,6 +42,14 @@ struct TBeachView_DisegnoDellaMappa::TStato {
     std::shared_ptr<TDisegnaInfo> Info;
     std::shared_ptr<const TTopologia> Topologia;
     int Disegnati = 0, Rinunce = 0;
+    // A bitmap of an earlier frame, and the rows where it may differ from the last frame drawn
+    // here (the bitmap of key Ultima): once nobody else holds it, the next frame after a merge
+    // brings those rows over and draws on it, rather than on a copy of the whole bitmap (tens of
+    // megabytes at a large beach, most of a frame's time).
+    QImage Riserva;
+    std::vector<std::pair<int, int>> Sporche;
+    bool TutteSporche = true;
+    qint64 Ultima = 0;
 
     bool Valido() const { return !Bitmap.isNull(); }
     bool DellaSerie(const QImage& a_bitmap) const {
@@ -52,6 +60,28 @@ struct TBeachView_DisegnoDellaMappa::TStato {
         Pronto = false;
         Esito = TBeachView_Fotogramma();
         Serie.clear();
+    }
+    // A frame drawn on a_bitmap, which was the last frame when a_proseguiva; a_righe: the rows it
+    // changed (null: any).
+    void DopoUnFotogramma(const QImage& a_bitmap, bool a_proseguiva, const std::vector<std::pair<int, int>>* a_righe) {
+        if (!a_proseguiva || !a_righe) {
+            TutteSporche = true;
+            Sporche.clear();
+        } else if (!TutteSporche) {
+            Sporche.insert(Sporche.end(), a_righe->begin(), a_righe->end());
+            // Many small runs cost more to follow than the rows they spare.
+            if (Sporche.size() > 4096) {
+                TutteSporche = true;
+                Sporche.clear();
+            }
+        }
+        Ultima = a_bitmap.cacheKey();
+    }
+    // The spare bitmap, when it can take the next frame over a_base: nobody else holds it, and it
+    // is of a_base's size and format but not a_base itself.
+    bool RiservaPer(const QImage& a_base) const {
+        return !Riserva.isNull() && Riserva.isDetached() && Riserva.size() == a_base.size() &&
+               Riserva.format() == a_base.format() && Riserva.constBits() != a_base.constBits();
     }
 };
 
@@ -78,9 +108,10 @@ bool PrendiIBlocchi(std::recursive_mutex* a_finestra, std::recursive_mutex& a_bo
     }
 }
 
-// One frame by the process-wide renderer, on its thread, with the sources' locks held.
-void Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, QImage* a_bitmap,
-                int32_t a_colori, TBeachView_Fotogramma& a_esito) {
+// One frame by the process-wide renderer, on its thread, with the sources' locks held; a_righe
+// gets the rows it changed on the bitmap (false: any row).
+bool Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, QImage* a_bitmap,
+                int32_t a_colori, TBeachView_Fotogramma& a_esito, std::vector<std::pair<int, int>>& a_righe) {
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     const TPeriodoDiOsservazione* periodo = a_res ? a_res->PeriodoDisegno() : nullptr;
     TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
@@ -97,6 +128,7 @@ void Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiag
                                                 a_res ? a_res->Bookings() : nullptr, a_spiaggia, a_bitmap,
                                                 a_res ? a_res->GiorniLiberi() : nullptr);
     a_esito.Ms = double(t.nsecsElapsed()) / 1e6;
+    const bool righeNote = a_esito.Disegnato && drawer->RigheDelUltimoDisegno(a_righe);
     if (cfg) cfg->FCella_MostraBarraGiorniLiberi = barra;
     a_esito.Risorse = TRisorseOccupateCount_Stat();
     if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(a_res); rl && rl->Lettura() && periodo)
@@ -104,6 +136,7 @@ void Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiag
             rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, a_esito.Risorse.SedieOccupateCount, a_esito.Risorse.SdraioOccupateCount);
     a_esito.Frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership();
     a_esito.Conti = drawer->QuickStats().DeepClone();
+    return righeNote;
 }
 
 }  // namespace BeachView_DisegnoDellaMappa_Unit_detail
@@ -119,6 +152,7 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
     if (!a_info || !a_spiaggia || !a_bitmap) return false;
     TStato& s = *FStato;
     GetBeachDrawerThread().Esegui([&] {
+        bool proseguiva = false;
         {
             std::lock_guard lock(s.Lock);
             // The frame drawn in the background is the last one the renderer drew: this one goes on
@@ -126,8 +160,14 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
             if (s.Valido() && s.DellaSerie(*a_bitmap) && s.Bitmap.size() == a_bitmap->size()) *a_bitmap = s.Bitmap;
             s.Chiudi();
             s.Rinunciato = false;
+            proseguiva = a_bitmap->cacheKey() == s.Ultima;
+            // Drawn on in place: never the spare one as well.
+            if (s.Riserva.constBits() == a_bitmap->constBits()) s.Riserva = QImage();
         }
-        Fotogramma(a_info, a_res, a_spiaggia, a_bitmap, a_colori, a_esito);
+        std::vector<std::pair<int, int>> righe;
+        const bool righeNote = Fotogramma(a_info, a_res, a_spiaggia, a_bitmap, a_colori, a_esito, righe);
+        std::lock_guard lock(s.Lock);
+        s.DopoUnFotogramma(*a_bitmap, proseguiva, righeNote ? &righe : nullptr);
     });
     return a_esito.Disegnato;
 }
@@ -150,23 +190,46 @@ void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegn
             if (info && spiaggia && res && res->FLetturaOK) {
                 std::unique_lock<std::recursive_mutex> lf, lb;
                 if (PrendiIBlocchi(finestra.get(), res->BookingsLock(), filo, lf, lb)) {
-                    QImage base;
+                    QImage base, bitmap;
+                    std::vector<std::pair<int, int>> daPortare;
+                    bool tutte = true;
                     {
                         std::lock_guard lock(stato->Lock);
                         if (!stato->Valido()) stato->Serie.assign(1, finestraBitmap.cacheKey() >> 32);
                         base = stato->Valido() ? stato->Bitmap : finestraBitmap;
+                        // The spare bitmap differs from the last frame in the rows it lists only.
+                        if (stato->RiservaPer(base)) {
+                            bitmap = std::move(stato->Riserva);
+                            stato->Riserva = QImage();
+                            tutte = stato->TutteSporche || base.cacheKey() != stato->Ultima;
+                            daPortare = stato->Sporche;
+                        }
                     }
                     finestraBitmap = QImage();
-                    QImage bitmap = base;
+                    if (bitmap.isNull()) {
+                        bitmap = QImage(base.size(), base.format());
+                        tutte = true;
+                    }
+                    if (tutte) daPortare.assign(1, {0, base.height()});
+                    if (bitmap.isNull() || !TDisegnaSpiaggia::CopiaRighe(base, bitmap, daPortare)) bitmap = base.copy();
+                    bitmap.setDevicePixelRatio(base.devicePixelRatio());
+                    bitmap.setDotsPerMeterX(base.dotsPerMeterX());
+                    bitmap.setDotsPerMeterY(base.dotsPerMeterY());
                     (void)GetBeachDrawer()->ProseguiSu(base, bitmap);
-                    base = QImage();
                     TBeachView_Fotogramma esito;
-                    Fotogramma(info.get(), res, spiaggia, &bitmap, a_colori, esito);
+                    std::vector<std::pair<int, int>> righe;
+                    const bool righeNote = Fotogramma(info.get(), res, spiaggia, &bitmap, a_colori, esito, righe);
                     lb.unlock();
                     if (lf.owns_lock()) lf.unlock();
                     disegnato = esito.Disegnato;
                     std::lock_guard lock(stato->Lock);
                     if (disegnato) {
+                        // The bitmap drawn on becomes the spare one once the window lets it go: it
+                        // differs from this frame in the rows drawn now.
+                        stato->Riserva = std::move(base);
+                        stato->TutteSporche = false;
+                        stato->Sporche.clear();
+                        stato->DopoUnFotogramma(bitmap, true, righeNote ? &righe : nullptr);
                         // It holds every change before it, those of the frames that gave up too.
                         stato->Rinunciato = false;
                         stato->Bitmap = bitmap;

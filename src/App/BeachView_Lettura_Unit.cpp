@@ -226,6 +226,12 @@ QStringList IdsDelle(const std::vector<std::unique_ptr<TPrenotazione>>& a_copie)
     return ids;
 }
 
+// So few copies among the bookings on show that each is sooner put in its place than the whole
+// list counted anew beside it.
+bool PocheTraMolte(int32_t a_copie, int32_t a_inElenco) { return a_copie > 0 && int64_t(a_copie) * 48 <= a_inElenco; }
+// Copies put in place under one hold of the locks: a few milliseconds of the window's.
+constexpr size_t kCopiePerPasso = 32;
+
 // Null stands for the period drawn.
 bool StessoPeriodo(const TPeriodoDiOsservazione* a_periodo, const TPeriodoDiOsservazione* a_disegno) {
     if (!a_periodo) return true;
@@ -296,9 +302,11 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
     std::unique_lock<std::recursive_mutex> finestra;
     if (a_lockFinestra) finestra = std::unique_lock<std::recursive_mutex>(*a_lockFinestra, std::defer_lock);
     bool inPosto = false;
+    int32_t inElenco = 0;
     {
         std::lock_guard modifiche(FModifiche);
         inPosto = StessoPeriodo(a_periodo, FLettura->PeriodoDiOsservazioneDisegno());
+        inElenco = FLettura->POList() ? FLettura->POList()->Count() : 0;
     }
     if (!inPosto) {
         // Another period: recomputed whole, as the plain merge does.
@@ -315,6 +323,56 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
     for (const auto& b : copie)
         if (b) modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
     const int32_t unite = int32_t(std::count_if(copie.begin(), copie.end(), [](const auto& b) { return bool(b); }));
+    if (PocheTraMolte(unite, inElenco)) {
+        // Each put in place under the locks, at the cost of its own spots rather than of every
+        // booking on show; a few at a time, the locks left between them, so that the window
+        // draws meanwhile: each step leaves the state whole, with those copies in.
+        std::vector<std::unique_ptr<TPrenotazione>> resto;
+        for (auto& b : copie)
+            if (b) resto.push_back(std::move(b));
+        copie.clear();
+        size_t fatte = 0;
+        while (fatte < resto.size()) {
+            const size_t fino = std::min(resto.size(), fatte + kCopiePerPasso);
+            std::vector<std::unique_ptr<TPrenotazione>> passo;
+            for (size_t i = fatte; i < fino; ++i) passo.push_back(std::move(resto[i]));
+            const QStringList idsDelPasso = IdsDelle(passo);
+            if (finestra.mutex()) finestra.lock();
+            const auto da = TOrologio::now();
+            std::vector<std::unique_ptr<TPrenotazione>> tolte;
+            int32_t messe = -1;
+            {
+                std::lock_guard lock(BookingsLock());
+                std::lock_guard modifiche(FModifiche);
+                FLettura->Lock();
+                try {
+                    const TCambioPrenotazioneInPosto cambio(FLettura->POList(), idsDelPasso);
+                    messe = FLettura->SostituisciInPosto_Molte(passo, tolte);
+                    if (messe >= 0) {
+                        cambio.Registra(FLettura->POList());
+                        if (fino == resto.size()) Internal_Marcatori(a_parsed, modTimeMax);
+                    }
+                } catch (...) {
+                    FLettura->UnLock();
+                    throw;
+                }
+                FLettura->UnLock();
+            }
+            if (finestra.owns_lock()) finestra.unlock();
+            bloccato(da);
+            if (messe < 0) {
+                // The reading cannot take them so (nothing changed by this step): the rest are
+                // counted beside it.
+                for (size_t i = fatte; i < fino; ++i) resto[i] = std::move(passo[i - fatte]);
+                break;
+            }
+            // What the copies replaced is freed with no lock held.
+            tolte.clear();
+            fatte = fino;
+        }
+        if (fatte == resto.size()) return unite;
+        for (size_t i = fatte; i < resto.size(); ++i) copie.push_back(std::move(resto[i]));
+    }
     const QStringList ids = IdsDelle(copie);
     std::unique_ptr<TPreparata> preparata;
     {

@@ -390,7 +390,10 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TBookingState_XMLSerializer::ReadSp
     out->FSoloMattinaCount = IntOrZero(a, u"bcm"_s);
     out->FSoloPomeriggioCount = IntOrZero(a, u"bce"_s);
     out->FTuttoIlGiornoCount = IntOrZero(a, u"bca"_s);
-    if (std::unique_ptr<TPeriodoDiOsservazione> period = ReadPeriodAttributes(a)) out->FPeriodoNellaToolbar = std::move(period);
+    if (std::unique_ptr<TPeriodoDiOsservazione> period = ReadPeriodAttributes(a)) {
+        out->FPeriodoNellaToolbar = std::move(period);
+        out->FGiorniLiberi.store(TStatoPO_UnaCella_PiuGiorni::kSenzaGiorni, std::memory_order_relaxed);
+    }
     const int32_t m = StrToInt(AReader.NextLine());
     for (int32_t i = 0; i < m; ++i) {
         const QStringList f = AReader.NextLine().split(u';');

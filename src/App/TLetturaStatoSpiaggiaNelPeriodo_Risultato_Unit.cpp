@@ -471,9 +471,34 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Aggiungi(TPrenotaz
     if (!DiHash(hash)) {
         PerId.push_back({hash, a_p});
         OrdinaLaCoda(PerId, PerId_Ordinati, PerHash);
+    } else {
+        Doppi = true;
     }
     Ordine.push_back({a_p, Prossimo++});
     OrdinaLaCoda(Ordine, Ordine_Ordinati, PerPuntatore);
+}
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Togli(const std::vector<const TPrenotazione*>& a_tolte) {
+    if (a_tolte.empty()) return;
+    const auto esce = [&](const TPrenotazione* a_p) {
+        return std::binary_search(a_tolte.begin(), a_tolte.end(), a_p, std::less<const TPrenotazione*>());
+    };
+    // Each array keeps its order: its sorted part shrinks by what left it. Nothing is moved
+    // before the first entry that goes.
+    const auto compatta = [&](auto& a_v, size_t& a_ordinati) {
+        size_t i = 0;
+        while (i < a_v.size() && !esce(a_v[i].P)) ++i;
+        size_t j = i, ordinati = std::min(i, a_ordinati);
+        for (; i < a_v.size(); ++i) {
+            if (esce(a_v[i].P)) continue;
+            if (i < a_ordinati) ++ordinati;
+            a_v[j++] = a_v[i];
+        }
+        a_v.resize(j);
+        a_ordinati = ordinati;
+    };
+    compatta(PerId, PerId_Ordinati);
+    compatta(Ordine, Ordine_Ordinati);
 }
 
 TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_IndiceLista() {
@@ -493,9 +518,11 @@ TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista& TLetturaStatoSpiaggiaNe
     }
     // The first booking of an id keeps its place.
     std::stable_sort(ix.PerId.begin(), ix.PerId.end(), PerHash);
+    const size_t tutte = ix.PerId.size();
     ix.PerId.erase(std::unique(ix.PerId.begin(), ix.PerId.end(),
                                [](const auto& a, const auto& b) { return a.Hash == b.Hash; }),
                    ix.PerId.end());
+    ix.Doppi = ix.PerId.size() != tutte;
     std::sort(ix.Ordine.begin(), ix.Ordine.end(), PerPuntatore);
     ix.PerId_Ordinati = ix.PerId.size();
     ix.Ordine_Ordinati = ix.Ordine.size();
@@ -771,6 +798,77 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPreparate(TSostitu
     FPerCella_Versione = FPOList->Versione();
     FOccupazione_ComeDallaLista = true;
     FOccupazione_DaAggiornamenti = false;
+    return messe;
+}
+
+int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std::vector<std::unique_ptr<TPrenotazione>>& a_copie,
+                                                                           std::vector<std::unique_ptr<TPrenotazione>>& a_tolte) {
+    if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer) return -1;
+    // The free days of the drawn period, as the merge's whole count makes them.
+    if (!FStatoPO || FStatoPO->Count() == 0 ||
+        !TLetturaStatoSpiaggiaNelPeriodo_Risultato_StessoPeriodo(FStatoPO->Periodo(), FPeriodoDiOsservazioneDisegno.get()))
+        return -1;
+    QSet<QString> ids;
+    for (const auto& c : a_copie) {
+        if (!c) continue;
+        if (c->Id.isEmpty() || ids.contains(c->Id)) return -1;
+        ids.insert(c->Id);
+    }
+    if (ids.isEmpty()) return -1;
+    TIndiceLista& ix = Internal_IndiceLista();
+    if (ix.Doppi) return -1;
+    // The booking each copy replaces: the only one of its id.
+    std::vector<TPrenotazione*> vecchie(a_copie.size(), nullptr);
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        TPrenotazione* b = ix.DiHash(HashDellId(a_copie[k]->Id));
+        // Another id under the same hash, or an id changed behind the index: the long way.
+        if (b && b->Id != a_copie[k]->Id) return -1;
+        vecchie[k] = b;
+    }
+    const TCambio cambio(this);
+    const bool indice = Internal_PerCella_Aggiornato();
+    QSet<QString> visti;
+    QStringList spots;
+    const auto celleDi = [&](const TPrenotazione* a_b) {
+        if (!a_b) return;
+        for (const auto& p : a_b->PosizioniSullaSpiaggia()->List())
+            if (p && !p->CellaId.isEmpty() && !visti.contains(p->CellaId)) {
+                visti.insert(p->CellaId);
+                spots.append(p->CellaId);
+            }
+    };
+    int32_t messe = 0;
+    std::vector<const TPrenotazione*> uscite;
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        TPrenotazione* copia = a_copie[k].get();
+        if (!copia) continue;
+        const TPrenotazione* old = vecchie[k];
+        celleDi(old);
+        celleDi(copia);
+        if (old) {
+            Internal_TogliDalleOccupazioni(old->Id);
+            if (indice) Internal_PerCella_Togli(old);
+            uscite.push_back(old);
+        }
+        // Last in the list, as the whole count finds it.
+        ContaSostituita(FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get(), true, copia);
+        if (indice) Internal_PerCella_Metti(copia, true);
+        ++messe;
+    }
+    std::vector<TPrenotazione*> nuove;
+    nuove.reserve(size_t(messe));
+    for (const auto& c : a_copie)
+        if (c) nuove.push_back(c.get());
+    std::sort(uscite.begin(), uscite.end(), std::less<const TPrenotazione*>());
+    std::vector<std::unique_ptr<TPrenotazione>> tolte = FPOList->TogliEAccoda(uscite, a_copie);
+    // The index follows the list: the replaced ones out, the copies last.
+    ix.Togli(uscite);
+    for (TPrenotazione* b : nuove) ix.Aggiungi(b);
+    ix.Versione = FPOList->Versione();
+    if (indice) FPerCella_Versione = FPOList->Versione();
+    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, Internal_PrenotazioniPerCella());
+    for (auto& b : tolte) a_tolte.push_back(std::move(b));
     return messe;
 }
 

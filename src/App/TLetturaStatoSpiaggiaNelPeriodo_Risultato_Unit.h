@@ -106,6 +106,16 @@ public:
     // it was when they were prepared, otherwise the long way. What was replaced stays in
     // a_preparata, to be freed once the lock is left. Returns the copies put in.
     int32_t SostituisciPreparate(TSostituzionePreparata& a_preparata);
+    // A peer's copies put in one after the other as AggiornaPO_InPosto puts one (the booking each
+    // replaces, found through the list's index, out of the occupancies and the spot index; the
+    // copy counted last, as the build counts it; the free days of their spots made again), the
+    // list compacted once: the cost of the copies' spots, not of every booking on show. What
+    // they replaced goes to a_tolte, to be freed once the lock is left. -1, nothing changed, when
+    // it cannot be so (a failed reading or a result of the server, occupancies not a count of the
+    // list as it stands, free days not made for the drawn period, an id twice among the copies or
+    // the list): the caller counts anew. Returns the copies put in.
+    int32_t SostituisciInPosto_Molte(std::vector<std::unique_ptr<TPrenotazione>>& a_copie,
+                                     std::vector<std::unique_ptr<TPrenotazione>>& a_tolte);
     // Reads a fresh copy through the booking repository controller.
     bool SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli, QString& AErrorText);
     void EliminaPO(const QString& a_poId);
@@ -268,11 +278,15 @@ private:
         std::vector<TOrdine> Ordine;
         size_t PerId_Ordinati = 0, Ordine_Ordinati = 0;  // the sorted part of each
         int64_t Prossimo = 0;
+        // Some booking shares its id's hash with another one: only the first is found by it.
+        bool Doppi = false;
         // The first booking that came in under a_hash; null when none.
         TPrenotazione* DiHash(size_t a_hash) const;
         int64_t OrdineDi(const TPrenotazione* a_p) const;  // -1 when not there
         // A booking added last (the first of its id's hash keeps that id's place).
         void Aggiungi(TPrenotazione* a_p);
+        // Bookings that left the list (a_tolte sorted by address), out of both arrays.
+        void Togli(const std::vector<const TPrenotazione*>& a_tolte);
     };
     TIndiceLista FIndiceLista;
     TIndiceLista& Internal_IndiceLista();

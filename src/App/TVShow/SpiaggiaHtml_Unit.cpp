@@ -5,17 +5,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include <sqlite3.h>
 
 #include "Modelli/Elenchi/ElencoDelGiorno_Pagina_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "App/TVShow/SpiaggiaHtml_Icons_cxicons_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "App/TLetturaStatoSpiaggia_Controller_Unit.h"
@@ -103,6 +109,69 @@ void AggiungiFile(const QString& a_path, QByteArray& a_impronta, int64_t& a_ulti
 #endif
 }
 
+// The file's identity alone (device and number), empty when it is missing.
+QByteArray IdentitaDelFile(const QString& a_path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(a_path).constData(), &st) != 0) return {};
+    return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
+#else
+    const QFileInfo fi(a_path);
+    return fi.exists() ? QByteArray::number(fi.birthTime().toMSecsSinceEpoch()) : QByteArray();
+#endif
+}
+
+// How far the committed changes of a database file have gone, as a connection of its own that
+// never writes sees them ("PRAGMA data_version"): every commit of any other connection, of this
+// process or of another, moves it on, however close in time two commits come, where the files'
+// times may not. Empty when it cannot be told.
+class TVersioneDelDatabase {
+public:
+    ~TVersioneDelDatabase() { Chiudi(); }
+    QByteArray Di(const QString& a_path, const QByteArray& a_identita) {
+        const std::lock_guard lock(FLock);
+        // Another file, or the same name over another file (a restore): read anew.
+        if (FDb && (a_path != FPath || a_identita != FIdentita)) Chiudi();
+        if (!FDb) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(QFile::encodeName(a_path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                nullptr) != SQLITE_OK) {
+                sqlite3_close(db);
+                return {};
+            }
+            (void)sqlite3_busy_timeout(db, 200);
+            FDb = db;
+            FPath = a_path;
+            FIdentita = a_identita;
+        }
+        sqlite3_stmt* st = nullptr;
+        int64_t versione = -1;
+        if (sqlite3_prepare_v2(FDb, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            versione = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (versione < 0) {
+            Chiudi();
+            return {};
+        }
+        return QByteArray::number(qlonglong(versione));
+    }
+
+private:
+    void Chiudi() {
+        if (FDb) sqlite3_close(FDb);
+        FDb = nullptr;
+    }
+    std::mutex FLock;
+    QString FPath;
+    QByteArray FIdentita;
+    sqlite3* FDb = nullptr;
+};
+
+TVersioneDelDatabase& VersioneDelDatabase() {
+    static TVersioneDelDatabase v;
+    return v;
+}
+
 // The shortest text the document's replacements look for ("[CELL_STYLES]").
 constexpr qsizetype kPiuCortoSostituito = 13;
 
@@ -135,6 +204,22 @@ std::shared_ptr<const TTopologia> TopologiaDelFile(const QString& a_file) {
 }
 }  // namespace spiaggia_html_detail
 using namespace spiaggia_html_detail;
+
+// What the page takes from the topology and the settings alone.
+struct TSpiaggia_Html_Helper::TPreparata {
+    const TTidora_Cfg* Cfg = nullptr;
+    bool ConSpiaggia = false;
+    struct TCella {
+        const TCellaNelSettore* C = nullptr;
+        bool Libero = true;
+        bool ConCodice = false;
+        // Its code's block holds a text the page's replacements may shorten.
+        bool DaSostituire = false;
+        QString Classe;
+        QString Testo;  // in its code's block
+    };
+    std::vector<TCella> Griglia;
+};
 
 TSpiaggia_Html_Helper::TSpiaggia_Html_Helper() = default;
 TSpiaggia_Html_Helper::~TSpiaggia_Html_Helper() = default;
@@ -199,24 +284,6 @@ void TSpiaggia_Html_Helper::ScriviTesta(const TTidora_Cfg* a_cfg) {
     FSB += u"<body style=\"margin:0; padding: "_s + padding + u";\" >"_s;
 }
 
-void TSpiaggia_Html_Helper::ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg, bool a_libero,
-                                        const QString& a_classe) {
-    const bool puoCodice = PuoMostrareCodice(a_cella->TipoCella);
-    const QString codice = puoCodice && a_cfg->MostraCodicePostoSpiaggia ? CodiceDelPosto(a_cella) : QString();
-    FSB += u"<td style=\"width: "_s + FLarghezzaCella + u";\">"_s;
-    FSB += u"<div class=\"cell "_s + a_classe + u"\">"_s;
-    if (puoCodice) {
-        FSB += u"<div class=\"z1\">"_s;
-        FSB += a_libero ? u"<span class=\"z2\">"_s : u"<span class=\"z3\">"_s;
-        // A code as long as a replaced name may hold one.
-        QString testo = Enc(codice);
-        FSB += testo.size() >= kPiuCortoSostituito ? Sostituisci(std::move(testo)) : testo;
-        FSB += u"</span></div>"_s;
-    }
-    FSB += u"</div>"_s;
-    FSB += u"</td>"_s;
-}
-
 QString TSpiaggia_Html_Helper::Sostituisci(QString a_testo) const {
     a_testo.replace(u"[CELL_STYLES]"_s, FSB_CellStyles);
     a_testo.replace(u"cellContentBottom"_s, u"z1"_s);
@@ -227,64 +294,101 @@ QString TSpiaggia_Html_Helper::Sostituisci(QString a_testo) const {
     return a_testo;
 }
 
+
 QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg,
                                             const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
                                             TDateTime a_ora) {
-    if (!a_cfg) return {};
-    FSB.clear();
-    FSB_CellStyles.clear();
-    FSL_CellStyleName.clear();
-    FNomePerInsieme.clear();
+    Prepara(a_topologia, a_cfg);
+    return Completa(a_risultato, a_ora);
+}
+
+void TSpiaggia_Html_Helper::Prepara(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg) {
+    FPreparata = std::make_unique<TPreparata>();
+    FPreparata->Cfg = a_cfg;
     FNumeroDiRighe = 0;
     FNumeroDiColonne = 0;
+    if (!a_cfg) return;
     const TSpiaggia* spiaggia = nullptr;
     if (a_topologia) {
         if (!a_cfg->SpiaggiaId.isEmpty()) spiaggia = a_topologia->Spiagge()->Find(a_cfg->SpiaggiaId);
         if (!spiaggia) spiaggia = a_topologia->GetSpiaggiaDaSelezionareAllAvvio();
     }
+    if (!spiaggia) return;
+    FPreparata->ConSpiaggia = true;
+    std::vector<TPreparata::TCella>& griglia = FPreparata->Griglia;
+    int32_t colonne = 0, righe = 0;
+    (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
+    FNumeroDiColonne = colonne;
+    FNumeroDiRighe = righe;
+    FLarghezzaCella = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
+    // The first visible spot of each grid place.
+    QHash<qint64, const TCellaNelSettore*> perPosto;
+    const QList<TCellaNelSettore*> visibili = spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY();
+    perPosto.reserve(visibili.size());
+    for (const TCellaNelSettore* c : visibili) {
+        const qint64 k = (qint64(c->RigaFisica) << 32) | quint32(c->Colonna);
+        if (!perPosto.contains(k)) perPosto.insert(k, c);
+    }
+    griglia.resize(size_t(std::max(0, FNumeroDiRighe)) * size_t(std::max(0, FNumeroDiColonne)));
+    size_t i = 0;
+    for (int32_t r = 1; r <= FNumeroDiRighe; ++r)
+        for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
+            TPreparata::TCella& g = griglia[i];
+            g.C = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
+            if (!g.C) continue;
+            g.ConCodice = PuoMostrareCodice(g.C->TipoCella);
+            if (!g.ConCodice || !a_cfg->MostraCodicePostoSpiaggia) continue;
+            g.Testo = CodiceDelPosto(g.C);
+            if (std::any_of(g.Testo.cbegin(), g.Testo.cend(),
+                            [](QChar ch) { return ch == u'&' || ch == u'<' || ch == u'>' || ch == u'"'; }))
+                g.Testo = Enc(g.Testo);
+            // A code as long as a replaced name may hold one.
+            g.DaSostituire = g.Testo.size() >= kPiuCortoSostituito;
+        }
+}
+
+QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora) {
+    FSB.clear();
+    FSB_CellStyles.clear();
+    FSL_CellStyleName.clear();
+    FNomePerInsieme.clear();
+    if (!FPreparata || !FPreparata->Cfg) return {};
+    const TTidora_Cfg* a_cfg = FPreparata->Cfg;
+    std::vector<TPreparata::TCella>& griglia = FPreparata->Griglia;
     // The document is written as a whole and then shortened by plain replacements over all of
     // it; the table is written here already shortened: first the state and the class of every
     // spot, in the grid's order (the order the classes are numbered in), then the head with the
     // replacements made on it, then the table. Only a spot's code or the time may hold a text
     // to replace (the rest of the table holds none, and no replaced text reaches across a tag).
-    struct TCella {
-        const TCellaNelSettore* C = nullptr;
-        bool Libero = true;
-        QString Classe;
-    };
-    std::vector<TCella> griglia;
-    if (spiaggia) {
-        int32_t colonne = 0, righe = 0;
-        (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
-        FNumeroDiColonne = colonne;
-        FNumeroDiRighe = righe;
-        FLarghezzaCella = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
-        // The first visible spot of each grid place.
-        QHash<qint64, const TCellaNelSettore*> perPosto;
-        for (const TCellaNelSettore* c : spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY()) {
-            const qint64 k = (qint64(c->RigaFisica) << 32) | quint32(c->Colonna);
-            if (!perPosto.contains(k)) perPosto.insert(k, c);
-        }
-        griglia.resize(size_t(std::max(0, FNumeroDiRighe)) * size_t(std::max(0, FNumeroDiColonne)));
-        size_t i = 0;
-        for (int32_t r = 1; r <= FNumeroDiRighe; ++r)
-            for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
-                TCella& g = griglia[i];
-                g.C = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
-                if (!g.C) continue;
-                g.Libero = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, g.C->CellaId));
-                g.Classe = GetCellStyleName(g.C->TipoCella, g.Libero);
-            }
+    if (FPreparata->ConSpiaggia) {
+        // Each spot's state is a look-up of its own: a large beach's are shared out among a few
+        // threads, the classes then numbered in the grid's order.
+        constexpr size_t kPostiPerParte = 4096;
+        const size_t parti = TInParti_Quante(griglia.size(), kPostiPerParte);
+        TInParti_Esegui(parti, [&](size_t a_k) {
+            for (size_t k = griglia.size() * a_k / parti, fine = griglia.size() * (a_k + 1) / parti; k < fine; ++k)
+                if (griglia[k].C)
+                    griglia[k].Libero =
+                        TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, griglia[k].C->CellaId));
+        });
+        for (TPreparata::TCella& g : griglia)
+            if (g.C) g.Classe = GetCellStyleName(g.C->TipoCella, g.Libero);
         // Each class as the replacements leave it (a name may hold an earlier one).
         QHash<QString, QString> finale;
         for (const QString& nome : FSL_CellStyleName) finale.insert(nome, Sostituisci(nome));
-        for (TCella& g : griglia)
-            if (g.C) g.Classe = finale.value(g.Classe, g.Classe);
+        for (TPreparata::TCella& g : griglia) {
+            if (!g.C) continue;
+            const auto f = finale.constFind(g.Classe);
+            if (f != finale.cend()) g.Classe = f.value();
+            if (g.DaSostituire) {
+                g.Testo = Sostituisci(std::move(g.Testo));
+                g.DaSostituire = false;
+            }
+        }
     }
     ScriviTesta(a_cfg);
     FSB = Sostituisci(std::move(FSB));
-    if (spiaggia) {
-        FSB.reserve(FSB.size() + qsizetype(griglia.size()) * 112 + 512);
+    if (FPreparata->ConSpiaggia) {
         FSB += u"<table style=\"width: 100%; height: 100%; position: absolute; top: 0; left: 0; right: 0; bottom: 0; "
                u"background-color: "_s +
                ColoreSfondo(a_cfg) + u"; \">"_s;
@@ -298,22 +402,60 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
             FSB += u"</td>"_s;
             FSB += u"</tr>"_s;
         }
+        // Every row's text is known here: its length first, then the text written in place (a
+        // large beach's table is megabytes of small pieces).
+        const QString apri = u"<td style=\"width: "_s + FLarghezzaCella + u";\"><div class=\"cell "_s;
+        static constexpr QStringView kChiudiClasse = u"\">";
+        static constexpr QStringView kLibero = u"<div class=\"z1\"><span class=\"z2\">";
+        static constexpr QStringView kOccupato = u"<div class=\"z1\"><span class=\"z3\">";
+        static constexpr QStringView kChiudiCodice = u"</span></div>";
+        static constexpr QStringView kChiudiCella = u"</div></td>";
+        static constexpr QStringView kVuota = u"<td></td>";
+        static constexpr QStringView kRiga = u"<tr>";
+        static constexpr QStringView kFineRiga = u"</tr>";
+        qsizetype lunghezza = qsizetype(std::max(0, FNumeroDiRighe)) * (kRiga.size() + kFineRiga.size());
+        for (const TPreparata::TCella& g : griglia) {
+            if (!g.C) {
+                lunghezza += kVuota.size();
+                continue;
+            }
+            lunghezza += apri.size() + g.Classe.size() + kChiudiClasse.size() + kChiudiCella.size();
+            if (g.ConCodice) lunghezza += kLibero.size() + g.Testo.size() + kChiudiCodice.size();
+        }
+        const qsizetype inizio = FSB.size();
+        FSB.resize(inizio + lunghezza);
+        char16_t* p = reinterpret_cast<char16_t*>(FSB.data()) + inizio;
+        const auto metti = [&p](QStringView a_v) {
+            if (a_v.isEmpty()) return;
+            std::memcpy(p, a_v.utf16(), size_t(a_v.size()) * sizeof(char16_t));
+            p += a_v.size();
+        };
         size_t i = 0;
         for (int32_t r = 1; r <= FNumeroDiRighe; ++r) {
-            FSB += u"<tr>"_s;
+            metti(kRiga);
             for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
-                const TCella& g = griglia[i];
-                if (g.C)
-                    ScriviCella(g.C, a_cfg, g.Libero, g.Classe);
-                else
-                    FSB += u"<td></td>"_s;
+                const TPreparata::TCella& g = griglia[i];
+                if (!g.C) {
+                    metti(kVuota);
+                    continue;
+                }
+                metti(apri);
+                metti(g.Classe);
+                metti(kChiudiClasse);
+                if (g.ConCodice) {
+                    metti(g.Libero ? kLibero : kOccupato);
+                    metti(g.Testo);
+                    metti(kChiudiCodice);
+                }
+                metti(kChiudiCella);
             }
-            FSB += u"</tr>"_s;
+            metti(kFineRiga);
         }
         FSB += u"</table>"_s;
     }
     FSB += u"</body>"_s;
     FSB += u"</html>"_s;
+    FPreparata.reset();
     return FSB;
 }
 
@@ -334,11 +476,15 @@ bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString&
         args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, oggi);
         std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
         const TPeriodoDiOsservazione_SingoloGiorno giorno(oggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-        const std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato =
-            TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia);
-        if (!risultato || !risultato->LetturaOK()) return false;
+        // The state read on a thread of its own while the page's grid and codes are made here.
+        std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato;
         TSpiaggia_Html_Helper helper;
-        a_page = helper.CreaSpiaggia(topologia.get(), a_cfg, risultato.get(), ora);
+        TInParti_Esegui(2, [&](size_t a_k) {
+            if (a_k == 0) helper.Prepara(topologia.get(), a_cfg);
+            else risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia);
+        });
+        if (!risultato || !risultato->LetturaOK()) return false;
+        a_page = helper.Completa(risultato.get(), ora);
         return !a_page.isEmpty();
     } catch (...) {
         a_page.clear();
@@ -355,8 +501,17 @@ TSpiaggiaHtml_Fonti TSpiaggiaHtml_Fonti::Correnti() {
         QByteArray k = QByteArray::number(qlonglong(DateTimeCore::DateOf(TClock::Now()))) + '|' + topologia.toUtf8() +
                        '|' + db.toUtf8() + '|';
         int64_t ultima = 0;
-        // The database's changes reach its log first and the file itself at a checkpoint.
-        for (const QString& file : {topologia, db, db + u"-wal"_s, db + u"-journal"_s}) AggiungiFile(file, k, ultima);
+        AggiungiFile(topologia, k, ultima);
+        const QByteArray identita = IdentitaDelFile(db);
+        const QByteArray versione = identita.isEmpty() ? QByteArray() : VersioneDelDatabase().Di(db, identita);
+        if (!versione.isEmpty()) {
+            // Its commits are told by its version, not by its files' times: a page built in the
+            // second after a save is kept as well.
+            k += "db:" + identita + ':' + versione + '|';
+        } else {
+            // The database's changes reach its log first and the file itself at a checkpoint.
+            for (const QString& file : {db, db + u"-wal"_s, db + u"-journal"_s}) AggiungiFile(file, k, ultima);
+        }
         f.Impronta = std::move(k);
         // The wall clock, not the program's clock: file times are the system's.
         f.Stabile = QDateTime::currentMSecsSinceEpoch() - ultima >= kAssestamentoMs;

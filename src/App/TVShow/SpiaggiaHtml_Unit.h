@@ -51,6 +51,11 @@ public:
     // spot then of unknown state). a_ora: the time shown in the sea strip.
     QString CreaSpiaggia(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg,
                          const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora);
+    // The same in two steps, for a build that reads the state meanwhile: what the page takes from
+    // the topology and the settings alone (its grid and the spots' codes), then the document with
+    // the state. a_cfg and the topology must outlive Completa, which is asked once per Prepara.
+    void Prepara(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg);
+    QString Completa(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora);
 
     // Whether a spot of the set can show its code (not walkways, games and pools).
     static bool PuoMostrareCodice(TIconeArea_Insieme_Enum a_insieme);
@@ -61,8 +66,6 @@ public:
 
 private:
     void ScriviTesta(const TTidora_Cfg* a_cfg);
-    // a_classe: the icon class name as the page ends up with it.
-    void ScriviCella(const TCellaNelSettore* a_cella, const TTidora_Cfg* a_cfg, bool a_libero, const QString& a_classe);
     // The document's replacements ("[CELL_STYLES]", the fixed and the icon class names made short),
     // in their order, on one piece of it.
     QString Sostituisci(QString a_testo) const;
@@ -77,6 +80,8 @@ private:
     // Per build: a cell's width text, and the class name of each icon set and state met so far.
     QString FLarghezzaCella;
     QHash<int32_t, QString> FNomePerInsieme;
+    struct TPreparata;
+    std::unique_ptr<TPreparata> FPreparata;
 };
 
 struct TSpiaggiaHtml_Client_Helper {
@@ -88,11 +93,12 @@ struct TSpiaggiaHtml_Client_Helper {
 };
 
 // What a page is built from besides its settings: the day and the files the build reads (the
-// topology, the database and its log), each by identity, size and modification time.
+// topology by identity, size and modification time; the database by identity and by how far its
+// committed changes have gone, or else like the topology, its log too).
 struct TSpiaggiaHtml_Fonti {
     QByteArray Impronta;  // empty: the sources cannot be told, no page is kept
-    // False while a file changed so recently that a further change could leave it with the same
-    // time (file times are coarse): a page built now is served but not kept.
+    // False while a file told by its time changed so recently that a further change could leave
+    // it with the same time (file times are coarse): a page built now is served but not kept.
     bool Stabile = false;
 
     // The program's own sources, looked at now.

@@ -442,6 +442,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     if (!a_info || !a_spiaggia || !a_canvas) return false;
     const auto unoAllaVolta = UnDisegnoAllaVolta();
     FChiaveDopoIlDisegno = 0;
+    FUltimoParziale = false;
     SuQuestoFilo();
     auto* image = dynamic_cast<QImage*>(a_canvas);
     Imposta(a_info, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, nullptr);
@@ -500,9 +501,11 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         DisegnaSettori(p);
     }
 
-    if (!a_info->FTitolo.isEmpty())
+    if (!a_info->FTitolo.isEmpty()) {
+        FUltimoParziale = false;
         FCache->FTextLayouts->DrawText_NomeSettore(&p, QRectF(0, 0, FCanvasLarghezza, FCanvasAltezza * 0.15),
                                                    a_info->FTitolo, 0xFF000000);
+    }
 
     FBookingList_Weak = nullptr;
     p.end();
@@ -540,6 +543,7 @@ struct TDisegnaSpiaggia::TVoce {
     QRect Tocca;
     int Proprietaria = 0;             // the band it starts in: draws and counts it
     uint64_t Impronta = 0;            // a spot's ImprontaDelPosto, when the frame may be partial
+    bool Libera = false;              // a spot free with none to confirm
 };
 
 // Everything a drawing in bands depends on beside the spots' own answers: two frames with equal
@@ -720,6 +724,76 @@ struct TDisegnaSpiaggia::TBande {
     }
 };
 
+bool TDisegnaSpiaggia::RigheDelUltimoDisegno(std::vector<std::pair<int, int>>& a_righe) const {
+    a_righe.clear();
+    if (!FUltimoParziale || !FBande) return false;
+    for (const QRect& r : FBande->Ridisegnati)
+        if (!r.isEmpty()) a_righe.emplace_back(r.top(), r.bottom() + 1);
+    return true;
+}
+
+bool TDisegnaSpiaggia::CopiaRighe(const QImage& a_da, QImage& a_su, const std::vector<std::pair<int, int>>& a_righe) {
+    if (a_da.size() != a_su.size() || a_da.format() != a_su.format() || a_da.bytesPerLine() != a_su.bytesPerLine())
+        return false;
+    const int h = a_da.height();
+    // Each row once, in order.
+    std::vector<std::pair<int, int>> righe;
+    for (const auto& [da, a] : a_righe) {
+        const int d = std::clamp(da, 0, h), f = std::clamp(a, 0, h);
+        if (d < f) righe.emplace_back(d, f);
+    }
+    std::sort(righe.begin(), righe.end());
+    std::vector<std::pair<int, int>> unite;
+    for (const auto& r : righe) {
+        if (!unite.empty() && r.first <= unite.back().second) unite.back().second = std::max(unite.back().second, r.second);
+        else unite.push_back(r);
+    }
+    if (unite.empty()) return true;
+    const qsizetype bpl = a_da.bytesPerLine();
+    const uchar* sorgente = a_da.constBits();
+    uchar* destinazione = a_su.bits();
+    const auto copia = [&](int a_da, int a_a) {
+        std::memcpy(destinazione + qsizetype(a_da) * bpl, sorgente + qsizetype(a_da) * bpl, size_t(a_a - a_da) * size_t(bpl));
+    };
+    int64_t totale = 0;
+    for (const auto& r : unite) totale += r.second - r.first;
+    // Shared out only when it is worth waking the threads: some megabytes.
+    constexpr int64_t kByteDaDividere = int64_t(4) << 20;
+    const unsigned core = std::max(1u, std::thread::hardware_concurrency());
+    const int parti = int(std::min<int64_t>({int64_t(core), 8, totale * bpl / kByteDaDividere}));
+    std::unique_lock<std::mutex> turno;
+    if (parti > 1) turno = TOperaiDelleBande::Istanza().Prenota();
+    if (!turno.owns_lock()) {
+        for (const auto& r : unite) copia(r.first, r.second);
+        return true;
+    }
+    // The rows in a_parti runs of about the same length.
+    std::vector<std::vector<std::pair<int, int>>> perParte(static_cast<size_t>(parti));
+    const int64_t quota = (totale + parti - 1) / parti;
+    size_t parte = 0;
+    int64_t inParte = 0;
+    for (auto [d, f] : unite) {
+        while (d < f) {
+            // The last part takes whatever is left.
+            const int64_t posto = parte + 1 < perParte.size() ? quota - inParte : int64_t(f - d);
+            const int n = int(std::max<int64_t>(1, std::min<int64_t>(f - d, posto)));
+            perParte[parte].emplace_back(d, d + n);
+            d += n;
+            inParte += n;
+            if (inParte >= quota && parte + 1 < perParte.size()) {
+                ++parte;
+                inParte = 0;
+            }
+        }
+    }
+    std::vector<int> tutte;
+    for (int b = 0; b < parti; ++b) tutte.push_back(b);
+    TOperaiDelleBande::Istanza().Esegui(tutte, [&](int b) {
+        for (const auto& r : perParte[size_t(b)]) copia(r.first, r.second);
+    });
+    return true;
+}
+
 bool TDisegnaSpiaggia::ProseguiSu(const QImage& a_originale, QImage& a_copia) {
     const auto unoAllaVolta = UnDisegnoAllaVolta();
     const bool prosegue = FBande && FBande->UltimoCompleto && !a_originale.isNull() &&
@@ -873,7 +947,13 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             v.Cella = c.get();
             v.IndiceSettore = uint32_t(a_s);
             righe(Allinea(RettangoloCella(c.get())), v);
-            if (registrabile) v.Impronta = ImprontaDelPosto(c.get());
+            if (registrabile) {
+                v.Impronta = ImprontaDelPosto(c.get(), &v.Libera);
+            } else if (FStatoOccupazioneCelle) {
+                TInfoCella info;
+                FStatoOccupazioneCelle->GetInfoCella(c->CellaId, info);
+                v.Libera = info.a_statoPO == Stato::StatoOccupazioneCella_Libera && info.a_numDaConfermare <= 0;
+            }
             voci.push_back(v);
         }
     };
@@ -983,9 +1063,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         const Tipo gruppo = TIconeAreaHelper::Insieme_to_Tipo(codice);
         if (gruppo == Tipo::iait_Passerelle || gruppo == Tipo::iait_Piscina) continue;
         if (FDisegnoInfo->FCelleSelezionate && FDisegnoInfo->FCelleSelezionate->Exists(v.Cella->CellaId)) continue;
-        TInfoCella info;
-        FStatoOccupazioneCelle->GetInfoCella(v.Cella->CellaId, info);
-        if (info.a_statoPO == Stato::StatoOccupazioneCella_Libera && info.a_numDaConfermare <= 0) primaLibera = i;
+        // Its state as the items were made (the same sources, this frame).
+        if (v.Libera) primaLibera = i;
     }
     if (primaLibera < n) coloreLibera = kColoreTestoLibera;
 
@@ -1414,6 +1493,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     // A frame drawn whole finds the day's arrows between its places while the bands' threads are
     // still its own (a partial one found them above).
     if (FDraw_SpotDisplacements && !B.SoloRidisegnati) (void)FrecceDelGiorno(*FSlotPositionList, scala);
+    // Its arrows are drawn within those rectangles too.
+    FUltimoParziale = B.SoloRidisegnati;
     return true;
 }
 
@@ -2285,7 +2366,7 @@ bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiagg
     return true;
 }
 
-uint64_t TDisegnaSpiaggia::ImprontaDelPosto(const TCellaNelSettore* c) const {
+uint64_t TDisegnaSpiaggia::ImprontaDelPosto(const TCellaNelSettore* c, bool* a_libera) const {
     // The answers as one run of bytes: each number as it is, each text its length then its
     // characters; the number is that run's hash.
     QVarLengthArray<char, 512> b;
@@ -2294,9 +2375,11 @@ uint64_t TDisegnaSpiaggia::ImprontaDelPosto(const TCellaNelSettore* c) const {
         numero(a_t.size());
         b.append(reinterpret_cast<const char*>(a_t.constData()), a_t.size() * qsizetype(sizeof(QChar)));
     };
+    if (a_libera) *a_libera = false;
     if (FStatoOccupazioneCelle) {
         TInfoCella i;
         numero(FStatoOccupazioneCelle->GetInfoCella(c->CellaId, i));
+        if (a_libera) *a_libera = i.a_statoPO == TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera && i.a_numDaConfermare <= 0;
         numero(i.a_statoPO);
         numero(i.a_pagato);
         for (const int32_t v : {i.a_numAdulti, i.a_numMinori, i.a_numSegnalati, i.a_numArrivi, i.l_numArrivi_SenzaIngresso,

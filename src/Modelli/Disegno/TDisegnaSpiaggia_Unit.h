@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -118,6 +119,14 @@ public:
     int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
     // Milliseconds the last drawing spent bringing the map caches of bookings up to date.
     double MsCacheMappeDelUltimoDisegno() const { return FMsCacheMappe; }
+    // The rows [first, end) of its bitmap the last drawing may have changed: those of the bands
+    // and rectangles it drew again when it drew only what changed. False when it drew the bitmap
+    // whole (or on another device): any row may have changed.
+    [[nodiscard]] bool RigheDelUltimoDisegno(std::vector<std::pair<int, int>>& a_righe) const;
+    // The rows a_righe ([first, end)) of a_da copied onto a_su, a bitmap of the same size and
+    // format that nobody else holds; split among the bands' threads when they are free and the
+    // rows many. Nothing is copied for bitmaps of another size or format (false).
+    static bool CopiaRighe(const QImage& a_da, QImage& a_su, const std::vector<std::pair<int, int>>& a_righe);
     // a_copia is a copy of a_originale made for the next drawing (detached here). When
     // a_originale is the last drawing's bitmap as that drawing left it, the next drawing on
     // a_copia may draw again only what changed, as on a_originale; true then.
@@ -147,7 +156,8 @@ private:
     // the background), nothing of what was there before shows.
     bool DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_righeFatte);
     // Everything a spot's own drawing asks of the sources, as one number.
-    uint64_t ImprontaDelPosto(const TCellaNelSettore* a_cella) const;
+    // a_libera, when given: whether the spot is free with none to confirm (as its state says).
+    uint64_t ImprontaDelPosto(const TCellaNelSettore* a_cella, bool* a_libera = nullptr) const;
     void DisegnaBanda(const TLavoroBanda& a_lavoro);
     // The spot moves' arrows over a drawing in bands (where it drew alone, when it drew only some
     // rectangles), kept with the frame when it is recorded.
@@ -328,6 +338,8 @@ private:
     int FDisegniInteri = 0;  // drawings made at once, not in bands
     double FMsCacheMappe = 0;
     bool FRidisegnaTutto = false;
+    // The last drawing drew on its bitmap only the bands' rectangles of what changed.
+    bool FUltimoParziale = false;
     // The thread of the last drawing: laid-out texts and fonts belong to the thread that made them.
     std::thread::id FFilo;
     void SuQuestoFilo();

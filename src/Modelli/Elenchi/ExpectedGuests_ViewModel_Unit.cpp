@@ -2,8 +2,10 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
+#include <vector>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -150,14 +152,6 @@ QList<TExpectedGuests_ListView_RowViewModel*> TExpectedGuests_ListView_ViewModel
 
 namespace ExpectedGuests_ViewModel_Unit_detail {
 
-TIconeArea_Insieme_Enum InsiemeDelSettore(const QString& a_spotId) {
-    const TTopologia* t = Prenotazione_DatiDelProgetto::Topologia();
-    TSpiaggia* spiaggia = nullptr;
-    TSettore* settore = nullptr;
-    TCellaNelSettore* cella = nullptr;
-    return t && t->TrovaCella(a_spotId, spiaggia, settore, cella) && settore ? settore->TipoCella : 0;
-}
-
 QString Numero(int32_t a_n, const char16_t* a_uno, const char16_t* a_molti) {
     return a_n == 1 ? QString::fromUtf16(a_uno) : Format(QString::fromUtf16(a_molti), {int(a_n)});
 }
@@ -231,13 +225,31 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     if (day == 0) day = TClock::Today();
     auto list = std::make_unique<TExpectedGuests_ListView_ViewModel>(AMode, day);
     if (!ABookingList) return list;
-    for (const auto& b : ABookingList->List())
-        if (ModoPrende(AMode, b.get(), day)) list->Add(Internal_Create_RowVM(b.get(), day));
+    // Every booking on show is read for its state and days, most of a season's from memory the
+    // caches do not hold: a large list is looked through, and its rows made, in parts at once,
+    // joined in the list's order.
+    constexpr size_t kPrenotazioniPerParte = 4096;
+    const auto& prenotazioni = ABookingList->List();
+    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(prenotazioni.size(), kPrenotazioniPerParte);
+    std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
+        // Each part makes each icon set's picture path once.
+        QHash<int32_t, QString> icone;
+        for (size_t i = a_da; i < a_a; ++i)
+            if (ModoPrende(AMode, prenotazioni[i].get(), day)) righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[i].get(), day, &icone));
+    });
+    for (auto& parte : righe)
+        for (auto& riga : parte) list->Add(std::move(riga));
     return list;
 }
 
 std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_ViewModel_Factory::Internal_Create_RowVM(
     const TPrenotazione* ABooking, TDateTime AObservedDate) {
+    return Internal_Create_RowVM(ABooking, AObservedDate, nullptr);
+}
+
+std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_ViewModel_Factory::Internal_Create_RowVM(
+    const TPrenotazione* ABooking, TDateTime AObservedDate, QHash<int32_t, QString>* a_icone) {
     namespace D = ExpectedGuests_ViewModel_Unit_detail;
     if (!ABooking) return nullptr;
     const TPrenotazione& b = *ABooking;
@@ -278,15 +290,19 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
         auto s = std::make_unique<TExpectedGuests_ListView_RowSpotViewModel>();
         s->SpotIndexB1 = ++n;
         s->SpotId = pss->CellaId;
-        s->SpotCode = SpotId_ResolveDisplayText(pss->CellaId);
         s->SpotNumber = pss->NumeroProgressivo;
-        QString spiaggiaId;
-        TIconeArea_Insieme_Enum insieme{};
-        TIconeArea_Insieme_TipoEnum tipo{};
-        if (SpotId_ResolveInfo(pss->CellaId, spiaggiaId, insieme, tipo)) {
+        TIconeArea_Insieme_Enum insieme{}, delSettore{};
+        if (SpotId_ResolveDisplayTextAndSets(pss->CellaId, s->SpotCode, insieme, delSettore)) {
             // A spot without an icon set of its own is drawn with its sector's, as on the map.
-            if (insieme == 0) insieme = D::InsiemeDelSettore(pss->CellaId);
-            s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+            if (insieme == 0) insieme = delSettore;
+            if (!a_icone) {
+                s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+            } else {
+                auto it = a_icone->constFind(int32_t(insieme));
+                if (it == a_icone->cend())
+                    it = a_icone->insert(int32_t(insieme), TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true));
+                s->ImagePathAndName = it.value();
+            }
         }
         s->Text_2Lines = D::NomePacchetto(pss->PacchettoId) + u'\n' + b.Resources_GetShortText(day, pss->CellaId, pss);
         row->AddSpot(std::move(s));

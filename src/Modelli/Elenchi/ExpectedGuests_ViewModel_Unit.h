@@ -5,6 +5,7 @@
 // of the list around them (totals, titles, the placeholder). Plain data, built on a pool task
 // from a reading and then used on the main thread only.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -152,6 +153,10 @@ struct TExpectedGuests_ListView_ViewModel_Factory {
                                                                                      TDateTime AObservedDate);
     static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
                                                                                         TDateTime AObservedDate);
+    // The same, the icon sets' picture paths kept in a_icone (by set) for the next rows.
+    static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
+                                                                                        TDateTime AObservedDate,
+                                                                                        QHash<int32_t, QString>* a_icone);
     // The list of that mode takes the booking on the day.
     [[nodiscard]] static bool ModoPrende(TExpectedGuests_Mode AMode, const TPrenotazione* ABooking, TDateTime ADay);
 };

@@ -237,6 +237,7 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_Finestra(int64_t a_primo, int64_t a_u
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
+    FGiorniLiberi.store(kSenzaGiorni, std::memory_order_relaxed);
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData);
     const int32_t n = Internal_ItemsNelGiorno(d) + a_delta;
     const int64_t i = d - FGiornoBase;
@@ -485,6 +486,12 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
     a_liberi = 0;
     a_occupati = 0;
     if (!FPeriodoNellaToolbar) return;
+    const uint64_t tenuto = FGiorniLiberi.load(std::memory_order_relaxed);
+    if (tenuto != kSenzaGiorni) {
+        a_liberi = int32_t(uint32_t(tenuto >> 32));
+        a_occupati = int32_t(uint32_t(tenuto));
+        return;
+    }
     const auto r = FPeriodoNellaToolbar->Risolvi();
     if (!r.Valido) return;
     for (int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraDa); d <= TStatoPO_UnaCella_PiuGiorni_Giorno(r.DataOraA); ++d) {
@@ -493,6 +500,7 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
         else
             ++a_liberi;
     }
+    FGiorniLiberi.store((uint64_t(uint32_t(a_liberi)) << 32) | uint32_t(a_occupati), std::memory_order_relaxed);
 }
 
 void TStatoPO_UnaCella_PiuGiorni::GetMaxEndDate(TDateTime& a_maxEndDate) const {

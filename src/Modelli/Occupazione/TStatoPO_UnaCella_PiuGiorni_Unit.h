@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -231,4 +232,9 @@ private:
     size_t FIdHashCoperti = 0;
     void Internal_IdHash_Aggiorna();
     bool Internal_IdHash_Contiene(size_t a_hash) const;
+    // GetNumeroDiGGLiberi's answer once asked (kSenzaGiorni: not yet), until an item comes or
+    // goes: the map asks it of every spot in every frame. Readers on several threads may find it
+    // at once; each finds the same.
+    static constexpr uint64_t kSenzaGiorni = ~uint64_t(0);
+    mutable std::atomic<uint64_t> FGiorniLiberi{kSenzaGiorni};
 };

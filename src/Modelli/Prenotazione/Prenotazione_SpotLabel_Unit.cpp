@@ -113,6 +113,19 @@ QString SpotId_ResolveDisplayText(const QString& a_spotId) {
     return t ? DisplayText(t) : QString();
 }
 
+bool SpotId_ResolveDisplayTextAndSets(const QString& a_spotId, QString& a_displayText, TIconeArea_Insieme_Enum& a_insieme,
+                                      TIconeArea_Insieme_Enum& a_insiemeDelSettore) {
+    a_displayText.clear();
+    a_insieme = 0;
+    a_insiemeDelSettore = 0;
+    const TSpotTrovato t = Trova(a_spotId);
+    if (!t) return false;
+    a_displayText = DisplayText(t);
+    a_insieme = t.Cella->TipoCella;
+    a_insiemeDelSettore = t.Settore->TipoCella;
+    return true;
+}
+
 QString SpotId_ResolveCode(const QString& a_spotId, TIconeArea_Insieme_Enum& a_insieme) {
     a_insieme = 0;
     const TSpotTrovato t = Trova(a_spotId);

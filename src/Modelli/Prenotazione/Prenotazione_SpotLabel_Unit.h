@@ -46,6 +46,10 @@ bool SpotId_ResolveInfo(const QString& a_spotId, QString& a_spiaggiaId, TIconeAr
 QString SpotId_ToNumberText(const QString& a_spotId);
 // Codice, else Numero above 0, else the sector code and the number in the sector.
 QString SpotId_ResolveDisplayText(const QString& a_spotId);
+// In one look-up: SpotId_ResolveDisplayText, the spot's own icon set and its sector's; false
+// (empty, 0, 0) when unknown.
+bool SpotId_ResolveDisplayTextAndSets(const QString& a_spotId, QString& a_displayText, TIconeArea_Insieme_Enum& a_insieme,
+                                      TIconeArea_Insieme_Enum& a_insiemeDelSettore);
 // "Ombrellone A1": the kind text (when the spot has one), a blank, the code or display text.
 QString SpotId_ResolveCode(const QString& a_spotId, TIconeArea_Insieme_Enum& a_insieme);
 // "A1 @2 Ombrellone": the label with its row, then the kind text.

@@ -127,6 +127,32 @@ std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::ApplicaPiano
     return tolte;
 }
 
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TogliEAccoda(
+    std::vector<const TPrenotazione*> a_tolte, std::vector<std::unique_ptr<TPrenotazione>>& a_copie) {
+    std::vector<std::unique_ptr<TPrenotazione>> tolte;
+    std::sort(a_tolte.begin(), a_tolte.end(), std::less<const TPrenotazione*>());
+    a_tolte.erase(std::unique(a_tolte.begin(), a_tolte.end()), a_tolte.end());
+    a_tolte.erase(std::remove(a_tolte.begin(), a_tolte.end(), nullptr), a_tolte.end());
+    if (!a_tolte.empty()) {
+        tolte.reserve(a_tolte.size());
+        const auto esce = [&](const TPrenotazione* a_b) {
+            if (a_tolte.size() <= 8) return std::find(a_tolte.begin(), a_tolte.end(), a_b) != a_tolte.end();
+            return std::binary_search(a_tolte.begin(), a_tolte.end(), a_b, std::less<const TPrenotazione*>());
+        };
+        size_t j = 0;
+        for (size_t i = 0; i < FList.size(); ++i) {
+            if (esce(FList[i].get())) tolte.push_back(std::move(FList[i]));
+            else if (i != j) FList[j++] = std::move(FList[i]);
+            else ++j;
+        }
+        FList.resize(j);
+    }
+    for (auto& c : a_copie)
+        if (c) FList.push_back(std::move(c));
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return tolte;
+}
+
 int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
     std::vector<std::unique_ptr<TPrenotazione>> a_copie,
     const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {

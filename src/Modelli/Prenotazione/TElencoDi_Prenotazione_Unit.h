@@ -85,6 +85,11 @@ public:
     // bookings replaced are handed back, alive.
     std::vector<std::unique_ptr<TPrenotazione>> ApplicaPiano(const TElencoDi_Prenotazione_Piano& a_piano,
                                                              std::vector<std::unique_ptr<TPrenotazione>>& a_copie);
+    // The bookings of a_tolte (still in the list) taken out and handed back alive, and the copies
+    // added at the end in their order (null ones skipped), in one pass that reads no booking: the
+    // list ends as Delete of each booking then Add of each copy leave it. The index is not updated.
+    std::vector<std::unique_ptr<TPrenotazione>> TogliEAccoda(std::vector<const TPrenotazione*> a_tolte,
+                                                             std::vector<std::unique_ptr<TPrenotazione>>& a_copie);
     // Hands every booking over to the caller and leaves the list empty (the index is cleared).
     std::vector<std::unique_ptr<TPrenotazione>> TakeAll();
     // The first booking with that id (exact, case included).

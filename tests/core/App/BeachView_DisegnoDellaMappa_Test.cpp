@@ -2,8 +2,9 @@
 // peer's merge in the background, the frame the window takes equals a whole drawing of the same
 // state; frames go on from the one before that was not taken; a frame drawn for a bitmap the window
 // no longer has, or one that gave up because the window waited for the renderer while holding its
-// lock, is not taken and the window's next frame shows the merged state. The copy of the drawing
-// parameters draws as the original does.
+// lock, is not taken and the window's next frame shows the merged state; the next frame after a
+// merge is drawn on the bitmap the window let go. The copy of the drawing parameters draws as the
+// original does.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -344,6 +345,46 @@ TEST_F(MappaSulFiloDelRenderer, AFrameNotTakenIsWhereTheNextOneGoesOnWhetherInTh
     EXPECT_GT(RigheDiverse(bitmap, primaDellaFinestra), 0);
     TBeachView_Fotogramma dopo;
     EXPECT_EQ(FMappa->Prendi(bitmap, dopo), TPreso::Niente);
+    EXPECT_EQ(FMappa->Rinunce(), 0);
+}
+
+// Once the window takes the frame after a merge, the bitmap it lets go is where the next frame
+// after a merge is drawn (the rows changed since brought over), not on a new copy of the whole
+// bitmap; each equals a whole drawing, also after the window's own frames in between, one of them
+// drawn whole.
+TEST_F(MappaSulFiloDelRenderer, TheNextFrameAfterAMergeIsDrawnOnTheBitmapTheWindowLetGo) {
+    QImage bitmap;
+    Finestra(bitmap);
+    const qint64 primaBitmap = bitmap.cacheKey() >> 32;
+    Fusione(kPrimo, 50);
+    DopoUnaFusione(bitmap);
+    TBeachView_Fotogramma esito;
+    ASSERT_EQ(FMappa->Prendi(bitmap, esito), TPreso::Fotogramma);
+    const qint64 secondaBitmap = bitmap.cacheKey() >> 32;
+    EXPECT_NE(secondaBitmap, primaBitmap);
+    EXPECT_EQ(RigheDiverse(bitmap, Intero()), 0);
+
+    struct TPasso {
+        const char* Nome;
+        int Posto;
+        bool Intero;  // the window's own frame before the merge drawn whole
+    };
+    const TPasso passi[] = {{"a second move", kSecondo, false}, {"a third, after a whole frame", kTerzo, true},
+                            {"back to its spot", kSuo, false}};
+    qint64 lasciata = primaBitmap, tenuta = secondaBitmap;
+    int64_t lastId = 51;
+    for (const TPasso& p : passi) {
+        SCOPED_TRACE(p.Nome);
+        if (p.Intero) GetBeachDrawerThread().Esegui([] { GetBeachDrawer()->RidisegnaTutto(); });
+        Finestra(bitmap);
+        EXPECT_EQ(bitmap.cacheKey() >> 32, tenuta);
+        Fusione(p.Posto, lastId++);
+        DopoUnaFusione(bitmap);
+        ASSERT_EQ(FMappa->Prendi(bitmap, esito), TPreso::Fotogramma);
+        EXPECT_EQ(bitmap.cacheKey() >> 32, lasciata);
+        EXPECT_EQ(RigheDiverse(bitmap, Intero()), 0);
+        std::swap(lasciata, tenuta);
+    }
     EXPECT_EQ(FMappa->Rinunce(), 0);
 }
 

@@ -1,7 +1,8 @@
-// A peer's changes merged into the state on show with the locks held only to put them in: the
-// bookings are counted beside the state first, then swapped in. What shows afterwards is what a
-// fresh reading of the same bookings shows, on the period on show and on another one, also after
-// a local save was counted in place before the merge; the markers move on.
+// A peer's changes merged into the state on show with the locks held only to put them in: many
+// bookings are counted beside the state first, then swapped in; a few among many are put in place,
+// a few at a time. What shows afterwards is what a fresh reading of the same bookings shows, on
+// the period on show and on another one, also after a local save was counted in place before the
+// merge; the markers move on.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TestSupport.h"
@@ -171,6 +173,78 @@ TEST_F(BeachViewPeerMergeTest, ThousandsOfChangesMergedBesideTheStateShowWhatAFr
         (void)fresca->AggiungiPO_e_AggiornaStatoOccupazione(std::move(dopoF));
         EXPECT_EQ(Differenze(*r, *fresca), QString());
     }
+}
+
+// A few of a peer's changes among many bookings (moved, a new one, one cancelled) are put in place,
+// a few at a time: the occupancies on show are the same objects, counted again only on the
+// changed bookings' spots, and the state equals a fresh reading of the bookings it ends with; the
+// markers move on. After a local save counted in place as an update, the list is counted anew
+// beside it as before, and the state again equals a fresh reading.
+TEST_F(BeachViewPeerMergeTest, AFewChangesAmongManyBookingsArePutInPlaceAndShowWhatAFreshReadingShows) {
+    const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(Luglio(12), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&stagione),
+                                                  static_cast<const TPeriodoDiOsservazione*>(&giorno)})
+        for (const bool salvataPrima : {false, true}) {
+            SCOPED_TRACE(disegno == &giorno ? "one day drawn" : "the season drawn");
+            SCOPED_TRACE(salvataPrima ? "a local save counted in place first" : "as read");
+            std::mt19937 rng(41);
+            std::vector<std::unique_ptr<TPrenotazione>> lette;
+            for (int i = 0; i < kPrenotazioni; ++i) lette.push_back(Generata(rng, i));
+            // 40 changes: more than one step of the locks' hold.
+            std::vector<std::unique_ptr<TPrenotazione>> cambi;
+            for (int i = 0; i < 38; ++i) cambi.push_back(Generata(rng, int(rng() % kPrenotazioni)));
+            cambi.push_back(Generata(rng, kPrenotazioni + 1));  // new
+            auto annullata = lette[17]->DeepClone();
+            annullata->AnnullaPrenotazione();
+            cambi.push_back(std::move(annullata));
+            std::unique_ptr<TElencoDi_Prenotazione> arrivate = Risposta(cambi, 1)->GetBookingList(true);
+            std::vector<std::unique_ptr<TPrenotazione>> copie = arrivate->TakeAll();
+            QHash<QString, int> ultimo;
+            for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
+            std::vector<std::unique_ptr<TPrenotazione>> dopo;
+            for (const auto& b : lette)
+                if (!ultimo.contains(b->Id)) dopo.push_back(b->DeepClone());
+            for (int i = 0; i < int(copie.size()); ++i)
+                if (ultimo.value(copie[size_t(i)]->Id) == i) dopo.push_back(std::move(copie[size_t(i)]));
+
+            auto r = LetturaDi(lette, *disegno);
+            r->Lettura()->LastModifiedBookingEventsId = 40;
+            r->Lettura()->PreparaIndiciPerISalvataggi();
+            if (salvataPrima) {
+                // Saved here, then changed again by the peer.
+                auto locale = cambi.front()->DeepClone();
+                locale->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = u"{A1}"_s;
+                ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(locale)));
+            }
+            const TStatoOccupazioneCelle_Abstract* occupazione = r->Lettura()->StatoOccupazioneCelle();
+            const TStatoOccupazioneCelle_Abstract* disegnata = r->Lettura()->StatoOccupazioneCelle_Disegno();
+            auto parsed = Risposta(cambi, 77);
+            const int32_t arrivati = parsed->GetBookingListRef()->Count();
+            std::recursive_mutex finestra;
+            EXPECT_EQ(r->UnisciModificate(*parsed, disegno, &finestra), arrivati);
+            EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 77);
+            ASSERT_EQ(r->Bookings()->Count(), int(dopo.size()));
+            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle() == occupazione, !salvataPrima);
+            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle_Disegno() == disegnata, !salvataPrima);
+            // The list's order: the untouched ones in theirs, the merged ones last in the answer's.
+            for (int i = 0; i < int(dopo.size()); ++i) ASSERT_EQ(r->Bookings()->List()[size_t(i)]->Id, dopo[size_t(i)]->Id) << i;
+
+            auto fresca = LetturaDi(dopo, *disegno);
+            fresca->Lettura()->LastModifiedBookingEventsId = 77;
+            fresca->Lettura()->ModTimeMax = r->Lettura()->ModTimeMax;
+            // One day's occupancies are compared spot by spot only.
+            const bool stagioneDisegnata = disegno == &stagione;
+            if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
+            EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+            // A later save on the merged state still counts in place as on the fresh one.
+            auto poi = Generata(rng, 23);
+            auto poiF = poi->DeepClone();
+            (void)r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poi));
+            (void)fresca->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poiF));
+            if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
+            EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+        }
 }
 
 // Asked for another period than the one drawn, the merge recomputes that period whole; an answer

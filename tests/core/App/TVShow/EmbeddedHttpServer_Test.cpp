@@ -16,6 +16,7 @@
 #include "../../Modelli/TopologiaTestSupport.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/SQLiteDb_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
@@ -293,6 +294,39 @@ TEST_F(EmbeddedHttpServerTest, ABuiltPageIsKeptUntilItsBookingsItsBeachItsSettin
         EXPECT_EQ(Get(port, "/beach.html").Body, fresh());
         EXPECT_EQ(builds(), n);
     }
+}
+
+// In the second after a save, while the database's files are still too fresh to be told by their
+// times, the page is built once for the change and then kept; a change committed meanwhile by
+// another connection to the database (another program, or one writing it directly) makes the next
+// request build again, however soon it comes.
+TEST_F(EmbeddedHttpServerTest, InTheSecondAfterASaveThePageIsBuiltOnceForTheChange) {
+    TTidora_Cfg cfg;
+    cfg.ImpostaDefaults();
+    ASSERT_TRUE(TTidora_Cfg_LocalFileHelper::SaveToFile(&cfg));
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    const auto builds = [&] { return server.PageService()->BuildAvviate(); };
+    // The first reading opens the database, which makes its log file.
+    ASSERT_TRUE(Get(port, "/beach.html").Body.contains("<span class=\"z2\">A1</span>"));
+    Assesta();
+    Prenota(u"P1"_s, u"{A1}"_s);
+    const TReply dopo = Get(port, "/beach.html");
+    EXPECT_TRUE(dopo.Body.contains("<span class=\"z3\">A1</span>")) << dopo.Body.toStdString();
+    const int64_t n = builds();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Get(port, "/beach.html").Body, dopo.Body);
+    EXPECT_EQ(builds(), n);
+
+    // Another connection cancels the booking: the page shows the spot free again.
+    {
+        TSQLiteConnection altra({u"Database="_s + GetDbConnectionManager().GetDbPathAndName(), u"OpenMode=ReadWrite"_s});
+        altra.Open();
+        EXPECT_EQ(altra.ExecSQL(u"DELETE FROM PO"_s), 1);
+    }
+    const TReply cancellata = Get(port, "/beach.html");
+    EXPECT_GT(builds(), n);
+    EXPECT_TRUE(cancellata.Body.contains("<span class=\"z2\">A1</span>")) << cancellata.Body.toStdString();
 }
 
 TEST_F(EmbeddedHttpServerTest, APageThatCannotBeBuiltIs503AndASlowOneTimesOut) {
