@@ -979,33 +979,30 @@ void TFrame_PriceList_Main::SubViewClosed_PacketAdd(bool a_stored, const QString
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Season(bool a_saved) {
-    if (FView_SeasonAddEdit) HideSubView(FView_SeasonAddEdit);
-    if (!a_saved || !FView_SeasonAddEdit_Model) return;
-    TStagione* model = FView_SeasonAddEdit_Model.get();
-    SaveCardAndReloadList(
-        TLeftBarList::Seasons, PLM_K::plmk_NotSpecified, [model] { return TPriceList_Adapters::Season_Save(model); },
-        [this] { return FView_SeasonAddEdit_Model ? FView_SeasonAddEdit_Model->StagioneId() : QString(); },
-        [this] { FView_SeasonAddEdit_Model.reset(); });
+    SubViewClosed_Card(FView_SeasonAddEdit, a_saved, FView_SeasonAddEdit_Model, TLeftBarList::Seasons,
+                       PLM_K::plmk_NotSpecified, &TPriceList_Adapters::Season_Save, &TStagione::StagioneId);
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Packet(bool a_saved) {
-    if (FView_PacketEdit) HideSubView(FView_PacketEdit);
-    if (!a_saved || !FView_PacketEdit_Model) return;
-    TPacchetto* model = FView_PacketEdit_Model.get();
-    SaveCardAndReloadList(
-        TLeftBarList::Packets, PLM_K::plmk_Packet, [model] { return TPriceList_Adapters::Packet_Save(model); },
-        [this] { return FView_PacketEdit_Model ? FView_PacketEdit_Model->PacchettoId() : QString(); },
-        [this] { FView_PacketEdit_Model.reset(); });
+    SubViewClosed_Card(FView_PacketEdit, a_saved, FView_PacketEdit_Model, TLeftBarList::Packets, PLM_K::plmk_Packet,
+                       &TPriceList_Adapters::Packet_Save, &TPacchetto::PacchettoId);
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Resource(bool a_saved) {
-    if (FView_ResourceAddEdit) HideSubView(FView_ResourceAddEdit);
-    if (!a_saved || !FView_ResourceAddEdit_Model) return;
-    TRisorsa* model = FView_ResourceAddEdit_Model.get();
+    SubViewClosed_Card(FView_ResourceAddEdit, a_saved, FView_ResourceAddEdit_Model, TLeftBarList::Packets,
+                       PLM_K::plmk_Resource, &TPriceList_Adapters::Resource_Save, &TRisorsa::RisorsaId);
+}
+
+template <class TModel>
+void TFrame_PriceList_Main::SubViewClosed_Card(QWidget* a_view, bool a_saved, std::unique_ptr<TModel>& a_model,
+                                               TLeftBarList a_list, TPriceList_GridVM_ModelKind a_kind,
+                                               bool (*a_save)(TModel*), const QString& (TModel::*a_id)() const) {
+    if (a_view) HideSubView(a_view);
+    if (!a_saved || !a_model) return;
+    TModel* model = a_model.get();
     SaveCardAndReloadList(
-        TLeftBarList::Packets, PLM_K::plmk_Resource, [model] { return TPriceList_Adapters::Resource_Save(model); },
-        [this] { return FView_ResourceAddEdit_Model ? FView_ResourceAddEdit_Model->RisorsaId() : QString(); },
-        [this] { FView_ResourceAddEdit_Model.reset(); });
+        a_list, a_kind, [model, a_save] { return a_save(model); },
+        [&a_model, a_id] { return a_model ? (a_model.get()->*a_id)() : QString(); }, [&a_model] { a_model.reset(); });
 }
 
 void TFrame_PriceList_Main::SaveCardAndReloadList(TLeftBarList a_list, TPriceList_GridVM_ModelKind a_kind,
