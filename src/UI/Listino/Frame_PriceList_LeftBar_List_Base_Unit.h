@@ -60,7 +60,7 @@ protected:
 
     // A header item: no row (tag 0), bold, on a grey band.
     void AddHeaderItem(const QString& a_text);
-    // An empty item that ends one part of the list: no row, no click.
+    // An empty item between two groups of rows: no row, no click.
     void AddFooterItem();
     // The item of a row: its text with the detail on a second line, and the picture of the file
     // when it exists and loads.
