@@ -40,83 +40,70 @@ void TModelloAziendaSoggetto_JsonReader::AddError(const QString& a_method, const
     AddMessage(Format(u"[%s].%s ERR! %s."_s, {ClassName(), a_method, ExceptionMessageText(a_error)}));
 }
 
-std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadPosizioneGeografica(TModelList_Base*,
-                                                                                         const TJSONObject* a_jo) {
-    auto item = std::make_unique<TPosizioneGeograficaItem>();
+template <class T, class F>
+std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadElemento(const QString& a_method,
+                                                                              const TJSONObject* a_jo, F a_readRest) {
+    auto item = std::make_unique<T>();
     try {
         item->SetId(Text(a_jo, u"id"_s));
         item->SetPosizioneOrdinale(Integer(a_jo, u"posOrd"_s));
-        item->SetDescrizione(Text(a_jo, u"desc"_s));
-        item->SetLatitudine(Number(a_jo, u"lat"_s));
-        item->SetLongitudine(Number(a_jo, u"long"_s));
+        a_readRest(*item);
     } catch (const std::exception& e) {
-        AddError(u"ReadPosizioneGeografica()"_s, e);
+        AddError(a_method, e);
         return nullptr;
     }
     return item;
+}
+
+std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadPosizioneGeografica(TModelList_Base*,
+                                                                                         const TJSONObject* a_jo) {
+    return ReadElemento<TPosizioneGeograficaItem>(u"ReadPosizioneGeografica()"_s, a_jo, [a_jo](TPosizioneGeograficaItem& a_item) {
+        a_item.SetDescrizione(Text(a_jo, u"desc"_s));
+        a_item.SetLatitudine(Number(a_jo, u"lat"_s));
+        a_item.SetLongitudine(Number(a_jo, u"long"_s));
+    });
 }
 
 std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadImmagine(TModelList_Base*,
                                                                               const TJSONObject* a_jo) {
-    auto item = std::make_unique<TImmagine>();
-    try {
-        item->SetId(Text(a_jo, u"id"_s));
-        item->SetPosizioneOrdinale(Integer(a_jo, u"posOrd"_s));
-        item->SetDescrizione(Text(a_jo, u"desc"_s));
-        item->SetPercorsoENome(Text(a_jo, u"percorsoENome"_s));
-        item->SetLatitudine(Number(a_jo, u"lat"_s));
-        item->SetLongitudine(Number(a_jo, u"long"_s));
-    } catch (const std::exception& e) {
-        AddError(u"ReadImmagine()"_s, e);
-        return nullptr;
-    }
-    return item;
+    return ReadElemento<TImmagine>(u"ReadImmagine()"_s, a_jo, [a_jo](TImmagine& a_item) {
+        a_item.SetDescrizione(Text(a_jo, u"desc"_s));
+        a_item.SetPercorsoENome(Text(a_jo, u"percorsoENome"_s));
+        a_item.SetLatitudine(Number(a_jo, u"lat"_s));
+        a_item.SetLongitudine(Number(a_jo, u"long"_s));
+    });
 }
 
 std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadRecapito(TModelList_Base*,
                                                                               const TJSONObject* a_jo) {
-    auto item = std::make_unique<TRecapitoItem>();
-    try {
-        item->SetId(Text(a_jo, u"id"_s));
-        item->SetPosizioneOrdinale(Integer(a_jo, u"posOrd"_s));
-        item->SetTipo(TRecapitoTipo_Enum(LowByte(a_jo, u"tipo"_s)));
-        item->SetTipoCustom(Text(a_jo, u"tipoCustom"_s));
-        item->SetDescrizione(Text(a_jo, u"desc"_s));
-        item->SetInvito(Text(a_jo, u"invito"_s));
-        item->SetRecapito(Text(a_jo, u"valore"_s));
-    } catch (const std::exception& e) {
-        AddError(u"ReadRecapito()"_s, e);
-        return nullptr;
-    }
-    return item;
+    return ReadElemento<TRecapitoItem>(u"ReadRecapito()"_s, a_jo, [a_jo](TRecapitoItem& a_item) {
+        a_item.SetTipo(TRecapitoTipo_Enum(LowByte(a_jo, u"tipo"_s)));
+        a_item.SetTipoCustom(Text(a_jo, u"tipoCustom"_s));
+        a_item.SetDescrizione(Text(a_jo, u"desc"_s));
+        a_item.SetInvito(Text(a_jo, u"invito"_s));
+        a_item.SetRecapito(Text(a_jo, u"valore"_s));
+    });
 }
 
 std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadIndirizzo(TModelList_Base*,
                                                                                const TJSONObject* a_jo) {
-    auto item = std::make_unique<TIndirizzo>();
-    try {
-        item->SetId(Text(a_jo, u"id"_s));
-        item->SetPosizioneOrdinale(Integer(a_jo, u"posOrd"_s));
-        item->SetTipo(TIndirizzoTipo_Enum(LowByte(a_jo, u"tipo"_s)));
-        item->SetTipoCustom(Text(a_jo, u"tipoCustom"_s));
-        item->SetIndirizzoPrincipale(Flag(a_jo, u"fPrinc"_s));
-        item->SetIndirizzoDaMostrareNeiDocumenti(Flag(a_jo, u"fMostra"_s));
-        item->SetDescrizione(Text(a_jo, u"desc"_s));
-        item->SetRiga1(Text(a_jo, u"riga1"_s));
-        item->SetRiga2(Text(a_jo, u"riga2"_s));
-        item->SetRiga3(Text(a_jo, u"riga3"_s));
-        item->SetApt_Suite(Text(a_jo, u"interno"_s));
-        item->SetCitta(Text(a_jo, u"citta"_s));
-        item->SetCAP(Text(a_jo, u"cap"_s));
-        item->SetProvincia(Text(a_jo, u"provincia"_s));
-        item->SetStato(Text(a_jo, u"stato"_s));
-        item->SetStato_CAP(Text(a_jo, u"statoCod"_s));
-        item->SetNazione(Text(a_jo, u"nazione"_s));
-    } catch (const std::exception& e) {
-        AddError(u"ReadIndirizzo()"_s, e);
-        return nullptr;
-    }
-    return item;
+    return ReadElemento<TIndirizzo>(u"ReadIndirizzo()"_s, a_jo, [a_jo](TIndirizzo& a_item) {
+        a_item.SetTipo(TIndirizzoTipo_Enum(LowByte(a_jo, u"tipo"_s)));
+        a_item.SetTipoCustom(Text(a_jo, u"tipoCustom"_s));
+        a_item.SetIndirizzoPrincipale(Flag(a_jo, u"fPrinc"_s));
+        a_item.SetIndirizzoDaMostrareNeiDocumenti(Flag(a_jo, u"fMostra"_s));
+        a_item.SetDescrizione(Text(a_jo, u"desc"_s));
+        a_item.SetRiga1(Text(a_jo, u"riga1"_s));
+        a_item.SetRiga2(Text(a_jo, u"riga2"_s));
+        a_item.SetRiga3(Text(a_jo, u"riga3"_s));
+        a_item.SetApt_Suite(Text(a_jo, u"interno"_s));
+        a_item.SetCitta(Text(a_jo, u"citta"_s));
+        a_item.SetCAP(Text(a_jo, u"cap"_s));
+        a_item.SetProvincia(Text(a_jo, u"provincia"_s));
+        a_item.SetStato(Text(a_jo, u"stato"_s));
+        a_item.SetStato_CAP(Text(a_jo, u"statoCod"_s));
+        a_item.SetNazione(Text(a_jo, u"nazione"_s));
+    });
 }
 
 std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadAzienda(TModelList_Base*,
@@ -145,32 +132,32 @@ std::unique_ptr<TModel_Base> TModelloAziendaSoggetto_JsonReader::ReadAzienda(TMo
     return item;
 }
 
+bool TModelloAziendaSoggetto_JsonReader::ReadList(const TJSONArray* a_jo_array, TModelList_Base* a_modelList,
+                                                  TElementReader a_read) {
+    return ReadJsonObjectArray(a_jo_array, a_modelList,
+                               [this, a_read](TModelList_Base* l, const TJSONObject* jo) { return (this->*a_read)(l, jo); });
+}
+
 bool TModelloAziendaSoggetto_JsonReader::ReadPosizioneGeografica_List(const TJSONArray* a_jo_array,
                                                                       TModelList_Base* a_modelList) {
-    return ReadJsonObjectArray(a_jo_array, a_modelList, [this](TModelList_Base* l, const TJSONObject* jo) {
-        return ReadPosizioneGeografica(l, jo);
-    });
+    return ReadList(a_jo_array, a_modelList, &TModelloAziendaSoggetto_JsonReader::ReadPosizioneGeografica);
 }
 
 bool TModelloAziendaSoggetto_JsonReader::ReadImmagine_List(const TJSONArray* a_jo_array, TModelList_Base* a_modelList) {
-    return ReadJsonObjectArray(a_jo_array, a_modelList,
-                               [this](TModelList_Base* l, const TJSONObject* jo) { return ReadImmagine(l, jo); });
+    return ReadList(a_jo_array, a_modelList, &TModelloAziendaSoggetto_JsonReader::ReadImmagine);
 }
 
 bool TModelloAziendaSoggetto_JsonReader::ReadRecapito_List(const TJSONArray* a_jo_array, TModelList_Base* a_modelList) {
-    return ReadJsonObjectArray(a_jo_array, a_modelList,
-                               [this](TModelList_Base* l, const TJSONObject* jo) { return ReadRecapito(l, jo); });
+    return ReadList(a_jo_array, a_modelList, &TModelloAziendaSoggetto_JsonReader::ReadRecapito);
 }
 
 bool TModelloAziendaSoggetto_JsonReader::ReadIndirizzo_List(const TJSONArray* a_jo_array,
                                                             TModelList_Base* a_modelList) {
-    return ReadJsonObjectArray(a_jo_array, a_modelList,
-                               [this](TModelList_Base* l, const TJSONObject* jo) { return ReadIndirizzo(l, jo); });
+    return ReadList(a_jo_array, a_modelList, &TModelloAziendaSoggetto_JsonReader::ReadIndirizzo);
 }
 
 bool TModelloAziendaSoggetto_JsonReader::ReadAzienda_List(const TJSONArray* a_jo_array, TModelList_Base* a_modelList) {
-    return ReadJsonObjectArray(a_jo_array, a_modelList,
-                               [this](TModelList_Base* l, const TJSONObject* jo) { return ReadAzienda(l, jo); });
+    return ReadList(a_jo_array, a_modelList, &TModelloAziendaSoggetto_JsonReader::ReadAzienda);
 }
 
 bool TModelloAziendaSoggetto_JsonReader::ReadAziendaIndentificazionePubblica(

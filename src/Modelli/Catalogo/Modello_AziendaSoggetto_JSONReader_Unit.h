@@ -40,6 +40,13 @@ public:
     static std::unique_ptr<TAziendeSoggetto> ReadFromFile(const QString& a_fileName);
 
 private:
+    using TElementReader = std::unique_ptr<TModel_Base> (TModelloAziendaSoggetto_JsonReader::*)(TModelList_Base*,
+                                                                                               const TJSONObject*);
+    // An item of class T: its "id" and "posOrd", then the rest through a_readRest; null with a
+    // message naming a_method when a member cannot be converted.
+    template <class T, class F>
+    std::unique_ptr<TModel_Base> ReadElemento(const QString& a_method, const TJSONObject* a_jo, F a_readRest);
+    bool ReadList(const TJSONArray* a_jo_array, TModelList_Base* a_modelList, TElementReader a_read);
     std::unique_ptr<TAziendeSoggetto> ReadValue(const TJSONValue* a_jv);
     void AddError(const QString& a_method, const std::exception& a_error);
 };

@@ -10,72 +10,67 @@ using namespace Qt::StringLiterals;
 TModelloAziendaSoggetto_JsonWriter::TModelloAziendaSoggetto_JsonWriter() = default;
 TModelloAziendaSoggetto_JsonWriter::~TModelloAziendaSoggetto_JsonWriter() = default;
 
-std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_PosizioneGeografica(const TModelList_Base*,
-                                                                                           const TModel_Base* a_model) {
-    const auto* m = dynamic_cast<const TPosizioneGeograficaItem*>(a_model);
+template <class T, class F>
+std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::WriteElemento(const TModel_Base* a_model,
+                                                                               F a_writeRest) {
+    const auto* m = dynamic_cast<const T*>(a_model);
     if (!m) return nullptr;
     auto jo = std::make_unique<TJSONObject>();
     AddString(jo.get(), u"id"_s, m->Id());
     AddInteger(jo.get(), u"posOrd"_s, m->PosizioneOrdinale());
-    AddString(jo.get(), u"desc"_s, m->Descrizione());
-    AddDouble(jo.get(), u"lat"_s, m->Latitudine());
-    AddDouble(jo.get(), u"long"_s, m->Longitudine());
+    a_writeRest(jo.get(), *m);
     return jo;
+}
+
+std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_PosizioneGeografica(const TModelList_Base*,
+                                                                                           const TModel_Base* a_model) {
+    return WriteElemento<TPosizioneGeograficaItem>(a_model, [this](TJSONObject* o, const TPosizioneGeograficaItem& m) {
+        AddString(o, u"desc"_s, m.Descrizione());
+        AddDouble(o, u"lat"_s, m.Latitudine());
+        AddDouble(o, u"long"_s, m.Longitudine());
+    });
 }
 
 std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_Immagine(const TModelList_Base*,
                                                                                 const TModel_Base* a_model) {
-    const auto* m = dynamic_cast<const TImmagine*>(a_model);
-    if (!m) return nullptr;
-    auto jo = std::make_unique<TJSONObject>();
-    AddString(jo.get(), u"id"_s, m->Id());
-    AddInteger(jo.get(), u"posOrd"_s, m->PosizioneOrdinale());
-    AddString(jo.get(), u"desc"_s, m->Descrizione());
-    AddString(jo.get(), u"percorsoENome"_s, m->PercorsoENome());
-    AddDouble(jo.get(), u"lat"_s, m->Latitudine());
-    AddDouble(jo.get(), u"long"_s, m->Longitudine());
-    return jo;
+    return WriteElemento<TImmagine>(a_model, [this](TJSONObject* o, const TImmagine& m) {
+        AddString(o, u"desc"_s, m.Descrizione());
+        AddString(o, u"percorsoENome"_s, m.PercorsoENome());
+        AddDouble(o, u"lat"_s, m.Latitudine());
+        AddDouble(o, u"long"_s, m.Longitudine());
+    });
 }
 
 std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_Indirizzo(const TModelList_Base*,
                                                                                  const TModel_Base* a_model) {
-    const auto* m = dynamic_cast<const TIndirizzo*>(a_model);
-    if (!m) return nullptr;
-    auto jo = std::make_unique<TJSONObject>();
-    TJSONObject* o = jo.get();
-    AddString(o, u"id"_s, m->Id());
-    AddInteger(o, u"posOrd"_s, m->PosizioneOrdinale());
-    AddInteger(o, u"tipo"_s, int32_t(m->Tipo()));
-    AddString(o, u"tipoCustom"_s, m->TipoCustom());
-    AddBoolean(o, u"fPrinc"_s, m->IndirizzoPrincipale());
-    AddBoolean(o, u"fMostra"_s, m->IndirizzoDaMostrareNeiDocumenti());
-    AddString(o, u"desc"_s, m->Descrizione());
-    AddString(o, u"riga1"_s, m->Riga1());
-    AddString(o, u"riga2"_s, m->Riga2());
-    AddString(o, u"riga3"_s, m->Riga3());
-    AddString(o, u"interno"_s, m->Apt_Suite());
-    AddString(o, u"citta"_s, m->Citta());
-    AddString(o, u"cap"_s, m->CAP());
-    AddString(o, u"provincia"_s, m->Provincia());
-    AddString(o, u"stato"_s, m->Stato());
-    AddString(o, u"statoCod"_s, m->Stato_CAP());
-    AddString(o, u"nazione"_s, m->Nazione());
-    return jo;
+    return WriteElemento<TIndirizzo>(a_model, [this](TJSONObject* o, const TIndirizzo& m) {
+        AddInteger(o, u"tipo"_s, int32_t(m.Tipo()));
+        AddString(o, u"tipoCustom"_s, m.TipoCustom());
+        AddBoolean(o, u"fPrinc"_s, m.IndirizzoPrincipale());
+        AddBoolean(o, u"fMostra"_s, m.IndirizzoDaMostrareNeiDocumenti());
+        AddString(o, u"desc"_s, m.Descrizione());
+        AddString(o, u"riga1"_s, m.Riga1());
+        AddString(o, u"riga2"_s, m.Riga2());
+        AddString(o, u"riga3"_s, m.Riga3());
+        AddString(o, u"interno"_s, m.Apt_Suite());
+        AddString(o, u"citta"_s, m.Citta());
+        AddString(o, u"cap"_s, m.CAP());
+        AddString(o, u"provincia"_s, m.Provincia());
+        AddString(o, u"stato"_s, m.Stato());
+        AddString(o, u"statoCod"_s, m.Stato_CAP());
+        AddString(o, u"nazione"_s, m.Nazione());
+    });
 }
 
 std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_Recapito(const TModelList_Base*,
                                                                                 const TModel_Base* a_model) {
-    const auto* m = dynamic_cast<const TRecapitoItem*>(a_model);
-    if (!m) return nullptr;
-    auto jo = std::make_unique<TJSONObject>();
-    AddString(jo.get(), u"id"_s, m->Id());
-    AddInteger(jo.get(), u"posOrd"_s, m->PosizioneOrdinale());
-    AddInteger(jo.get(), u"tipo"_s, int32_t(m->Tipo()));
-    AddString(jo.get(), u"tipoCustom"_s, m->TipoCustom());
-    AddString(jo.get(), u"desc"_s, m->Descrizione());
-    AddString(jo.get(), u"invito"_s, m->Invito());
-    AddString(jo.get(), u"valore"_s, m->Recapito());
-    return jo;
+    return WriteElemento<TRecapitoItem>(a_model, [this](TJSONObject* o, const TRecapitoItem& m) {
+        AddInteger(o, u"tipo"_s, int32_t(m.Tipo()));
+        AddString(o, u"tipoCustom"_s, m.TipoCustom());
+        AddString(o, u"desc"_s, m.Descrizione());
+        AddString(o, u"invito"_s, m.Invito());
+        AddString(o, u"valore"_s, m.Recapito());
+    });
 }
 
 std::unique_ptr<TJSONObject> TModelloAziendaSoggetto_JsonWriter::Write_Azienda(const TModelList_Base*,

@@ -39,4 +39,10 @@ public:
     static bool SaveFile_AziendeSoggetto(const QString& a_filePathAndName, const TAziendeSoggetto* a_model);
     // The same text; empty for a null model.
     static QString WriteToString(const TAziendeSoggetto* a_model);
+
+private:
+    // The object of an item of class T: its "id" and "posOrd", then the rest through
+    // a_writeRest; null when the model is not a T.
+    template <class T, class F>
+    std::unique_ptr<TJSONObject> WriteElemento(const TModel_Base* a_model, F a_writeRest);
 };

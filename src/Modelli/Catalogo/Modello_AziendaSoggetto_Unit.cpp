@@ -20,44 +20,47 @@ std::unique_ptr<QImage> TransparentCopy(const QImage& a_source) {
     return copy;
 }
 
+// A new item of the list's class with a new GUID as id.
+template <class T>
+std::unique_ptr<TModel_Base> NuovoConId() {
+    auto item = std::make_unique<T>();
+    item->SetId(TQBX_GUIDHelper::NewGUID_AsString());
+    return item;
+}
+
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------
-// Items
+// Records and items
 
-TPosizioneGeograficaItem::TPosizioneGeograficaItem() = default;
-TPosizioneGeograficaItem::~TPosizioneGeograficaItem() = default;
+TAziendaSoggetto_Record::TAziendaSoggetto_Record(const QString& a_copiaNonSupportata)
+    : FCopiaNonSupportata(a_copiaNonSupportata) {}
+TAziendaSoggetto_Record::~TAziendaSoggetto_Record() = default;
 
-std::unique_ptr<TModel_Base> TPosizioneGeograficaItem::CreaCopiaPerAggiungi(TModelList_Base*,
-                                                                            const TModel_Base*) const {
-    throw Exception(u"TPosizioneGeograficaItem.CreaCopiaPerAggiungi"_s);
+std::unique_ptr<TModel_Base> TAziendaSoggetto_Record::CreaCopiaPerAggiungi(TModelList_Base*, const TModel_Base*) const {
+    throw Exception(FCopiaNonSupportata);
 }
+
+TAziendaSoggetto_Elemento::~TAziendaSoggetto_Elemento() = default;
+TAziendaSoggetto_ElementoGeo::~TAziendaSoggetto_ElementoGeo() = default;
+
+TPosizioneGeograficaItem::TPosizioneGeograficaItem()
+    : TAziendaSoggetto_ElementoGeo(u"TPosizioneGeograficaItem.CreaCopiaPerAggiungi"_s) {}
+TPosizioneGeograficaItem::~TPosizioneGeograficaItem() = default;
 
 bool TPosizioneGeograficaItem::PosizioneValida() const {
     // A NaN compares unequal to 0, so it counts as set.
-    return !(FLatitudine == 0) && !(FLongitudine == 0);
+    return !(Latitudine() == 0) && !(Longitudine() == 0);
 }
 
-TImmagine::TImmagine() = default;
+TImmagine::TImmagine() : TAziendaSoggetto_ElementoGeo(u"TImmagine.CreaCopiaPerAggiungi"_s) {}
 TImmagine::~TImmagine() = default;
 
-std::unique_ptr<TModel_Base> TImmagine::CreaCopiaPerAggiungi(TModelList_Base*, const TModel_Base*) const {
-    throw Exception(u"TImmagine.CreaCopiaPerAggiungi"_s);
-}
-
-TRecapitoItem::TRecapitoItem() = default;
+TRecapitoItem::TRecapitoItem() : TAziendaSoggetto_Elemento(u"TRecapitoItem.CreaCopiaPerAggiungi"_s) {}
 TRecapitoItem::~TRecapitoItem() = default;
 
-std::unique_ptr<TModel_Base> TRecapitoItem::CreaCopiaPerAggiungi(TModelList_Base*, const TModel_Base*) const {
-    throw Exception(u"TRecapitoItem.CreaCopiaPerAggiungi"_s);
-}
-
-TIndirizzo::TIndirizzo() = default;
+TIndirizzo::TIndirizzo() : TAziendaSoggetto_Elemento(ErrorMessageText()) {}
 TIndirizzo::~TIndirizzo() = default;
-
-std::unique_ptr<TModel_Base> TIndirizzo::CreaCopiaPerAggiungi(TModelList_Base*, const TModel_Base*) const {
-    throw Exception(ErrorMessageText());
-}
 
 // -------------------------------------------------------------------------------------------------
 // TPosizioniGeografiche
@@ -102,11 +105,7 @@ void TPosizioniGeografiche::SnapshotBitmap_Dealloca() { FSnapshotBitmap.reset();
 TImmagini::TImmagini() = default;
 TImmagini::~TImmagini() = default;
 
-std::unique_ptr<TModel_Base> TImmagini::CreateModel() const {
-    auto item = std::make_unique<TImmagine>();
-    item->SetId(TQBX_GUIDHelper::NewGUID_AsString());
-    return item;
-}
+std::unique_ptr<TModel_Base> TImmagini::CreateModel() const { return NuovoConId<TImmagine>(); }
 
 QList<TImmagine*> TImmagini::ToArray() const { return EntriesAs<TImmagine>(); }
 
@@ -133,11 +132,7 @@ bool TImmagini::SetFilePathAndName(const QString& a_filePathAndName) {
 TRecapiti::TRecapiti() = default;
 TRecapiti::~TRecapiti() = default;
 
-std::unique_ptr<TModel_Base> TRecapiti::CreateModel() const {
-    auto item = std::make_unique<TRecapitoItem>();
-    item->SetId(TQBX_GUIDHelper::NewGUID_AsString());
-    return item;
-}
+std::unique_ptr<TModel_Base> TRecapiti::CreateModel() const { return NuovoConId<TRecapitoItem>(); }
 
 QList<TRecapitoItem*> TRecapiti::ToArray(TRecapitoTipo_Enum a_tipo) const {
     QList<TRecapitoItem*> out;
@@ -180,11 +175,7 @@ bool TRecapiti::SetValue_PerTipo(TRecapitoTipo_Enum a_tipo, const QString& a_val
 TIndirizzi::TIndirizzi() = default;
 TIndirizzi::~TIndirizzi() = default;
 
-std::unique_ptr<TModel_Base> TIndirizzi::CreateModel() const {
-    auto item = std::make_unique<TIndirizzo>();
-    item->SetId(TQBX_GUIDHelper::NewGUID_AsString());
-    return item;
-}
+std::unique_ptr<TModel_Base> TIndirizzi::CreateModel() const { return NuovoConId<TIndirizzo>(); }
 
 QList<TIndirizzo*> TIndirizzi::ToArray() const { return EntriesAs<TIndirizzo>(); }
 
@@ -216,17 +207,14 @@ void TAziendaIndentificazionePubblica::Clear() {
 // TAzienda
 
 TAzienda::TAzienda()
-    : FIdentificazionePubblica(std::make_unique<TAziendaIndentificazionePubblica>()),
+    : TAziendaSoggetto_Record(u"TAzienda.CreaCopiaPerAggiungi"_s),
+      FIdentificazionePubblica(std::make_unique<TAziendaIndentificazionePubblica>()),
       FIndirizzi(std::make_unique<TIndirizzi>()),
       FPosizioniGeografiche(std::make_unique<TPosizioniGeografiche>()),
       FRecapiti(std::make_unique<TRecapiti>()),
       FImmagini(std::make_unique<TImmagini>()) {}
 
 TAzienda::~TAzienda() = default;
-
-std::unique_ptr<TModel_Base> TAzienda::CreaCopiaPerAggiungi(TModelList_Base*, const TModel_Base*) const {
-    throw Exception(u"TAzienda.CreaCopiaPerAggiungi"_s);
-}
 
 void TAzienda::SetIndirizzi(std::unique_ptr<TIndirizzi> a_value) {
     FIndirizzi = a_value ? std::move(a_value) : std::make_unique<TIndirizzi>();
@@ -238,11 +226,7 @@ void TAzienda::SetIndirizzi(std::unique_ptr<TIndirizzi> a_value) {
 TAziendaList::TAziendaList() = default;
 TAziendaList::~TAziendaList() = default;
 
-std::unique_ptr<TModel_Base> TAziendaList::CreateModel() const {
-    auto item = std::make_unique<TAzienda>();
-    item->SetId(TQBX_GUIDHelper::NewGUID_AsString());
-    return item;
-}
+std::unique_ptr<TModel_Base> TAziendaList::CreateModel() const { return NuovoConId<TAzienda>(); }
 
 QList<TAzienda*> TAziendaList::ToArray() const { return EntriesAs<TAzienda>(); }
 

@@ -32,82 +32,94 @@ enum class TIndirizzoTipo_Enum : uint8_t {
     itSedeLegale = 3,
 };
 
-class TPosizioneGeograficaItem : public TModel_Base {
+// What every record of the company data has: its id (GUID text), by which lists find it, and
+// no copy for adding: CreaCopiaPerAggiungi raises the text the record's class gives.
+class TAziendaSoggetto_Record : public TModel_Base {
+public:
+    ~TAziendaSoggetto_Record() override;
+    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
+                                                      const TModel_Base* a_copiaDa) const override;
+    QString GetModelId() const override { return FId; }
+
+    const QString& Id() const { return FId; }
+    void SetId(const QString& a_value) { FId = a_value; }
+
+protected:
+    explicit TAziendaSoggetto_Record(const QString& a_copiaNonSupportata);
+
+private:
+    QString FCopiaNonSupportata;
+    QString FId;
+};
+
+// An item of one of the company's lists: a record with its display order (given by the editor,
+// stored, not used for sorting here) and its description.
+class TAziendaSoggetto_Elemento : public TAziendaSoggetto_Record {
+public:
+    ~TAziendaSoggetto_Elemento() override;
+
+    int32_t PosizioneOrdinale() const { return FPosizioneOrdinale; }
+    void SetPosizioneOrdinale(int32_t a_value) { FPosizioneOrdinale = a_value; }
+    const QString& Descrizione() const { return FDescrizione; }
+    void SetDescrizione(const QString& a_value) { FDescrizione = a_value; }
+
+protected:
+    using TAziendaSoggetto_Record::TAziendaSoggetto_Record;
+
+private:
+    int32_t FPosizioneOrdinale = 0;
+    QString FDescrizione;
+};
+
+// An item with a place on the map.
+class TAziendaSoggetto_ElementoGeo : public TAziendaSoggetto_Elemento {
+public:
+    ~TAziendaSoggetto_ElementoGeo() override;
+
+    double Latitudine() const { return FLatitudine; }
+    void SetLatitudine(double a_value) { FLatitudine = a_value; }
+    double Longitudine() const { return FLongitudine; }
+    void SetLongitudine(double a_value) { FLongitudine = a_value; }
+
+protected:
+    using TAziendaSoggetto_Elemento::TAziendaSoggetto_Elemento;
+
+private:
+    double FLatitudine = 0;
+    double FLongitudine = 0;
+};
+
+// A geographic position; a new one has no id. Copying for adding raises
+// "TPosizioneGeograficaItem.CreaCopiaPerAggiungi".
+class TPosizioneGeograficaItem : public TAziendaSoggetto_ElementoGeo {
 public:
     TPosizioneGeograficaItem();
     ~TPosizioneGeograficaItem() override;
-    // Not supported: raises "TPosizioneGeograficaItem.CreaCopiaPerAggiungi".
-    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
-                                                      const TModel_Base* a_copiaDa) const override;
-    QString GetModelId() const override { return FId; }
 
     // Both coordinates differ from 0 (a NaN counts as different from 0).
     bool PosizioneValida() const;
-
-    const QString& Id() const { return FId; }
-    void SetId(const QString& a_value) { FId = a_value; }
-    int32_t PosizioneOrdinale() const { return FPosizioneOrdinale; }
-    void SetPosizioneOrdinale(int32_t a_value) { FPosizioneOrdinale = a_value; }
-    const QString& Descrizione() const { return FDescrizione; }
-    void SetDescrizione(const QString& a_value) { FDescrizione = a_value; }
-    double Latitudine() const { return FLatitudine; }
-    void SetLatitudine(double a_value) { FLatitudine = a_value; }
-    double Longitudine() const { return FLongitudine; }
-    void SetLongitudine(double a_value) { FLongitudine = a_value; }
-
-private:
-    QString FId;
-    int32_t FPosizioneOrdinale = 0;
-    QString FDescrizione;
-    double FLatitudine = 0;
-    double FLongitudine = 0;
 };
 
-class TImmagine : public TModel_Base {
+// A picture. Copying for adding raises "TImmagine.CreaCopiaPerAggiungi".
+class TImmagine : public TAziendaSoggetto_ElementoGeo {
 public:
     TImmagine();
     ~TImmagine() override;
-    // Not supported: raises "TImmagine.CreaCopiaPerAggiungi".
-    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
-                                                      const TModel_Base* a_copiaDa) const override;
-    QString GetModelId() const override { return FId; }
 
-    const QString& Id() const { return FId; }
-    void SetId(const QString& a_value) { FId = a_value; }
-    int32_t PosizioneOrdinale() const { return FPosizioneOrdinale; }
-    void SetPosizioneOrdinale(int32_t a_value) { FPosizioneOrdinale = a_value; }
-    const QString& Descrizione() const { return FDescrizione; }
-    void SetDescrizione(const QString& a_value) { FDescrizione = a_value; }
     // The stored (macro) form of the path; screens resolve it before use.
     const QString& PercorsoENome() const { return FPercorsoENome; }
     void SetPercorsoENome(const QString& a_value) { FPercorsoENome = a_value; }
-    double Latitudine() const { return FLatitudine; }
-    void SetLatitudine(double a_value) { FLatitudine = a_value; }
-    double Longitudine() const { return FLongitudine; }
-    void SetLongitudine(double a_value) { FLongitudine = a_value; }
 
 private:
-    QString FId;
-    int32_t FPosizioneOrdinale = 0;
-    QString FDescrizione;
     QString FPercorsoENome;
-    double FLatitudine = 0;
-    double FLongitudine = 0;
 };
 
-class TRecapitoItem : public TModel_Base {
+// A contact. Copying for adding raises "TRecapitoItem.CreaCopiaPerAggiungi".
+class TRecapitoItem : public TAziendaSoggetto_Elemento {
 public:
     TRecapitoItem();
     ~TRecapitoItem() override;
-    // Not supported: raises "TRecapitoItem.CreaCopiaPerAggiungi".
-    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
-                                                      const TModel_Base* a_copiaDa) const override;
-    QString GetModelId() const override { return FId; }
 
-    const QString& Id() const { return FId; }
-    void SetId(const QString& a_value) { FId = a_value; }
-    int32_t PosizioneOrdinale() const { return FPosizioneOrdinale; }
-    void SetPosizioneOrdinale(int32_t a_value) { FPosizioneOrdinale = a_value; }
     // The kind is chosen through TRecapiti; the file's reader and writer use these.
     TRecapitoTipo_Enum Tipo() const { return FTipo; }
     void SetTipo(TRecapitoTipo_Enum a_value) { FTipo = a_value; }
@@ -115,34 +127,22 @@ public:
     void SetTipoCustom(const QString& a_value) { FTipoCustom = a_value; }
     const QString& Invito() const { return FInvito; }
     void SetInvito(const QString& a_value) { FInvito = a_value; }
-    const QString& Descrizione() const { return FDescrizione; }
-    void SetDescrizione(const QString& a_value) { FDescrizione = a_value; }
     const QString& Recapito() const { return FRecapito; }
     void SetRecapito(const QString& a_value) { FRecapito = a_value; }
 
 private:
-    QString FId;
-    int32_t FPosizioneOrdinale = 0;
     TRecapitoTipo_Enum FTipo = TRecapitoTipo_Enum::rtNonSpecificato;
     QString FTipoCustom;
     QString FInvito;
-    QString FDescrizione;
     QString FRecapito;
 };
 
-class TIndirizzo : public TModel_Base {
+// An address. Copying for adding raises "Error Message".
+class TIndirizzo : public TAziendaSoggetto_Elemento {
 public:
     TIndirizzo();
     ~TIndirizzo() override;
-    // Not supported: raises "Error Message".
-    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
-                                                      const TModel_Base* a_copiaDa) const override;
-    QString GetModelId() const override { return FId; }
 
-    const QString& Id() const { return FId; }
-    void SetId(const QString& a_value) { FId = a_value; }
-    int32_t PosizioneOrdinale() const { return FPosizioneOrdinale; }
-    void SetPosizioneOrdinale(int32_t a_value) { FPosizioneOrdinale = a_value; }
     TIndirizzoTipo_Enum Tipo() const { return FTipo; }
     void SetTipo(TIndirizzoTipo_Enum a_value) { FTipo = a_value; }
     const QString& TipoCustom() const { return FTipoCustom; }
@@ -151,8 +151,6 @@ public:
     void SetIndirizzoPrincipale(bool a_value) { FIndirizzoPrincipale = a_value; }
     bool IndirizzoDaMostrareNeiDocumenti() const { return FIndirizzoDaMostrareNeiDocumenti; }
     void SetIndirizzoDaMostrareNeiDocumenti(bool a_value) { FIndirizzoDaMostrareNeiDocumenti = a_value; }
-    const QString& Descrizione() const { return FDescrizione; }
-    void SetDescrizione(const QString& a_value) { FDescrizione = a_value; }
     const QString& Riga1() const { return FRiga1; }
     void SetRiga1(const QString& a_value) { FRiga1 = a_value; }
     const QString& Riga2() const { return FRiga2; }
@@ -175,13 +173,10 @@ public:
     void SetNazione(const QString& a_value) { FNazione = a_value; }
 
 private:
-    QString FId;
-    int32_t FPosizioneOrdinale = 0;
     TIndirizzoTipo_Enum FTipo = TIndirizzoTipo_Enum::itNonSpecificato;
     QString FTipoCustom;
     bool FIndirizzoPrincipale = false;
     bool FIndirizzoDaMostrareNeiDocumenti = false;
-    QString FDescrizione;
     QString FRiga1;
     QString FRiga2;
     QString FRiga3;
@@ -302,20 +297,15 @@ private:
     std::unique_ptr<TRecapiti> FRecapiti;
 };
 
-class TAzienda : public TModel_Base {
+// One company. Copying for adding raises "TAzienda.CreaCopiaPerAggiungi".
+class TAzienda : public TAziendaSoggetto_Record {
 public:
     // With an empty public identity and four empty lists.
     TAzienda();
     ~TAzienda() override;
     TAzienda(const TAzienda&) = delete;
     TAzienda& operator=(const TAzienda&) = delete;
-    // Not supported: raises "TAzienda.CreaCopiaPerAggiungi".
-    std::unique_ptr<TModel_Base> CreaCopiaPerAggiungi(TModelList_Base* a_list,
-                                                      const TModel_Base* a_copiaDa) const override;
-    QString GetModelId() const override { return FId; }
 
-    const QString& Id() const { return FId; }
-    void SetId(const QString& a_value) { FId = a_value; }
     TAziendaIndentificazionePubblica* IdentificazionePubblica() const { return FIdentificazionePubblica.get(); }
     const QString& AziendaTipo() const { return FAziendaTipo; }
     void SetAziendaTipo(const QString& a_value) { FAziendaTipo = a_value; }
@@ -341,7 +331,6 @@ public:
     TImmagini* Immagini() const { return FImmagini.get(); }
 
 private:
-    QString FId;
     std::unique_ptr<TAziendaIndentificazionePubblica> FIdentificazionePubblica;
     QString FAziendaTipo;
     QString FAziendaTipo_Descrizione;

@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "UI/Catalogo/Catalogo_Intestazione_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
@@ -28,34 +27,15 @@
 #include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Foundation/POS_Calcoli_Helper_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
-#include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/TValidazioneEditazione_Unit.h"
 #include "Foundation/Traduci_Unit.h"
-#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Frame_Convenzione_AddEdit_Unit_detail {
 
 constexpr int kMemoMaxLength = 255;
-
-QLineEdit* Edit(QWidget* a_parent, const QString& a_name, int a_maxLength) {
-    auto* e = new QLineEdit(a_parent);
-    e->setObjectName(a_name);
-    e->setMaxLength(a_maxLength);
-    e->setMinimumHeight(34);
-    e->setStyleSheet(u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px; font-size: 15px; background: white; }"
-                     u"QLineEdit:focus { border-color: #1E90FF; } QLineEdit:disabled { color: #A0A0A0; background: #F0F0F0; }"_s);
-    return e;
-}
-
-QLabel* Etichetta(QWidget* a_parent, const QString& a_name) {
-    auto* l = new QLabel(a_parent);
-    l->setObjectName(a_name);
-    l->setStyleSheet(u"color: #303030; font-size: 13px; font-weight: bold;"_s);
-    return l;
-}
 
 // A memo keeps at most its length: what is pasted beyond it is cut.
 QPlainTextEdit* Memo(QWidget* a_parent, const QString& a_name) {
@@ -68,16 +48,6 @@ QPlainTextEdit* Memo(QWidget* a_parent, const QString& a_name) {
         if (t.size() > kMemoMaxLength) m->setPlainText(t.left(kMemoMaxLength));
     });
     return m;
-}
-
-QWidget* Pagina(QWidget* a_parent, const QString& a_name, QVBoxLayout*& a_lay) {
-    auto* p = new QWidget(a_parent);
-    p->setObjectName(a_name);
-    p->setStyleSheet(u"#%1 { background: white; }"_s.arg(a_name));
-    a_lay = new QVBoxLayout(p);
-    a_lay->setContentsMargins(16, 14, 16, 14);
-    a_lay->setSpacing(6);
-    return p;
 }
 
 QDateEdit* Data(QWidget* a_parent, const QString& a_name) {
@@ -94,32 +64,9 @@ QDateEdit* Data(QWidget* a_parent, const QString& a_name) {
 
 namespace Frame_Convenzione_AddEdit_D = Frame_Convenzione_AddEdit_Unit_detail;
 
-TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidget(a_owner) {
+TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner)
+    : TFrame_SchedaAddEdit_Base(a_owner, u"Frame_Convenzione_AddEdit"_s, u"rSfondo"_s, u"Convenzione"_s) {
     namespace D = Frame_Convenzione_AddEdit_D;
-    setObjectName(u"Frame_Convenzione_AddEdit"_s);
-    FUniqueViewId = TQBX_GUIDHelper::NewGUID_AsString();
-    FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#Frame_Convenzione_AddEdit { background: #F4F4F4; }"_s);
-    QVBoxLayout* lay = nullptr;
-
-    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
-    tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    tbSuperiore->SetTitoloGrassetto();
-
-    rSfondo = new QWidget(this);
-    rSfondo->setObjectName(u"rSfondo"_s);
-    rSfondo->setAttribute(Qt::WA_StyledBackground, true);
-    rSfondo->setStyleSheet(u"#rSfondo { background: white; }"_s);
-    auto* cl = new QVBoxLayout(rSfondo);
-    cl->setContentsMargins(0, 0, 0, 0);
-    tc = new QTabWidget(rSfondo);
-    tc->setObjectName(u"tc"_s);
-    tc->setDocumentMode(true);
-    tc->setStyleSheet(u"QTabBar::tab { border: none; background: transparent; padding: 8px 18px; font-size: 14px; color: #505050; }"
-                      u"QTabBar::tab:selected { color: #1452A2; border-bottom: 2px solid #1452A2; }"_s);
-    cl->addWidget(tc);
-    lay->addWidget(rSfondo, 1);
 
     // Name page, scrolling.
     sbNome = new QScrollArea(tc);
@@ -127,10 +74,10 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     sbNome->setWidgetResizable(true);
     sbNome->setFrameShape(QFrame::NoFrame);
     QVBoxLayout* pl = nullptr;
-    QWidget* tiNome = D::Pagina(sbNome, u"tiNome"_s, pl);
+    QWidget* tiNome = CreaPagina(sbNome, u"tiNome"_s, pl);
     FView_Intestazione_Nome = Catalogo_CreaIntestazione(tiNome);
     pl->addWidget(FView_Intestazione_Nome);
-    edtNome = D::Edit(tiNome, u"edtNome"_s, 80);
+    edtNome = CreaEdit(tiNome, u"edtNome"_s, 80);
     pl->addWidget(edtNome);
     ComboBoxFinestraIngressi = new QComboBox(tiNome);
     ComboBoxFinestraIngressi->setObjectName(u"ComboBoxFinestraIngressi"_s);
@@ -138,8 +85,8 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     for (const int32_t stato : {kConvenzione_Stato_Attiva, kConvenzione_Stato_Sospesa, kConvenzione_Stato_Disabilitata})
         ComboBoxFinestraIngressi->addItem(QString(), stato);
     pl->addWidget(ComboBoxFinestraIngressi);
-    pl->addWidget(D::Etichetta(tiNome, u"lblPerc"_s));
-    edtPerc = D::Edit(tiNome, u"edtPerc"_s, 12);
+    pl->addWidget(CreaEtichetta(tiNome, u"lblPerc"_s));
+    edtPerc = CreaEdit(tiNome, u"edtPerc"_s, 12);
     edtPerc->setValidator(new QRegularExpressionValidator(
         QRegularExpression(u"["_s + QRegularExpression::escape(POS_Calcoli_Helper::CaratteriAmmessi_Percentuale()) + u"]*"_s), edtPerc));
     pl->addWidget(edtPerc);
@@ -175,24 +122,24 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
     tc->addTab(sbNome, QString());
 
     // Contacts.
-    QWidget* tiRecapiti = D::Pagina(tc, u"tiRecapiti"_s, pl);
-    edtTelefono = D::Edit(tiRecapiti, u"edtTelefono"_s, 40);
+    QWidget* tiRecapiti = CreaPagina(tc, u"tiRecapiti"_s, pl);
+    edtTelefono = CreaEdit(tiRecapiti, u"edtTelefono"_s, 40);
     pl->addWidget(edtTelefono);
-    edtEMail = D::Edit(tiRecapiti, u"edtEMail"_s, 60);
+    edtEMail = CreaEdit(tiRecapiti, u"edtEMail"_s, 60);
     pl->addWidget(edtEMail);
-    pl->addWidget(D::Etichetta(tiRecapiti, u"lblIndirizzo"_s));
+    pl->addWidget(CreaEtichetta(tiRecapiti, u"lblIndirizzo"_s));
     memoIndirizzo = D::Memo(tiRecapiti, u"memoIndirizzo"_s);
     pl->addWidget(memoIndirizzo);
     pl->addStretch(1);
     tc->addTab(tiRecapiti, QString());
 
     // Tax data.
-    QWidget* tiFiscale = D::Pagina(tc, u"tiFiscale"_s, pl);
-    edtCodiceFiscale = D::Edit(tiFiscale, u"edtCodiceFiscale"_s, 20);
+    QWidget* tiFiscale = CreaPagina(tc, u"tiFiscale"_s, pl);
+    edtCodiceFiscale = CreaEdit(tiFiscale, u"edtCodiceFiscale"_s, 20);
     pl->addWidget(edtCodiceFiscale);
-    edtPartitaIVA = D::Edit(tiFiscale, u"edtPartitaIVA"_s, 20);
+    edtPartitaIVA = CreaEdit(tiFiscale, u"edtPartitaIVA"_s, 20);
     pl->addWidget(edtPartitaIVA);
-    pl->addWidget(D::Etichetta(tiFiscale, u"lblNote"_s));
+    pl->addWidget(CreaEtichetta(tiFiscale, u"lblNote"_s));
     memoFiscaleNote = D::Memo(tiFiscale, u"memoFiscaleNote"_s);
     pl->addWidget(memoFiscaleNote);
     pl->addStretch(1);
@@ -200,8 +147,6 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner) : QWidg
 
     Traduci();
 
-    connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
-    connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
     connect(ComboBoxFinestraIngressi, &QComboBox::currentIndexChanged, this, [this] {
         if (FUIDisableCount == 0) AggiornaAbilitazioni();
     });
@@ -257,14 +202,7 @@ void TFrame_Convenzione_AddEdit::AggiornaAbilitazioni() {
 }
 
 void TFrame_Convenzione_AddEdit::ImpostaModello(TObject* a_modello) {
-    CheckMainThread();
-    FModel_Originale_Weak = dynamic_cast<TConvenzione*>(a_modello);
-    FModel_Copia.reset();
-    if (FModel_Originale_Weak) FModel_Copia = FModel_Originale_Weak->DeepClone();
-    FPulsanteIndietro_InCorso = false;
-    FAnimazioneDiAperturaInCorso = false;
-    FValidazioneEditazione->Clear();
-    tc->setCurrentIndex(0);
+    ImpostaCopiaDiLavoro(a_modello, FModel_Originale_Weak, FModel_Copia);
     ModelloInView();
 }
 
@@ -316,16 +254,12 @@ TConvenzione_AddEdit_Valori TFrame_Convenzione_AddEdit::LeggiControlli() const {
     return v;
 }
 
-bool TFrame_Convenzione_AddEdit::PuoiSalvareViewNelModello() {
+bool TFrame_Convenzione_AddEdit::Valida() {
     return TConvenzione_AddEdit_Logic::Valida(FModel_Copia.get(), LeggiControlli(), *FValidazioneEditazione);
 }
 
-bool TFrame_Convenzione_AddEdit::SalvaViewNelModello() {
+bool TFrame_Convenzione_AddEdit::ScriviNelModello() {
     const TConvenzione_AddEdit_Valori v = LeggiControlli();
-    if (!TConvenzione_AddEdit_Logic::Valida(FModel_Copia.get(), v, *FValidazioneEditazione)) {
-        if (auto d = TDialogService::Get()) d->MostraMessaggio(FValidazioneEditazione->GetShowMessageText());
-        return false;
-    }
     (void)FModel_Copia->CreaPrimaryKey_SeNecessario();
     QString immagine;
     uint32_t colore = 0;
@@ -339,43 +273,19 @@ bool TFrame_Convenzione_AddEdit::SalvaViewNelModello() {
     return true;
 }
 
-void TFrame_Convenzione_AddEdit::sbtnIndietroClick() { DoClose_Timer(true); }
-void TFrame_Convenzione_AddEdit::sbtnAnnullaClick() { DoClose_Timer(false); }
-
-void TFrame_Convenzione_AddEdit::DoClose_Timer(bool a_salva) {
-    if (FPulsanteIndietro_InCorso || FLiberato) return;
-    FPulsanteIndietro_InCorso = true;
-    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(this);
-    TTimerOneShot::Start(uint32_t(qMax(delay, 1)), this, [this, a_salva] {
-        TUIExceptionGuard::Esegui(u"Convenzione.Chiudi"_s, [this, a_salva] {
-            if (!a_salva) {
-                std::shared_ptr<IDialogService> d = TDialogService::Get();
-                const bool chiudi = !d || d->ChiediSiNo(TTraduci::Id(102));
-                FPulsanteIndietro_InCorso = false;
-                if (chiudi) TViewMessage::SendClose(FUniqueViewId, false);
-                return;
-            }
-            bool ok = false;
-            try {
-                ok = SalvaViewNelModello();
-            } catch (const std::exception& e) {
-                if (auto d = TDialogService::Get()) d->MostraMessaggio(QString::fromUtf8(e.what()));
-                ok = false;
-            }
-            if (ok)
-                TViewMessage::SendClose(FUniqueViewId, true);
-            else
-                FPulsanteIndietro_InCorso = false;
-        });
-    });
+void TFrame_Convenzione_AddEdit::Annulla() {
+    std::shared_ptr<IDialogService> d = TDialogService::Get();
+    const bool chiudi = !d || d->ChiediSiNo(TTraduci::Id(102));
+    FPulsanteIndietro_InCorso = false;
+    if (chiudi) TFrame_SchedaAddEdit_Base::Annulla();
 }
 
 void TFrame_Convenzione_AddEdit::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
     FAnimazioneDiAperturaInCorso = true;
     tc->setCurrentIndex(0);
     tc->hide();
-    rSfondo->show();
-    rSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    FSfondo->show();
+    FSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void TFrame_Convenzione_AddEdit::AnimazioneDiAperturaTerminata() {
@@ -389,14 +299,8 @@ void TFrame_Convenzione_AddEdit::AnimazioneDiAperturaTerminata() {
         });
 }
 
-void TFrame_Convenzione_AddEdit::AnimazioneDiUscitaTerminata() {
-    rSfondo->hide();
-    rSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-}
-
 void TFrame_Convenzione_AddEdit::PrimaDiChiamareFree() {
-    if (FLiberato) return;
-    FLiberato = true;
+    if (!LiberaUnaVolta()) return;
     FModel_Originale_Weak = nullptr;
     FModel_Copia.reset();
     for (TFrame_Separatore_TestoELineaOrizzontale* h : {FView_Intestazione_Nome, FView_Intestazione_Periodo, FView_Intestazione_Icona})

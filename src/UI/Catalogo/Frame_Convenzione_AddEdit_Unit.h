@@ -6,13 +6,13 @@
 // only.
 
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
 #include "App/Convenzioni_ViewRepository_Unit.h"
-#include "Foundation/IView_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/Frame_SchedaAddEdit_Base_Unit.h"
+#include "UI/Kit/TAddEditViewFactory_Per_Unit.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,42 +20,24 @@ class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class QTabWidget;
-class QToolButton;
 class TConvenzione;
 class TFrame_ElencoBasePerAddEdit;
 class TFrame_SelezionaImmagine;
 class TFrame_Separatore_TestoELineaOrizzontale;
-class TKitToolbar;
-class TValidazioneEditazione;
 
-class TFrame_Convenzione_AddEdit final : public QWidget,
-                                         public IPrimaDiChiamareFree,
-                                         public IViewAnimation,
-                                         public IViewUniqueId,
-                                         public IViewToModel {
+class TFrame_Convenzione_AddEdit final : public TFrame_SchedaAddEdit_Base {
     Q_OBJECT
 public:
     explicit TFrame_Convenzione_AddEdit(QWidget* a_owner = nullptr);
     ~TFrame_Convenzione_AddEdit() override;
 
     void ImpostaModello(TObject* a_modello) override;
-    [[nodiscard]] bool PuoiSalvareViewNelModello() override;
-    [[nodiscard]] bool SalvaViewNelModello() override;
-    QString GetUniqueViewId() override { return FUniqueViewId; }
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args& a_args) override;
     void AnimazioneDiAperturaTerminata() override;
-    void PreparaPerAnimazioneDiUscita() override {}
-    void AnimazioneDiUscitaTerminata() override;
     void PrimaDiChiamareFree() override;
     void Traduci();
 
-    void sbtnIndietroClick();  // "Salva"
-    void sbtnAnnullaClick();
-    bool PulsanteIndietroInCorso() const { return FPulsanteIndietro_InCorso; }
-
     // Parts (tests).
-    QTabWidget* Tc() const { return tc; }
     QLineEdit* EdtNome() const { return edtNome; }
     QComboBox* CbStato() const { return ComboBoxFinestraIngressi; }
     QLineEdit* EdtPerc() const { return edtPerc; }
@@ -72,27 +54,24 @@ public:
     TFrame_SelezionaImmagine* SelezionaImmagine() const { return FView_SelezionaImmagine; }
     TConvenzione* ModelloCopia() const { return FModel_Copia.get(); }
 
+protected:
+    [[nodiscard]] bool Valida() override;
+    // The image stored or deleted first: a failure shows "Non è possibile salvare l'immagine.",
+    // and false.
+    [[nodiscard]] bool ScriviNelModello() override;
+    // Asks first: "Si desidera chiudere la scheda senza salvare ?".
+    void Annulla() override;
+
 private:
     void ModelloInView();
     TConvenzione_AddEdit_Valori LeggiControlli() const;
     void ScriviDate(const TConvenzione_AddEdit_Valori& a_v);
     void AggiornaAbilitazioni();
-    void DoClose_Timer(bool a_salva);
 
-    QString FUniqueViewId;
     TConvenzione* FModel_Originale_Weak = nullptr;
     std::unique_ptr<TConvenzione> FModel_Copia;
     int32_t FUIDisableCount = 0;
-    bool FAnimazioneDiAperturaInCorso = false;
-    bool FPulsanteIndietro_InCorso = false;
-    std::unique_ptr<TValidazioneEditazione> FValidazioneEditazione;
-    bool FLiberato = false;
 
-    TKitToolbar* tbSuperiore;
-    QToolButton* sbtnIndietro;
-    QToolButton* sbtnAnnulla;
-    QWidget* rSfondo;
-    QTabWidget* tc;
     QScrollArea* sbNome;
     QLineEdit* edtNome;
     QComboBox* ComboBoxFinestraIngressi;
@@ -113,10 +92,7 @@ private:
     TFrame_SelezionaImmagine* FView_SelezionaImmagine = nullptr;
 };
 
-class TConvenzioni_AddEditView_Factory final : public TAddEditViewFactory_Base {
-public:
-    QWidget* CreateAddEditView(QWidget* a_owner) override { return new TFrame_Convenzione_AddEdit(a_owner); }
-};
+class TConvenzioni_AddEditView_Factory final : public TAddEditViewFactory_Per<TFrame_Convenzione_AddEdit> {};
 
 struct TView_Convenzioni {
     TView_Convenzioni() = delete;

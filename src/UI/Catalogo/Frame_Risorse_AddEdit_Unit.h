@@ -12,6 +12,7 @@
 
 #include "Foundation/IView_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/TAddEditViewFactory_Per_Unit.h"
 
 class QLabel;
 class QLineEdit;
@@ -92,10 +93,7 @@ private:
     TFrame_SelezionaImmagine* FView_SelezionaImmagine = nullptr;
 };
 
-class TRisorse_AddEditView_Factory final : public TAddEditViewFactory_Base {
-public:
-    QWidget* CreateAddEditView(QWidget* a_owner) override { return new TFrame_Risorse_AddEdit(a_owner); }
-};
+class TRisorse_AddEditView_Factory final : public TAddEditViewFactory_Per<TFrame_Risorse_AddEdit> {};
 
 struct TView_Risorse {
     TView_Risorse() = delete;

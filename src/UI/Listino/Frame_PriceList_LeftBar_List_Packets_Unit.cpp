@@ -1,12 +1,9 @@
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
@@ -17,7 +14,6 @@
 
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
-#include "UI/Kit/KitStyle_Unit.h"
 #include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 #include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -29,19 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace Frame_PriceList_LeftBar_List_Packets_Unit_detail {
 
-constexpr int kRoleTag = Qt::UserRole + 1;
-constexpr int kRoleHeader = Qt::UserRole + 2;
-
 QIcon IconOf(TImmagineId a_iid) {
     QImage img;
     if (!TImmagineId_Helper::LoadImage(a_iid, &img) || img.isNull()) return {};
-    return QIcon(QPixmap::fromImage(img));
-}
-
-QIcon IconOfFile(const QString& a_path) {
-    if (a_path.isEmpty() || !QFileInfo::exists(a_path)) return {};
-    QImage img;
-    if (!img.load(a_path)) return {};
     return QIcon(QPixmap::fromImage(img));
 }
 
@@ -53,22 +39,10 @@ const QString kSegmentCss =
 
 using namespace Frame_PriceList_LeftBar_List_Packets_Unit_detail;
 
-TFrame_PriceList_LeftBar_List_Packets::TFrame_PriceList_LeftBar_List_Packets(QWidget* a_owner) : QWidget(a_owner) {
-    static int s_counter = 0;
-    setObjectName(u"Frame_PriceList_LeftBar_List_Packets"_s + QString::number(++s_counter));
-    resize(320, 480);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"TFrame_PriceList_LeftBar_List_Packets{background:white;}"_s);
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    cbBeach = new QComboBox(this);
-    cbBeach->setObjectName(u"cbBeach"_s);
-    cbBeach->setMinimumHeight(36);
-    root->addWidget(cbBeach);
-    connect(cbBeach, &QComboBox::currentIndexChanged, this, [this](int) { cbBeachChange(); });
+TFrame_PriceList_LeftBar_List_Packets::TFrame_PriceList_LeftBar_List_Packets(QWidget* a_owner)
+    : TFrame_PriceList_LeftBar_List_Base(a_owner, u"Frame_PriceList_LeftBar_List_Packets"_s) {
+    QVBoxLayout* root = Root();
+    cbBeach = CreaSelettore(u"cbBeach"_s, [this] { cbBeachChange(); });
 
     rViewMode = new QWidget(this);
     rViewMode->setObjectName(u"rViewMode"_s);
@@ -111,52 +85,17 @@ TFrame_PriceList_LeftBar_List_Packets::TFrame_PriceList_LeftBar_List_Packets(QWi
     lvBack = new QWidget(this);
     auto* back = new QVBoxLayout(lvBack);
     back->setContentsMargins(0, 0, 0, 0);
-    lv = new QListWidget(lvBack);
-    lv->setObjectName(u"lv"_s);
-    lv->setIconSize(QSize(40, 40));
-    lv->setSelectionMode(QAbstractItemView::SingleSelection);
-    lv->setStyleSheet(u"QListWidget{border:none;}QListWidget::item{border-bottom:1px solid #E6E6E6;}"
-                      "QListWidget::item:selected{background:#D6EAFE;color:black;}"_s);
-    back->addWidget(lv);
+    CreaLista(lvBack, back, 0);
     root->addWidget(lvBack, 1);
-    lv->installEventFilter(this);
-    connect(lv, &QListWidget::itemClicked, this, [this](QListWidgetItem* a_item) { lvItemClick(a_item); });
     connect(lv, &QListWidget::currentRowChanged, this, [this](int) {
         if (FFilling) return;
         RefreshBold();
         RefreshDeleteButton();
     });
 
-    rToolbarBottom = new QWidget(this);
-    rToolbarBottom->setObjectName(u"rToolbarBottom"_s);
-    rToolbarBottom->setAttribute(Qt::WA_StyledBackground, true);
-    rToolbarBottom->setFixedHeight(50);
-    auto* bar = new QHBoxLayout(rToolbarBottom);
-    bar->setContentsMargins(8, 4, 8, 4);
-    auto tool = [&](const QString& a_name, const QString& a_text, const QString& a_hint) {
-        auto* b = new QPushButton(a_text, rToolbarBottom);
-        b->setObjectName(a_name);
-        b->setToolTip(a_hint);
-        b->setMinimumHeight(36);
-        b->setStyleSheet(u"QPushButton{border:none;background:transparent;font-size:14px;color:#1E4E79;}"
-                         "QPushButton:disabled{color:#8A9BA8;}"_s);
-        return b;
-    };
-    sbtnToolbarBottom_Delete = tool(u"sbtnToolbarBottom_Delete"_s, u"Elimina"_s,
-                                    u"Elimina il pacchetto o la risorsa selezionata nell'elenco"_s);
-    sbtnToolbarBottom_Add = tool(u"sbtnToolbarBottom_Add"_s, u"Aggiungi"_s, u"Aggiungi un pacchetto o una risorsa"_s);
-    sbtnToolbarBottom_Edit = tool(u"sbtnToolbarBottom_Edit"_s, u"Modifica"_s,
-                                  u"Modifica il pacchetto o la risorsa selezionata nell'elenco"_s);
-    bar->addWidget(sbtnToolbarBottom_Delete);
-    bar->addStretch(1);
-    bar->addWidget(sbtnToolbarBottom_Add);
-    bar->addStretch(1);
-    bar->addWidget(sbtnToolbarBottom_Edit);
-    root->addWidget(rToolbarBottom);
-    connect(sbtnToolbarBottom_Delete, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_DeleteClick(); });
-    connect(sbtnToolbarBottom_Add, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_AddClick(); });
-    connect(sbtnToolbarBottom_Edit, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_EditClick(); });
-    SetToolbarFill(kToolbarFill);
+    CreaToolbarBottom(u"Elimina il pacchetto o la risorsa selezionata nell'elenco"_s,
+                      u"Aggiungi un pacchetto o una risorsa"_s,
+                      u"Modifica il pacchetto o la risorsa selezionata nell'elenco"_s);
 
     // The add popup above the add button.
     FPopupAdd = new QFrame(this);
@@ -239,24 +178,9 @@ void TFrame_PriceList_LeftBar_List_Packets::FillList(const QString& a_beachId, i
     lv->setUpdatesEnabled(false);
     lv->clearSelection();
     lv->clear();
-    auto header = [&](const QString& a_text) {
-        auto* it = new QListWidgetItem(a_text, lv);
-        it->setData(kRoleTag, 0);
-        it->setData(kRoleHeader, true);
-        it->setFlags(Qt::ItemIsEnabled);
-        it->setBackground(QColor(0xFFEEF2F5));
-        QFont f = it->font();
-        f.setBold(true);
-        it->setFont(f);
-        it->setSizeHint(QSize(0, 30));
-    };
+    auto header = [&](const QString& a_text) { AddHeaderItem(a_text); };
     auto row = [&](const TPriceList_LeftBar_List_Packets_RowViewModel* a_row) {
-        const QString text = a_row->Detail.isEmpty() ? a_row->Text : a_row->Text + u"\n"_s + a_row->Detail;
-        auto* it = new QListWidgetItem(text, lv);
-        it->setData(kRoleTag, a_row->ViewModelId());
-        it->setData(kRoleHeader, false);
-        it->setIcon(IconOfFile(a_row->ImageFilePathAndName));
-        it->setSizeHint(QSize(0, kItemHeight));
+        AddRowItem(a_row->ViewModelId(), a_row->Text, a_row->Detail, a_row->ImageFilePathAndName);
     };
     int listed = 0;
     bool packetsListed = false;
@@ -276,13 +200,8 @@ void TFrame_PriceList_LeftBar_List_Packets::FillList(const QString& a_beachId, i
     if (FVM_Weak && FViewMode != TPriceList_PacketList_ViewMode::plplvm_Packets) {
         const auto resources = FVM_Weak->Select(QString(), K::plmk_Resource, order);
         if (!resources.isEmpty()) {
-            if (FViewMode == TPriceList_PacketList_ViewMode::plplvm_PacketsAndResources && lv->count() > 0) {
-                auto* footer = new QListWidgetItem(QString(), lv);
-                footer->setData(kRoleTag, 0);
-                footer->setData(kRoleHeader, true);
-                footer->setFlags(Qt::NoItemFlags);
-                footer->setSizeHint(QSize(0, 16));
-            }
+            if (FViewMode == TPriceList_PacketList_ViewMode::plplvm_PacketsAndResources && lv->count() > 0)
+                AddFooterItem();
             header(u"Risorse"_s);
             for (auto* r : resources) row(r);
             listed += int(resources.size());
@@ -291,7 +210,7 @@ void TFrame_PriceList_LeftBar_List_Packets::FillList(const QString& a_beachId, i
     (void)packetsListed;
     QListWidgetItem* remembered = nullptr;
     for (int i = 0; i < lv->count(); ++i)
-        if (a_selectRowVMId > 0 && lv->item(i)->data(kRoleTag).toInt() == a_selectRowVMId) remembered = lv->item(i);
+        if (a_selectRowVMId > 0 && RowTag(lv->item(i)) == a_selectRowVMId) remembered = lv->item(i);
     lv->setUpdatesEnabled(true);
     ShowPlaceholder(listed == 0);
     if (remembered) {
@@ -355,28 +274,14 @@ void TFrame_PriceList_LeftBar_List_Packets::resizeEvent(QResizeEvent* a_event) {
 
 int32_t TFrame_PriceList_LeftBar_List_Packets::SelectedRowVMId() const {
     QListWidgetItem* it = lv->currentItem();
-    return it && it->isSelected() ? it->data(kRoleTag).toInt() : 0;
-}
-
-QStringList TFrame_PriceList_LeftBar_List_Packets::ItemTexts() const {
-    QStringList out;
-    for (int i = 0; i < lv->count(); ++i) out << lv->item(i)->text();
-    return out;
-}
-
-void TFrame_PriceList_LeftBar_List_Packets::SelectRow(int32_t a_rowVMId) {
-    for (int i = 0; i < lv->count(); ++i)
-        if (lv->item(i)->data(kRoleTag).toInt() == a_rowVMId && a_rowVMId > 0) {
-            lv->setCurrentRow(i);
-            return;
-        }
+    return it && it->isSelected() ? RowTag(it) : 0;
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::RefreshBold() {
     QListWidgetItem* cur = lv->currentItem();
     for (int i = 0; i < lv->count(); ++i) {
         QListWidgetItem* it = lv->item(i);
-        if (it->data(kRoleHeader).toBool()) continue;
+        if (IsHeader(it)) continue;
         QFont f = it->font();
         f.setBold(it == cur && it->isSelected());
         it->setFont(f);
@@ -425,7 +330,7 @@ void TFrame_PriceList_LeftBar_List_Packets::ModeClick(TPriceList_PacketList_View
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::lvItemClick(QListWidgetItem* a_item) {
-    const int32_t tag = a_item ? a_item->data(kRoleTag).toInt() : 0;
+    const int32_t tag = RowTag(a_item);
     if (tag <= 0 || FDeleteMode_ConfirmExecuting || FListView_ItemClick_TimerExecuting) {
         TTimerOneShot::Start(20, this, [this] {
             if (SelectedRowVMId() <= 0) lv->clearSelection();
@@ -441,32 +346,15 @@ void TFrame_PriceList_LeftBar_List_Packets::lvItemClick(QListWidgetItem* a_item)
     });
 }
 
-bool TFrame_PriceList_LeftBar_List_Packets::eventFilter(QObject* a_watched, QEvent* a_event) {
-    if (a_watched == lv) {
-        if (a_event->type() == QEvent::FocusIn) {
-            TTimerOneShot::Start(20, this, [this] {
-                if (FOnFocusChangedProc) FOnFocusChangedProc(true);
-                RefreshBold();
-            });
-        } else if (a_event->type() == QEvent::FocusOut) {
-            TTimerOneShot::Start(20, this, [this] {
-                RefreshBold();
-                if (FOnFocusChangedProc) FOnFocusChangedProc(false);
-            });
-        } else if (a_event->type() == QEvent::KeyRelease && lv->hasFocus()) {
-            auto* k = static_cast<QKeyEvent*>(a_event);
-            if (k->key() == Qt::Key_Insert) {
-                OpenPopupAdd();
-                return true;
-            }
-            if (k->key() == Qt::Key_Delete) {
-                sbtnToolbarBottom_DeleteClick();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(a_watched, a_event);
+void TFrame_PriceList_LeftBar_List_Packets::ListFocusChanged(bool a_focused) {
+    TTimerOneShot::Start(20, this, [this, a_focused] {
+        if (a_focused && FOnFocusChangedProc) FOnFocusChangedProc(true);
+        RefreshBold();
+        if (!a_focused && FOnFocusChangedProc) FOnFocusChangedProc(false);
+    });
 }
+
+bool TFrame_PriceList_LeftBar_List_Packets::ListTakesKeys() const { return lv->hasFocus(); }
 
 void TFrame_PriceList_LeftBar_List_Packets::sbtnToolbarBottom_AddClick() {
     TTimerOneShot::Start(50, this, [this] { OpenPopupAdd(); });
@@ -495,42 +383,22 @@ void TFrame_PriceList_LeftBar_List_Packets::sbtnPopupCloseClick() {
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::PopupAddClick(TPriceList_GridVM_ModelKind a_kind) {
-    if (FButtonClick_TimerExecuting) return;
-    FButtonClick_TimerExecuting = true;
-    TTimerOneShot::Start(100, this, [this, a_kind] {
-        TUIExceptionGuard::Esegui(u"PriceList_Packets.Add"_s, [&] {
-            ClosePopupAdd();
-            if (FOnAddPacketProc) FOnAddPacketProc(0, a_kind, QString());
-        });
-        FButtonClick_TimerExecuting = false;
+    EseguiComando(u"PriceList_Packets.Add"_s, [this, a_kind] {
+        ClosePopupAdd();
+        if (FOnAddPacketProc) FOnAddPacketProc(0, a_kind, QString());
     });
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::sbtnToolbarBottom_EditClick() {
-    if (FButtonClick_TimerExecuting) return;
-    FButtonClick_TimerExecuting = true;
-    TTimerOneShot::Start(100, this, [this] {
-        TUIExceptionGuard::Esegui(u"PriceList_Packets.Edit"_s, [&] {
-            const int32_t id = SelectedRowVMId();
-            auto* r = FVM_Weak && id > 0 ? FVM_Weak->Find(id) : nullptr;
-            if (r && FOnAddPacketProc) FOnAddPacketProc(id, r->ModelKind, r->ModelId);
-        });
-        FButtonClick_TimerExecuting = false;
+    EseguiComando(u"PriceList_Packets.Edit"_s, [this] {
+        const int32_t id = SelectedRowVMId();
+        auto* r = FVM_Weak && id > 0 ? FVM_Weak->Find(id) : nullptr;
+        if (r && FOnAddPacketProc) FOnAddPacketProc(id, r->ModelKind, r->ModelId);
     });
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::sbtnToolbarBottom_DeleteClick() {
-    if (FButtonClick_TimerExecuting) return;
-    FButtonClick_TimerExecuting = true;
-    TTimerOneShot::Start(100, this, [this] {
-        TUIExceptionGuard::Esegui(u"PriceList_Packets.Delete"_s, [&] { StartDelete(); });
-        FButtonClick_TimerExecuting = false;
-    });
-}
-
-void TFrame_PriceList_LeftBar_List_Packets::SetToolbarFill(uint32_t a_argb) {
-    FToolbarFill = TKitStyle::ColoreCss(a_argb);
-    rToolbarBottom->setStyleSheet(u"#rToolbarBottom{background:%1;}"_s.arg(FToolbarFill));
+    EseguiComando(u"PriceList_Packets.Delete"_s, [this] { StartDelete(); });
 }
 
 void TFrame_PriceList_LeftBar_List_Packets::StartDelete() {

@@ -6,17 +6,14 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 
 #include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
+#include "UI/Listino/Frame_PriceList_LeftBar_List_Base_Unit.h"
 
 class QComboBox;
 class QFrame;
-class QLabel;
-class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TFrame_PriceList_PacketNotSelected;
@@ -28,13 +25,9 @@ enum class TPriceList_PacketList_ViewMode : uint8_t {
     plplvm_Resources = 2,
 };
 
-class TFrame_PriceList_LeftBar_List_Packets : public QWidget {
+class TFrame_PriceList_LeftBar_List_Packets : public TFrame_PriceList_LeftBar_List_Base {
     Q_OBJECT
 public:
-    static constexpr int kItemHeight = 60;
-    static constexpr uint32_t kToolbarFill = 0xFFC8D4DE;
-    static constexpr uint32_t kToolbarFill_Delete = 0xFFFF4500;
-
     explicit TFrame_PriceList_LeftBar_List_Packets(QWidget* a_owner = nullptr);
     ~TFrame_PriceList_LeftBar_List_Packets() override;
 
@@ -52,35 +45,30 @@ public:
     void sbtnMode_AllClick() { ModeClick(TPriceList_PacketList_ViewMode::plplvm_PacketsAndResources); }
     void sbtnMode_PacketsClick() { ModeClick(TPriceList_PacketList_ViewMode::plplvm_Packets); }
     void sbtnMode_ResourcesClick() { ModeClick(TPriceList_PacketList_ViewMode::plplvm_Resources); }
-    void lvItemClick(QListWidgetItem* a_item);
-    void sbtnToolbarBottom_AddClick();
+    void lvItemClick(QListWidgetItem* a_item) override;
+    void sbtnToolbarBottom_AddClick() override;
     void sbtnPopupCloseClick();
     void btnPopup_AddPacketClick() { PopupAddClick(TPriceList_GridVM_ModelKind::plmk_Packet); }
     void btnPopup_AddResourceClick() { PopupAddClick(TPriceList_GridVM_ModelKind::plmk_Resource); }
-    void sbtnToolbarBottom_EditClick();
-    void sbtnToolbarBottom_DeleteClick();
+    void sbtnToolbarBottom_EditClick() override;
+    void sbtnToolbarBottom_DeleteClick() override;
 
     // For tests and screenshots.
     QComboBox* ComboBeach() const { return cbBeach; }
-    QListWidget* List() const { return lv; }
-    QPushButton* DeleteButton() const { return sbtnToolbarBottom_Delete; }
-    QPushButton* EditButton() const { return sbtnToolbarBottom_Edit; }
-    QPushButton* AddButton() const { return sbtnToolbarBottom_Add; }
     QFrame* PopupAdd() const { return FPopupAdd; }
     TFrame_PriceList_PacketNotSelected* ViewEmpty() const { return FView_Empty; }
     bool PlaceholderShown() const;
     TPriceList_PacketList_ViewMode ViewMode() const { return FViewMode; }
-    QString ToolbarFillCss() const { return FToolbarFill; }
     // Row id of the selected item, 0 for none.
     int32_t SelectedRowVMId() const;
-    // The texts of the list's items in order, headers and the empty footer included.
-    QStringList ItemTexts() const;
-    void SelectRow(int32_t a_rowVMId);
     // The beach chosen in the selector; empty when none.
     QString SelectedBeachId() const;
 
 protected:
-    bool eventFilter(QObject* a_watched, QEvent* a_event) override;
+    // The focus is told 20 ms later; Insert opens the add popup.
+    void ListFocusChanged(bool a_focused) override;
+    bool ListTakesKeys() const override;
+    void InsertKey() override { OpenPopupAdd(); }
     void resizeEvent(QResizeEvent* a_event) override;
 
 private:
@@ -93,13 +81,11 @@ private:
     void ClosePopupAdd();
     void PopupAddClick(TPriceList_GridVM_ModelKind a_kind);
     void StartDelete();
-    void SetToolbarFill(uint32_t a_argb);
     void ShowPlaceholder(bool a_show);
 
     TPriceList_LeftBar_List_Packets_ViewModel* FVM_Weak = nullptr;
     int32_t FLastPrepare_SelectRowVMId = 0;
     bool FListView_ItemClick_TimerExecuting = false;
-    bool FButtonClick_TimerExecuting = false;
     bool FDeleteMode_ConfirmExecuting = false;
     bool FViewMode_IsValid = false;
     TPriceList_PacketList_ViewMode FViewMode = TPriceList_PacketList_ViewMode::plplvm_PacketsAndResources;
@@ -109,7 +95,6 @@ private:
     TFrame_PriceList_PacketNotSelected* FView_Empty = nullptr;
     QHash<int, QString> FDict_RowId_BeachId;
     bool FComboBox_Beach_IgnoreChangeEvent = false;
-    QString FToolbarFill;
 
     QComboBox* cbBeach = nullptr;
     QWidget* rViewMode = nullptr;
@@ -120,11 +105,6 @@ private:
     QWidget* lineMode_Packets = nullptr;
     QWidget* lineMode_Resources = nullptr;
     QWidget* lvBack = nullptr;
-    QListWidget* lv = nullptr;
-    QWidget* rToolbarBottom = nullptr;
-    QPushButton* sbtnToolbarBottom_Delete = nullptr;
-    QPushButton* sbtnToolbarBottom_Add = nullptr;
-    QPushButton* sbtnToolbarBottom_Edit = nullptr;
     QFrame* FPopupAdd = nullptr;
     QPushButton* btnPopup_AddPacket = nullptr;
     QPushButton* btnPopup_AddResource = nullptr;

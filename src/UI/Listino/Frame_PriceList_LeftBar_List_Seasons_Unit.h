@@ -6,24 +6,21 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 
+#include "UI/Listino/Frame_PriceList_LeftBar_List_Base_Unit.h"
+
 class QComboBox;
-class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TPriceList_LeftBar_List_Seasons_RowViewModel;
 class TPriceList_LeftBar_List_Seasons_ViewModel;
 
-class TFrame_PriceList_LeftBar_List_Seasons : public QWidget {
+class TFrame_PriceList_LeftBar_List_Seasons : public TFrame_PriceList_LeftBar_List_Base {
     Q_OBJECT
 public:
     static constexpr int kYears = 5;
-    static constexpr uint32_t kToolbarFill = 0xFFC8D4DE;
-    static constexpr uint32_t kToolbarFill_Delete = 0xFFFF4500;
 
     explicit TFrame_PriceList_LeftBar_List_Seasons(QWidget* a_owner = nullptr);
     ~TFrame_PriceList_LeftBar_List_Seasons() override;
@@ -41,28 +38,24 @@ public:
     std::function<void(int32_t AFromYear, int32_t AToYear)> FOnCopySeasons;
 
     void cbYearChange();
-    void lvItemClick(QListWidgetItem* a_item);
-    void sbtnToolbarBottom_AddClick();
-    void sbtnToolbarBottom_EditClick();
-    void sbtnToolbarBottom_DeleteClick();
+    void lvItemClick(QListWidgetItem* a_item) override;
+    void sbtnToolbarBottom_AddClick() override;
+    void sbtnToolbarBottom_EditClick() override;
+    void sbtnToolbarBottom_DeleteClick() override;
     void sbtnCopySeasonsClick();
 
     QComboBox* ComboYear() const { return cbYear; }
-    QListWidget* List() const { return lv; }
     QPushButton* CopyButton() const { return sbtnCopySeasons; }
-    QPushButton* DeleteButton() const { return sbtnToolbarBottom_Delete; }
-    QPushButton* EditButton() const { return sbtnToolbarBottom_Edit; }
-    QPushButton* AddButton() const { return sbtnToolbarBottom_Add; }
     int32_t CopyFromYear() const { return FCopySeasons_FromYear; }
     int32_t CopyToYear() const { return FCopySeasons_ToYear; }
     int32_t SelectedYear() const;
     int32_t SelectedRowVMId() const;
-    QStringList ItemTexts() const;
-    void SelectRow(int32_t a_rowVMId);
-    QString ToolbarFillCss() const { return FToolbarFill; }
 
 protected:
-    bool eventFilter(QObject* a_watched, QEvent* a_event) override;
+    // The focus is the list's own at once; Insert adds a season as the add button does.
+    void ListFocusChanged(bool a_focused) override;
+    bool ListTakesKeys() const override { return FListViewIsFocused; }
+    void InsertKey() override { sbtnToolbarBottom_AddClick(); }
 
 private:
     void FillList(int32_t a_year, int32_t a_selectRowVMId, const QString& a_selectModelId = QString());
@@ -73,11 +66,9 @@ private:
     TPriceList_LeftBar_List_Seasons_RowViewModel* SelectedRow() const;
     int CountSeasonsOfYear(int32_t a_year) const;
     void StartDelete();
-    void SetToolbarFill(uint32_t a_argb);
 
     TPriceList_LeftBar_List_Seasons_ViewModel* FVM_Weak = nullptr;
     bool FListView_ItemClick_TimerExecuting = false;
-    bool FButtonClick_TimerExecuting = false;
     bool FDeleteMode_ConfirmExecuting = false;
     bool FListViewIsFocused = false;
     int FListView_SelectedItemIndex = -1;
@@ -88,13 +79,7 @@ private:
     int32_t FCopySeasons_FromYear = 0;
     int32_t FCopySeasons_ToYear = 0;
     bool FFilling = false;
-    QString FToolbarFill;
 
     QComboBox* cbYear = nullptr;
     QPushButton* sbtnCopySeasons = nullptr;
-    QListWidget* lv = nullptr;
-    QWidget* rToolbarBottom = nullptr;
-    QPushButton* sbtnToolbarBottom_Delete = nullptr;
-    QPushButton* sbtnToolbarBottom_Add = nullptr;
-    QPushButton* sbtnToolbarBottom_Edit = nullptr;
 };

@@ -975,122 +975,85 @@ void TFrame_PriceList_Main::SubViewClosed_PacketAdd(bool a_stored, const QString
     if (FView_PacketAdd) HideSubView(FView_PacketAdd);
     if (!a_stored || a_packetId.isEmpty()) return;
     // The wizard has stored the package: only the list is read again.
-    BeginBusy();
-    auto ok = std::make_shared<bool>(false);
-    auto reloaded = std::make_shared<TPriceListVMData>();
-    Enqueue(
-        {}, [ok, reloaded] { *ok = TPriceList_Adapters::Packets_Reload(reloaded.get()); },
-        [this, ok, reloaded, a_packetId] {
-            EndBusy();
-            if (!*ok || !FDatiDalRepository || !reloaded->PacketsVM) {
-                ShowError(u"Errore"_s);
-                return;
-            }
-            FView_Packets->Clear();
-            FDatiDalRepository->PacketsVM = std::move(reloaded->PacketsVM);
-            const int32_t row = FDatiDalRepository->PacketsVM->ModelId_to_RowVMId(PLM_K::plmk_Packet, a_packetId);
-            FSelectedPacketOrResource_VMId = 0;  // the row ids of the old list are gone
-            FView_Packets->Prepare(FDatiDalRepository->PacketsVM.get(), qMax(0, row));
-            SetSelectedPacket(qMax(0, row));
-        },
-        true);
+    SaveCardAndReloadList(TLeftBarList::Packets, PLM_K::plmk_Packet, {}, [a_packetId] { return a_packetId; }, {});
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Season(bool a_saved) {
-    if (FView_SeasonAddEdit) HideSubView(FView_SeasonAddEdit);
-    if (!a_saved || !FView_SeasonAddEdit_Model) return;
-    BeginBusy();
-    TStagione* model = FView_SeasonAddEdit_Model.get();
-    auto ok = std::make_shared<bool>(false);
-    auto reloaded = std::make_shared<TPriceListVMData>();
-    Enqueue(
-        {},
-        [ok, reloaded, model] {
-            *ok = TPriceList_Adapters::Season_Save(model);
-            if (*ok) (void)TPriceList_Adapters::Seasons_Reload(reloaded.get());
-        },
-        [this, ok, reloaded] {
-            EndBusy();
-            if (!*ok) {
-                ShowError(u"Errore"_s);
-                return;
-            }
-            if (!FDatiDalRepository) return;
-            const QString id = FView_SeasonAddEdit_Model ? FView_SeasonAddEdit_Model->StagioneId() : QString();
-            FView_Seasons->Clear();
-            FDatiDalRepository->SeasonVM = std::move(reloaded->SeasonVM);
-            if (!FDatiDalRepository->SeasonVM) return;
-            const int32_t row = FDatiDalRepository->SeasonVM->ModelId_to_RowVMId(id);
-            FView_Seasons->Prepare(FDatiDalRepository->SeasonVM.get(), qMax(0, row));
-            FView_SeasonAddEdit_Model.reset();
-            FSelectedSeason_VMId = 0;  // the row ids of the old list are gone
-            SetSelectedSeason(qMax(0, row));
-        },
-        true);
+    SubViewClosed_Card(FView_SeasonAddEdit, a_saved, FView_SeasonAddEdit_Model, TLeftBarList::Seasons,
+                       PLM_K::plmk_NotSpecified, &TPriceList_Adapters::Season_Save, &TStagione::StagioneId);
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Packet(bool a_saved) {
-    if (FView_PacketEdit) HideSubView(FView_PacketEdit);
-    if (!a_saved || !FView_PacketEdit_Model) return;
-    BeginBusy();
-    TPacchetto* model = FView_PacketEdit_Model.get();
-    auto ok = std::make_shared<bool>(false);
-    auto reloaded = std::make_shared<TPriceListVMData>();
-    Enqueue(
-        {},
-        [ok, reloaded, model] {
-            *ok = TPriceList_Adapters::Packet_Save(model);
-            if (*ok) (void)TPriceList_Adapters::Packets_Reload(reloaded.get());
-        },
-        [this, ok, reloaded] {
-            EndBusy();
-            if (!*ok) {
-                ShowError(u"Errore"_s);
-                return;
-            }
-            if (!FDatiDalRepository) return;
-            const QString id = FView_PacketEdit_Model ? FView_PacketEdit_Model->PacchettoId() : QString();
-            FView_Packets->Clear();
-            FDatiDalRepository->PacketsVM = std::move(reloaded->PacketsVM);
-            if (!FDatiDalRepository->PacketsVM) return;
-            const int32_t row = FDatiDalRepository->PacketsVM->ModelId_to_RowVMId(PLM_K::plmk_Packet, id);
-            FView_PacketEdit_Model.reset();
-            FSelectedPacketOrResource_VMId = 0;
-            FView_Packets->Prepare(FDatiDalRepository->PacketsVM.get(), qMax(0, row));
-            SetSelectedPacket(qMax(0, row));
-        },
-        true);
+    SubViewClosed_Card(FView_PacketEdit, a_saved, FView_PacketEdit_Model, TLeftBarList::Packets, PLM_K::plmk_Packet,
+                       &TPriceList_Adapters::Packet_Save, &TPacchetto::PacchettoId);
 }
 
 void TFrame_PriceList_Main::SubViewClosed_Resource(bool a_saved) {
-    if (FView_ResourceAddEdit) HideSubView(FView_ResourceAddEdit);
-    if (!a_saved || !FView_ResourceAddEdit_Model) return;
+    SubViewClosed_Card(FView_ResourceAddEdit, a_saved, FView_ResourceAddEdit_Model, TLeftBarList::Packets,
+                       PLM_K::plmk_Resource, &TPriceList_Adapters::Resource_Save, &TRisorsa::RisorsaId);
+}
+
+template <class TModel>
+void TFrame_PriceList_Main::SubViewClosed_Card(QWidget* a_view, bool a_saved, std::unique_ptr<TModel>& a_model,
+                                               TLeftBarList a_list, TPriceList_GridVM_ModelKind a_kind,
+                                               bool (*a_save)(TModel*), const QString& (TModel::*a_id)() const) {
+    if (a_view) HideSubView(a_view);
+    if (!a_saved || !a_model) return;
+    TModel* model = a_model.get();
+    SaveCardAndReloadList(
+        a_list, a_kind, [model, a_save] { return a_save(model); },
+        [&a_model, a_id] { return a_model ? (a_model.get()->*a_id)() : QString(); }, [&a_model] { a_model.reset(); });
+}
+
+void TFrame_PriceList_Main::SaveCardAndReloadList(TLeftBarList a_list, TPriceList_GridVM_ModelKind a_kind,
+                                                  std::function<bool()> a_save, std::function<QString()> a_savedId,
+                                                  std::function<void()> a_release) {
     BeginBusy();
-    TRisorsa* model = FView_ResourceAddEdit_Model.get();
+    const bool seasons = a_list == TLeftBarList::Seasons;
     auto ok = std::make_shared<bool>(false);
     auto reloaded = std::make_shared<TPriceListVMData>();
     Enqueue(
         {},
-        [ok, reloaded, model] {
-            *ok = TPriceList_Adapters::Resource_Save(model);
-            if (*ok) (void)TPriceList_Adapters::Packets_Reload(reloaded.get());
+        [ok, reloaded, seasons, a_save] {
+            if (a_save && !a_save()) return;
+            const bool read = seasons ? TPriceList_Adapters::Seasons_Reload(reloaded.get())
+                                      : TPriceList_Adapters::Packets_Reload(reloaded.get());
+            // A card that stored its model itself has only the reading to fail.
+            *ok = a_save ? true : read;
         },
-        [this, ok, reloaded] {
+        [this, ok, reloaded, seasons, a_kind, a_save, a_savedId, a_release] {
             EndBusy();
-            if (!*ok) {
+            const bool readBack =
+                FDatiDalRepository && (seasons ? reloaded->SeasonVM != nullptr : reloaded->PacketsVM != nullptr);
+            if (!*ok || (!a_save && !readBack)) {
                 ShowError(u"Errore"_s);
                 return;
             }
             if (!FDatiDalRepository) return;
-            const QString id = FView_ResourceAddEdit_Model ? FView_ResourceAddEdit_Model->RisorsaId() : QString();
-            FView_Packets->Clear();
-            FDatiDalRepository->PacketsVM = std::move(reloaded->PacketsVM);
-            if (!FDatiDalRepository->PacketsVM) return;
-            const int32_t row = FDatiDalRepository->PacketsVM->ModelId_to_RowVMId(PLM_K::plmk_Resource, id);
-            FView_ResourceAddEdit_Model.reset();
-            FSelectedPacketOrResource_VMId = 0;
-            FView_Packets->Prepare(FDatiDalRepository->PacketsVM.get(), qMax(0, row));
-            SetSelectedPacket(qMax(0, row));
+            const QString id = a_savedId();
+            int32_t row = 0;
+            if (seasons) {
+                FView_Seasons->Clear();
+                FDatiDalRepository->SeasonVM = std::move(reloaded->SeasonVM);
+                if (!FDatiDalRepository->SeasonVM) return;
+                row = qMax(0, FDatiDalRepository->SeasonVM->ModelId_to_RowVMId(id));
+            } else {
+                FView_Packets->Clear();
+                FDatiDalRepository->PacketsVM = std::move(reloaded->PacketsVM);
+                if (!FDatiDalRepository->PacketsVM) return;
+                row = qMax(0, FDatiDalRepository->PacketsVM->ModelId_to_RowVMId(a_kind, id));
+            }
+            if (a_release) a_release();
+            // The row ids of the old list are gone.
+            if (seasons) {
+                FSelectedSeason_VMId = 0;
+                FView_Seasons->Prepare(FDatiDalRepository->SeasonVM.get(), row);
+                SetSelectedSeason(row);
+            } else {
+                FSelectedPacketOrResource_VMId = 0;
+                FView_Packets->Prepare(FDatiDalRepository->PacketsVM.get(), row);
+                SetSelectedPacket(row);
+            }
         },
         true);
 }

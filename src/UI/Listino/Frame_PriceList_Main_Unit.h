@@ -178,6 +178,19 @@ private:
     void SubViewClosed_Season(bool a_saved);
     void SubViewClosed_Packet(bool a_saved);
     void SubViewClosed_Resource(bool a_saved);
+    enum class TLeftBarList { Packets, Seasons };
+    // The close of the card a_view of the model a_model: hidden, and when saved a_save and the
+    // list read again (SaveCardAndReloadList), the row of the model's a_id selected.
+    template <class TModel>
+    void SubViewClosed_Card(QWidget* a_view, bool a_saved, std::unique_ptr<TModel>& a_model, TLeftBarList a_list,
+                            TPriceList_GridVM_ModelKind a_kind, bool (*a_save)(TModel*),
+                            const QString& (TModel::*a_id)() const);
+    // A card's close with "saved": a_save (on the queue; empty when the card stored its model
+    // itself) and the reading of that list again, then the list shows the row of a_savedId (of
+    // a_kind among the packages) selected and a_release frees the card's model. "Errore" when
+    // the save fails, or the reading where there is no save of ours.
+    void SaveCardAndReloadList(TLeftBarList a_list, TPriceList_GridVM_ModelKind a_kind, std::function<bool()> a_save,
+                               std::function<QString()> a_savedId, std::function<void()> a_release);
 
     void ShowMenu();
     void HideMenu();

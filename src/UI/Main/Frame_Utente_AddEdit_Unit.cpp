@@ -2,41 +2,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
-#include "Foundation/DialogService_Unit.h"
+#include "UI/Catalogo/Catalogo_Intestazione_Unit.h"
 #include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
 #include "UI/Kit/KitToolbar_Unit.h"
 #include "UI/Kit/ListView_Row_ViewModel_Helper_Unit.h"
 #include "UI/Kit/TFrame_Separatore_TestoELineaOrizzontale_Unit.h"
-#include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Foundation/TQBX_GUIDHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/TValidazioneEditazione_Unit.h"
 #include "Foundation/Traduci_Unit.h"
-#include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Frame_Utente_AddEdit_Unit_detail {
-
-QLineEdit* Edit(QWidget* a_parent, const QString& a_name) {
-    auto* e = new QLineEdit(a_parent);
-    e->setObjectName(a_name);
-    e->setMinimumHeight(34);
-    e->setStyleSheet(u"QLineEdit { border: 1px solid #C8C8C8; border-radius: 4px; padding: 2px 8px; font-size: 15px; background: white; }"
-                     u"QLineEdit:focus { border-color: #1E90FF; }"_s);
-    return e;
-}
 
 QLabel* Nota(QWidget* a_parent, const QString& a_name) {
     auto* l = new QLabel(a_parent);
@@ -44,23 +30,6 @@ QLabel* Nota(QWidget* a_parent, const QString& a_name) {
     l->setWordWrap(true);
     l->setStyleSheet(u"color: #808080; font-size: 12px;"_s);
     return l;
-}
-
-QLabel* Etichetta(QWidget* a_parent, const QString& a_name) {
-    auto* l = new QLabel(a_parent);
-    l->setObjectName(a_name);
-    l->setStyleSheet(u"color: #303030; font-size: 13px; font-weight: bold;"_s);
-    return l;
-}
-
-QWidget* Pagina(QTabWidget* a_tc, const QString& a_name, QVBoxLayout*& a_lay) {
-    auto* p = new QWidget(a_tc);
-    p->setObjectName(a_name);
-    p->setStyleSheet(u"#%1 { background: white; }"_s.arg(a_name));
-    a_lay = new QVBoxLayout(p);
-    a_lay->setContentsMargins(16, 14, 16, 14);
-    a_lay->setSpacing(6);
-    return p;
 }
 
 }  // namespace Frame_Utente_AddEdit_Unit_detail
@@ -81,37 +50,15 @@ TComboBoxController_Utente_Ruolo::TComboBoxController_Utente_Ruolo(QComboBox* a_
 
 // -------------------------------------------------------------------------------------------------
 
-TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner) {
-    setObjectName(u"Frame_Utente_AddEdit"_s);
-    FUniqueViewId = TQBX_GUIDHelper::NewGUID_AsString();
-    FValidazioneEditazione = std::make_unique<TValidazioneEditazione>();
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#Frame_Utente_AddEdit { background: #F4F4F4; }"_s);
-    QVBoxLayout* lay = nullptr;
-
-    tbSuperiore = TKitToolbar::CreaInCima(this, 44, lay, sbtnIndietro, sbtnAnnulla);
-    tbSuperiore->SetColoreLinea(0xFFD0D0D0);
-    tbSuperiore->SetTitoloGrassetto();
-
-    rSfondoContenuto = new QWidget(this);
-    rSfondoContenuto->setObjectName(u"rSfondoContenuto"_s);
-    auto* cl = new QVBoxLayout(rSfondoContenuto);
-    cl->setContentsMargins(0, 0, 0, 0);
-    tc = new QTabWidget(rSfondoContenuto);
-    tc->setObjectName(u"tc"_s);
-    tc->setDocumentMode(true);
-    tc->setStyleSheet(u"QTabBar::tab { border: none; background: transparent; padding: 8px 18px; font-size: 14px; color: #505050; }"
-                      u"QTabBar::tab:selected { color: #1452A2; border-bottom: 2px solid #1452A2; }"_s);
-    cl->addWidget(tc);
-    lay->addWidget(rSfondoContenuto, 1);
-
+TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner)
+    : TFrame_SchedaAddEdit_Base(a_owner, u"Frame_Utente_AddEdit"_s, u"rSfondoContenuto"_s, u"Utente"_s) {
     // "Controllo"
     QVBoxLayout* pl = nullptr;
-    QWidget* tiControllo = Frame_Utente_AddEdit_D::Pagina(tc, u"tiControllo"_s, pl);
+    QWidget* tiControllo = CreaPagina(tc, u"tiControllo"_s, pl);
     cbRuolo = new QComboBox(tiControllo);
     cbRuolo->setObjectName(u"cbRuolo"_s);
     cbRuolo->setMinimumHeight(34);
-    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiControllo, u"lblRuolo"_s));
+    pl->addWidget(CreaEtichetta(tiControllo, u"lblRuolo"_s));
     pl->addWidget(cbRuolo);
     pl->addSpacing(8);
     auto* lyAbilitato = new QHBoxLayout();
@@ -124,30 +71,27 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     lyAbilitato->addWidget(txtAbilitatoInfo, 1);
     pl->addLayout(lyAbilitato);
     pl->addSpacing(8);
-    edtDescrizione = Frame_Utente_AddEdit_D::Edit(tiControllo, u"edtDescrizione"_s);
+    edtDescrizione = CreaEdit(tiControllo, u"edtDescrizione"_s);
     pl->addWidget(edtDescrizione);
     pl->addWidget(Frame_Utente_AddEdit_D::Nota(tiControllo, u"txtNomeVisualizzatoInfo"_s));
     pl->addSpacing(8);
-    edtCodicePrenotazione = Frame_Utente_AddEdit_D::Edit(tiControllo, u"edtCodicePrenotazione"_s);
+    edtCodicePrenotazione = CreaEdit(tiControllo, u"edtCodicePrenotazione"_s);
     pl->addWidget(edtCodicePrenotazione);
     pl->addWidget(Frame_Utente_AddEdit_D::Nota(tiControllo, u"txtCodicePrenotazioneInfo"_s));
     pl->addStretch(1);
     tc->addTab(tiControllo, QString());
 
     // "Accesso"
-    QWidget* tiAccesso = Frame_Utente_AddEdit_D::Pagina(tc, u"tiAccesso"_s, pl);
-    FView_Intestazione_Nome = new TFrame_Separatore_TestoELineaOrizzontale(tiAccesso);
-    FView_Intestazione_Nome->SetMostraLinea(false);
-    FView_Intestazione_Nome->SetContenuto_MargineSinistro(12);
-    FView_Intestazione_Nome->setFixedHeight(29);  // it has no size hint of its own
+    QWidget* tiAccesso = CreaPagina(tc, u"tiAccesso"_s, pl);
+    FView_Intestazione_Nome = Catalogo_CreaIntestazione(tiAccesso);
     pl->addWidget(FView_Intestazione_Nome);
-    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiAccesso, u"lblUserName"_s));
-    edtNome = Frame_Utente_AddEdit_D::Edit(tiAccesso, u"edtNome"_s);
+    pl->addWidget(CreaEtichetta(tiAccesso, u"lblUserName"_s));
+    edtNome = CreaEdit(tiAccesso, u"edtNome"_s);
     edtNome->setMaxLength(kUtente_NomeMaxLength);
     pl->addWidget(edtNome);
     pl->addSpacing(6);
-    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiAccesso, u"lblPassword"_s));
-    edtPassword = Frame_Utente_AddEdit_D::Edit(tiAccesso, u"edtPassword"_s);
+    pl->addWidget(CreaEtichetta(tiAccesso, u"lblPassword"_s));
+    edtPassword = CreaEdit(tiAccesso, u"edtPassword"_s);
     edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setMaxLength(kUtente_PasswordMaxLength);
     pl->addWidget(edtPassword);
@@ -156,18 +100,15 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     tc->addTab(tiAccesso, QString());
 
     // "Informazioni"
-    QWidget* tiUtente = Frame_Utente_AddEdit_D::Pagina(tc, u"tiUtente"_s, pl);
-    FView_Intestazione_Quantita = new TFrame_Separatore_TestoELineaOrizzontale(tiUtente);
-    FView_Intestazione_Quantita->SetMostraLinea(false);
-    FView_Intestazione_Quantita->SetContenuto_MargineSinistro(12);
-    FView_Intestazione_Quantita->setFixedHeight(29);
+    QWidget* tiUtente = CreaPagina(tc, u"tiUtente"_s, pl);
+    FView_Intestazione_Quantita = Catalogo_CreaIntestazione(tiUtente);
     pl->addWidget(FView_Intestazione_Quantita);
-    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiUtente, u"lblTel"_s));
-    edtTel = Frame_Utente_AddEdit_D::Edit(tiUtente, u"edtTel"_s);
+    pl->addWidget(CreaEtichetta(tiUtente, u"lblTel"_s));
+    edtTel = CreaEdit(tiUtente, u"edtTel"_s);
     pl->addWidget(edtTel);
     pl->addSpacing(6);
-    pl->addWidget(Frame_Utente_AddEdit_D::Etichetta(tiUtente, u"lblEmail"_s));
-    edtEMail = Frame_Utente_AddEdit_D::Edit(tiUtente, u"edtEMail"_s);
+    pl->addWidget(CreaEtichetta(tiUtente, u"lblEmail"_s));
+    edtEMail = CreaEdit(tiUtente, u"edtEMail"_s);
     pl->addWidget(edtEMail);
     pl->addStretch(1);
     tc->addTab(tiUtente, QString());
@@ -175,8 +116,6 @@ TFrame_Utente_AddEdit::TFrame_Utente_AddEdit(QWidget* a_owner) : QWidget(a_owner
     FComboBoxController_UtenteRuolo = std::make_unique<TComboBoxController_Utente_Ruolo>(cbRuolo, false, true);
     Traduci();
 
-    connect(sbtnIndietro, &QToolButton::clicked, this, [this] { sbtnIndietroClick(); });
-    connect(sbtnAnnulla, &QToolButton::clicked, this, [this] { sbtnAnnullaClick(); });
     connect(FSwitchAbilitato, &QCheckBox::toggled, this, [this] { AggiornaAbilitato(); });
     connect(edtNome, &QLineEdit::textEdited, this, [this] { FModificato = true; });
     connect(edtNome, &QLineEdit::returnPressed, edtNome, [this] { edtNome->clearFocus(); });
@@ -216,14 +155,7 @@ void TFrame_Utente_AddEdit::AggiornaAbilitato() {
 }
 
 void TFrame_Utente_AddEdit::ImpostaModello(TObject* a_modello) {
-    CheckMainThread();
-    FModel_Originale_Weak = dynamic_cast<TUtente*>(a_modello);
-    FModel_Copia.reset();
-    if (FModel_Originale_Weak) FModel_Copia = FModel_Originale_Weak->DeepClone();
-    FPulsanteIndietro_InCorso = false;
-    FAnimazioneDiAperturaInCorso = false;
-    FValidazioneEditazione->Clear();
-    tc->setCurrentIndex(0);
+    ImpostaCopiaDiLavoro(a_modello, FModel_Originale_Weak, FModel_Copia);
     // The stored password is never shown: the field is for a new one.
     edtPassword->clear();
     if (!FModel_Copia) {
@@ -271,66 +203,28 @@ bool TFrame_Utente_AddEdit::ValidaESalva(bool a_soloControllo) {
     return true;
 }
 
-bool TFrame_Utente_AddEdit::PuoiSalvareViewNelModello() { return ValidaESalva(true); }
+bool TFrame_Utente_AddEdit::Valida() { return ValidaESalva(true); }
 
-bool TFrame_Utente_AddEdit::SalvaViewNelModello() {
-    if (ValidaESalva(true)) return ValidaESalva(false);
-    if (auto d = TDialogService::Get()) d->MostraMessaggio(FValidazioneEditazione->GetShowMessageText());
-    return false;
-}
-
-void TFrame_Utente_AddEdit::sbtnIndietroClick() { DoClose_Timer(true); }
-void TFrame_Utente_AddEdit::sbtnAnnullaClick() { DoClose_Timer(false); }
-
-void TFrame_Utente_AddEdit::DoClose_Timer(bool a_salva) {
-    if (FPulsanteIndietro_InCorso || FLiberato) return;
-    FPulsanteIndietro_InCorso = true;
-    const int delay = TQBX_VirtualKeyboardUtils::GetDelayMs_ResetFocus_CloseKB(this);
-    TTimerOneShot::Start(uint32_t(qMax(delay, 1)), this, [this, a_salva] {
-        TUIExceptionGuard::Esegui(u"Utente.Chiudi"_s, [this, a_salva] {
-            if (!a_salva) {
-                TViewMessage::SendClose(FUniqueViewId, false);
-                return;
-            }
-            bool ok = false;
-            try {
-                ok = SalvaViewNelModello();
-            } catch (const std::exception& e) {
-                if (auto d = TDialogService::Get()) d->MostraMessaggio(QString::fromUtf8(e.what()));
-                ok = false;
-            }
-            if (ok)
-                TViewMessage::SendClose(FUniqueViewId, true);
-            else
-                FPulsanteIndietro_InCorso = false;
-        });
-    });
-}
+bool TFrame_Utente_AddEdit::ScriviNelModello() { return ValidaESalva(false); }
 
 void TFrame_Utente_AddEdit::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args&) {
     FPulsanteIndietro_InCorso = false;
     FAnimazioneDiAperturaInCorso = true;
-    rSfondoContenuto->show();
-    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    FSfondo->show();
+    FSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 void TFrame_Utente_AddEdit::AnimazioneDiAperturaTerminata() {
     FAnimazioneDiAperturaInCorso = false;
-    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    FSfondo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (edtNome->text().isEmpty())
         TTimerOneShot::Start(100, this, [this] {
             if (tc->currentIndex() == 0 && edtDescrizione->text().isEmpty()) edtNome->setFocus();
         });
 }
 
-void TFrame_Utente_AddEdit::AnimazioneDiUscitaTerminata() {
-    rSfondoContenuto->hide();
-    rSfondoContenuto->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-}
-
 void TFrame_Utente_AddEdit::PrimaDiChiamareFree() {
-    if (FLiberato) return;
-    FLiberato = true;
+    if (!LiberaUnaVolta()) return;
     FModel_Originale_Weak = nullptr;
     FModel_Copia.reset();
     if (FComboBoxController_UtenteRuolo) FComboBoxController_UtenteRuolo->PrimaDiChiamareFree();

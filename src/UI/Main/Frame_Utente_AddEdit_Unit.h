@@ -5,26 +5,22 @@
 // TUtente_AddEdit_Logic's. Its password field starts empty, is masked and takes 20 characters;
 // the stored password is never shown. Main thread only.
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "Foundation/IView_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/Frame_SchedaAddEdit_Base_Unit.h"
 #include "UI/Kit/TComboBoxController_Scelte_Unit.h"
 #include "Modelli/Radice/Utenti_Unit.h"
 #include "App/Utenti_ViewRepository_Unit.h"
+#include "UI/Kit/TAddEditViewFactory_Per_Unit.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
-class QToolButton;
 class TFrame_ElencoBasePerAddEdit;
 class TFrame_Separatore_TestoELineaOrizzontale;
-class TKitToolbar;
-class TValidazioneEditazione;
 
 class TComboBoxController_Utente_Ruolo final : public TComboBoxController_SceltaBase<TUtenteRoleEnum> {
 public:
@@ -37,33 +33,19 @@ private:
     bool DaRiportare(TUtenteRoleEnum) const override { return true; }
 };
 
-class TFrame_Utente_AddEdit final : public QWidget,
-                                    public IPrimaDiChiamareFree,
-                                    public IViewAnimation,
-                                    public IViewUniqueId,
-                                    public IViewToModel {
+class TFrame_Utente_AddEdit final : public TFrame_SchedaAddEdit_Base {
     Q_OBJECT
 public:
     explicit TFrame_Utente_AddEdit(QWidget* a_owner = nullptr);
     ~TFrame_Utente_AddEdit() override;
 
     void ImpostaModello(TObject* a_modello) override;
-    [[nodiscard]] bool PuoiSalvareViewNelModello() override;
-    [[nodiscard]] bool SalvaViewNelModello() override;
-    QString GetUniqueViewId() override { return FUniqueViewId; }
     void PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazioneDiIngresso_Args& a_args) override;
     void AnimazioneDiAperturaTerminata() override;
-    void PreparaPerAnimazioneDiUscita() override {}
-    void AnimazioneDiUscitaTerminata() override;
     void PrimaDiChiamareFree() override;
     void Traduci();
 
-    void sbtnIndietroClick();  // "Salva"
-    void sbtnAnnullaClick();
-    bool PulsanteIndietroInCorso() const { return FPulsanteIndietro_InCorso; }
-
     // Parts (tests).
-    QTabWidget* Tc() const { return tc; }
     QLineEdit* EdtNome() const { return edtNome; }
     QLineEdit* EdtPassword() const { return edtPassword; }
     QLineEdit* EdtDescrizione() const { return edtDescrizione; }
@@ -76,27 +58,21 @@ public:
     TComboBoxController_Utente_Ruolo* RuoloController() const { return FComboBoxController_UtenteRuolo.get(); }
     TUtente* ModelloCopia() const { return FModel_Copia.get(); }
 
+protected:
+    [[nodiscard]] bool Valida() override;
+    // The checks again, then the controls into the copy and the copy into the user.
+    [[nodiscard]] bool ScriviNelModello() override;
+
 private:
     TUtente_AddEdit_Valori LeggiControlli() const;
     bool ValidaESalva(bool a_soloControllo);
-    void DoClose_Timer(bool a_salva);
     void AggiornaAbilitato();
 
-    QString FUniqueViewId;
     TUtente* FModel_Originale_Weak = nullptr;
     std::unique_ptr<TUtente> FModel_Copia;
-    bool FAnimazioneDiAperturaInCorso = false;
-    bool FPulsanteIndietro_InCorso = false;
     std::unique_ptr<TComboBoxController_Utente_Ruolo> FComboBoxController_UtenteRuolo;
-    std::unique_ptr<TValidazioneEditazione> FValidazioneEditazione;
     bool FModificato = false;
-    bool FLiberato = false;
 
-    TKitToolbar* tbSuperiore;
-    QToolButton* sbtnIndietro;
-    QToolButton* sbtnAnnulla;
-    QWidget* rSfondoContenuto;
-    QTabWidget* tc;
     QComboBox* cbRuolo;
     QCheckBox* FSwitchAbilitato;
     QLabel* txtAbilitatoInfo;
@@ -110,10 +86,7 @@ private:
     TFrame_Separatore_TestoELineaOrizzontale* FView_Intestazione_Quantita = nullptr;
 };
 
-class TUtenti_AddEditView_Factory final : public TAddEditViewFactory_Base {
-public:
-    QWidget* CreateAddEditView(QWidget* a_owner) override { return new TFrame_Utente_AddEdit(a_owner); }
-};
+class TUtenti_AddEditView_Factory final : public TAddEditViewFactory_Per<TFrame_Utente_AddEdit> {};
 
 struct TView_Utenti {
     TView_Utenti() = delete;

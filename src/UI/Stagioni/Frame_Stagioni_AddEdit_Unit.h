@@ -17,6 +17,7 @@
 #include "Foundation/TDateTime_Unit.h"
 #include "Foundation/IView_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
+#include "UI/Kit/TAddEditViewFactory_Per_Unit.h"
 
 class QDateEdit;
 class QLabel;
@@ -128,10 +129,7 @@ private:
     QPushButton* Circle2 = nullptr;
 };
 
-class TStagioni_AddEditView_Factory final : public TAddEditViewFactory_Base {
-public:
-    QWidget* CreateAddEditView(QWidget* a_owner) override { return new TFrame_Stagione_AddEdit(a_owner); }
-};
+class TStagioni_AddEditView_Factory final : public TAddEditViewFactory_Per<TFrame_Stagione_AddEdit> {};
 
 class TFrame_ElencoBasePerAddEdit;
 

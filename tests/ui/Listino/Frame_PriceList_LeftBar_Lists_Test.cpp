@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../Kit/DialogoScriptato_TestSupport.h"
@@ -17,6 +20,7 @@
 #include "Modelli/Listini/PriceList_LeftBar_ViewModel_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
+#include "StradaBanco_TestSupport.h"
 #include "TestSupport.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Seasons_Unit.h"
@@ -182,6 +186,93 @@ TEST_F(PriceListLeftBar, PacketsAddPopupAndEdit) {
     f.sbtnToolbarBottom_EditClick();
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls, (QStringList{u"0/2/"_s, u"row/2/R1"_s}));
+}
+
+// What the two lists share, on each: a row's detail on a second line and its picture only from a
+// file that loads; a second press of a command while the first is pending is ignored; the
+// Delete key released on the focused list asks as the delete button does.
+TEST_F(PriceListLeftBar, BothListsShowRowsKeepOneCommandInFlightAndTakeTheDeleteKey) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(u"buona.png"_s);
+    QImage img(8, 8, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(good));
+    const QString bad = dir.filePath(u"rotta.png"_s);
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("non un'immagine") > 0);
+    f.close();
+
+    auto vmP = PacketsVM(true, false);
+    for (auto* r : vmP->Select(QString(), K::plmk_Packet, TPriceList_LeftBar_List_Packets_ViewModel_OrderBy::pvmob_Beach_OrdinalPosition_Text)) {
+        r->Detail = u"dettaglio"_s;
+        r->ImageFilePathAndName = r->ModelId == u"P1"_s ? good : bad;
+    }
+    auto vmS = std::make_unique<TPriceList_LeftBar_List_Seasons_ViewModel>();
+    auto s1 = SeasonRow(SK::srvmk_Season, u"{A25}"_s, u"Giornaliero"_s, D(2025, 7, 1), D(2025, 8, 31));
+    s1->Detail = u"dettaglio"_s;
+    s1->ImageFilePathAndName = good;
+    vmS->Add(std::move(s1));
+    auto s2 = SeasonRow(SK::srvmk_Season, u"{B25}"_s, u"Settimanale"_s, D(2025, 9, 1), D(2025, 9, 30));
+    s2->Detail = u"dettaglio"_s;
+    s2->ImageFilePathAndName = bad;
+    vmS->Add(std::move(s2));
+
+    TFrame_PriceList_LeftBar_List_Packets packets;
+    int packetEdits = 0;
+    packets.FOnAddPacketProc = [&](int32_t a_row, K, const QString&) { packetEdits += a_row > 0; };
+    packets.Prepare(vmP.get(), vmP->ModelId_to_RowVMId(K::plmk_Packet, u"P1"_s));
+    TFrame_PriceList_LeftBar_List_Seasons seasons;
+    int seasonEdits = 0;
+    seasons.FOnAddSeasonProc = [&](const QString& a_id) { seasonEdits += !a_id.isEmpty(); };
+    seasons.Prepare(vmS.get(), vmS->ModelId_to_RowVMId(u"{A25}"_s));
+
+    struct TCaso {
+        const char* Nome;
+        TFrame_PriceList_LeftBar_List_Base* Lista;
+        const int* Modifiche;
+        QString Domanda;
+    };
+    const TCaso casi[] = {
+        {"packages", &packets, &packetEdits, u"Eliminare il pacchetto \"Giornaliero\" ?\n\nL'operazione non può essere annullata."_s},
+        {"seasons", &seasons, &seasonEdits,
+         u"Eliminare la stagione \"Giornaliero\" ?\n\nSi noti che la stagione viene eliminata per tutti i pacchetti.\n"
+         "L'operazione non può essere annullata."_s},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        Dialogo->Domande.clear();
+        Dialogo->Risposta = false;
+        QListWidget* lv = c.Lista->List();
+        QListWidgetItem* withPicture = nullptr;
+        QListWidgetItem* withoutPicture = nullptr;
+        for (int i = 0; i < lv->count(); ++i) {
+            if (lv->item(i)->text() == u"Giornaliero\ndettaglio"_s) withPicture = lv->item(i);
+            if (lv->item(i)->text() == u"Settimanale\ndettaglio"_s) withoutPicture = lv->item(i);
+        }
+        ASSERT_TRUE(withPicture && withoutPicture) << c.Lista->ItemTexts().join(u"|"_s).toStdString();
+        EXPECT_FALSE(withPicture->icon().isNull());
+        EXPECT_TRUE(withoutPicture->icon().isNull());
+
+        c.Lista->resize(320, 500);
+        c.Lista->show();
+        c.Lista->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.Lista));
+        ASSERT_TRUE(strada_banco_test::Premi(c.Lista->EditButton()));
+        ASSERT_TRUE(strada_banco_test::Premi(c.Lista->EditButton()));
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return *c.Modifiche > 0; }));
+        kit_test::Attendi(150);
+        EXPECT_EQ(*c.Modifiche, 1);
+
+        lv->setFocus();
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return lv->hasFocus(); }));
+        kit_test::Attendi(40);
+        QTest::keyRelease(lv, Qt::Key_Delete);
+        ASSERT_TRUE(kit_test::AttendiFinche([&] { return !Dialogo->Domande.isEmpty(); }));
+        EXPECT_EQ(Dialogo->Domande.first(), c.Domanda);
+        kit_test::Attendi(100);
+        c.Lista->hide();
+    }
 }
 
 class SeasonsYears : public PriceListLeftBar {

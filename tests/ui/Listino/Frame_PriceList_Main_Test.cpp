@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <optional>
 
 #include "../../core/App/CatalogoRepositoryTestSupport.h"
@@ -34,12 +36,15 @@
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
+#include "StradaBanco_TestSupport.h"
 #include "TestSupport.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
 #include "UI/Catalogo/Frame_AggiungiPacchetto_Passo_Nome_Unit.h"
 #include "UI/Catalogo/Frame_SelezionaUnaRisorsaDaGriglia_Unit.h"
 #include "UI/Catalogo/Frame_WizardAggiungiPacchetto_Unit.h"
+#include "UI/Catalogo/Frame_Risorse_AddEdit_Unit.h"
+#include "UI/Stagioni/Frame_Stagioni_AddEdit_Unit.h"
 #include "UI/Listino/Frame_PriceList_Grid_Days_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Packets_Unit.h"
 #include "UI/Listino/Frame_PriceList_LeftBar_List_Seasons_Unit.h"
@@ -197,6 +202,22 @@ protected:
         ASSERT_EQ(frame->GridOnShow()->SeasonId, a_season);
     }
     void Grab(const QString& a_name) { kit_test::SalvaPng(window.get(), a_name); }
+    // The card's own "Salva" (its top bar's left button) pressed once the card is on show; true
+    // once the card has closed and every task it started has run.
+    bool SaveCard(QWidget* a_card) {
+        if (!kit_test::AttendiFinche([&] { return a_card && a_card->isVisible(); }) || !Settled()) return false;
+        QToolButton* save = nullptr;
+        for (QToolButton* b : a_card->findChildren<QToolButton*>(u"sbtnIndietro"_s))
+            if (!save && b->isVisible()) save = b;
+        if (!strada_banco_test::Premi(save)) return false;
+        return kit_test::AttendiFinche([&] { return !frame->FullScreenContainer()->isVisible(); }) && Settled();
+    }
+    // A new name typed over the old one, as the operator types it.
+    static void Retype(QLineEdit* a_edit, const QString& a_text) {
+        a_edit->setFocus();
+        a_edit->selectAll();
+        QTest::keyClicks(a_edit, a_text);
+    }
 
     TProgettoCatalogo progetto;
     std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;
@@ -359,6 +380,87 @@ TEST_F(PriceListMain, APackageAddedThroughTheWizardIsStoredListedAndSelected) {
     EXPECT_EQ(frame->SelectedPacketOrResource_VMId(), PacketRow(id));
     EXPECT_TRUE(frame->ViewPackets()->ItemTexts().join(u"|"_s).contains(u"Mensile"_s));
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+}
+
+// Each card saved from the left bar is written, its list is read again (new row ids) and shows
+// the saved row selected, under its new name.
+TEST_F(PriceListMain, ASeasonSavedFromItsCardIsListedAgainAndStaysSelected) {
+    Show(u"PA"_s, u"{L}"_s);
+    const int32_t before = SeasonRow(u"{L}"_s);
+    ASSERT_TRUE(strada_banco_test::Premi(frame->ViewSeasons()->EditButton()));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewSeasonAddEdit() && frame->ViewSeasonAddEdit()->isVisible(); }));
+    Retype(frame->ViewSeasonAddEdit()->EdtNome(), u"Luglio pieno"_s);
+    ASSERT_TRUE(SaveCard(frame->ViewSeasonAddEdit()));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+    const auto stored = TPriceList_Adapters::Seasons_Select();
+    ASSERT_TRUE(stored && stored->Find(u"{L}"_s));
+    EXPECT_EQ(stored->Find(u"{L}"_s)->Nome(), u"Luglio pieno"_s);
+    const int32_t after = SeasonRow(u"{L}"_s);
+    EXPECT_GT(after, 0);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(frame->SelectedSeason_VMId(), after);
+    EXPECT_EQ(frame->ViewSeasons()->SelectedRowVMId(), after);
+    EXPECT_TRUE(frame->ViewSeasons()->ItemTexts().join(u"|"_s).contains(u"Luglio pieno"_s));
+}
+
+TEST_F(PriceListMain, AResourceSavedFromItsCardIsListedAgainAndStaysSelected) {
+    ASSERT_TRUE(Click(frame->ViewPackets()->List(), PacketRow(u"R1"_s, K::plmk_Resource),
+                      [&](QListWidgetItem* a_it) { frame->ViewPackets()->lvItemClick(a_it); }));
+    ASSERT_TRUE(kit_test::AttendiFinche(
+        [&] { return frame->SelectedPacketOrResource_VMId() == PacketRow(u"R1"_s, K::plmk_Resource); }));
+    ASSERT_TRUE(Settled());
+    const int32_t before = PacketRow(u"R1"_s, K::plmk_Resource);
+    ASSERT_TRUE(strada_banco_test::Premi(frame->ViewPackets()->EditButton()));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewResourceAddEdit() && frame->ViewResourceAddEdit()->isVisible(); }));
+    Retype(frame->ViewResourceAddEdit()->EdtNome(), u"Lettino grande"_s);
+    ASSERT_TRUE(SaveCard(frame->ViewResourceAddEdit()));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+    const auto stored = TPriceList_Adapters::Resources_Select();
+    ASSERT_TRUE(stored && stored->Find(u"R1"_s));
+    EXPECT_EQ(stored->Find(u"R1"_s)->Nome(), u"Lettino grande"_s);
+    const int32_t after = PacketRow(u"R1"_s, K::plmk_Resource);
+    EXPECT_GT(after, 0);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(frame->SelectedPacketOrResource_VMId(), after);
+    EXPECT_EQ(frame->ViewPackets()->SelectedRowVMId(), after);
+    EXPECT_TRUE(frame->ViewPackets()->ItemTexts().join(u"|"_s).contains(u"Lettino grande"_s));
+}
+
+TEST_F(PriceListMain, APackageSavedFromItsCardIsListedAgainAndStaysSelected) {
+    ClickPacket(u"PB"_s);
+    ASSERT_TRUE(Settled());
+    const int32_t before = PacketRow(u"PB"_s);
+    ASSERT_TRUE(strada_banco_test::Premi(frame->ViewPackets()->EditButton()));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewPacketEdit() && frame->ViewPacketEdit()->isVisible(); }));
+    ASSERT_TRUE(SaveCard(frame->ViewPacketEdit()));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+    const int32_t after = PacketRow(u"PB"_s);
+    EXPECT_GT(after, 0);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(frame->SelectedPacketOrResource_VMId(), after);
+    EXPECT_EQ(frame->ViewPackets()->SelectedRowVMId(), after);
+}
+
+// A card whose save fails: "Errore", and the list is neither read again nor emptied.
+TEST_F(PriceListMain, ASeasonThatCannotBeSavedIsShownAndTheListStaysAsItWas) {
+    Show(u"PA"_s, u"{L}"_s);
+    const int32_t before = SeasonRow(u"{L}"_s);
+    const QStringList texts = frame->ViewSeasons()->ItemTexts();
+    ASSERT_TRUE(strada_banco_test::Premi(frame->ViewSeasons()->EditButton()));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->ViewSeasonAddEdit() && frame->ViewSeasonAddEdit()->isVisible(); }));
+    Retype(frame->ViewSeasonAddEdit()->EdtNome(), u"Luglio pieno"_s);
+    {
+        TFileNonScrivibile guard(TSeasonsRepository_LocalJSONFile().GetFilePathAndName());
+        ASSERT_TRUE(guard.Ok());
+        ASSERT_TRUE(SaveCard(frame->ViewSeasonAddEdit()));
+    }
+    ASSERT_EQ(Dialogo->Messaggi.size(), 1);
+    EXPECT_EQ(Dialogo->Messaggi.first(), u"Errore"_s);
+    EXPECT_EQ(TPriceList_Adapters::Seasons_Select()->Find(u"{L}"_s)->Nome(), u"Luglio"_s);
+    EXPECT_EQ(SeasonRow(u"{L}"_s), before);
+    EXPECT_EQ(frame->SelectedSeason_VMId(), before);
+    EXPECT_EQ(frame->ViewSeasons()->ItemTexts(), texts);
+    EXPECT_EQ(frame->BusyCount(), 0);
 }
 
 TEST_F(PriceListMain, ACancelledWizardAddsNothingAndOpensAgain) {
