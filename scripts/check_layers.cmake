@@ -20,6 +20,15 @@ list(TRANSFORM CALVEXA_UI_LAYERS PREPEND "UI/" OUTPUT_VARIABLE _ui_layers)
 set(CALVEXA_LAYERS Foundation LIBRARY ${_modelli_layers} Model RESTClient Data CacheDeiDatiSulServer Printing App
     ${_ui_layers} main)
 
+# Inside a room, units that must not know one another: pairs of a pattern of the files (their path
+# from the checkout) and a pattern of the headers they may not include. The beach window's adapters
+# work over the window's state and never include the window; the state knows neither.
+set(CALVEXA_UNITS_APART
+    "^src/UI/Spiaggia/StatoSpiaggia_[A-Za-z]+_Adattatore_Unit\\.(h|cpp)$"
+    "^src/UI/Spiaggia/Form_StatoSpiaggia_Unit\\.h$"
+    "^src/UI/Spiaggia/StatoSpiaggia_Stato_Unit\\.(h|cpp)$"
+    "^src/UI/Spiaggia/(Form_StatoSpiaggia|StatoSpiaggia_[A-Za-z]+_Adattatore)_Unit\\.h$")
+
 if(NOT CALVEXA_SOURCE_DIR)
   get_filename_component(CALVEXA_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
@@ -64,6 +73,19 @@ foreach(_file IN LISTS _files)
     continue()
   endif()
   get_filename_component(_dir "${_file}" DIRECTORY)
+  # The headers this file is kept apart from.
+  set(_apart "")
+  set(_i 0)
+  list(LENGTH CALVEXA_UNITS_APART _n_apart)
+  while(_i LESS _n_apart)
+    math(EXPR _j "${_i} + 1")
+    list(GET CALVEXA_UNITS_APART ${_i} _files_re)
+    if(_file MATCHES "${_files_re}")
+      list(GET CALVEXA_UNITS_APART ${_j} _headers_re)
+      list(APPEND _apart "${_headers_re}")
+    endif()
+    math(EXPR _i "${_i} + 2")
+  endwhile()
   file(STRINGS "${_root}/${_file}" _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(_line IN LISTS _lines)
     if(_line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
@@ -90,12 +112,18 @@ foreach(_file IN LISTS _files)
              "\n  ${_file} (${_own_NAME}) includes \"${_inc}\" of ${_theirs_NAME}, a folder above its own")
       math(EXPR _count "${_count} + 1")
     endif()
+    foreach(_headers_re IN LISTS _apart)
+      if(_found MATCHES "${_headers_re}")
+        string(APPEND _violations "\n  ${_file} includes \"${_inc}\", a unit it must be kept apart from")
+        math(EXPR _count "${_count} + 1")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
 list(JOIN CALVEXA_LAYERS " < " _order)
 if(_count GREATER 0)
-  message(FATAL_ERROR "Layering: ${_count} include(s) against the order ${_order}:${_violations}")
+  message(FATAL_ERROR "Layering: ${_count} include(s) against the order ${_order} or between units kept apart:${_violations}")
 endif()
 list(LENGTH _files _n)
 message(STATUS "Layering: ${_n} files include only their own folder and the folders below (${_order})")

@@ -122,7 +122,8 @@ bool Cella_Selezionabile(const TCellaNelSettore* a_cella) {
 
 // ---------------------------------------------------------------------------------------------
 TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
-    : QWidget(a_parent), FDip(std::move(a_dip)), FVivo(std::make_shared<bool>(true)) {
+    : QWidget(a_parent), FDip(std::move(a_dip)) {
+    FStato.FVivo = std::make_shared<bool>(true);
     if (!FDip.CmdQueue) FDip.CmdQueue = TCmdQueueController::Instance();
     if (!FDip.PuoModificarePrenotazioni) FDip.PuoModificarePrenotazioni = PuoModificarePrenotazioni_Operatore;
     if (!FDip.Log) FDip.Log = [](const QString& a_line) { StatoSpiaggia_Log_ScriviRisultato(a_line); };
@@ -137,51 +138,61 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         FDip.LeggiEventiModificati = [](const IDiffReadParams& p) { return TREST_GetBookingEvents::GetBookingEvents_Diff(p); };
     if (!FDip.InfoCella_Ripristina)
         FDip.InfoCella_Ripristina = [this] {
-            if (!FImageViewerController) return;
-            FImageViewerController->InfoCella_RipristinaSeNascosto();
-            FSelezione->CalloutCellaSelezionata_ImpostaAperto(FImageViewerController->CalloutAperto());
+            if (!FStato.FImageViewerController) return;
+            FStato.FImageViewerController->InfoCella_RipristinaSeNascosto();
+            FStato.FSelezione->CalloutCellaSelezionata_ImpostaAperto(FStato.FImageViewerController->CalloutAperto());
         };
     if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
         FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
     if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
     if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
     if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
-    FTopologia = FDip.Topologia;
-    FTopologyModel_Weak = FTopologia.get();
+    FStato.FTopologia = FDip.Topologia;
+    FStato.FTopologyModel_Weak = FStato.FTopologia.get();
     TBeachView_Lettura::InstallaHooks();
-    FAdattatoreFinestra = std::make_unique<TStatoSpiaggia_Finestra_Adattatore>(*this);
-    FAdattatoreMappa = std::make_unique<TStatoSpiaggia_Mappa_Adattatore>(*this);
-    FAdattatoreSelezione = std::make_unique<TStatoSpiaggia_Selezione_Adattatore>(*this);
-    FAdattatoreCodaComandi = std::make_unique<TStatoSpiaggia_CodaComandi_Adattatore>(*this);
-    FAdattatoreMenuLaterale = std::make_unique<TStatoSpiaggia_MenuLaterale_Adattatore>(*this);
-    FAdattatoreSovrapposizioni = std::make_unique<TStatoSpiaggia_Sovrapposizioni_Adattatore>(*this);
-    FAdattatorePeriodo = std::make_unique<TStatoSpiaggia_Periodo_Adattatore>(*this);
-    FAdattatoreLettura = std::make_unique<TStatoSpiaggia_Lettura_Adattatore>(*this);
-    FAdattatoreCambiStato = std::make_unique<TStatoSpiaggia_CambiStato_Adattatore>(*this);
-    FAdattatoreRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra_Adattatore>(*this);
-    FAdattatoreBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore_Adattatore>(*this);
-    FAdattatoreBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale_Adattatore>(*this);
-    FAdattatoreMessaggi = std::make_unique<TStatoSpiaggia_Messaggi_Adattatore>(*this);
-    FSelezione = std::make_unique<TStatoSpiaggia_Selezione>(*FAdattatoreSelezione);
-    FCodaComandi = std::make_unique<TStatoSpiaggia_CodaComandi>(
-        *FAdattatoreCodaComandi, TStatoSpiaggia_CodaComandi::TDipendenze{FDip.CmdQueue, FDip.Log, FDip.LeggiEventiModificati});
-    FMenuLaterale = std::make_unique<TStatoSpiaggia_MenuLaterale>(*FAdattatoreMenuLaterale);
-    FSovrapposizioni = std::make_unique<TStatoSpiaggia_Sovrapposizioni>(
+    FStato.FFinestra = this;
+    FStato.FComandi = this;
+    FStato.FDip = TStatoSpiaggia_Stato::TDipendenze{FDip.CmdQueue, FDip.Log, FDip.MostraMessaggio,
+                                                    FDip.ApriAggiungiPrenotazione, FDip.PuoModificarePrenotazioni};
+    FAdattatoreFinestra = std::make_unique<TStatoSpiaggia_Finestra_Adattatore>(FStato);
+    FAdattatoreMappa = std::make_unique<TStatoSpiaggia_Mappa_Adattatore>(FStato);
+    FAdattatoreSelezione = std::make_unique<TStatoSpiaggia_Selezione_Adattatore>(FStato);
+    FAdattatoreCodaComandi = std::make_unique<TStatoSpiaggia_CodaComandi_Adattatore>(FStato);
+    FAdattatoreMenuLaterale = std::make_unique<TStatoSpiaggia_MenuLaterale_Adattatore>(FStato);
+    FAdattatoreSovrapposizioni = std::make_unique<TStatoSpiaggia_Sovrapposizioni_Adattatore>(FStato);
+    FAdattatorePeriodo = std::make_unique<TStatoSpiaggia_Periodo_Adattatore>(FStato);
+    FAdattatoreLettura = std::make_unique<TStatoSpiaggia_Lettura_Adattatore>(FStato);
+    FAdattatoreCambiStato = std::make_unique<TStatoSpiaggia_CambiStato_Adattatore>(FStato);
+    FAdattatoreRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra_Adattatore>(FStato);
+    FAdattatoreBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore_Adattatore>(FStato);
+    FAdattatoreBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale_Adattatore>(FStato);
+    FAdattatoreMessaggi = std::make_unique<TStatoSpiaggia_Messaggi_Adattatore>(FStato);
+    FStato.FServizi = FAdattatoreFinestra.get();
+    FStato.FMappaDisegno = FAdattatoreMappa.get();
+    FStato.FSelezione = std::make_unique<TStatoSpiaggia_Selezione>(*FAdattatoreSelezione);
+    FStato.FCodaComandi = std::make_unique<TStatoSpiaggia_CodaComandi>(
+        *FAdattatoreCodaComandi,
+        TStatoSpiaggia_CodaComandi::TDipendenze{FDip.CmdQueue, FDip.Log, FDip.LeggiEventiModificati});
+    FStato.FMenuLaterale = std::make_unique<TStatoSpiaggia_MenuLaterale>(*FAdattatoreMenuLaterale);
+    FStato.FSovrapposizioni = std::make_unique<TStatoSpiaggia_Sovrapposizioni>(
         *FAdattatoreSovrapposizioni,
         TStatoSpiaggia_Sovrapposizioni::TDipendenze{FDip.ChiediConferma, FDip.IstruzioniIniziali_AllaPrimaLettura});
-    FPeriodo = std::make_unique<TStatoSpiaggia_PeriodoOsservato>(*FAdattatorePeriodo);
-    FLettura = std::make_unique<TStatoSpiaggia_Lettura>(
-        *FAdattatoreLettura, TStatoSpiaggia_Lettura::TDipendenze{FDip.CmdQueue, FDip.ModalitaServer, FDip.ServerConnesso, FDip.Log});
-    FCambiStato = std::make_unique<TStatoSpiaggia_CambiStato>(
+    FStato.FPeriodo = std::make_unique<TStatoSpiaggia_PeriodoOsservato>(*FAdattatorePeriodo);
+    FStato.FLettura = std::make_unique<TStatoSpiaggia_Lettura>(
+        *FAdattatoreLettura,
+        TStatoSpiaggia_Lettura::TDipendenze{FDip.CmdQueue, FDip.ModalitaServer, FDip.ServerConnesso, FDip.Log});
+    FStato.FCambiStato = std::make_unique<TStatoSpiaggia_CambiStato>(
         *FAdattatoreCambiStato,
-        TStatoSpiaggia_CambiStato::TDipendenze{FDip.RepositoryController, FDip.PuoModificarePrenotazioni, FDip.ChiediConferma, FDip.Log});
-    FRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra>(
+        TStatoSpiaggia_CambiStato::TDipendenze{FDip.RepositoryController, FDip.PuoModificarePrenotazioni,
+                                               FDip.ChiediConferma, FDip.Log});
+    FStato.FRiquadro = std::make_unique<TStatoSpiaggia_RiquadroADestra>(
         *FAdattatoreRiquadro, TStatoSpiaggia_RiquadroADestra::TDipendenze{FDip.LeggiPrenotazioneCopia, FDip.Log});
-    FBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore>(
+    FStato.FBarraInferiore = std::make_unique<TStatoSpiaggia_BarraInferiore>(
         *FAdattatoreBarraInferiore, TStatoSpiaggia_BarraInferiore::TDipendenze{FDip.SalvaBarraInferioreVisibile, {}});
-    FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
-        *FAdattatoreBarraLaterale, TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
-                                                                             FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
+    FStato.FBarraLaterale = std::make_unique<TStatoSpiaggia_BarraLaterale>(
+        *FAdattatoreBarraLaterale,
+        TStatoSpiaggia_BarraLaterale::TDipendenze{FDip.ModalitaServer, FDip.StampaGrigliaArredi,
+                                                  FDip.LeggiPrenotazioneCopia, FDip.LeggiTestiPrenotazioni});
     {
         TStatoSpiaggia_VisteOspitate::TDipendenze d;
         d.VistaAggiungiPO = FDip.VistaAggiungiPO;
@@ -202,16 +213,16 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         d.LeggiTestiPrenotazioni = FDip.LeggiTestiPrenotazioni;
         TStatoSpiaggia_VisteOspitate::TParti p;
         p.Mappa = FAdattatoreMappa.get();
-        p.Selezione = FSelezione.get();
-        p.Periodo = FPeriodo.get();
-        p.Lettura = FLettura.get();
-        p.Sovrapposizioni = FSovrapposizioni.get();
-        p.BarraLaterale = FBarraLaterale.get();
-        p.CambiStato = FCambiStato.get();
-        p.Riquadro = FRiquadro.get();
-        p.BarraInferiore = FBarraInferiore.get();
-        p.MenuLaterale = FMenuLaterale.get();
-        FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(p, std::move(d));
+        p.Selezione = FStato.FSelezione.get();
+        p.Periodo = FStato.FPeriodo.get();
+        p.Lettura = FStato.FLettura.get();
+        p.Sovrapposizioni = FStato.FSovrapposizioni.get();
+        p.BarraLaterale = FStato.FBarraLaterale.get();
+        p.CambiStato = FStato.FCambiStato.get();
+        p.Riquadro = FStato.FRiquadro.get();
+        p.BarraInferiore = FStato.FBarraInferiore.get();
+        p.MenuLaterale = FStato.FMenuLaterale.get();
+        FStato.FViste = std::make_unique<TStatoSpiaggia_VisteOspitate>(p, std::move(d));
     }
     {
         TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller::TFinestra f;
@@ -219,23 +230,26 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
         f.Log = [this](const QString& a_t) { FAdattatoreFinestra->Log(a_t); };
         f.Messaggio = [this](const QString& a_t) { FAdattatoreFinestra->Messaggio(a_t); };
         f.ChiudiComando = [this](int32_t& a_stato) { FAdattatoreFinestra->CmdQueue_CloseCmdState(a_stato); };
-        f.VistaAperta = [this] { return FViewApertaEnum; };
-        f.VistaAperta_Imposta = [this](TViewAperta_Enum a_v) { FViewApertaEnum = a_v; };
+        f.VistaAperta = [this] { return FStato.FViewApertaEnum; };
+        f.VistaAperta_Imposta = [this](TViewAperta_Enum a_v) { FStato.FViewApertaEnum = a_v; };
         f.MostraSceltaPeriodoLibero = FDip.MostraSceltaPeriodoLibero;
         f.CelleSelezionate = [this] { return CelleSelezionate(); };
         f.CelleSelezionate_Deseleziona = [this](bool a_refresh) { CelleSelezionate_Deseleziona(a_refresh); };
-        f.OsservatoDa = [this] { return FPeriodo->OsservatoDa(); };
-        f.OsservatoA = [this] { return FPeriodo->OsservatoA(); };
-        f.OsservatoPorzione = [this] { return FPeriodo->OsservatoPorzione(); };
-        f.PrenotazioniCaricate = [this](std::function<void()> a_poi) { return FRiquadro->PrenotazioniCaricate(std::move(a_poi)); };
-        f.LetturaLock = [this] { return FLettura->Lock(); };
-        f.Topologia = [this] { return FTopologyModel_Weak; };
+        f.OsservatoDa = [this] { return FStato.FPeriodo->OsservatoDa(); };
+        f.OsservatoA = [this] { return FStato.FPeriodo->OsservatoA(); };
+        f.OsservatoPorzione = [this] { return FStato.FPeriodo->OsservatoPorzione(); };
+        f.PrenotazioniCaricate = [this](std::function<void()> a_poi) {
+            return FStato.FRiquadro->PrenotazioniCaricate(std::move(a_poi));
+        };
+        f.LetturaLock = [this] { return FStato.FLettura->Lock(); };
+        f.Topologia = [this] { return FStato.FTopologyModel_Weak; };
         f.CmdQueue_EnqueueCmd = [this](std::unique_ptr<TCmdQueueItemBase> a_cmd) {
             return FAdattatoreFinestra->CmdQueue_EnqueueCmd(std::move(a_cmd));
         };
-        f.Copertura_Mostra = [this] { FViste->ShowOpaque(); };
-        f.Copertura_Nascondi = [this] { FViste->HideOpaque(); };
-        FSceltaPeriodoLibero = std::make_unique<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller>(std::move(f));
+        f.Copertura_Mostra = [this] { FStato.FViste->ShowOpaque(); };
+        f.Copertura_Nascondi = [this] { FStato.FViste->HideOpaque(); };
+        FStato.FSceltaPeriodoLibero =
+            std::make_unique<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller>(std::move(f));
     }
     FormCreate();
     FAdattatoreMessaggi->Abbonamenti_Crea();
@@ -248,12 +262,12 @@ TForm_StatoSpiaggia::~TForm_StatoSpiaggia() { PrimaDiChiamareFree(); }
 void TForm_StatoSpiaggia::FormCreate() {
     setWindowTitle(u"Stato spiaggia"_s);
     resize(1056, 596);
-    FDisegnoInfo = std::make_unique<TDisegnaInfo>();
-    FDisegnoInfo->FInModalitaEditazione = false;
-    FDisegnoMappa = std::make_unique<TBeachView_DisegnoDellaMappa>();
+    FStato.FDisegnoInfo = std::make_unique<TDisegnaInfo>();
+    FStato.FDisegnoInfo->FInModalitaEditazione = false;
+    FStato.FDisegnoMappa = std::make_unique<TBeachView_DisegnoDellaMappa>();
     // Made here, on the window's thread, though it draws on its own: it loads the map's fonts.
     (void)GetBeachDrawer();
-    FDisegno_QuickStat = std::make_unique<TSpiaggia_QuickStat_Class>();
+    FStato.FDisegno_QuickStat = std::make_unique<TSpiaggia_QuickStat_Class>();
     // Many resizes in a row (a drag of the border) do the layout work once.
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
@@ -264,7 +278,7 @@ void TForm_StatoSpiaggia::FormCreate() {
             this,
             [this] {
                 TFormResizedMessage::Send(TFormId::fid_BeachView);
-                FBarraInferiore->Posiziona();
+                FStato.FBarraInferiore->Posiziona();
             },
             Qt::QueuedConnection);
     });
@@ -273,9 +287,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    FPeriodo->Crea(root);
+    FStato.FPeriodo->Crea(root);
 
-    FLettura->Crea_Barra(root);
+    FStato.FLettura->Crea_Barra(root);
 
     auto* centro = new QHBoxLayout();
     centro->setContentsMargins(0, 0, 0, 0);
@@ -284,13 +298,13 @@ void TForm_StatoSpiaggia::FormCreate() {
 
     auto* colonnaMappa = new QVBoxLayout();
     colonnaMappa->setSpacing(0);
-    ImageViewer1 = new QScrollArea(this);
-    ImageViewer1->setWidgetResizable(false);
-    ImageViewer1->setFrameShape(QFrame::NoFrame);
-    ImageViewer1->setStyleSheet(u"QScrollArea{background:#E8DCC0;}"_s);
-    FMappa = new TStatoSpiaggia_MappaWidget(ImageViewer1);
-    FMappa->FBitmap = &FBitmap;
-    FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
+    FStato.ImageViewer1 = new QScrollArea(this);
+    FStato.ImageViewer1->setWidgetResizable(false);
+    FStato.ImageViewer1->setFrameShape(QFrame::NoFrame);
+    FStato.ImageViewer1->setStyleSheet(u"QScrollArea{background:#E8DCC0;}"_s);
+    FStato.FMappa = new TStatoSpiaggia_MappaWidget(FStato.ImageViewer1);
+    FStato.FMappa->FBitmap = &FStato.FBitmap;
+    FStato.FMappa->FOnWheel = [this](bool a_avanti, bool a_shift) {
         const TSpiaggia* s = FAdattatoreMappa->Spiaggia();
         int32_t righe = 0;
         if (s)
@@ -300,21 +314,22 @@ void TForm_StatoSpiaggia::FormCreate() {
         Wheel(a_avanti, a_shift);
         return true;
     };
-    ImageViewer1->setWidget(FMappa);
-    FImageViewerController = new TSpiaggia_ImageViewerController(ImageViewer1, FMappa, [this] {
+    FStato.ImageViewer1->setWidget(FStato.FMappa);
+    FStato.FImageViewerController = new TSpiaggia_ImageViewerController(FStato.ImageViewer1, FStato.FMappa, [this] {
         TImageViewer_Stato v;
-        v.BitmapPresente = !FBitmap.isNull();
-        v.BitmapWidth = FBitmap.width();
-        v.BitmapHeight = FBitmap.height();
-        v.VPX = float(ImageViewer1->horizontalScrollBar()->value());
-        v.VPY = float(ImageViewer1->verticalScrollBar()->value());
-        v.Zoom = FZoom;
+        v.BitmapPresente = !FStato.FBitmap.isNull();
+        v.BitmapWidth = FStato.FBitmap.width();
+        v.BitmapHeight = FStato.FBitmap.height();
+        v.VPX = float(FStato.ImageViewer1->horizontalScrollBar()->value());
+        v.VPY = float(FStato.ImageViewer1->verticalScrollBar()->value());
+        v.Zoom = FStato.FZoom;
         v.ImageControlPresente = true;
-        v.ImageControlWidth = float(FMappa->width());
-        v.ImageControlHeight = float(FMappa->height());
+        v.ImageControlWidth = float(FStato.FMappa->width());
+        v.ImageControlHeight = float(FStato.FMappa->height());
         return v;
     });
-    FImageViewerController->OnShortClick = [this](TSpiaggia_ImageViewerController*, const TouchXY_to_CanvasXY_Result& r) {
+    FStato.FImageViewerController->OnShortClick = [this](TSpiaggia_ImageViewerController*,
+                                                         const TouchXY_to_CanvasXY_Result& r) {
         try {
             Mappa_ClickSuCella(QPointF(r.TouchX + r.VPX, r.TouchY + r.VPY));
         } catch (const std::exception& e) {
@@ -322,20 +337,21 @@ void TForm_StatoSpiaggia::FormCreate() {
         }
     };
     // A double tap on the map asks for the overall view.
-    FImageViewerController->OnDoubleTap_Restore = [this] {
+    FStato.FImageViewerController->OnDoubleTap_Restore = [this] {
         try {
             FAdattatoreFinestra->CmdQueue_EnqueueCmd(std::make_unique<TCmdQueueItem_ShowViewVisioneComplessiva>(0));
         } catch (const std::exception& e) {
             FAdattatoreFinestra->Messaggio(ExceptionMessageText(e));
         }
     };
-    FImageViewerController->MappaCentrale()->SetBitmapProvider([this]() -> const QImage* { return &FBitmap; });
-    colonnaMappa->addWidget(ImageViewer1, 1);
-    FBarraInferiore->Crea(colonnaMappa);
+    FStato.FImageViewerController->MappaCentrale()->SetBitmapProvider(
+        [this]() -> const QImage* { return &FStato.FBitmap; });
+    colonnaMappa->addWidget(FStato.ImageViewer1, 1);
+    FStato.FBarraInferiore->Crea(colonnaMappa);
     centro->addLayout(colonnaMappa, 1);
 
-    QVBoxLayout* destra = FRiquadro->Crea();
-    lyViewportMover = new QWidget(FRiquadro->Contenitore());
+    QVBoxLayout* destra = FStato.FRiquadro->Crea();
+    lyViewportMover = new QWidget(FStato.FRiquadro->Contenitore());
     lyViewportMover->setFixedSize(260, 135);
     auto* lvm = new QVBoxLayout(lyViewportMover);
     lvm->setContentsMargins(0, 0, 0, 0);
@@ -353,9 +369,9 @@ void TForm_StatoSpiaggia::FormCreate() {
     for (QWidget* w : {rZoom_FullWidth, rZoom_FullHeight, rZoom_Full, rZoom_1}) lz->addWidget(w);
     lvm->addWidget(lyZoom);
     destra->addWidget(lyViewportMover);
-    centro->addWidget(FRiquadro->Contenitore());
-    FBarraLaterale->Crea(centro, colonnaMappa);
-    FPeriodo->BarraSuperiore_Area()->raise();
+    centro->addWidget(FStato.FRiquadro->Contenitore());
+    FStato.FBarraLaterale->Crea(centro, colonnaMappa);
+    FStato.FPeriodo->BarraSuperiore_Area()->raise();
     new TEventoFilter(rZoom_FullWidth, QEvent::MouseButtonRelease, [this] { Zoom_FullWidth(); });
     new TEventoFilter(rZoom_FullHeight, QEvent::MouseButtonRelease, [this] { Zoom_FullHeight(); });
     new TEventoFilter(rZoom_Full, QEvent::MouseButtonRelease, [this] { Zoom_Full(); });
@@ -365,58 +381,58 @@ void TForm_StatoSpiaggia::FormCreate() {
     FZoomButtonControllerFull = std::make_unique<TZoomButtonController>(rZoom_Full);
     FZoomButtonControllerNormal = std::make_unique<TZoomButtonController>(rZoom_1);
 
-    FWorld = std::make_unique<TViewportMover>(mondo);
-    FWorld->FBitmapProvider = [this]() -> const QImage* { return &FBitmap; };
-    FWorld->FOnPosChanged = [this](float x, float y) {
-        ImageViewer1->horizontalScrollBar()->setValue(int(x));
-        ImageViewer1->verticalScrollBar()->setValue(int(y));
+    FStato.FWorld = std::make_unique<TViewportMover>(mondo);
+    FStato.FWorld->FBitmapProvider = [this]() -> const QImage* { return &FStato.FBitmap; };
+    FStato.FWorld->FOnPosChanged = [this](float x, float y) {
+        FStato.ImageViewer1->horizontalScrollBar()->setValue(int(x));
+        FStato.ImageViewer1->verticalScrollBar()->setValue(int(y));
     };
     auto vpChanged = [this] {
-        if (FWorld) FWorld->ViewportChanged(ImageViewer1);
+        if (FStato.FWorld) FStato.FWorld->ViewportChanged(FStato.ImageViewer1);
     };
-    connect(ImageViewer1->horizontalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
-    connect(ImageViewer1->verticalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
+    connect(FStato.ImageViewer1->horizontalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
+    connect(FStato.ImageViewer1->verticalScrollBar(), &QScrollBar::valueChanged, this, vpChanged);
 
-    rWait = new QLabel(u"Attendere"_s, this);
-    rWait->setAlignment(Qt::AlignCenter);
-    rWait->setFixedSize(216, 66);
-    rWait->setStyleSheet(u"background:white;border:1px solid #999;border-radius:8px;font-size:16px;"_s);
-    rWait->hide();
+    FStato.rWait = new QLabel(u"Attendere"_s, this);
+    FStato.rWait->setAlignment(Qt::AlignCenter);
+    FStato.rWait->setFixedSize(216, 66);
+    FStato.rWait->setStyleSheet(u"background:white;border:1px solid #999;border-radius:8px;font-size:16px;"_s);
+    FStato.rWait->hide();
 
-    FLettura->Crea_Copertura(ImageViewer1);
+    FStato.FLettura->Crea_Copertura(FStato.ImageViewer1);
 
     // Brings the hidden bottom bar back; it sits in the map's bottom-right corner.
-    FBarraInferiore->Crea_PulsanteMostra(ImageViewer1);
-    new TEventoFilter(ImageViewer1, QEvent::Resize, [this] {
-        FBarraInferiore->Posiziona();
-        FLettura->Copertura_Posiziona();
+    FStato.FBarraInferiore->Crea_PulsanteMostra(FStato.ImageViewer1);
+    new TEventoFilter(FStato.ImageViewer1, QEvent::Resize, [this] {
+        FStato.FBarraInferiore->Posiziona();
+        FStato.FLettura->Copertura_Posiziona();
     });
-    FViste->Crea();
-    FSovrapposizioni->Crea();
-    FSovrapposizioni->MenuADiscesa_Prepara();
+    FStato.FViste->Crea();
+    FStato.FSovrapposizioni->Crea();
+    FStato.FSovrapposizioni->MenuADiscesa_Prepara();
     FAdattatoreMappa->TestoSelezione_Aggiorna();
 }
 
 void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
-    if (!FVivo) return;
-    *FVivo = false;
+    if (!FStato.FVivo) return;
+    *FStato.FVivo = false;
     FAdattatoreMessaggi->Abbonamenti_Rimuovi();
-    FBarraLaterale->PrimaDiChiamareFree();
-    FSovrapposizioni->PrimaDiChiamareFree();
-    FViste->PrimaDiChiamareFree();
-    FSceltaPeriodoLibero->PrimaDiChiamareFree();
-    FLettura->PrimaDiChiamareFree();
-    if (FImageViewerController) {
-        FImageViewerController->PrimaDiChiamareFree();
-        delete FImageViewerController;
-        FImageViewerController = nullptr;
+    FStato.FBarraLaterale->PrimaDiChiamareFree();
+    FStato.FSovrapposizioni->PrimaDiChiamareFree();
+    FStato.FViste->PrimaDiChiamareFree();
+    FStato.FSceltaPeriodoLibero->PrimaDiChiamareFree();
+    FStato.FLettura->PrimaDiChiamareFree();
+    if (FStato.FImageViewerController) {
+        FStato.FImageViewerController->PrimaDiChiamareFree();
+        delete FStato.FImageViewerController;
+        FStato.FImageViewerController = nullptr;
     }
-    FSelezione->SetNoShowCapturedData_Pulisci();
-    FBarraInferiore->PrimaDiChiamareFree();
-    FPeriodo->PrimaDiChiamareFree();
+    FStato.FSelezione->SetNoShowCapturedData_Pulisci();
+    FStato.FBarraInferiore->PrimaDiChiamareFree();
+    FStato.FPeriodo->PrimaDiChiamareFree();
     // A frame still drawn in the background finishes or gives up; its end finds the window gone.
-    if (FDisegnoMappa) FDisegnoMappa->Attendi();
-    FVivo.reset();
+    if (FStato.FDisegnoMappa) FStato.FDisegnoMappa->Attendi();
+    FStato.FVivo.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -426,14 +442,14 @@ void TForm_StatoSpiaggia::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimaz
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("PreparaPerAnimazioneDiIngresso");
     FViewAnimationStateEnum = 1;
     FEseguitoAggiornamentoDopoFormActivate = false;
-    FCaricaTopologiaQuando_FormActivate = true;
-    FDisegnaCount = 0;
+    FStato.FCaricaTopologiaQuando_FormActivate = true;
+    FStato.FDisegnaCount = 0;
     FPuoiChiudereFinestra = false;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
     CelleSelezionate_Deseleziona(false);
     FAdattatoreMappa->CelleSelezionate_Aggiorna();
-    FBitmap = QImage();
-    FMappa->Aggiorna();
+    FStato.FBitmap = QImage();
+    FStato.FMappa->Aggiorna();
     // A window already active gets no new activation: the first one's work runs all the same.
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) FormActivate();
@@ -444,20 +460,20 @@ void TForm_StatoSpiaggia::FormActivate() {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("FormActivate");
     FFormActivateRicevuto = true;
     TFormResizedMessage::Send(TFormId::fid_BeachView);
-    TTimerOneShot::Start(520, this, [this] { FBarraInferiore->Posiziona(); });
+    TTimerOneShot::Start(520, this, [this] { FStato.FBarraInferiore->Posiziona(); });
     if (FEseguitoAggiornamentoDopoFormActivate) return;
     FEseguitoAggiornamentoDopoFormActivate = true;
     // The operator or the data location may have changed while the window was hidden.
-    FViste->Titolo_Aggiorna();
-    FBarraLaterale->PrimaAttivazione();
-    FDraw_SpotDisplacements = true;
+    FStato.FViste->Titolo_Aggiorna();
+    FStato.FBarraLaterale->PrimaAttivazione();
+    FStato.FDraw_SpotDisplacements = true;
     ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum::UnaCella, true);
-    if (!FCaricaTopologiaQuando_FormActivate) return;
-    FCaricaTopologiaQuando_FormActivate = false;
+    if (!FStato.FCaricaTopologiaQuando_FormActivate) return;
+    FStato.FCaricaTopologiaQuando_FormActivate = false;
     // Each showing starts from the beach last shown and today's state.
     TTimerOneShot::Start(80, this, [this] {
         CaricaTopologia(TBeachView_SharedState::Instance()->DrawOptions_Load_LastBeachId(), false);
-        FPeriodo->Imposta_Oggi_MattinaOPomeriggio(true);
+        FStato.FPeriodo->Imposta_Oggi_MattinaOPomeriggio(true);
     });
 }
 
@@ -468,11 +484,11 @@ void TForm_StatoSpiaggia::changeEvent(QEvent* a_event) {
 
 void TForm_StatoSpiaggia::CloseView() {
     try {
-        FLettura->Timer_Ferma();
-        FBitmapPreparataPerSpiaggiaId.clear();
-        FBitmap = QImage();
+        FStato.FLettura->Timer_Ferma();
+        FStato.FBitmapPreparataPerSpiaggiaId.clear();
+        FStato.FBitmap = QImage();
         FAdattatoreMappa->Topologia_Scarica(false);
-        FMappa->Aggiorna();
+        FStato.FMappa->Aggiorna();
         if (FOnCloseProc) FOnCloseProc(0, false);
         FPuoiChiudereFinestra = true;
         close();
@@ -485,10 +501,11 @@ void TForm_StatoSpiaggia::closeEvent(QCloseEvent* a_event) {
     // A view over the map must be closed first; the window's own close box asks first.
     if (!FPuoiChiudereFinestra) {
         a_event->ignore();
-        if (FViewApertaEnum != TViewAperta_Enum::va_Nessuna) return;
+        if (FStato.FViewApertaEnum != TViewAperta_Enum::va_Nessuna) return;
         QTimer::singleShot(0, this, [this] {
-            const QString testo = FViewApertaEnum == TViewAperta_Enum::va_Nessuna ? u"Si desidera chiudere la vista spiaggia ?"_s
-                                                                                  : TTraduci::Id(874);
+            const QString testo = FStato.FViewApertaEnum == TViewAperta_Enum::va_Nessuna
+                                      ? u"Si desidera chiudere la vista spiaggia ?"_s
+                                      : TTraduci::Id(874);
             if (FDip.ChiediConferma && FDip.ChiediConferma(testo)) CloseView();
         });
         return;
@@ -498,19 +515,20 @@ void TForm_StatoSpiaggia::closeEvent(QCloseEvent* a_event) {
 }
 
 void TForm_StatoSpiaggia::FormClose() {
-    FLettura->Timer_Ferma();
+    FStato.FLettura->Timer_Ferma();
     // A beach left zoomed far out comes back at its stored zoom.
-    if (FZoom < 0.5f && FDisegnoInfo && FDisegnoInfo->FCfg && FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0)
-        FZoom = float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()));
-    ImageViewer1->horizontalScrollBar()->setValue(0);
-    ImageViewer1->verticalScrollBar()->setValue(0);
-    FLettura->LetturaStatoSpiaggia_Termina();
+    if (FStato.FZoom < 0.5f && FStato.FDisegnoInfo && FStato.FDisegnoInfo->FCfg &&
+        FStato.FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0)
+        FStato.FZoom = float(TBeachView_Zoom::Clamp(FStato.FDisegnoInfo->FCfg->FBitmapScale.ToDouble()));
+    FStato.ImageViewer1->horizontalScrollBar()->setValue(0);
+    FStato.ImageViewer1->verticalScrollBar()->setValue(0);
+    FStato.FLettura->LetturaStatoSpiaggia_Termina();
 }
 
 void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    FPeriodo->BarraSuperiore_Layout();
-    FMenuLaterale->Posiziona();
+    FStato.FPeriodo->BarraSuperiore_Layout();
+    FStato.FMenuLaterale->Posiziona();
     // The cover stays over the whole window.
     if (QWidget* c = findChild<QWidget*>(u"rOpaqueScreen"_s, Qt::FindDirectChildrenOnly); c && c->isVisible()) c->setGeometry(rect());
     if (FFormActivateRicevuto) TimerResize->start();
@@ -519,53 +537,55 @@ void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
 bool TForm_StatoSpiaggia::TimerResize_Attivo() const { return TimerResize->isActive(); }
 
 void TForm_StatoSpiaggia::keyPressEvent(QKeyEvent* a_event) {
-    if (a_event->key() == Qt::Key_Escape && FViste && FViste->Creata() && FViste->TastoEsc()) {
+    if (a_event->key() == Qt::Key_Escape && FStato.FViste && FStato.FViste->Creata() && FStato.FViste->TastoEsc()) {
         a_event->accept();
         return;
     }
-    if (a_event->modifiers() & Qt::ShiftModifier || a_event->key() == Qt::Key_Shift) FKeyShift_IsPressed = true;
+    if (a_event->modifiers() & Qt::ShiftModifier || a_event->key() == Qt::Key_Shift) FStato.FKeyShift_IsPressed = true;
     QWidget::keyPressEvent(a_event);
 }
 
 void TForm_StatoSpiaggia::keyReleaseEvent(QKeyEvent* a_event) {
-    if (a_event->key() == Qt::Key_Shift) FKeyShift_IsPressed = false;
+    if (a_event->key() == Qt::Key_Shift) FStato.FKeyShift_IsPressed = false;
     QWidget::keyReleaseEvent(a_event);
 }
 
 bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("CaricaTopologia");
     FAdattatoreMappa->Topologia_Scarica(false);
-    FTopologyModel_Weak = FTopologia.get();
-    if (!FTopologyModel_Weak) return false;
+    FStato.FTopologyModel_Weak = FStato.FTopologia.get();
+    if (!FStato.FTopologyModel_Weak) return false;
     QString id = a_spiaggiaId;
-    if (id.isEmpty() || !FTopologyModel_Weak->Spiagge()->Find(id)) id = FTopologyModel_Weak->GetSpiaggiaIdDaSelezionareAllAvvio();
-    if (!FTopologyModel_Weak->Spiagge()->Find(id)) {
-        const auto& list = FTopologyModel_Weak->Spiagge()->List();
+    if (id.isEmpty() || !FStato.FTopologyModel_Weak->Spiagge()->Find(id))
+        id = FStato.FTopologyModel_Weak->GetSpiaggiaIdDaSelezionareAllAvvio();
+    if (!FStato.FTopologyModel_Weak->Spiagge()->Find(id)) {
+        const auto& list = FStato.FTopologyModel_Weak->Spiagge()->List();
         id = list.empty() ? QString() : list.front()->Id;
     }
-    FSpiaggiaId = id;
-    if (FSpiaggiaId.isEmpty()) return true;
-    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(FSpiaggiaId);
+    FStato.FSpiaggiaId = id;
+    if (FStato.FSpiaggiaId.isEmpty()) return true;
+    TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(FStato.FSpiaggiaId);
     FAdattatoreMappa->DrawOptions_Ricarica();
-    FZoom = FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0 ? float(TBeachView_Zoom::Clamp(FDisegnoInfo->FCfg->FBitmapScale.ToDouble()))
-                                                        : 1.0f;
-    FBitmapPreparataPerSpiaggiaId.clear();
-    if (FWorld) FWorld->InvalidateWorldBitmap();
-    FBarraInferiore->AggiornaModello();
-    if (FDisegnoInfo->FCfg->FBarraInBassoVisibile) FBarraInferiore->Show(false);
-    else FBarraInferiore->Hide(false);
+    FStato.FZoom = FStato.FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0
+                       ? float(TBeachView_Zoom::Clamp(FStato.FDisegnoInfo->FCfg->FBitmapScale.ToDouble()))
+                       : 1.0f;
+    FStato.FBitmapPreparataPerSpiaggiaId.clear();
+    if (FStato.FWorld) FStato.FWorld->InvalidateWorldBitmap();
+    FStato.FBarraInferiore->AggiornaModello();
+    if (FStato.FDisegnoInfo->FCfg->FBarraInBassoVisibile) FStato.FBarraInferiore->Show(false);
+    else FStato.FBarraInferiore->Hide(false);
     if (a_ridisegna) {
         FAdattatoreMappa->Spiaggia_Ridisegna();
         FAdattatoreMappa->ViewportMover_Aggiorna(true);
     }
-    FViste->Titolo_Aggiorna();
+    FStato.FViste->Titolo_Aggiorna();
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The wait panel
 
-bool TForm_StatoSpiaggia::Attesa_Visibile() const { return rWait->isVisible(); }
+bool TForm_StatoSpiaggia::Attesa_Visibile() const { return FStato.rWait->isVisible(); }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing and zoom
@@ -573,86 +593,67 @@ bool TForm_StatoSpiaggia::Attesa_Visibile() const { return rWait->isVisible(); }
 void TForm_StatoSpiaggia::ImpostaZoom(bool a_bestFit, float a_zoom) { FAdattatoreMappa->ImpostaZoom_Esegui(a_bestFit, a_zoom, true); }
 
 void TForm_StatoSpiaggia::Zoom_FullWidth() {
-    FAdattatoreMappa->ImpostaZoom_Esegui(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->width(), FBitmap.width())),
-                                         false);
+    FAdattatoreMappa->ImpostaZoom_Esegui(
+        false, float(TBeachView_Zoom::FitSide(FStato.ImageViewer1->viewport()->width(), FStato.FBitmap.width())),
+        false);
 }
 
 void TForm_StatoSpiaggia::Zoom_FullHeight() {
-    FAdattatoreMappa->ImpostaZoom_Esegui(false, float(TBeachView_Zoom::FitSide(ImageViewer1->viewport()->height(), FBitmap.height())),
-                                         false);
+    FAdattatoreMappa->ImpostaZoom_Esegui(
+        false, float(TBeachView_Zoom::FitSide(FStato.ImageViewer1->viewport()->height(), FStato.FBitmap.height())),
+        false);
 }
 
 float TForm_StatoSpiaggia::Zoom_Limita(float a_scale) { return float(TBeachView_Zoom::Limita(a_scale)); }
 
 void TForm_StatoSpiaggia::Wheel(bool a_avanti, bool) {
     // Out of a fit below the lower limit the zoom stays as it is; in, it goes to the limit or above.
-    const float z = float(TBeachView_Zoom::Passo(FZoom, a_avanti));
-    if (z != FZoom) ImpostaZoom(false, z);
-}
-
-int32_t TForm_StatoSpiaggia::CelleSelezionate_Count() const {
-    return FDisegnoInfo && FDisegnoInfo->FCelleSelezionate ? FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    const float z = float(TBeachView_Zoom::Passo(FStato.FZoom, a_avanti));
+    if (z != FStato.FZoom) ImpostaZoom(false, z);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Selection
 
-QStringList TForm_StatoSpiaggia::CelleSelezionate() const {
-    return FDisegnoInfo && FDisegnoInfo->FCelleSelezionate ? FDisegnoInfo->FCelleSelezionate->ToArray() : QStringList();
-}
-
-bool TForm_StatoSpiaggia::CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const {
-    const TSpiaggia* s = FAdattatoreMappa->Spiaggia();
-    if (!s) return false;
-    const auto* conv = FDisegnoInfo->FConvertitoreMetriPixels.get();
-    for (const auto& st : s->Settori()->ReadOnlyList())
-        for (const auto& c : st->Celle()->List())
-            if (c->CellaId == a_cellaId) {
-                const QPointF m(c->Layout_PosX + c->Layout_Larghezza / 2, c->Layout_PosY + c->Layout_Altezza / 2);
-                a_contentPoint = conv->Metri_to_Pixel(m) * FZoom;  // bitmap pixels at the zoom
-                return true;
-            }
-    return false;
-}
-
 void TForm_StatoSpiaggia::CentraSuCella(const QString& a_cellaId) {
     QPointF p;
     if (!CentroCella(a_cellaId, p)) return;
-    ImageViewer1->ensureVisible(int(p.x()), int(p.y()), ImageViewer1->viewport()->width() / 4,
-                                ImageViewer1->viewport()->height() / 4);
+    FStato.ImageViewer1->ensureVisible(int(p.x()), int(p.y()), FStato.ImageViewer1->viewport()->width() / 4,
+                                       FStato.ImageViewer1->viewport()->height() / 4);
 }
 
 void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("Mappa_ClickSuCella");
-    FSelezione->UltimaCellaToccata_Pulisci();
+    FStato.FSelezione->UltimaCellaToccata_Pulisci();
     const TSpiaggia* s = FAdattatoreMappa->Spiaggia();
-    if (!s || FZoom <= 0) return;
+    if (!s || FStato.FZoom <= 0) return;
     // The click is a point of the map's content: in the viewer, the viewport plus the touch.
     TImageViewer_Stato viewer;
-    viewer.BitmapPresente = !FBitmap.isNull();
-    viewer.BitmapWidth = FBitmap.width();
-    viewer.BitmapHeight = FBitmap.height();
-    viewer.VPX = float(ImageViewer1->horizontalScrollBar()->value());
-    viewer.VPY = float(ImageViewer1->verticalScrollBar()->value());
-    viewer.Zoom = FZoom;
+    viewer.BitmapPresente = !FStato.FBitmap.isNull();
+    viewer.BitmapWidth = FStato.FBitmap.width();
+    viewer.BitmapHeight = FStato.FBitmap.height();
+    viewer.VPX = float(FStato.ImageViewer1->horizontalScrollBar()->value());
+    viewer.VPY = float(FStato.ImageViewer1->verticalScrollBar()->value());
+    viewer.Zoom = FStato.FZoom;
     viewer.ImageControlPresente = true;
-    viewer.ImageControlWidth = float(FMappa->width());
-    viewer.ImageControlHeight = float(FMappa->height());
+    viewer.ImageControlWidth = float(FStato.FMappa->width());
+    viewer.ImageControlHeight = float(FStato.FMappa->height());
     const TouchXY_to_CanvasXY_Result tocco = TTouchXYHelper::TouchXY_to_CanvasXY(
         &viewer, float(a_contentPoint.x()) - viewer.VPX, float(a_contentPoint.y()) - viewer.VPY);
     QPointF metri;
-    if (!TTouchXYHelper::GetTouchPosInMeters(tocco, FDisegnoInfo->FConvertitoreMetriPixels.get(), metri)) return;
-    TCellaNelSettore* cella = s->TrovaCella_perPosizione(FDisegnoInfo->FCfg->FAumentaDimensioneElementi, metri, false, false);
+    if (!TTouchXYHelper::GetTouchPosInMeters(tocco, FStato.FDisegnoInfo->FConvertitoreMetriPixels.get(), metri)) return;
+    TCellaNelSettore* cella =
+        s->TrovaCella_perPosizione(FStato.FDisegnoInfo->FCfg->FAumentaDimensioneElementi, metri, false, false);
     bool cambiata = false;
-    auto* sel = FDisegnoInfo->FCelleSelezionate.get();
+    auto* sel = FStato.FDisegnoInfo->FCelleSelezionate.get();
     if (Cella_Selezionabile(cella)) {
-        FSelezione->UltimaCellaToccata_Imposta(cella->CellaId, tocco);
-        switch (FDisegnoInfo->FModalitaDiSelezioneCelle) {
+        FStato.FSelezione->UltimaCellaToccata_Imposta(cella->CellaId, tocco);
+        switch (FStato.FDisegnoInfo->FModalitaDiSelezioneCelle) {
             case TModalitaDiSelezioneCelle_Enum::UnaCella:
                 if (sel->Exists(cella->CellaId)) {
                     // A second click deselects while the callout is open; with the callout
                     // closed it only brings the spot's information back.
-                    if (FSelezione->CalloutCellaSelezionata_Aperto()) {
+                    if (FStato.FSelezione->CalloutCellaSelezionata_Aperto()) {
                         sel->Clear();
                         cambiata = true;
                     } else if (FDip.InfoCella_Ripristina) {
@@ -678,36 +679,39 @@ void TForm_StatoSpiaggia::Mappa_ClickSuCella(QPointF a_contentPoint) {
 }
 
 void TForm_StatoSpiaggia::CelleSelezionate_Deseleziona(bool a_refresh) {
-    if (!FDisegnoInfo || FDisegnoInfo->FCelleSelezionate->Count() == 0) return;
-    FDisegnoInfo->FCelleSelezionate->Clear();
+    if (!FStato.FDisegnoInfo || FStato.FDisegnoInfo->FCelleSelezionate->Count() == 0) return;
+    FStato.FDisegnoInfo->FCelleSelezionate->Clear();
     if (a_refresh) FAdattatoreMappa->SelezioneCambiata_Mostra();
 }
 
 void TForm_StatoSpiaggia::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
     // Setting the bar from here is not the operator's change: its handler stays quiet.
-    ++FUIDisableCount;
-    FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_ImpostaNellaUI(a_modalita);
-    --FUIDisableCount;
+    ++FStato.FUIDisableCount;
+    FStato.FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_ImpostaNellaUI(a_modalita);
+    --FStato.FUIDisableCount;
     // The top bar's mode becomes the window's; back to one spot keeps only the last selected.
-    if (!a_seguiBarra || FUIDisableCount != 0 || !FDisegnoInfo) return;
-    if (FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_DeterminaDaUI() == TModalitaDiSelezioneCelle_Enum::PiuCelle) {
-        FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
-        FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FDisegnoInfo->FModalitaDiSelezioneCelle, CelleSelezionate_Count());
+    if (!a_seguiBarra || FStato.FUIDisableCount != 0 || !FStato.FDisegnoInfo) return;
+    if (FStato.FPeriodo->BarraSuperiore()->ModalitaDiSelezioneCelle_DeterminaDaUI() ==
+        TModalitaDiSelezioneCelle_Enum::PiuCelle) {
+        FStato.FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::PiuCelle;
+        FStato.FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FStato.FDisegnoInfo->FModalitaDiSelezioneCelle,
+                                                                CelleSelezionate_Count());
         return;
     }
-    FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
-    if (FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima()) FAdattatoreMappa->SelezioneCambiata_Mostra();
-}
-
-TModalitaDiSelezioneCelle_Enum TForm_StatoSpiaggia::ModalitaDiSelezioneCelle() const {
-    return FDisegnoInfo ? FDisegnoInfo->FModalitaDiSelezioneCelle : TModalitaDiSelezioneCelle_Enum::SelezioneNonConsentita;
+    FStato.FDisegnoInfo->FModalitaDiSelezioneCelle = TModalitaDiSelezioneCelle_Enum::UnaCella;
+    if (FStato.FDisegnoInfo->FCelleSelezionate->EliminaTutteTranneUltima())
+        FAdattatoreMappa->SelezioneCambiata_Mostra();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Roles
 
-TBeachView_QuickStateChange* TForm_StatoSpiaggia::CambiStato() { return FCambiStato->Controller(); }
+TBeachView_QuickStateChange* TForm_StatoSpiaggia::CambiStato() { return FStato.FCambiStato->Controller(); }
 
-void TForm_StatoSpiaggia::FastSetBookingCheckIn(const QString& a_bookingId) { FCambiStato->CheckIn(a_bookingId); }
+void TForm_StatoSpiaggia::FastSetBookingCheckIn(const QString& a_bookingId) {
+    FStato.FCambiStato->CheckIn(a_bookingId);
+}
 
-TFrame_AggiungiPO_PiuDate_SelezionaUnaData* TForm_StatoSpiaggia::VistaSceltaPeriodoLibero() const { return FSceltaPeriodoLibero->Vista(); }
+TFrame_AggiungiPO_PiuDate_SelezionaUnaData* TForm_StatoSpiaggia::VistaSceltaPeriodoLibero() const {
+    return FStato.FSceltaPeriodoLibero->Vista();
+}

@@ -10,9 +10,12 @@
 // the reading and its lock, the observed period and the top bars, the left bar, the drop-down
 // menu and the tour, the side menu, the quick state changes, the selected spot's callout, the
 // right box of the selected spots, the bottom bar, and the hosted views with the covers, menus
-// and highlights over the map. Each interface is answered by a small adapter of its own over the
-// window's state (StatoSpiaggia_*_Adattatore_Unit.h), which the window hands to the role; the map
-// adapter also does the map's drawing, zoom and selection refresh for the window itself.
+// and highlights over the map. Each interface is answered by a small adapter of its own
+// (StatoSpiaggia_*_Adattatore_Unit.h), which the window hands to the role; the adapters work over
+// the window's state (StatoSpiaggia_Stato_Unit.h), which the window owns, and ask the window
+// itself only for the operations it keeps (IStatoSpiaggia_Form_Comandi), so none of them includes
+// this header. The map adapter also does the map's drawing, zoom and selection refresh for the
+// window itself.
 
 #include <QImage>
 #include <QPointF>
@@ -24,10 +27,11 @@
 #include <memory>
 #include <mutex>
 
-#include "Foundation/TDateTime_Unit.h"
 #include "Foundation/IView_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 #include "Modelli/Base/SingoloGiorno_Porzione_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Stato_Unit.h"
 
 class IDiffReadParams;
 class QLabel;
@@ -70,15 +74,6 @@ class TStatoPO_PiuCelle_UnGiorno;
 enum class TBeachView_SharedState_MsgID : uint8_t;
 enum class TStatoSpiaggia_VistaLaterale_Tipo : uint8_t;
 
-// A booking the map asks for: the spots, the first day, the days and the part of the day.
-struct TStatoSpiaggia_RichiestaPrenotazione {
-    QStringList CelleIds;
-    TDateTime Data = 0;
-    int32_t NumeroDiGG = 0;
-    TSingoloGiorno_Porzione_Enum Porzione = TSingoloGiorno_Porzione_Enum::TuttoIlGiorno;
-    bool UsaDateDaCopia = false;
-};
-
 class TStatoSpiaggia_BarraInferiore;
 class TStatoSpiaggia_BarraLaterale;
 class TStatoSpiaggia_RiquadroADestra;
@@ -106,23 +101,12 @@ class TStatoSpiaggia_RiquadroADestra_Adattatore;
 class TStatoSpiaggia_Selezione_Adattatore;
 class TStatoSpiaggia_Sovrapposizioni_Adattatore;
 
-class TForm_StatoSpiaggia : public QWidget, public IViewClose, public IViewOnClose, public IViewAnimation {
+class TForm_StatoSpiaggia : public QWidget,
+                            public IViewClose,
+                            public IViewOnClose,
+                            public IViewAnimation,
+                            public IStatoSpiaggia_Form_Comandi {
     Q_OBJECT
-    // What the roles ask of the window is answered over its state by these.
-    friend class TStatoSpiaggia_Finestra_Adattatore;
-    friend class TStatoSpiaggia_BarraInferiore_Adattatore;
-    friend class TStatoSpiaggia_BarraLaterale_Adattatore;
-    friend class TStatoSpiaggia_CambiStato_Adattatore;
-    friend class TStatoSpiaggia_CodaComandi_Adattatore;
-    friend class TStatoSpiaggia_Lettura_Adattatore;
-    friend class TStatoSpiaggia_Mappa_Adattatore;
-    friend class TStatoSpiaggia_MenuLaterale_Adattatore;
-    friend class TStatoSpiaggia_Messaggi_Adattatore;
-    friend class TStatoSpiaggia_Periodo_Adattatore;
-    friend class TStatoSpiaggia_RiquadroADestra_Adattatore;
-    friend class TStatoSpiaggia_Selezione_Adattatore;
-    friend class TStatoSpiaggia_Sovrapposizioni_Adattatore;
-
 public:
     using TViewAperta_Enum = TStatoSpiaggia_VistaAperta_Enum;
 
@@ -202,14 +186,14 @@ public:
 
     // Beach and period
     // That beach (the topology's start beach when empty); false without a topology.
-    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false);
+    bool CaricaTopologia(const QString& a_spiaggiaId = QString(), bool a_ridisegna = false) override;
     // The observed period and the top command bars.
-    TStatoSpiaggia_PeriodoOsservato& Periodo() const { return *FPeriodo; }
+    TStatoSpiaggia_PeriodoOsservato& Periodo() const { return *FStato.FPeriodo; }
     // The reading of the beach state, its lock, its bar and the incremental reading's timer.
-    TStatoSpiaggia_Lettura& Lettura() const { return *FLettura; }
+    TStatoSpiaggia_Lettura& Lettura() const { return *FStato.FLettura; }
 
     // Zoom (the drawing is the map adapter's)
-    void ImpostaZoom(bool a_bestFit, float a_zoom);
+    void ImpostaZoom(bool a_bestFit, float a_zoom) override;
     void Zoom_FullWidth();
     void Zoom_FullHeight();
     void Zoom_Full() { ImpostaZoom(true, 0); }
@@ -217,53 +201,55 @@ public:
     // The scale kept within the wheel's and the steps' limits (0.25 to 2); the fits go below.
     static float Zoom_Limita(float a_scale);
     // The bottom command bar and its show button in the map's corner.
-    TStatoSpiaggia_BarraInferiore& BarraInferiore() const { return *FBarraInferiore; }
+    TStatoSpiaggia_BarraInferiore& BarraInferiore() const { return *FStato.FBarraInferiore; }
 
     // Selection: a point of the map's content (zoomed pixels).
     void Mappa_ClickSuCella(QPointF a_contentPoint);
     // The spot last touched, the selected spot's callout and what its quick no-show may do.
-    TStatoSpiaggia_Selezione& Selezione() const { return *FSelezione; }
+    TStatoSpiaggia_Selezione& Selezione() const { return *FStato.FSelezione; }
     // The map's touches, its ping and the selected spot's callout.
-    TSpiaggia_ImageViewerController* ImageViewerController() const { return FImageViewerController; }
-    void CelleSelezionate_Deseleziona(bool a_refresh);
-    int32_t CelleSelezionate_Count() const;
+    TSpiaggia_ImageViewerController* ImageViewerController() const { return FStato.FImageViewerController; }
+    void CelleSelezionate_Deseleziona(bool a_refresh) override;
+    int32_t CelleSelezionate_Count() const { return FStato.CelleSelezionate_Count(); }
     // Sets the mode in the top bar; with a_seguiBarra the window takes it from there (back to
     // one spot keeps only the last selected).
-    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra);
-    TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const;
+    void ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) override;
+    TModalitaDiSelezioneCelle_Enum ModalitaDiSelezioneCelle() const { return FStato.ModalitaDiSelezioneCelle(); }
     // The content point at the centre of a spot (tests and keyboard use).
-    bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const;
+    bool CentroCella(const QString& a_cellaId, QPointF& a_contentPoint) const {
+        return FStato.CentroCella(a_cellaId, a_contentPoint);
+    }
     // Scrolls so that the spot is in view.
     void CentraSuCella(const QString& a_cellaId);
 
     // State for tests and the other views
-    QString SpiaggiaId() const { return FSpiaggiaId; }
-    float Zoom() const { return FZoom; }
-    QStringList CelleSelezionate() const;
-    int32_t DisegniCount() const { return FDisegnaCount; }
-    const TBeachView_DisegnoDellaMappa& DisegnoMappa() const { return *FDisegnoMappa; }
-    const TSpiaggia_QuickStat_Class* QuickStat() const { return FDisegno_QuickStat.get(); }
+    QString SpiaggiaId() const { return FStato.FSpiaggiaId; }
+    float Zoom() const { return FStato.FZoom; }
+    QStringList CelleSelezionate() const { return FStato.CelleSelezionate(); }
+    int32_t DisegniCount() const { return FStato.FDisegnaCount; }
+    const TBeachView_DisegnoDellaMappa& DisegnoMappa() const { return *FStato.FDisegnoMappa; }
+    const TSpiaggia_QuickStat_Class* QuickStat() const { return FStato.FDisegno_QuickStat.get(); }
     // The right box of the selected spots and the summaries of the selection.
-    TStatoSpiaggia_RiquadroADestra& Riquadro() const { return *FRiquadro; }
+    TStatoSpiaggia_RiquadroADestra& Riquadro() const { return *FStato.FRiquadro; }
     // The side menu in its drawer on the left.
-    TStatoSpiaggia_MenuLaterale& MenuLateraleSinistro() const { return *FMenuLaterale; }
-    const QImage& Bitmap() const { return FBitmap; }
-    QScrollArea* ImageViewer() const { return ImageViewer1; }
-    TViewportMover* ViewportMover() const { return FWorld.get(); }
+    TStatoSpiaggia_MenuLaterale& MenuLateraleSinistro() const { return *FStato.FMenuLaterale; }
+    const QImage& Bitmap() const { return FStato.FBitmap; }
+    QScrollArea* ImageViewer() const { return FStato.ImageViewer1; }
+    TViewportMover* ViewportMover() const { return FStato.FWorld.get(); }
     // The drop-down menu and the guided tour.
-    TStatoSpiaggia_Sovrapposizioni& Sovrapposizioni() const { return *FSovrapposizioni; }
-    TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }
+    TStatoSpiaggia_Sovrapposizioni& Sovrapposizioni() const { return *FStato.FSovrapposizioni; }
+    TViewAperta_Enum ViewAperta() const { return FStato.FViewApertaEnum; }
     // The chooser of one free stretch, once it was first shown (null before).
     TFrame_AggiungiPO_PiuDate_SelezionaUnaData* VistaSceltaPeriodoLibero() const;
     bool TimerResize_Attivo() const;
-    bool KeyShift_IsPressed() const { return FKeyShift_IsPressed; }
+    bool KeyShift_IsPressed() const { return FStato.FKeyShift_IsPressed; }
 
     // The views hosted over the map with their commands, the covers, menus and highlights.
-    TStatoSpiaggia_VisteOspitate& Viste() const { return *FViste; }
+    TStatoSpiaggia_VisteOspitate& Viste() const { return *FStato.FViste; }
     void FastSetBookingCheckIn(const QString& a_bookingId);
 
     // ---- The left bar, the horizontal calendar, the grid print
-    TStatoSpiaggia_BarraLaterale& BarraLaterale() const { return *FBarraLaterale; }
+    TStatoSpiaggia_BarraLaterale& BarraLaterale() const { return *FStato.FBarraLaterale; }
     // The wait panel over the map while a view command reads.
     bool Attesa_Visibile() const;
 
@@ -295,67 +281,29 @@ private:
     std::unique_ptr<TStatoSpiaggia_BarraInferiore_Adattatore> FAdattatoreBarraInferiore;
     std::unique_ptr<TStatoSpiaggia_BarraLaterale_Adattatore> FAdattatoreBarraLaterale;
     std::unique_ptr<TStatoSpiaggia_Messaggi_Adattatore> FAdattatoreMessaggi;
+    // The map, the beach on show and the roles, as the adapters work over them (its roles freed
+    // before the adapters).
+    TStatoSpiaggia_Stato FStato;
     TAddEditViewCloseProc FOnCloseProc;
     bool FPuoiChiudereFinestra = false;
     int32_t FViewAnimationStateEnum = 0;  // 1 entry running, 2 entry ended, 3 exit running, 4 exit ended
     bool FFormActivateRicevuto = false;
     bool FEseguitoAggiornamentoDopoFormActivate = false;
-    bool FCaricaTopologiaQuando_FormActivate = false;
-    bool FKeyShift_IsPressed = false;
     bool FBarraLetturaInCorso_Aggiorna_InCorso = false;
-    TViewAperta_Enum FViewApertaEnum = TViewAperta_Enum::va_Nessuna;
-    int32_t FDisegnaCount = 0;
-    int32_t FUIDisableCount = 0;
-    std::shared_ptr<const TTopologia> FTopologia;  // kept alive for a reading that runs on
-    const TTopologia* FTopologyModel_Weak = nullptr;
-    QString FSpiaggiaId;
-    QString FBitmapPreparataPerSpiaggiaId;
-    bool FLast_DrawBitmap_AltaQualita = false;
-    bool FDraw_SpotDisplacements = false;  // guests' spot moves are drawn
-    std::unique_ptr<TDisegnaInfo> FDisegnoInfo;
-    QImage FBitmap;
-    // Every frame of the map, drawn on the renderer's own thread.
-    std::unique_ptr<TBeachView_DisegnoDellaMappa> FDisegnoMappa;
-    float FZoom = 1;
-
-    std::unique_ptr<TStatoSpiaggia_Lettura> FLettura;
-    std::unique_ptr<TStatoSpiaggia_PeriodoOsservato> FPeriodo;
-    std::unique_ptr<TSpiaggia_QuickStat_Class> FDisegno_QuickStat;
-
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
-    // A booking over the free days of the selection, and the chooser of one free stretch.
-    std::unique_ptr<TStatoSpiaggia_VistaSceltaPeriodoLibero_Controller> FSceltaPeriodoLibero;
     QTimer* TimerResize = nullptr;  // one shot, 800 ms
-    std::shared_ptr<bool> FVivo;  // the queue thread's hand-over checks it before touching the window
 
     // Controls
-    QScrollArea* ImageViewer1;
-    TStatoSpiaggia_MappaWidget* FMappa;
-    std::unique_ptr<TStatoSpiaggia_RiquadroADestra> FRiquadro;
-    std::unique_ptr<TStatoSpiaggia_MenuLaterale> FMenuLaterale;
-    std::unique_ptr<TStatoSpiaggia_CodaComandi> FCodaComandi;
     QWidget* lyViewportMover;
     QWidget* rZoom_FullWidth;
     QWidget* rZoom_FullHeight;
     QWidget* rZoom_Full;
     QWidget* rZoom_1;
-    QLabel* rWait;
-    std::unique_ptr<TStatoSpiaggia_BarraInferiore> FBarraInferiore;
-    std::unique_ptr<TViewportMover> FWorld;
-    TSpiaggia_ImageViewerController* FImageViewerController = nullptr;  // a child of the viewer
-    std::unique_ptr<TStatoSpiaggia_Selezione> FSelezione;
-    std::unique_ptr<TStatoSpiaggia_VisteOspitate> FViste;
-    std::unique_ptr<TStatoSpiaggia_Sovrapposizioni> FSovrapposizioni;
     std::unique_ptr<TZoomButtonController> FZoomButtonControllerFullWidth, FZoomButtonControllerFullHeight,
         FZoomButtonControllerFull, FZoomButtonControllerNormal;
-
-    std::unique_ptr<TStatoSpiaggia_BarraLaterale> FBarraLaterale;
 
     // ---- Quick state changes from the map
 public:
     // The controller of the quick changes, made on first use.
     TBeachView_QuickStateChange* CambiStato();
-
-private:
-    std::unique_ptr<TStatoSpiaggia_CambiStato> FCambiStato;
 };

@@ -11,11 +11,11 @@
 
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Unit.h"
 
-class TForm_StatoSpiaggia;
+class TStatoSpiaggia_Stato;
 
 class TStatoSpiaggia_Finestra_Adattatore : public virtual IStatoSpiaggia_Finestra {
 public:
-    explicit TStatoSpiaggia_Finestra_Adattatore(TForm_StatoSpiaggia& a_form) : FForm(a_form) {}
+    explicit TStatoSpiaggia_Finestra_Adattatore(TStatoSpiaggia_Stato& a_stato) : FStato(a_stato) {}
 
     QWidget* Finestra() override;
     void Log(const QString& a_line) override;
@@ -28,5 +28,5 @@ public:
     std::shared_ptr<std::recursive_mutex> LetturaLock() const override;
 
 protected:
-    TForm_StatoSpiaggia& FForm;
+    TStatoSpiaggia_Stato& FStato;
 };

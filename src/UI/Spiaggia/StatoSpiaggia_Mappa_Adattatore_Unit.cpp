@@ -21,7 +21,6 @@
 #include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
-#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
@@ -29,6 +28,7 @@
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Stato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VistaOspitata_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 #include "UI/Spiaggia/ViewportMover_Unit.h"
@@ -60,82 +60,86 @@ void TStatoSpiaggia_MappaWidget::wheelEvent(QWheelEvent* e) {
 // ---------------------------------------------------------------------------------------------
 // The beach and the open view
 
-TStatoSpiaggia_VistaAperta_Enum TStatoSpiaggia_Mappa_Adattatore::VistaAperta() const { return FForm.FViewApertaEnum; }
+TStatoSpiaggia_VistaAperta_Enum TStatoSpiaggia_Mappa_Adattatore::VistaAperta() const { return FStato.FViewApertaEnum; }
 
-void TStatoSpiaggia_Mappa_Adattatore::VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) { FForm.FViewApertaEnum = a_vista; }
+void TStatoSpiaggia_Mappa_Adattatore::VistaAperta_Imposta(TStatoSpiaggia_VistaAperta_Enum a_vista) {
+    FStato.FViewApertaEnum = a_vista;
+}
 
-QString TStatoSpiaggia_Mappa_Adattatore::SpiaggiaId() const { return FForm.FSpiaggiaId; }
+QString TStatoSpiaggia_Mappa_Adattatore::SpiaggiaId() const { return FStato.FSpiaggiaId; }
 
 QString TStatoSpiaggia_Mappa_Adattatore::SpiaggiaId_Disegnata() const {
-    return FForm.FBitmapPreparataPerSpiaggiaId.isEmpty() ? FForm.FSpiaggiaId : FForm.FBitmapPreparataPerSpiaggiaId;
+    return FStato.FBitmapPreparataPerSpiaggiaId.isEmpty() ? FStato.FSpiaggiaId : FStato.FBitmapPreparataPerSpiaggiaId;
 }
 
-const TSpiaggia* TStatoSpiaggia_Mappa_Adattatore::Spiaggia() const {
-    if (!FForm.FTopologyModel_Weak || FForm.FSpiaggiaId.isEmpty()) return nullptr;
-    return FForm.FTopologyModel_Weak->Spiagge()->Find(FForm.FSpiaggiaId);
-}
+const TSpiaggia* TStatoSpiaggia_Mappa_Adattatore::Spiaggia() const { return FStato.Spiaggia(); }
 
 bool TStatoSpiaggia_Mappa_Adattatore::CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) {
-    return FForm.CaricaTopologia(a_spiaggiaId, a_ridisegna);
+    return FStato.FComandi->CaricaTopologia(a_spiaggiaId, a_ridisegna);
 }
 
-void TStatoSpiaggia_Mappa_Adattatore::CloseView() { FForm.CloseView(); }
+void TStatoSpiaggia_Mappa_Adattatore::CloseView() { FStato.FComandi->CloseView(); }
 
 void TStatoSpiaggia_Mappa_Adattatore::Topologia_Scarica(bool a_ridisegna) {
-    FForm.CelleSelezionate_Deseleziona(false);
-    FForm.FBitmapPreparataPerSpiaggiaId.clear();
-    FForm.FCaricaTopologiaQuando_FormActivate = false;
-    FForm.FTopologyModel_Weak = nullptr;
-    FForm.FSpiaggiaId.clear();
-    FForm.FBarraInferiore->AggiornaModello();
-    if (FForm.FViste->Creata()) FForm.FViste->Titolo_Aggiorna();
+    FStato.FComandi->CelleSelezionate_Deseleziona(false);
+    FStato.FBitmapPreparataPerSpiaggiaId.clear();
+    FStato.FCaricaTopologiaQuando_FormActivate = false;
+    FStato.FTopologyModel_Weak = nullptr;
+    FStato.FSpiaggiaId.clear();
+    FStato.FBarraInferiore->AggiornaModello();
+    if (FStato.FViste->Creata()) FStato.FViste->Titolo_Aggiorna();
     if (a_ridisegna) {
         Spiaggia_Ridisegna();
         TestoSelezione_Aggiorna();
     }
 }
 
-TDisegnaInfo* TStatoSpiaggia_Mappa_Adattatore::DisegnoInfo() const { return FForm.FDisegnoInfo.get(); }
+TDisegnaInfo* TStatoSpiaggia_Mappa_Adattatore::DisegnoInfo() const { return FStato.FDisegnoInfo.get(); }
 
-QScrollArea* TStatoSpiaggia_Mappa_Adattatore::MappaViewer() const { return FForm.ImageViewer1; }
+QScrollArea* TStatoSpiaggia_Mappa_Adattatore::MappaViewer() const { return FStato.ImageViewer1; }
 
-float TStatoSpiaggia_Mappa_Adattatore::Zoom() const { return FForm.FZoom; }
+float TStatoSpiaggia_Mappa_Adattatore::Zoom() const { return FStato.FZoom; }
 
-bool TStatoSpiaggia_Mappa_Adattatore::Mappa_HaBitmap() const { return !FForm.FBitmap.isNull(); }
+bool TStatoSpiaggia_Mappa_Adattatore::Mappa_HaBitmap() const { return !FStato.FBitmap.isNull(); }
 
 void TStatoSpiaggia_Mappa_Adattatore::Mappa_LiberaBitmap() {
-    FForm.FBitmapPreparataPerSpiaggiaId.clear();
-    FForm.FBitmap = QImage();
-    Mappa_ImpostaZoom(FForm.FZoom);
+    FStato.FBitmapPreparataPerSpiaggiaId.clear();
+    FStato.FBitmap = QImage();
+    Mappa_ImpostaZoom(FStato.FZoom);
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::Mappa_ImpostaZoom(float a_zoom) {
-    FForm.FZoom = a_zoom;
-    FForm.FMappa->FZoom = a_zoom;
-    FForm.FMappa->Aggiorna();
+    FStato.FZoom = a_zoom;
+    FStato.FMappa->FZoom = a_zoom;
+    FStato.FMappa->Aggiorna();
 }
 
-bool TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements() const { return FForm.FDraw_SpotDisplacements; }
+bool TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements() const { return FStato.FDraw_SpotDisplacements; }
 
-void TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements_Imposta(bool a_disegna) { FForm.FDraw_SpotDisplacements = a_disegna; }
+void TStatoSpiaggia_Mappa_Adattatore::Draw_SpotDisplacements_Imposta(bool a_disegna) {
+    FStato.FDraw_SpotDisplacements = a_disegna;
+}
 
-bool TStatoSpiaggia_Mappa_Adattatore::UI_Disabilitata() const { return FForm.FUIDisableCount != 0; }
+bool TStatoSpiaggia_Mappa_Adattatore::UI_Disabilitata() const { return FStato.FUIDisableCount != 0; }
 
-TSpiaggia_ImageViewerController* TStatoSpiaggia_Mappa_Adattatore::ImageViewerController() const { return FForm.ImageViewerController(); }
+TSpiaggia_ImageViewerController* TStatoSpiaggia_Mappa_Adattatore::ImageViewerController() const {
+    return FStato.FImageViewerController;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing options
 
 void TStatoSpiaggia_Mappa_Adattatore::DrawOptions_Ricarica() {
-    if (!FForm.FSpiaggiaId.isEmpty()) TBeachView_SharedState::Instance()->DrawOptions_CopyIn(FForm.FSpiaggiaId, FForm.FDisegnoInfo->FCfg.get());
+    if (!FStato.FSpiaggiaId.isEmpty())
+        TBeachView_SharedState::Instance()->DrawOptions_CopyIn(FStato.FSpiaggiaId, FStato.FDisegnoInfo->FCfg.get());
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::DrawOptions_SalvaZoom() {
-    if (FForm.FSpiaggiaId.isEmpty()) return;
-    auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(FForm.FSpiaggiaId);
+    if (FStato.FSpiaggiaId.isEmpty()) return;
+    auto copia = TBeachView_SharedState::Instance()->DrawOptions_GetCopy(FStato.FSpiaggiaId);
     if (!copia) return;
-    copia->FZoomMode = FForm.FDisegnoInfo->FCfg->FZoomMode;
-    copia->FBitmapScale = FForm.FDisegnoInfo->FCfg->FBitmapScale;
+    copia->FZoomMode = FStato.FDisegnoInfo->FCfg->FZoomMode;
+    copia->FBitmapScale = FStato.FDisegnoInfo->FCfg->FBitmapScale;
     TBeachView_SharedState::Instance()->DrawOptions_Save(copia.get(), false);
     DrawOptions_Ricarica();
 }
@@ -176,7 +180,7 @@ using namespace StatoSpiaggia_Mappa_Adattatore_Unit_detail;
 
 void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("Spiaggia_Ridisegna");
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     TDisegnaInfo* info = f.FDisegnoInfo.get();
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
     TBeachView_SharedState_Uso uso(ss, u"[BeachView] DrawBeach"_s);
@@ -212,20 +216,21 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_Mostra(TBeachView_Fotogramma& a_esito, double a_ms) {
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     TBeachView_SharedState::Instance()->SpotDisplacement_DrawInfo_Set(std::move(a_esito.Frecce));
     if (a_esito.Conti) f.FDisegno_QuickStat->DeepCopy(a_esito.Conti.get());
     Log(QStringLiteral("[BeachView] DrawBeach #%1 in %2 ms.").arg(f.FDisegnaCount).arg(qRound(a_ms)));
     f.FMappa->FZoom = f.FZoom;
     f.FMappa->Aggiorna();
     f.ImageViewer1->show();
-    if (f.FDisegnaCount == 1 && f.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.ImpostaZoom(true, 0);
+    if (f.FDisegnaCount == 1 && f.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs)
+        f.FComandi->ImpostaZoom(true, 0);
     f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), a_esito.Risorse);
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna_DopoUnaFusione() {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("Spiaggia_Ridisegna_DopoUnaFusione");
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     TDisegnaInfo* info = f.FDisegnoInfo.get();
     const TSpiaggia* spiaggia = Spiaggia();
     // In the background only over the bitmap the window's last frame left for this beach: else
@@ -267,7 +272,7 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna_DopoUnaFusione() {
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_DopoUnaFusione_Pronto(double a_ms) {
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     TBeachView_Fotogramma esito;
     QImage bitmap = f.FBitmap;
     switch (f.FDisegnoMappa->Prendi(bitmap, esito)) {
@@ -292,7 +297,7 @@ void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_DopoUnaFusione_Pronto(double a_
 // Zoom and overview
 
 void TStatoSpiaggia_Mappa_Adattatore::ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita) {
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     if (f.FUIDisableCount != 0 || f.FBitmap.isNull() || (!a_bestFit && !a_limita && !(a_zoom > 0))) return;
     // The viewport the zoom moves is the window's doing: no overview bar over the top rows for it.
     struct TDalProgramma {
@@ -352,16 +357,16 @@ void TStatoSpiaggia_Mappa_Adattatore::ImpostaZoom_Esegui(bool a_bestFit, float a
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::ViewportMover_Aggiorna(bool a_invalidate) {
-    if (!FForm.FWorld) return;
-    FForm.FWorld->Mostra(FForm.ImageViewer1, a_invalidate);
-    FForm.FWorld->ViewportChanged(FForm.ImageViewer1);
+    if (!FStato.FWorld) return;
+    FStato.FWorld->Mostra(FStato.ImageViewer1, a_invalidate);
+    FStato.FWorld->ViewportChanged(FStato.ImageViewer1);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Selection
 
 void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Aggiorna() {
-    TForm_StatoSpiaggia& f = FForm;
+    TStatoSpiaggia_Stato& f = FStato;
     f.FRiquadro->Riepiloghi_Aggiorna();
     f.FSelezione->CalloutCellaSelezionata_ImpostaAperto(f.FDisegnoInfo->FCelleSelezionate->Count() > 0);
     if (f.FSelezione->CalloutCellaSelezionata_Aperto()) f.FViste->Callout_MostraPerCella(f.FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId());
@@ -373,11 +378,11 @@ void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Aggiorna() {
 
 void TStatoSpiaggia_Mappa_Adattatore::TestoSelezione_Aggiorna() {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("MAIN THREAD! TForm_StatoSpiaggia.TestoSelezione_Aggiorna()");
-    const int n = FForm.FDisegnoInfo ? FForm.FDisegnoInfo->FCelleSelezionate->Count() : 0;
+    const int n = FStato.FDisegnoInfo ? FStato.FDisegnoInfo->FCelleSelezionate->Count() : 0;
     // In the bar's fixed box: the window keeps its width whatever the count.
-    FForm.FPeriodo->BarraSuperiore()->NumeroDiCelleSelezionate_Imposta(n, true);
-    FForm.FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FForm.ModalitaDiSelezioneCelle(), n);
-    FForm.FPeriodo->BarraSuperiore_StatoInfo_Aggiorna();
+    FStato.FPeriodo->BarraSuperiore()->NumeroDiCelleSelezionate_Imposta(n, true);
+    FStato.FPeriodo->BarraSuperiore()->AggiornaStatoToolbar(FStato.ModalitaDiSelezioneCelle(), n);
+    FStato.FPeriodo->BarraSuperiore_StatoInfo_Aggiorna();
 }
 
 void TStatoSpiaggia_Mappa_Adattatore::SelezioneCambiata_Mostra() {
@@ -386,12 +391,12 @@ void TStatoSpiaggia_Mappa_Adattatore::SelezioneCambiata_Mostra() {
     TestoSelezione_Aggiorna();
 }
 
-void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Deseleziona(bool a_refresh) { FForm.CelleSelezionate_Deseleziona(a_refresh); }
-
-QString TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Ultima() const {
-    return FForm.FDisegnoInfo->FCelleSelezionate->GetUltimaCellaId();
+void TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Deseleziona(bool a_refresh) {
+    FStato.FComandi->CelleSelezionate_Deseleziona(a_refresh);
 }
 
+QString TStatoSpiaggia_Mappa_Adattatore::CelleSelezionate_Ultima() const { return FStato.CelleSelezionate_Ultima(); }
+
 void TStatoSpiaggia_Mappa_Adattatore::ModalitaDiSelezioneCelle_Imposta(TModalitaDiSelezioneCelle_Enum a_modalita, bool a_seguiBarra) {
-    FForm.ModalitaDiSelezioneCelle_Imposta(a_modalita, a_seguiBarra);
+    FStato.FComandi->ModalitaDiSelezioneCelle_Imposta(a_modalita, a_seguiBarra);
 }

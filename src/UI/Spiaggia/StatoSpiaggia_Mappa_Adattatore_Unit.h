@@ -1,8 +1,8 @@
 #pragma once
 // The beach window's map as the views it hosts reach it, and as the window's own parts redraw
 // it: which view is open, the beach on show, the drawing into the window's bitmap, the zoom and
-// the overview, the selection's summaries and texts. It works over the window's own state (the
-// bitmap, the drawing's data, the viewer), which the window keeps and its tests read.
+// the overview, the selection's summaries and texts. It works over the window's state (the
+// bitmap, the drawing's data, the viewer), which the window owns and its tests read.
 
 #include <QImage>
 #include <QString>
@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Adattatore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Stato_Unit.h"
 
 struct TBeachView_Fotogramma;
 
@@ -30,7 +31,9 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 };
 
-class TStatoSpiaggia_Mappa_Adattatore final : public IStatoSpiaggia_Mappa_Finestra, public TStatoSpiaggia_Finestra_Adattatore {
+class TStatoSpiaggia_Mappa_Adattatore final : public IStatoSpiaggia_Mappa_Finestra,
+                                              public IStatoSpiaggia_Mappa_Disegno,
+                                              public TStatoSpiaggia_Finestra_Adattatore {
 public:
     using TStatoSpiaggia_Finestra_Adattatore::TStatoSpiaggia_Finestra_Adattatore;
 
@@ -64,10 +67,10 @@ public:
     void SelezioneCambiata_Mostra();
     // After a peer's merge: the map drawn by the renderer's thread while the window goes on, and
     // shown once ready (drawn as any frame where its last frame's bitmap cannot be gone on from).
-    void Spiaggia_Ridisegna_DopoUnaFusione();
+    void Spiaggia_Ridisegna_DopoUnaFusione() override;
     // A zoom set, limited as the steps are (a_limita) or only from above, as a fit is.
     void ImpostaZoom_Esegui(bool a_bestFit, float a_zoom, bool a_limita);
-    void ViewportMover_Aggiorna(bool a_invalidate);
+    void ViewportMover_Aggiorna(bool a_invalidate) override;
     // The beach leaves the map: no selection, no beach, the bottom bar and the title follow.
     void Topologia_Scarica(bool a_ridisegna);
 

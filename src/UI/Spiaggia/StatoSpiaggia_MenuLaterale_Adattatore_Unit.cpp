@@ -3,17 +3,21 @@
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
-#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Stato_Unit.h"
 
 std::unique_ptr<TPeriodoDiOsservazione> TStatoSpiaggia_MenuLaterale_Adattatore::PeriodoDiOsservazione_DaBarraSuperiore() {
-    return FForm.FPeriodo->PeriodoDiOsservazione_DaBarraSuperiore();
+    return FStato.FPeriodo->PeriodoDiOsservazione_DaBarraSuperiore();
 }
 
-QString TStatoSpiaggia_MenuLaterale_Adattatore::SpiaggiaId() const { return FForm.SpiaggiaId(); }
+QString TStatoSpiaggia_MenuLaterale_Adattatore::SpiaggiaId() const { return FStato.FSpiaggiaId; }
 
-TDisegnaInfo* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_DisegnoInfo() const { return FForm.FDisegnoInfo.get(); }
+TDisegnaInfo* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_DisegnoInfo() const {
+    return FStato.FDisegnoInfo.get();
+}
 
-float TStatoSpiaggia_MenuLaterale_Adattatore::Zoom() const { return FForm.Zoom(); }
+float TStatoSpiaggia_MenuLaterale_Adattatore::Zoom() const { return FStato.FZoom; }
 
-const TTopologia* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_Topologia() const { return FForm.FTopologia.get(); }
+const TTopologia* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_Topologia() const {
+    return FStato.FTopologia.get();
+}

@@ -1,5 +1,6 @@
 #include "UI/Spiaggia/StatoSpiaggia_Messaggi_Adattatore_Unit.h"
 
+#include <QWidget>
 #include <mutex>
 
 #include "App/BeachView_CmdParams_Unit.h"
@@ -11,15 +12,13 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Spiaggia/StatoSpiaggia_Messaggi_Unit.h"
-#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_CodaComandi_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Finestra_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
-#include "UI/Spiaggia/StatoSpiaggia_Mappa_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_PeriodoOsservato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Selezione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Stato_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VistaSceltaPeriodoLibero_Controller_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
 
@@ -34,26 +33,26 @@ void TStatoSpiaggia_Messaggi_Adattatore::Abbonamenti_Crea() {
             });
     FMenuLaterale_MessageSubscriberId = mm.SubscribeToMessage<TStatoSpiaggia_MenuLaterale_Message>(
         [this](const void*, const TStatoSpiaggia_MenuLaterale_Message& m) {
-            if (!FForm.FViste->MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
+            if (!FStato.FViste->MenuLaterale(m)) MenuLaterale(m.MenuItemId(), m.FBitmapScale);
         });
-    FForm.FCodaComandi->Abbonamento_Crea();
+    FStato.FCodaComandi->Abbonamento_Crea();
     // A state read after a save replaces the one on show, and the map follows at once.
     FSostituisci_MessageSubscriptionId = mm.SubscribeToMessage<TLetturaStatoSpiaggia_Sostituisci_Message>(
         [this](const void*, const TLetturaStatoSpiaggia_Sostituisci_Message& m) {
             MessageListener_LetturaStatoSpiaggia_Sostituisci(m);
         });
-    FForm.FViste->Abbonamenti_Crea();
+    FStato.FViste->Abbonamenti_Crea();
 }
 
 void TStatoSpiaggia_Messaggi_Adattatore::Abbonamenti_Rimuovi() {
     auto& mm = TMessageManager::DefaultManager();
-    FForm.FCodaComandi->Abbonamento_Rimuovi();
+    FStato.FCodaComandi->Abbonamento_Rimuovi();
     for (int32_t* id : {&FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione, &FMenuLaterale_MessageSubscriberId,
                         &FSostituisci_MessageSubscriptionId}) {
         if (*id >= 0) mm.Unsubscribe(*id);
         *id = -1;
     }
-    FForm.FViste->Abbonamenti_Rimuovi();
+    FStato.FViste->Abbonamenti_Rimuovi();
 }
 
 void TStatoSpiaggia_Messaggi_Adattatore::MessageListener_LetturaStatoSpiaggia_Sostituisci(
@@ -61,25 +60,27 @@ void TStatoSpiaggia_Messaggi_Adattatore::MessageListener_LetturaStatoSpiaggia_So
     auto data = a_msg.TakeData();
     if (!data) return;
     {
-        std::lock_guard<std::recursive_mutex> lk(*FForm.FLettura->Lock());
+        std::lock_guard<std::recursive_mutex> lk(*FStato.FLettura->Lock());
         TBeachView_SharedState::Instance()->DataFromRep_Set(std::move(data), true);
     }
     // That state covers the season: the bar says so, without reading it again.
     try {
-        FForm.FPeriodo->PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(), false, QString());
+        FStato.FPeriodo->PeriodoDiOsservazione_Applica(*TSelezionaDataDaCalendarioModelFactory::Prepare_Stagionale(),
+                                                       false, QString());
     } catch (const std::exception& e) {
-        FForm.FAdattatoreFinestra->Log(u"[BeachView] "_s + ExceptionMessageText(e));
+        FStato.FServizi->Log(u"[BeachView] "_s + ExceptionMessageText(e));
     }
-    TForm_StatoSpiaggia* form = &FForm;
-    TTimerOneShot::Start(30, form, [form] { form->FLettura->LetturaStatoSpiaggia_RisultatoDisponibile(); });
+    TStatoSpiaggia_Stato* stato = &FStato;
+    TTimerOneShot::Start(30, FStato.FFinestra,
+                         [stato] { stato->FLettura->LetturaStatoSpiaggia_RisultatoDisponibile(); });
 }
 
 void TStatoSpiaggia_Messaggi_Adattatore::MessageListener_StatoPO_GiornoOPorzione_RichiedeAzione(
     const TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione& a_msg) {
     using A = TMessaggio_Prenotazione_GiornoOPorzione_Azione_Enum;
-    TStatoSpiaggia_Finestra_Adattatore& finestra = *FForm.FAdattatoreFinestra;
+    IStatoSpiaggia_Finestra& finestra = *FStato.FServizi;
     try {
-        FForm.FViste->PopupGrande_ChiudiPerRichiesta(a_msg.FAzione);
+        FStato.FViste->PopupGrande_ChiudiPerRichiesta(a_msg.FAzione);
         switch (a_msg.FAzione) {
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi:
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Copia_AggiungiPrenotazione:
@@ -88,23 +89,23 @@ void TStatoSpiaggia_Messaggi_Adattatore::MessageListener_StatoPO_GiornoOPorzione
                     a_msg.FCellaId, a_msg.FData, a_msg.FMassimoNumeroDiGG, a_msg.FPorzione));
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Aggiungi_MostraElencoDateGGConsecutivi:
-                FForm.FSceltaPeriodoLibero->AggiungiSuGiorniLiberi(a_msg.FCellaId);
+                FStato.FSceltaPeriodoLibero->AggiungiSuGiorniLiberi(a_msg.FCellaId);
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_Elimina: {
-                if (!FForm.FDip.PuoModificarePrenotazioni || !FForm.FDip.PuoModificarePrenotazioni()) {
+                if (!FStato.FDip.PuoModificarePrenotazioni || !FStato.FDip.PuoModificarePrenotazioni()) {
                     finestra.Messaggio(u"L'operatore connesso non è autorizzato a modificare le prenotazioni."_s);
                     break;
                 }
-                FForm.FViste->AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
+                FStato.FViste->AnnullaPrenotazione_o_TerminaOccupazione(a_msg.FPOId);
                 break;
             }
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NascondiCalloutSullaCella:
-                FForm.FSelezione->CalloutCellaSelezionata_Nascondi();
+                FStato.FSelezione->CalloutCellaSelezionata_Nascondi();
                 break;
             case A::Messaggio_Prenotazione_GiornoOPorzione_Azione_NESSUNA:
                 break;
             default:
-                if (!FForm.FViste->RichiestaPrenotazione(a_msg))
+                if (!FStato.FViste->RichiestaPrenotazione(a_msg))
                     finestra.Log(QStringLiteral("[BeachView] Booking request %1 not available.").arg(int(a_msg.FAzione)));
                 break;
         }
@@ -115,14 +116,14 @@ void TStatoSpiaggia_Messaggi_Adattatore::MessageListener_StatoPO_GiornoOPorzione
 
 void TStatoSpiaggia_Messaggi_Adattatore::MenuLaterale(int32_t a_code, float a_value) {
     switch (a_code) {
-        case StatoSpiaggia_MenuId::kBitmapScale: FForm.ImpostaZoom(false, a_value); break;
-        case StatoSpiaggia_MenuId::kZoomSchermoIntero: FForm.Zoom_Full(); break;
+        case StatoSpiaggia_MenuId::kBitmapScale: FStato.FComandi->ImpostaZoom(false, a_value); break;
+        case StatoSpiaggia_MenuId::kZoomSchermoIntero: FStato.FComandi->ImpostaZoom(true, 0); break;
         case StatoSpiaggia_MenuId::kNascondiBarraInferiore:
-            FForm.FBarraInferiore->SalvaVisibile(false);
-            FForm.FBarraInferiore->Hide(true);
+            FStato.FBarraInferiore->SalvaVisibile(false);
+            FStato.FBarraInferiore->Hide(true);
             break;
-        case StatoSpiaggia_MenuId::kRidisegna: FForm.FAdattatoreMappa->Spiaggia_Ridisegna(); break;
-        case 5: FForm.FMenuLaterale->MenuLaterale_Nascondi(); break;  // the side menu's own close button
+        case StatoSpiaggia_MenuId::kRidisegna: FStato.FMappaDisegno->Spiaggia_Ridisegna(); break;
+        case 5: FStato.FMenuLaterale->MenuLaterale_Nascondi(); break;  // the side menu's own close button
         default: break;  // the option pop-ups come with their own screens
     }
 }

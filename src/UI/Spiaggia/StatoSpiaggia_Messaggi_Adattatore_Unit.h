@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-class TForm_StatoSpiaggia;
+class TStatoSpiaggia_Stato;
 class TLetturaStatoSpiaggia_Sostituisci_Message;
 class TMessaggio_RichiestaDiPrenotazione_GiornoOPorzione;
 
 class TStatoSpiaggia_Messaggi_Adattatore final {
 public:
-    explicit TStatoSpiaggia_Messaggi_Adattatore(TForm_StatoSpiaggia& a_form) : FForm(a_form) {}
+    explicit TStatoSpiaggia_Messaggi_Adattatore(TStatoSpiaggia_Stato& a_stato) : FStato(a_stato) {}
 
     // With the command queue's and the hosted views' own, in that order.
     void Abbonamenti_Crea();
@@ -24,7 +24,7 @@ private:
     // The side menu's entries the hosted views leave to the window (zoom, bottom bar, redraw).
     void MenuLaterale(int32_t a_code, float a_value);
 
-    TForm_StatoSpiaggia& FForm;
+    TStatoSpiaggia_Stato& FStato;
     int32_t FMessageSubscriberId_RichiestaDiPrenotazione_GiornoOPorzione = -1;
     int32_t FMenuLaterale_MessageSubscriberId = -1;
     int32_t FSostituisci_MessageSubscriptionId = -1;

@@ -1,0 +1,2 @@
+// The beach window, for the layer check's probe.
+#pragma once

@@ -1,0 +1,2 @@
+// The beach window's state, for the layer check's probe.
+#pragma once
