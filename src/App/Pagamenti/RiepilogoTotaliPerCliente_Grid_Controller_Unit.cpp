@@ -545,7 +545,7 @@ void TRiepilogoTotaliPerCliente_Grid_Controller::DopoSalvataggio(const std::shar
     const QString id = saved->Id;
     FLastBookingId = id;
     if (OnMostraPrenotazione) OnMostraPrenotazione(saved->DeepClone());
-    GetBookingCacheInRAM().AddBooking_TakeOwnership(saved->DeepClone());
+    // The booking cache heard of the write from the store itself.
     std::shared_ptr<TElencoDi_Prenotazione_Condiviso> list = FList;
     if (!list) return;
     list->QuandoLibero([this, alive = std::weak_ptr<int>(FAlive), list, saved, id] {
@@ -587,7 +587,6 @@ void TRiepilogoTotaliPerCliente_Grid_Controller::Booking_Delete(const QString& a
             }
             FLastBookingId.clear();
             if (OnPulisciPrenotazione) OnPulisciPrenotazione(1);
-            GetBookingCacheInRAM().DeleteById(a_bookingId);
             std::shared_ptr<TElencoDi_Prenotazione_Condiviso> list = FList;
             if (!list) return;
             list->QuandoLibero([this, alive = std::weak_ptr<int>(FAlive), list, a_bookingId, a_selectedRow] {

@@ -27,6 +27,8 @@
 #include <atomic>
 
 #include "BookingRepositoryControllerStub.h"
+#include "Data/BookingCache_NovitaDalloStore_Unit.h"
+#include "Data/BookingStoreObservers_Unit.h"
 #include "../PrenotazioneTestSupport.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -159,6 +161,10 @@ class TControllerPrenotazioniFinto final : public TBookingRepositoryController_S
 public:
     enum class TEsito { Salva, Rifiuta, Eccezione };
 
+    // As a real controller, it tells the application's store observers of each write it commits,
+    // the booking cache among them.
+    TControllerPrenotazioniFinto() { TBookingCache_NovitaDalloStore::Installa(); }
+
     void Metti(const TPrenotazione& a_b) {
         QMutexLocker l(&FM);
         FArchivio[a_b.Id] = a_b.DeepClone();
@@ -209,8 +215,11 @@ public:
             a_err = Errore;
             return false;
         }
-        QMutexLocker l(&FM);
-        FArchivio.erase(a_id);
+        {
+            QMutexLocker l(&FM);
+            FArchivio.erase(a_id);
+        }
+        TBookingStoreObservers::Application()->Deleted(a_id);
         return true;
     }
 
@@ -226,6 +235,7 @@ private:
         if (Esito == TEsito::Rifiuta || !b) return CreateSaveBookingResult(false, Errore, nullptr, nullptr);
         a_change(*b);
         Metti(*b);
+        TBookingStoreObservers::Application()->Changed(*b);
         return CreateSaveBookingResult(true, QString(), nullptr, std::move(b));
     }
 
