@@ -266,34 +266,38 @@ TDateTime UnixToDateTime(int64_t a_seconds) {
     return UnixMSecsToDateTime(std::clamp(a_seconds, -kSecondsLimit, kSecondsLimit) * 1000);
 }
 
+QString FixedWidthDateTimeText(int a_y, int a_m, int a_d, int a_h, int a_n, int a_s, int a_z, char16_t a_separator,
+                               bool a_zulu) {
+    char16_t out[24];
+    const auto put = [&out](int a_at, int a_value, int a_width) {
+        for (int k = a_width - 1; k >= 0; --k, a_value /= 10) out[a_at + k] = char16_t(u'0' + a_value % 10);
+    };
+    put(0, a_y, 4);
+    out[4] = u'-';
+    put(5, a_m, 2);
+    out[7] = u'-';
+    put(8, a_d, 2);
+    out[10] = a_separator;
+    put(11, a_h, 2);
+    out[13] = u':';
+    put(14, a_n, 2);
+    out[16] = u':';
+    put(17, a_s, 2);
+    out[19] = u'.';
+    put(20, a_z, 3);
+    out[23] = u'Z';
+    return QString(reinterpret_cast<const QChar*>(out), a_zulu ? 24 : 23);
+}
+
 QString DateTimeToISO8601UTCText(TDateTime a_value) {
     if (a_value == 0) return QString();
     int y, m, d, h, n, s, z;
     DecodeDateTime(a_value, y, m, d, h, n, s, z);
-    // Written digit by digit where every part fits its width (a booking's document holds several
-    // of these for each booked spot, and a save writes the document); anything else as below.
+    // Digit by digit where every part fits its width (a booking's document holds several of these
+    // for each booked spot, and a save writes the document); anything else as below.
     if (y >= 0 && y <= 9999 && m >= 0 && m <= 99 && d >= 0 && d <= 99 && h >= 0 && h <= 99 && n >= 0 && n <= 99 &&
-        s >= 0 && s <= 99 && z >= 0 && z <= 999) {
-        char16_t out[24];
-        const auto put = [&out](int a_at, int a_value, int a_width) {
-            for (int k = a_width - 1; k >= 0; --k, a_value /= 10) out[a_at + k] = char16_t(u'0' + a_value % 10);
-        };
-        put(0, y, 4);
-        out[4] = u'-';
-        put(5, m, 2);
-        out[7] = u'-';
-        put(8, d, 2);
-        out[10] = u'T';
-        put(11, h, 2);
-        out[13] = u':';
-        put(14, n, 2);
-        out[16] = u':';
-        put(17, s, 2);
-        out[19] = u'.';
-        put(20, z, 3);
-        out[23] = u'Z';
-        return QString(reinterpret_cast<const QChar*>(out), 24);
-    }
+        s >= 0 && s <= 99 && z >= 0 && z <= 999)
+        return FixedWidthDateTimeText(y, m, d, h, n, s, z, u'T', true);
     return QStringLiteral("%1-%2-%3T%4:%5:%6.%7Z")
         .arg(y, 4, 10, QLatin1Char('0'))
         .arg(m, 2, 10, QLatin1Char('0'))

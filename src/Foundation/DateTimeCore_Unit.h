@@ -108,6 +108,11 @@ TDateTime UnixMSecsToDateTime(int64_t a_msecs);
 
 // "yyyy-mm-ddThh:nn:ss.zzzZ" of the value as it is (taken as UTC); "" for 0.
 QString DateTimeToISO8601UTCText(TDateTime a_value);
+// "yyyy-mm-dd" a_separator "hh:nn:ss.zzz", with "Z" after it when a_zulu, each part written
+// digit by digit at its width (a save binds and writes several of these a row): every part must
+// fit its width (the year 0 to 9999).
+QString FixedWidthDateTimeText(int a_y, int a_m, int a_d, int a_h, int a_n, int a_s, int a_z, char16_t a_separator,
+                               bool a_zulu);
 // ISO 8601 text: a date (extended "2024-07-01" or basic "20240701"), optionally a time after
 // "T" or a blank ("hh:mm", "hh:mm:ss", basic "hhmm"/"hhmmss", a fraction of a second after "."
 // or "," cut to milliseconds, 24:00 as the end of the day), then optionally "Z" or an offset

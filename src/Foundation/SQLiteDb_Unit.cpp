@@ -147,25 +147,7 @@ QString DateTimeToText(TDateTime a_value) {
     t %= 60000;
     const int s = int(t / 1000);
     const int z = int(t % 1000);
-    // Written digit by digit into one text: every saved row binds several of these.
-    char16_t out[23];
-    const auto put = [&out](int a_at, int a_value, int a_width) {
-        for (int k = a_width - 1; k >= 0; --k, a_value /= 10) out[a_at + k] = char16_t(u'0' + a_value % 10);
-    };
-    put(0, y, 4);
-    out[4] = u'-';
-    put(5, m, 2);
-    out[7] = u'-';
-    put(8, d, 2);
-    out[10] = u' ';
-    put(11, h, 2);
-    out[13] = u':';
-    put(14, n, 2);
-    out[16] = u':';
-    put(17, s, 2);
-    out[19] = u'.';
-    put(20, z, 3);
-    return QString(reinterpret_cast<const QChar*>(out), 23);
+    return DateTimeCore::FixedWidthDateTimeText(y, m, d, h, n, s, z, u' ', false);
 }
 
 bool TryTextToDateTime(const QString& a_text, TDateTime& a_value) {
