@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <mutex>
+#include <utility>
 
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -213,6 +215,8 @@ QString TBookingCodeFactory::CreateCode(const TBookingCodeDefinition* ADefinitio
     QString code;
     if (!ADefinition) return code;
     using S = TBookingCode_Section;
+    // What each section gave, and whether it was a fixed text.
+    QList<std::pair<bool, QString>> pezzi;
     const TDateTime now = TClock::Now();
     for (const TBookingCode_SectionItem* s : ADefinition->Sections()->ToArray()) {
         if (!s) continue;
@@ -225,6 +229,7 @@ QString TBookingCodeFactory::CreateCode(const TBookingCodeDefinition* ADefinitio
             }
             throw Exception(ErrorMessageText());
         };
+        const qsizetype prima = code.size();
         switch (s->Section) {
             case S::bcs_NotSpecified:
                 break;
@@ -269,7 +274,27 @@ QString TBookingCodeFactory::CreateCode(const TBookingCodeDefinition* ADefinitio
                 code += AData.AppCode;
                 break;
         }
+        pezzi.append({s->Section == S::bcs_Text, code.mid(prima)});
     }
+    // A separator written for a last section that gives nothing (the device's code on a device
+    // that has none) would end the code with it: "26.000001." is "26.000001".
+    const auto datoPieno = [&](qsizetype a_fino) {
+        for (qsizetype i = 0; i < a_fino; ++i)
+            if (!pezzi[i].first && !pezzi[i].second.isEmpty()) return true;
+        return false;
+    };
+    bool tolto = false;
+    while (!pezzi.isEmpty() && !pezzi.last().first && pezzi.last().second.isEmpty()) {
+        pezzi.removeLast();
+        qsizetype testi = pezzi.size();
+        while (testi > 0 && pezzi[testi - 1].first) --testi;
+        if (testi == pezzi.size() || !datoPieno(testi)) break;
+        pezzi.resize(testi);
+        tolto = true;
+    }
+    if (!tolto) return code;
+    code.clear();
+    for (const auto& [testo, valore] : pezzi) code += valore;
     return code;
 }
 

@@ -31,6 +31,7 @@ const TTabelle& Tabelle() {
         const QStringList tende = {u"TendaBeige"_s, u"TendaGiallo"_s, u"TendaRosso"_s, u"TendaTurchese"_s,
                                    u"TendaVerde"_s};
         for (int i = 0; i < tende.size(); ++i) coppia(201 + i, tende[i]);
+        coppia(401, u"LettinoBianco"_s);
         coppia(402, u"LettinoVerde"_s);
         coppia(501, u"CabinaMarrone"_s);
         const QStringList canoe = {u"CanoaArancione"_s, u"CanoaAzzurra"_s, u"CanoaRosa"_s, u"CanoaRossa"_s,

@@ -10,7 +10,7 @@ struct TBundle_cxicons_FileName {
     TBundle_cxicons_FileName() = delete;
     // Builds the tables now; the server calls it before it listens.
     static void Inizializza();
-    // The free or occupied name; empty for a set without one (401 among them).
+    // The free or occupied name; empty for a set without one.
     static QString Icon_to_FileName(TIconeArea_Insieme_Enum a_insieme, bool a_libero);
     // The set of a name compared ignoring case, free names first; 0 and a_libero false when unknown.
     static TIconeArea_Insieme_Enum FileName_to_Enum(const QString& a_name, bool& a_libero);

@@ -6,11 +6,12 @@
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
-#include "Foundation/Exception_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Modelli/Prezzi/TAggiungiPrenotazione_StagioneInfoHelper_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/CSVExportBuilder_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Listini/TPriceList_GridVM_CSV_ExportHelper_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -34,6 +35,10 @@ TEsporta_StringBuilderHelper::TEsporta_StringBuilderHelper() { FSB.reserve(10240
 QString TEsporta_StringBuilderHelper::Escape(const QString& a_text) { return a_text.toHtmlEscaped(); }
 
 bool TEsporta_StringBuilderHelper::SaveToFile(const QString& a_path, QString* a_errore) const {
+    return SaveBytesToFile(a_path, FSB.toUtf8(), a_errore);
+}
+
+bool TEsporta_StringBuilderHelper::SaveBytesToFile(const QString& a_path, const QByteArray& a_bytes, QString* a_errore) {
     const auto fallito = [&](const QString& a_perche) {
         if (a_errore) *a_errore = a_perche;
         return false;
@@ -41,8 +46,7 @@ bool TEsporta_StringBuilderHelper::SaveToFile(const QString& a_path, QString* a_
     if (a_path.trimmed().isEmpty()) return fallito(u"Nessun file indicato."_s);
     QSaveFile f(a_path);
     if (!f.open(QIODevice::WriteOnly)) return fallito(f.errorString());
-    const QByteArray bytes = FSB.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(a_bytes) != a_bytes.size()) {
         const QString e = f.errorString();
         f.cancelWriting();
         return fallito(e);
@@ -54,15 +58,21 @@ bool TEsporta_StringBuilderHelper::SaveToFile(const QString& a_path, QString* a_
 
 // ---- one grid
 
+QList<int32_t> TGrigliaPrezzi_to_Table_Helper::ColonneUsate(const TListino_GrigliaPrezzi* a_griglia) {
+    QList<int32_t> usate;
+    if (!a_griglia) return usate;
+    for (int32_t c = 0; c < a_griglia->Colonne_Numero(); ++c)
+        if (!a_griglia->DeterminaSeTutteLeCelleNellaColonnaSonoVuote(c)) usate.append(c);
+    return usate;
+}
+
 void TGrigliaPrezzi_to_Table_Helper::ToTable(const TListino_GrigliaPrezzi* a_griglia) {
     if (!FSB || !a_griglia) return;
     using SB = TEsporta_StringBuilderHelper;
     FNumeroRighe = a_griglia->Righe_Numero();
     int32_t vuote = 0;
     a_griglia->DeterminaNumeroDiColonneVuote(FNumeroColonneUsate, vuote);
-    QList<int32_t> usate;
-    for (int32_t c = 0; c < a_griglia->Colonne_Numero(); ++c)
-        if (!a_griglia->DeterminaSeTutteLeCelleNellaColonnaSonoVuote(c)) usate.append(c);
+    const QList<int32_t> usate = ColonneUsate(a_griglia);
 
     FSB->Append(u"<table style=\"width:100%\">"_s);
     if (!usate.isEmpty()) {
@@ -79,6 +89,21 @@ void TGrigliaPrezzi_to_Table_Helper::ToTable(const TListino_GrigliaPrezzi* a_gri
         FSB->Append(u"</tr>"_s);
     }
     FSB->Append(u"</table>"_s);
+}
+
+void TGrigliaPrezzi_to_Table_Helper::ToCSV(const TListino_GrigliaPrezzi* a_griglia, TCSVExportBuilder* a_csv) {
+    if (!a_griglia || !a_csv) return;
+    const QList<int32_t> usate = ColonneUsate(a_griglia);
+    if (!usate.isEmpty()) {
+        a_csv->AppendField_AddQuote(QString());
+        for (int32_t c : usate) a_csv->AppendField_AddQuote(a_griglia->GetTitoloPerColonna(c));
+        a_csv->CloseLine();
+    }
+    for (int32_t r = 0; r < a_griglia->Righe_Numero(); ++r) {
+        a_csv->AppendField_AddQuote(a_griglia->GetTitoloPerRiga_InFunzioneDiUdM(r, false));
+        for (int32_t c : usate) a_csv->AppendField_AddQuote(a_griglia->FmtValoreCella(r, c, false, false));
+        a_csv->CloseLine();
+    }
 }
 
 // ---- the document
@@ -99,17 +124,14 @@ void TListino_Esporta::Emetti_NomePacchetto(const TPacchetto* a_pacchetto) {
     FSB_Helper->AppendLine(u"</h1>"_s);
 }
 
-void TListino_Esporta::EmettiStagione(const TStagioneEspansa* a_stagione) {
-    if (!a_stagione) return;
+void TListino_Esporta::EmettiSezione(const TListino_Esporta_Sezione& a_sezione) {
     using SB = TEsporta_StringBuilderHelper;
     FSB_Helper->AppendLine(QString());
     FSB_Helper->Append(u"<h1>"_s);
-    FSB_Helper->Append(SB::Escape(a_stagione->Nome()));
+    FSB_Helper->Append(SB::Escape(a_sezione.Titolo));
     FSB_Helper->AppendLine(u"</h1>"_s);
-    FSB_Helper->Append(SB::Escape(DateToStr(a_stagione->DataDa())));
-    FSB_Helper->Append(SB::Escape(u" - "_s));
-    FSB_Helper->Append(SB::Escape(DateToStr(a_stagione->DataA())));
-    FSB_Helper->AppendLine(QString());
+    if (!a_sezione.Periodo.isEmpty()) FSB_Helper->AppendLine(SB::Escape(a_sezione.Periodo));
+    Esporta_File_x_Entita(a_sezione.Griglia);
 }
 
 void TListino_Esporta::Esporta_File_x_Entita(const TListino_GrigliaPrezzi* a_griglia) {
@@ -117,49 +139,88 @@ void TListino_Esporta::Esporta_File_x_Entita(const TListino_GrigliaPrezzi* a_gri
     t.ToTable(a_griglia);
 }
 
-void TListino_Esporta::Esporta_File_x_Entita_UnaStagione(const TListino_Item* a_item) {
-    if (a_item) Esporta_File_x_Entita(a_item->FileESpeciali());
+bool TListino_Esporta::IsPercorsoCSV(const QString& a_path) {
+    return QFileInfo(a_path.trimmed()).suffix().compare(u"csv"_s, Qt::CaseInsensitive) == 0;
 }
 
-void TListino_Esporta::Esporta_File_x_Entita_TutteLeStagioni(const TListino_List* a_listino,
-                                                             const TStagioneEspansa_List* a_stagioni) {
-    if (!a_listino || !a_stagioni) return;
+QList<TListino_Esporta_Sezione> TListino_Esporta::Sezioni(const TListino_List* a_listino,
+                                                         const TStagioneEspansa_List* a_stagioni) {
+    QList<TListino_Esporta_Sezione> r;
+    if (!a_listino) return r;
+    // The season price and the surcharges price every kind of list; a grid without any is left out.
+    if (const TListino_GrigliaPrezzi* s = a_listino->Stagionali();
+        s && !TGrigliaPrezzi_to_Table_Helper::ColonneUsate(s).isEmpty())
+        r.append({kTitoloStagionale, QString(), s});
+    if (!a_stagioni) return r;
+    using Quale = TListino_List_QualeGrigliaUsare_Enum;
+    const Quale quale = a_listino->QualeGrigliaUsareEnum();
+    // A kind of list this program does not know prices nothing by season.
+    if (quale != Quale::llqgu_File_x_DateSpeciali && quale != Quale::llqgu_File_x_Giorni) return r;
     for (const TStagioneEspansa* s : a_stagioni->ToArray()) {
         const TListino_Item* item = a_listino->GetItem_PerStagione(s->StagioneId());
         if (!item) continue;
-        EmettiStagione(s);
-        Esporta_File_x_Entita_UnaStagione(item);
+        r.append({s->Nome(), DateToStr(s->DataDa()) + u" - "_s + DateToStr(s->DataA()),
+                  quale == Quale::llqgu_File_x_Giorni ? item->FileEGiorni() : item->FileESpeciali()});
     }
+    return r;
 }
 
-void TListino_Esporta::Esporta_File_x_Giorni(const TListino_GrigliaPrezzi*) { throw Exception(u"Error Message"_s); }
-
-void TListino_Esporta::Esporta_File_x_Stagionali(const TListino_GrigliaPrezzi*) {}
+namespace Listino_Esporta_Unit_detail {
+// The packages the document holds, in its order.
+QList<const TPacchetto*> PacchettiDelDocumento(const TElencoDi_Pacchetto* a_pacchetti, const TElencoDiIdStringa* a_spiagge) {
+    QList<const TPacchetto*> r;
+    if (!a_pacchetti) return r;
+    for (const TPacchetto* p :
+         a_pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NomeSpiaggia_e_NomePacchetto)) {
+        // A deleted package has no price list to show any more.
+        if (!p || p->IsDeleted()) continue;
+        if (a_spiagge && !a_spiagge->Exists(p->SpiaggiaId())) continue;
+        r.append(p);
+    }
+    return r;
+}
+}  // namespace Listino_Esporta_Unit_detail
+using Listino_Esporta_Unit_detail::PacchettiDelDocumento;
 
 QString TListino_Esporta::Documento(const TElencoDi_Pacchetto* a_pacchetti, const TStagioneEspansa_List* a_stagioni,
                                     const TElencoDiIdStringa* a_spiagge) {
     FSB_Helper = std::make_unique<TEsporta_StringBuilderHelper>();
     Emetti_TitoloDelReport();
-    if (a_pacchetti) {
-        for (const TPacchetto* p :
-             a_pacchetti->ToArray(TElencoDi_Pacchetto_OrderBy_Enum::TElencoDi_Pacchetto_OrderBy_NomeSpiaggia_e_NomePacchetto)) {
-            // A deleted package has no price list to show any more.
-            if (!p || p->IsDeleted()) continue;
-            if (a_spiagge && !a_spiagge->Exists(p->SpiaggiaId())) continue;
-            Emetti_NomePacchetto(p);
-            const TListino_List* listino = p->PrezzoNuovo();
-            if (listino &&
-                listino->QualeGrigliaUsareEnum() == TListino_List_QualeGrigliaUsare_Enum::llqgu_File_x_DateSpeciali)
-                Esporta_File_x_Entita_TutteLeStagioni(listino, a_stagioni);
-        }
+    for (const TPacchetto* p : PacchettiDelDocumento(a_pacchetti, a_spiagge)) {
+        Emetti_NomePacchetto(p);
+        for (const TListino_Esporta_Sezione& s : Sezioni(p->PrezzoNuovo(), a_stagioni)) EmettiSezione(s);
     }
     return FSB_Helper->Text();
+}
+
+QString TListino_Esporta::DocumentoCSV(const TElencoDi_Pacchetto* a_pacchetti, const TStagioneEspansa_List* a_stagioni,
+                                       const TElencoDiIdStringa* a_spiagge) {
+    TCSVExportBuilder csv;
+    csv.AppendField_AddQuote(TTraduci::Id(2474));
+    csv.CloseLine();
+    for (const TPacchetto* p : PacchettiDelDocumento(a_pacchetti, a_spiagge)) {
+        csv.CloseLine();
+        csv.AppendField_AddQuote(p->Nome());
+        csv.CloseLine();
+        for (const TListino_Esporta_Sezione& s : Sezioni(p->PrezzoNuovo(), a_stagioni)) {
+            csv.AppendField_AddQuote(s.Titolo);
+            if (!s.Periodo.isEmpty()) csv.AppendField_AddQuote(s.Periodo);
+            csv.CloseLine();
+            TGrigliaPrezzi_to_Table_Helper::ToCSV(s.Griglia, &csv);
+        }
+    }
+    return csv.ToString();
 }
 
 bool TListino_Esporta::Emetti_TuttiIPacchetti(const TElencoDiIdStringa* a_spiagge, const QString& a_path,
                                               QString* a_errore) {
     const std::shared_ptr<const TCalvexa_Dati> progetto = DatiDelProgetto().Dati();
     const std::unique_ptr<TStagioneEspansa_List> stagioni = TStagioni_Factory::GetStagioni_Ordinate();
-    (void)Documento(progetto->Pacchetti.get(), stagioni.get(), a_spiagge);
+    const TElencoDi_Pacchetto* pacchetti = progetto ? progetto->Pacchetti.get() : nullptr;
+    (void)Documento(pacchetti, stagioni.get(), a_spiagge);
+    if (IsPercorsoCSV(a_path))
+        return TEsporta_StringBuilderHelper::SaveBytesToFile(
+            a_path, TPriceList_GridVM_CSV_ExportHelper::ToFileBytes(DocumentoCSV(pacchetti, stagioni.get(), a_spiagge)),
+            a_errore);
     return FSB_Helper->SaveToFile(a_path, a_errore);
 }

@@ -1,21 +1,23 @@
 #pragma once
-// The HTML export of the packages' price lists: a plain sequence of headings and tables (no html,
-// head or body element), every text taken from data escaped. A package priced on the grid of rows
-// by special dates gets, per season of the project in date order that its price list has, the
-// season's heading, its dates and that grid as a table; a package priced by days gets its heading
-// only (there is no output for that grid).
+// The export of the packages' price lists, as HTML (a plain sequence of headings and tables, no
+// html, head or body element, every text taken from data escaped) or as CSV. Each package gets its
+// heading, then every grid its price list prices with, as the price list shows them: the seasonal
+// grid ("Stagionale e Maggiorazioni") when it holds a price, then, per season of the project in
+// date order that the list has, the season's heading, its dates and the grid its kind of list
+// prices by (rows by days, or rows by special dates).
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
+class TCSVExportBuilder;
 class TElencoDi_Pacchetto;
 class TElencoDiIdStringa;
 class TListino_GrigliaPrezzi;
-class TListino_Item;
+class QByteArray;
 class TListino_List;
 class TPacchetto;
-class TStagioneEspansa;
 class TStagioneEspansa_List;
 
 // Ordinals are stored: never reorder.
@@ -42,6 +44,9 @@ public:
     // The whole text as UTF-8 without a byte-order mark, replacing the file only once it is
     // written whole. False with the file system's reason.
     [[nodiscard]] bool SaveToFile(const QString& a_path, QString* a_errore = nullptr) const;
+    // The bytes, the same way.
+    [[nodiscard]] static bool SaveBytesToFile(const QString& a_path, const QByteArray& a_bytes,
+                                              QString* a_errore = nullptr);
 
 private:
     QString FSB;
@@ -53,6 +58,11 @@ class TGrigliaPrezzi_to_Table_Helper {
 public:
     explicit TGrigliaPrezzi_to_Table_Helper(TEsporta_StringBuilderHelper* a_sb) : FSB(a_sb) {}
     void ToTable(const TListino_GrigliaPrezzi* a_griglia);
+    // The same table as CSV lines: the header line (an empty corner, the column titles) only when
+    // there is a used column, then one line per row; an empty cell is an empty field.
+    static void ToCSV(const TListino_GrigliaPrezzi* a_griglia, TCSVExportBuilder* a_csv);
+    // The columns that hold a value other than 0, in order.
+    static QList<int32_t> ColonneUsate(const TListino_GrigliaPrezzi* a_griglia);
 
 private:
     TEsporta_StringBuilderHelper* FSB;  // not owned
@@ -60,30 +70,48 @@ private:
     int32_t FNumeroColonneUsate = 0;
 };
 
+// One grid of a package's price list as the export writes it: its heading, its dates (empty for
+// the seasonal grid) and the grid (not owned).
+struct TListino_Esporta_Sezione {
+    QString Titolo;
+    QString Periodo;
+    const TListino_GrigliaPrezzi* Griglia = nullptr;
+};
+
 class TListino_Esporta {
 public:
+    // The heading of the seasonal grid, as the price list names it.
+    static inline const QString kTitoloStagionale = QStringLiteral("Stagionale e Maggiorazioni");
+
+    // A file whose name ends in ".csv" (any case) takes the CSV form; any other the HTML one.
+    static bool IsPercorsoCSV(const QString& a_path);
+    // The grids of the price list, in the order the document writes them.
+    static QList<TListino_Esporta_Sezione> Sezioni(const TListino_List* a_listino, const TStagioneEspansa_List* a_stagioni);
+
     TListino_Esporta();
     ~TListino_Esporta();
     TListino_Esporta(const TListino_Esporta&) = delete;
     TListino_Esporta& operator=(const TListino_Esporta&) = delete;
 
     // The document of the loaded project's packages (those of the listed beaches; every beach
-    // without a list), written to the path. False with the reason when it cannot be written.
+    // without a list), written to the path: as CSV for a ".csv" file (UTF-16 with its byte-order
+    // mark, as the grid's own CSV export), else as HTML. False with the reason when it cannot be
+    // written.
     [[nodiscard]] bool Emetti_TuttiIPacchetti(const TElencoDiIdStringa* a_spiagge, const QString& a_path,
                                               QString* a_errore = nullptr);
     // The document alone, from the given packages and seasons (tests and the call above).
     QString Documento(const TElencoDi_Pacchetto* a_pacchetti, const TStagioneEspansa_List* a_stagioni,
                       const TElencoDiIdStringa* a_spiagge);
+    // The same as CSV: the title line, then per package an empty line and its name, and per grid
+    // a line with its heading and dates followed by the grid's lines.
+    static QString DocumentoCSV(const TElencoDi_Pacchetto* a_pacchetti, const TStagioneEspansa_List* a_stagioni,
+                                const TElencoDiIdStringa* a_spiagge);
 
     void Emetti_TitoloDelReport();
     void Emetti_NomePacchetto(const TPacchetto* a_pacchetto);
-    void Esporta_File_x_Entita_TutteLeStagioni(const TListino_List* a_listino, const TStagioneEspansa_List* a_stagioni);
-    void EmettiStagione(const TStagioneEspansa* a_stagione);
-    void Esporta_File_x_Entita_UnaStagione(const TListino_Item* a_item);
+    // A line feed, the heading, the dates on a line of their own when there are any, the table.
+    void EmettiSezione(const TListino_Esporta_Sezione& a_sezione);
     void Esporta_File_x_Entita(const TListino_GrigliaPrezzi* a_griglia);
-    // Not part of the document: the first raises "Error Message", the second writes nothing.
-    void Esporta_File_x_Giorni(const TListino_GrigliaPrezzi* a_griglia);
-    void Esporta_File_x_Stagionali(const TListino_GrigliaPrezzi* a_griglia);
 
     const TEsporta_StringBuilderHelper* SB() const { return FSB_Helper.get(); }
 

@@ -142,6 +142,7 @@ private:
     static void DisegnaTesto(QPainter* a_p, const TQBX_ListItemText& a_t, const QRectF& a_rect, QFont a_font,
                              const QColor& a_default, Qt::Alignment a_vertical = Qt::AlignVCenter) {
         a_t.DrawnRect = QRectF();
+        a_t.DrawnTextWidth = 0;
         if (!a_t.Visible || (a_t.Text.isEmpty() && !a_t.IsButton)) return;
         if (a_t.Bold) a_font.setBold(true);
         if (a_t.FontSize > 0) a_font.setPointSizeF(a_t.FontSize);
@@ -166,6 +167,7 @@ private:
                 a_p->restore();
             }
             const int flags = int(Qt::AlignCenter | (a_t.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+            a_t.DrawnTextWidth = QFontMetricsF(a_font).boundingRect(r, flags, a_t.Text).width();
             if (a_t.ShadowColor != 0) {
                 a_p->save();
                 a_p->setPen(TKitStyle::Colore(a_t.ShadowColor));
@@ -178,6 +180,8 @@ private:
         a_t.DrawnRect = r;
         const Qt::Alignment h = a_t.Align & Qt::AlignHorizontal_Mask;
         const QString shown = QFontMetricsF(a_font).elidedText(a_t.Text, Qt::ElideRight, r.width());
+        a_t.DrawnTextWidth = shown == a_t.Text ? std::min(r.width(), QFontMetricsF(a_font).horizontalAdvance(a_t.Text))
+                                                : QFontMetricsF(a_font).horizontalAdvance(a_t.Text);
         a_p->drawText(r, int(h | a_vertical | Qt::TextSingleLine), shown);
     }
 

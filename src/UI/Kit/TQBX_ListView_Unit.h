@@ -52,8 +52,10 @@ struct TQBX_ListItemText {
     QPointF ShadowOffset;
     bool WordWrap = false;
     bool Trimming = true;
-    // Where the list last drew the text, in its viewport's coordinates (empty until drawn).
+    // Where the list last drew the text, in its viewport's coordinates (empty until drawn), and
+    // the width the whole text needed there (wider than the rect: elided or cut).
     mutable QRectF DrawnRect;
+    mutable qreal DrawnTextWidth = 0;
 };
 
 class TQBX_ListViewItem {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,12 +50,19 @@ std::function<bool(const QString&)>& TFrame_EsportaListino::ApriNelBrowser() {
     return f;
 }
 
-std::function<QString(QWidget*)>& TFrame_EsportaListino::ScegliFile() {
-    static std::function<QString(QWidget*)> f = [](QWidget* a_parent) {
-        const QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(a_parent, TTraduci::Id(2277),
-                                            QDir(cartella).filePath(TFrame_EsportaListino::kNomeFileBrowser),
-                                            u"HTML (*.html *.htm)"_s);
+std::function<QString(QWidget*, const QString&)>& TFrame_EsportaListino::ScegliFile() {
+    static std::function<QString(QWidget*, const QString&)> f = [](QWidget* a_parent, const QString& a_attuale) {
+        const QString html = u"HTML (*.html *.htm)"_s;
+        const QString csv = u"CSV (*.csv)"_s;
+        QString inizio = a_attuale.trimmed();
+        if (inizio.isEmpty() || QFileInfo(inizio).isRelative())
+            inizio = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                         .filePath(inizio.isEmpty() ? TFrame_EsportaListino::kNomeFileBrowser : inizio);
+        QString filtro = TListino_Esporta::IsPercorsoCSV(inizio) ? csv : html;
+        QString path = QFileDialog::getSaveFileName(a_parent, TTraduci::Id(2277), inizio, html + u";;"_s + csv, &filtro);
+        // The form goes by the file's name: a name without one takes the chosen filter's.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += filtro == csv ? u".csv"_s : u".html"_s;
+        return path;
     };
     return f;
 }
@@ -121,7 +129,8 @@ TFrame_EsportaListino::TFrame_EsportaListino(QWidget* a_owner)
         btnSelezionaFile->setMinimumHeight(36);
         edtNomeFile = new QLineEdit(file);
         edtNomeFile->setObjectName(u"edtNomeFile"_s);
-        edtNomeFile->setReadOnly(true);
+        edtNomeFile->setPlaceholderText(u"Percorso del file (.html o .csv)"_s);
+        edtNomeFile->setClearButtonEnabled(true);
         vf->addWidget(btnSelezionaFile);
         vf->addWidget(edtNomeFile);
         vf->addStretch(1);
@@ -149,6 +158,20 @@ TFrame_EsportaListino::TFrame_EsportaListino(QWidget* a_owner)
         connect(btnEsporta, &QPushButton::clicked, this, [this] {
             (void)TUIExceptionGuard::Esegui(u"Esporta listino"_s, [&] { (void)Esporta(); });
         });
+    }
+    // 4. Where the document went.
+    tcPassi->addWidget(CreaPasso(u"Listino esportato"_s, corpo, sx, u"Indietro"_s, btnFine, u"Chiudi"_s));
+    {
+        auto* v = static_cast<QVBoxLayout*>(corpo->layout());
+        lblFatto = new QLabel(corpo);
+        lblFatto->setObjectName(u"lblFatto"_s);
+        lblFatto->setWordWrap(true);
+        lblFatto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        v->addWidget(lblFatto);
+        v->addStretch(1);
+        // Nothing to go back to: the document is written.
+        sx->hide();
+        connect(btnFine, &QPushButton::clicked, this, [this] { Chiudi(true); });
     }
 
     FCBController_EsportaCome = std::make_unique<TComboBoxController_EsportaListinoCome>(cbEsportaCome, false, false, true, true);
@@ -195,7 +218,7 @@ TFrame_SelezionaUnaSpiaggiaDaElenco* TFrame_EsportaListino::Spiagge() const { re
 int TFrame_EsportaListino::Passo() const { return tcPassi->currentIndex(); }
 
 void TFrame_EsportaListino::VaiAlPasso(int a_passo) {
-    if (a_passo < 0 || a_passo > 2) return;
+    if (a_passo < 0 || a_passo >= kPassoFatto) return;
     if (a_passo == 2) lblErrore->clear();
     tcPassi->setCurrentIndex(a_passo);
 }
@@ -208,7 +231,7 @@ void TFrame_EsportaListino::MostraDestinazione(Dest a_dest) {
 }
 
 void TFrame_EsportaListino::SelezionaFile() {
-    const QString path = ScegliFile() ? ScegliFile()(this) : QString();
+    const QString path = ScegliFile() ? ScegliFile()(this, edtNomeFile->text()) : QString();
     if (!path.isEmpty()) edtNomeFile->setText(path);
 }
 
@@ -234,8 +257,14 @@ bool TFrame_EsportaListino::Esporta() {
     QString path;
     switch (dest) {
         case Dest::elc_File:
-            path = edtNomeFile->text();
-            if (path.trimmed().isEmpty()) return fallito(u"Scegliere il file in cui salvare il listino."_s);
+            path = edtNomeFile->text().trimmed();
+            if (path.isEmpty()) return fallito(u"Scegliere il file in cui salvare il listino."_s);
+            // A bare name would land wherever the program happens to run.
+            if (QFileInfo(path).isRelative())
+                return fallito(u"Indicare il percorso completo del file \"%1\", oppure sceglierlo con [Seleziona file..]."_s.arg(path));
+            if (QFileInfo(path).isDir())
+                return fallito(u"\"%1\" è una cartella: indicare il nome del file in cui salvare il listino."_s.arg(
+                    QDir::toNativeSeparators(path)));
             break;
         case Dest::elc_OpenURL:
             path = TCartellaTemporaneaPrivata::FilePath(kNomeFileBrowser);
@@ -251,7 +280,11 @@ bool TFrame_EsportaListino::Esporta() {
     if (dest == Dest::elc_OpenURL && !(ApriNelBrowser() && ApriNelBrowser()(path)))
         return fallito(u"Il listino è stato scritto in \"%1\" ma non è stato possibile aprirlo nel browser."_s.arg(
             QDir::toNativeSeparators(path)));
-    Chiudi(true);
+    const QString dove = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    lblFatto->setText(dest == Dest::elc_OpenURL
+                          ? u"Il listino è stato scritto in \"%1\" e aperto nel browser."_s.arg(dove)
+                          : u"Il listino è stato salvato in \"%1\"."_s.arg(dove));
+    tcPassi->setCurrentIndex(kPassoFatto);
     return true;
 }
 

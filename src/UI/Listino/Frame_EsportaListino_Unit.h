@@ -1,8 +1,9 @@
 #pragma once
-// The export of the price lists as an HTML document, a wizard of three steps: the beaches, the
-// destination (a file, or the browser through a file of the program's private temporary folder),
-// and the confirmation. A failed export says why on the last step and stays there. The document is
-// TListino_Esporta's. Main thread only.
+// The export of the price lists, a wizard of three steps: the beaches, the destination (a file,
+// HTML or CSV by its name, chosen in the save dialog or typed; or the browser through an HTML file
+// of the program's private temporary folder), and the confirmation; a last page then says where
+// the file was written. A failed export says why on the confirmation step and stays there. The
+// document is TListino_Esporta's. Main thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -44,9 +45,9 @@ public:
     static inline const QString kNomeFileBrowser = QStringLiteral("Calvexa_PriceList.html");
     // Opens a written document in the system's default program (tests replace it).
     static std::function<bool(const QString& a_path)>& ApriNelBrowser();
-    // Asks the operator where to save the document: the path, or empty when cancelled (tests
-    // replace it).
-    static std::function<QString(QWidget* a_parent)>& ScegliFile();
+    // Asks the operator where to save the document, starting from a_attuale (the field's path): the
+    // path, or empty when cancelled (tests replace it).
+    static std::function<QString(QWidget* a_parent, const QString& a_attuale)>& ScegliFile();
 
     explicit TFrame_EsportaListino(QWidget* a_owner = nullptr);
     ~TFrame_EsportaListino() override;
@@ -63,9 +64,10 @@ public:
     void Avanti();
     void Indietro();
     void SelezionaFile();
-    // Writes the document to the chosen destination; false with the reason shown.
+    // Writes the document to the chosen destination and shows where; false with the reason shown.
     bool Esporta();
-    void Annulla() { Chiudi(false); }
+    // Closes the view; once the document is written the close says so.
+    void Annulla() { Chiudi(Passo() == kPassoFatto); }
 
     int Passo() const;
     QStackedWidget* Passi() const { return tcPassi; }
@@ -77,6 +79,10 @@ public:
     const QString& SpiaggiaId() const { return FSpiaggiaId; }
     QToolButton* PulsanteAnnulla() const { return sbtnAnnulla; }
     QPushButton* PulsanteEsporta() const { return btnEsporta; }
+    // The last page: where the document was written, and the button that closes the view.
+    static constexpr int kPassoFatto = 3;
+    QLabel* Fatto() const { return lblFatto; }
+    QPushButton* PulsanteFine() const { return btnFine; }
     TComboBoxController_EsportaListinoCome* ControllerDestinazione() const { return FCBController_EsportaCome.get(); }
 
 private:
@@ -103,6 +109,8 @@ private:
     QPushButton* btnSelezionaFile = nullptr;
     QPushButton* btnEsporta = nullptr;
     QLabel* lblErrore = nullptr;
+    QLabel* lblFatto = nullptr;
+    QPushButton* btnFine = nullptr;
 };
 
 // The window of the export, opened by the main window.

@@ -2,7 +2,9 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QIcon>
 #include <QLabel>
 #include <QMetaObject>
@@ -30,8 +32,9 @@ using DateTimeCore::DateOf;
 
 namespace Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit_detail {
 
-// Column widths of the design; the resources column (index 3) takes the spare width.
-constexpr int kLarghezze[7] = {33, 183, 207, 175, 182, 205, 144};
+// The glyph's column; each other column is as wide as its widest text (its title included) and
+// the resources column (index 3) takes the spare width.
+constexpr int kLarghezzaGlifo = 33;
 constexpr int kColonnaElastica = 3;
 
 QPushButton* Pulsante(QWidget* a_parent, const QString& a_testo, int a_w, const QString& a_hint) {
@@ -80,7 +83,7 @@ TFrame_Grid_Resources_RowSpots_ColumnOneDay::TFrame_Grid_Resources_RowSpots_Colu
     sg->verticalHeader()->hide();
     sg->horizontalHeader()->setFixedHeight(36);
     sg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < 7; ++c) sg->setColumnWidth(c, kLarghezze[c]);
+    sg->setColumnWidth(0, kLarghezzaGlifo);
     v->addWidget(sg, 1);
     // The moves run after the click has returned.
     const auto differita = [this](std::function<void()> a_fn) {
@@ -163,7 +166,6 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
     txtObservationDate->setStyleSheet(osservato != oggi ? u"color:#FFA500;"_s : u"color:#575F5E;"_s);
     const auto& hd = FGridVM->FColumnHeaders;
     sg->setHorizontalHeaderLabels({QString(), hd.Posto, hd.Pacchetto, hd.Today_Resources, hd.Today_ResourcesDiff, hd.Today_DayKind, hd.Date});
-    AdattaColonne();
     GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6);
     GridHeader_ImpostaAltezza(sg, 36);
     sg->setUpdatesEnabled(false);
@@ -185,6 +187,7 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
         for (int c = 0; c < 7; ++c) sg->item(riga, c)->setBackground(Qt::white);
         ++riga;
     }
+    AdattaColonne();
     if (riga > 0) {
         sg->setCurrentCell(0, 0);
         sg->scrollToTop();
@@ -193,11 +196,23 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
 }
 
 void TFrame_Grid_Resources_RowSpots_ColumnOneDay::AdattaColonne() {
-    const int disponibile = sg->width() - 30;
+    // Each column as wide as its texts: the cells' and its title's.
+    const QFontMetrics fc(sg->font());
+    const int margineCella = 2 * (sg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sg) + 1) + 8;
+    QList<int> larghezze(7, kLarghezzaGlifo);
+    for (int c = 1; c < 7; ++c) {
+        // The title as the header's style sheet draws it (bold, with its padding).
+        int w = sg->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < sg->rowCount(); ++r)
+            if (const QTableWidgetItem* i = sg->item(r, c)) w = std::max(w, fc.horizontalAdvance(i->text()) + margineCella);
+        larghezze[c] = w;
+    }
+    const int disponibile = sg->viewport()->width();
     int usato = 0;
     for (int c = 0; c < 7; ++c)
-        if (c != kColonnaElastica) usato += sg->columnWidth(c);
-    sg->setColumnWidth(kColonnaElastica, std::max(100, disponibile - usato));
+        if (c != kColonnaElastica) usato += larghezze[c];
+    larghezze[kColonnaElastica] = std::max(larghezze[kColonnaElastica], disponibile - usato);
+    for (int c = 0; c < 7; ++c) sg->setColumnWidth(c, larghezze[c]);
 }
 
 void TFrame_Grid_Resources_RowSpots_ColumnOneDay::AggiornaPulsanti() {

@@ -59,8 +59,8 @@ bool& SchedaRegistrata() {
 QString TestoDomandaSenzaDanni() { return u"Salvare la prenotazione senza gli elementi che non si possono leggere?"_s; }
 QString TestoDomandaChiudiSenzaSalvare() { return u"Chiudere la scheda senza salvare le modifiche?"_s; }
 
-// A tab whose content is centred at a width of 600 over its background.
-QWidget* Scheda(QWidget* a_parent, uint32_t a_sfondo, QWidget*& a_centro) {
+// A tab whose content is centred at a width of 600 (or a_larghezza) over its background.
+QWidget* Scheda(QWidget* a_parent, uint32_t a_sfondo, QWidget*& a_centro, int a_larghezza = 600) {
     auto* t = new QWidget(a_parent);
     t->setObjectName(u"scheda"_s);
     t->setAttribute(Qt::WA_StyledBackground, true);
@@ -68,7 +68,7 @@ QWidget* Scheda(QWidget* a_parent, uint32_t a_sfondo, QWidget*& a_centro) {
     auto* h = new QHBoxLayout(t);
     h->setContentsMargins(0, 2, 0, 0);
     a_centro = new QWidget(t);
-    a_centro->setMaximumWidth(600);
+    a_centro->setMaximumWidth(a_larghezza);
     a_centro->setMinimumWidth(320);
     auto* v = new QVBoxLayout(a_centro);
     v->setContentsMargins(0, 0, 0, 0);
@@ -155,7 +155,9 @@ TFrame_Prenotazione_Scheda_Phone::TFrame_Prenotazione_Scheda_Phone(QWidget* a_ow
     tcPrincipale->setDocumentMode(true);
     v->addWidget(tcPrincipale, 1);
     QWidget* centro = nullptr;
-    tiStato = Scheda(tcPrincipale, 0xFF6F6F6F, centro);
+    // The guest's tab holds the table of the booking's spots on a day: wide enough for all its
+    // columns at the desk's window sizes.
+    tiStato = Scheda(tcPrincipale, 0xFF6F6F6F, centro, 1100);
     FView_Tab_Stato = new TFrame_Prenotazione_Scheda_Phone_TabStato(centro);
     centro->layout()->addWidget(FView_Tab_Stato);
     tiImporti = Scheda(tcPrincipale, 0xFFEBFAFF, centro);

@@ -529,6 +529,8 @@ void TForm_StatoSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
     FStato.FPeriodo->BarraSuperiore_Layout();
     FStato.FMenuLaterale->Posiziona();
+    // The views over the map (the card, the wizard, the lists) take the window's new size.
+    StatoSpiaggia_VistaOspitata::Adatta(this);
     // The cover stays over the whole window.
     if (QWidget* c = findChild<QWidget*>(u"rOpaqueScreen"_s, Qt::FindDirectChildrenOnly); c && c->isVisible()) c->setGeometry(rect());
     if (FFormActivateRicevuto) TimerResize->start();

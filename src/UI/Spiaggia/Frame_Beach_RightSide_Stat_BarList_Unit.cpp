@@ -20,6 +20,9 @@ namespace Frame_Stat_BarList_Unit_detail {
 
 std::atomic<int> g_contatoreBarre{0};
 
+// The row's name ("Fila 10") before the bar, at the labels' 14 points.
+constexpr int kLarghezzaNome = 72;
+
 QLabel* Testo(QWidget* a_parent, Qt::Alignment a_align) {
     auto* l = new QLabel(a_parent);
     QFont f = l->font();
@@ -50,12 +53,14 @@ TFrame_Stat_Bar_TextInside::TFrame_Stat_Bar_TextInside(QWidget* AParent) : QWidg
     UpdateBar(0, 0);
 }
 
-QRect TFrame_Stat_Bar_TextInside::BarRect() const { return QRect(60 + 8, 8, std::max(0, width() - 60 - 16), height() - 16); }
+QRect TFrame_Stat_Bar_TextInside::BarRect() const {
+    return QRect(detail_sbl::kLarghezzaNome + 8, 8, std::max(0, width() - detail_sbl::kLarghezzaNome - 16), height() - 16);
+}
 
 void TFrame_Stat_Bar_TextInside::Disponi() {
     imgIcon->setGeometry(0, (height() - 40) / 2, 50, 40);
     const int nameX = imgIcon->isVisible() ? 50 : 0;
-    txtSpotName->setGeometry(nameX, 0, 60 - nameX, height());
+    txtSpotName->setGeometry(nameX, 0, detail_sbl::kLarghezzaNome - nameX, height());
     const QRect bar = BarRect();
     const int half = int(std::nearbyint(bar.width() / 2.0));
     txtBusy->setGeometry(bar.x() + 4, bar.y(), std::max(0, half - 4), bar.height());
@@ -137,6 +142,8 @@ TFrame_Beach_RightSide_Stat_BarList::TFrame_Beach_RightSide_Stat_BarList(QWidget
     imgTitle->setGeometry(16, 6, 50, 39);
     txtTitle = new QLabel(this);
     txtTitle->setStyleSheet(u"color:white;font-weight:bold;"_s);
+    // A long title ("Ombrellone per Fila listino") takes a second line.
+    txtTitle->setWordWrap(true);
     lyContainer = new QWidget(this);
     FHighlightSubscription = TMessageManager::DefaultManager().SubscribeToMessage<TBeachView_HighlightedSpots_Message>(
         [this](const void*, const TBeachView_HighlightedSpots_Message& a_msg) {

@@ -495,7 +495,8 @@ TFrame_StatoCella_GiornoOPorzione::TFrame_StatoCella_GiornoOPorzione(QWidget* a_
     rectangleSuperiore = new QWidget(this);
     rectangleSuperiore->setObjectName(u"rectangleSuperiore"_s);
     rectangleSuperiore->setAttribute(Qt::WA_StyledBackground);
-    rectangleSuperiore->setFixedHeight(50);
+    // Taller when the spot's name takes two lines.
+    rectangleSuperiore->setMinimumHeight(50);
     auto* h = new QHBoxLayout(rectangleSuperiore);
     h->setContentsMargins(0, 0, 4, 1);
     h->setSpacing(4);
@@ -510,7 +511,8 @@ TFrame_StatoCella_GiornoOPorzione::TFrame_StatoCella_GiornoOPorzione(QWidget* a_
     rectangleSezioneColore->SetStroke(QBrush(Qt::NoBrush));
     h->addWidget(lySpot);
     txtCellaNumero = SCGP::Testo(rectangleSuperiore, 18, 0xFF2F2F2F, true);
-    txtCellaNumero->setWordWrap(false);
+    // A long name ("Ombrellone 12 @3") goes on two lines rather than being cut.
+    txtCellaNumero->setWordWrap(true);
     h->addWidget(txtCellaNumero, 1);
     lySpotRowAndSectorCenter = new QWidget(rectangleSuperiore);
     lySpotRowAndSectorCenter->setFixedWidth(96);

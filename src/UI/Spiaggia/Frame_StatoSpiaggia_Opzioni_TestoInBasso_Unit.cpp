@@ -75,6 +75,9 @@ TFrame_StatoSpiaggia_Opzioni_TestoInBasso::TFrame_StatoSpiaggia_Opzioni_TestoInB
         t->setWordWrap(true);
         t->setAlignment(Qt::AlignCenter);
         t->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // As tall as its wrapped caption needs ("Attrezzature incluse nel Pacchetto" takes three lines).
+        t->ensurePolished();
+        b->setFixedSize(113, std::max(v.Altezza, t->heightForWidth(113 - 4) + 6));
         t->setGeometry(b->rect().adjusted(2, 2, -2, -2));
         b->setText(QString());
         const bool libero = v.Libero;

@@ -38,7 +38,8 @@ TStatoSpiaggia_RiquadroADestra::~TStatoSpiaggia_RiquadroADestra() = default;
 QVBoxLayout* TStatoSpiaggia_RiquadroADestra::Crea() {
     QWidget* finestra = FFinestra.Finestra();
     lyStatoCella_Destra = new QWidget(finestra);
-    lyStatoCella_Destra->setFixedWidth(280);
+    // As wide as a booking's lines of the spot's page and the statistics' bars need, whole.
+    lyStatoCella_Destra->setFixedWidth(kLarghezza);
     lyStatoCella_Destra->setAutoFillBackground(true);
     lyStatoCella_Destra->setObjectName(u"lyStatoCella_Destra"_s);
     lyStatoCella_Destra->setStyleSheet(u"#lyStatoCella_Destra{background:#F7F7F7;}"_s);

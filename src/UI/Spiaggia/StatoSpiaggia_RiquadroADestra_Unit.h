@@ -30,6 +30,8 @@ struct TRisorseOccupateCount_Stat;
 
 class TStatoSpiaggia_RiquadroADestra {
 public:
+    // The box's width beside the map.
+    static constexpr int kLarghezza = 360;
     struct TDipendenze {
         // A fresh copy of one booking (on a pool task).
         std::function<std::unique_ptr<TPrenotazione>(const QString& a_id, QString& a_errore)> LeggiPrenotazioneCopia;

@@ -53,6 +53,8 @@ void Mostra(QWidget* a_finestra, QWidget* a_w);
 void Nascondi(QWidget* a_w);
 // Centred over the window, at most a_altezza high.
 void Centra(QWidget* a_finestra, QWidget* a_w, int a_altezza);
+// The views on show follow the window's new size: over the whole window, or centred again.
+void Adatta(QWidget* a_finestra);
 QString TestoErrore(const std::exception& e);
 // The view's widget leaves the window, its close procedure forgotten (its owner frees it).
 void Libera(IStatoSpiaggia_Vista* a_v);

@@ -1,5 +1,6 @@
 #include "UI/Stampa_Ricevuta/StampaRicevuta_Opzioni_Registrazione_Unit.h"
 
+#include <QEvent>
 #include <QPointer>
 
 #include "UI/Finestra/IFinestraPrincipale_Unit.h"
@@ -15,6 +16,13 @@ constexpr int32_t kCmd_StampaRicevuta_Opzioni = 53;
 struct TStato : QObject {
     TFinestraPrincipale_Rif Main;
     QPointer<TFrame_Stampa_Ricevuta_Opzioni> Vista;
+
+    // The view on show stays over the whole window when the window takes another size.
+    bool eventFilter(QObject* a_o, QEvent* a_e) override {
+        if (a_e->type() == QEvent::Resize && Vista && !Vista->isHidden() && Main && a_o == Main.Finestra())
+            Vista->setGeometry(Main.Finestra()->rect());
+        return false;
+    }
 };
 
 TStato* StatoDi(IFinestraPrincipale* a_main) {
@@ -52,6 +60,7 @@ void StampaRicevuta_Opzioni_RegistraComando(IFinestraPrincipale* a_mainForm) {
     s->setObjectName(u"StampaRicevuta_Opzioni_Registrazione"_s);
     s->setParent(a_mainForm->Finestra());
     s->Main = a_mainForm;
+    a_mainForm->Finestra()->installEventFilter(s);
     a_mainForm->RegistraComando(SROR_D::kCmd_StampaRicevuta_Opzioni, [s] {
         TUIExceptionGuard::Esegui(u"MAIN.StampaRicevuta_Opzioni"_s, [s] { SROR_D::Apri(s); });
     });

@@ -91,7 +91,7 @@ protected:
             if (info->Usata && info->Form && info->Form->isVisible()) return info->Form;
         return nullptr;
     }
-    std::function<QString(QWidget*)> FScegli;
+    std::function<QString(QWidget*, const QString&)> FScegli;
     std::function<bool(const QString&)> FApri;
 };
 
@@ -145,7 +145,7 @@ TEST_F(MainListinoComandi, TheExportCommandWritesTheDocumentToTheChosenFile) {
     ASSERT_TRUE(f->Dispatcher()->AzioneDisponibile(43));
     QTemporaryDir dir;
     const QString path = dir.filePath(u"listino.html"_s);
-    TFrame_EsportaListino::ScegliFile() = [path](QWidget*) { return path; };
+    TFrame_EsportaListino::ScegliFile() = [path](QWidget*, const QString&) { return path; };
     f->Internal_EseguiComandoDaMenu(43);
     ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() != nullptr; }));
     TFormPerTksFormTransition* form = FinestraAperta();
@@ -167,6 +167,9 @@ TEST_F(MainListinoComandi, TheExportCommandWritesTheDocumentToTheChosenFile) {
     w->Avanti();
     ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == 2; }));
     w->PulsanteEsporta()->click();
+    ASSERT_TRUE(AttendiFinche([&] { return w->Passo() == TFrame_EsportaListino::kPassoFatto; }));
+    EXPECT_TRUE(w->Fatto()->text().contains(QDir::toNativeSeparators(path))) << w->Fatto()->text().toStdString();
+    w->PulsanteFine()->click();
     ASSERT_TRUE(AttendiFinche([&] { return FinestraAperta() == nullptr && f->MainView()->isVisible(); }));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -21,8 +21,12 @@
 #include "CommandWalk_TestSupport.h"
 #include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "TestSupport.h"
+#include "UI/Kit/FrameTwoOptionButtons_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_Spiaggia_RiquadroADestra_StatELegenda_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
 #include "UI/Spiaggia/Frame_LeftBar_ListView_Base_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_Opzioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
@@ -187,12 +191,12 @@ TEST_P(CommandWalkBeachMenu, TheEntryOpensItsScreenAndItsCloseBringsTheMapBack) 
             // The wait panel goes, the message names what failed.
             ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty() && !w->Attesa_Visibile(); }));
             EXPECT_TRUE(FDialogo->Messaggi.last().contains(chiudiCon)) << FDialogo->Messaggi.last().toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             break;
         case TEsito::Tour:
             ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }));
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             // Closed through its own button, walked to its end.
             FineTour(w);
             break;
@@ -201,7 +205,7 @@ TEST_P(CommandWalkBeachMenu, TheEntryOpensItsScreenAndItsCloseBringsTheMapBack) 
             ASSERT_TRUE(w->Viste().OpzioniMenu());
             EXPECT_EQ(NomeClasse(w->Viste().OpzioniMenu()), classe);
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             // A tap on the cover closes it.
             QWidget* cover = w->findChild<QWidget*>(chiudiCon);
             ASSERT_TRUE(cover && cover->isVisible());
@@ -221,7 +225,7 @@ TEST_P(CommandWalkBeachMenu, TheEntryOpensItsScreenAndItsCloseBringsTheMapBack) 
             ASSERT_TRUE(
                 Finche([&] { return Fermo() && SchermoPronto(schermo); }));  // the entry slide ends, its work done
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             QAbstractButton* chiudi = PulsanteChiudi(schermo, chiudiCon);
             ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi << "; on show:\n"
                                 << NuoviVisibili(prima).toStdString();
@@ -301,7 +305,7 @@ TEST_P(CommandWalkBeachBars, TheButtonDoesWhatItsRowSays) {
             QPointer<QWidget> vivo(schermo);
             ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(r.Chiudi));
             ASSERT_TRUE(chiudi) << "no close button " << r.Chiudi;
             ASSERT_TRUE(Premi(chiudi));
@@ -321,7 +325,7 @@ TEST_P(CommandWalkBeachBars, TheButtonDoesWhatItsRowSays) {
             ASSERT_TRUE(Finche([&] { return (p = pannello()) != nullptr; })) << r.Schermo << " did not show; on show:\n"
                                                                              << NuoviVisibili(prima).toStdString();
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(w, foto);
+            testi_interi_test::FotoEControlla(w, foto);
             if (QString::fromUtf8(r.Chiudi) == u"rOpaqueScreen"_s) {
                 QWidget* cover = w->findChild<QWidget*>(u"rOpaqueScreen"_s);
                 ASSERT_TRUE(cover && cover->isVisible());
@@ -350,6 +354,32 @@ TEST_P(CommandWalkBeachBars, TheButtonDoesWhatItsRowSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pulsanti, CommandWalkBeachBars, testing::ValuesIn(PassiBarre()), NomeDelPasso);
+
+class CommandWalkBeachRightBox : public TCommandWalkSessione {
+protected:
+    const char* Sessione() const override { return "spiaggia"; }
+};
+
+// The right box beside the map, with no spot selected: each of its pages pressed on its button
+// and read whole, then the legend again as the window opened.
+TEST_P(CommandWalkBeachRightBox, EachPageShowsItsTextsWhole) {
+    TForm_StatoSpiaggia* w = Spiaggia();
+    ASSERT_TRUE(w);
+    TFrame_Spiaggia_RiquadroADestra_StatELegenda* box = w->Riquadro().Stat();
+    ASSERT_TRUE(box && box->isVisible());
+    TFrameTwoOptionButtons* pagine = box->OptionButtons();
+    for (const int32_t n : {2, 1}) {
+        QToolButton* b = pagine->Button(n);
+        ASSERT_TRUE(b && b->isVisible());
+        ASSERT_TRUE(Premi(b));
+        ASSERT_TRUE(Finche([&] { return pagine->GetSelectedOptionButton() == n && Fermo(); }));
+        testi_interi_test::FotoEControlla(w, u"walk_beach_rightbox_%1_%2"_s.arg(FChi, b->text()));
+    }
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Riquadro, CommandWalkBeachRightBox, testing::ValuesIn(PerEntrambi({{false, 0, 0, "pagine"}})),
+                         NomeDelPasso);
 
 class CommandWalkCatalogues : public TCommandWalkSessione {
 protected:
@@ -396,7 +426,7 @@ TEST_P(CommandWalkCatalogues, TheAddButtonOpensItsScreenOrTheCollaboratorIsToldN
     QPointer<QWidget> vivo(schermo);
     ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    Foto(FForm.get(), u"walk_catalogue_%1_%2"_s.arg(FChi).arg(c.Comando));
+    testi_interi_test::FotoEControlla(FForm.get(), u"walk_catalogue_%1_%2"_s.arg(FChi).arg(c.Comando));
     QAbstractButton* chiudi = PulsanteChiudi(schermo, QString::fromUtf8(c.Chiudi));
     ASSERT_TRUE(chiudi) << "no close button " << c.Chiudi << "; on show:\n" << NuoviVisibili(prima).toStdString();
     ASSERT_TRUE(Premi(chiudi));

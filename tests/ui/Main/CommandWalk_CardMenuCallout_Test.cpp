@@ -36,6 +36,7 @@
 #include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "TestSupport.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -307,7 +308,7 @@ protected:
         QPointer<QWidget> vivo(schermo);
         EXPECT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));  // the entry slide ends, its work done
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-        Foto(a_fotoDi ? a_fotoDi : schermo->window(), a_foto);
+        testi_interi_test::FotoEControlla(a_fotoDi ? a_fotoDi : schermo->window(), a_foto);
         QAbstractButton* chiudi = nullptr;
         EXPECT_TRUE(Finche([&] { return vivo && (chiudi = PulsanteChiudi(vivo, a_chiudi)) != nullptr; }))
             << "no close button " << a_chiudi.toStdString() << " in " << a_classe.toStdString() << ": "
@@ -396,8 +397,8 @@ void CommandWalkCardMenuCallout::OffertiDalPosto(int a_posto) {
     const int n = a_posto + 1;
     TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(Dati().Posti[a_posto]);
     ASSERT_TRUE(c);
-    Foto(Spiaggia(), u"walk_callout_%1_spot%2"_s.arg(FChi).arg(n));
-    Foto(c, u"walk_callout_%1_spot%2_riquadro"_s.arg(FChi).arg(n));
+    testi_interi_test::FotoEControlla(Spiaggia(), u"walk_callout_%1_spot%2"_s.arg(FChi).arg(n));
+    testi_interi_test::FotoEControlla(c, u"walk_callout_%1_spot%2_riquadro"_s.arg(FChi).arg(n));
     // Its buttons lie inside the panel's body, none cut by the border (the arrow below the body
     // when the callout stands above the spot).
     const int fondo = c->height() - 4 - (c->Posizionamento().Sopra ? 11 : 0);
@@ -452,7 +453,7 @@ void CommandWalkCardMenuCallout::ComandoDelCallout(int a_posto, const QString& a
             break;
         case TEffettoCMC::Pagina: {
             EXPECT_TRUE(Finche([&] { return c->Pag2_Visibile() && Fermo(); }));
-            Foto(FW, foto);
+            testi_interi_test::FotoEControlla(FW, foto);
             // The copied dates' page, with two days copied: its trash and add buttons.
             TCopia_Manager::Copia().Add(cella, kOggiCMC + 1, kOggiCMC + 2, 2);
             c->Pag2_Nascondi();
@@ -466,7 +467,7 @@ void CommandWalkCardMenuCallout::ComandoDelCallout(int a_posto, const QString& a
             for (const QString& o : pag2)
                 EXPECT_TRUE(RigaCallout(o)) << "page-2 command " << o.toStdString() << " has no row";
             EXPECT_EQ(pag2.size(), int(std::size(kCalloutPag2))) << pag2.join(u", "_s).toStdString();
-            Foto(FW, foto + u"_copiate"_s);
+            testi_interi_test::FotoEControlla(FW, foto + u"_copiate"_s);
             // Its own back button closes it.
             ASSERT_TRUE(Premi(c->findChild<QAbstractButton*>(u"sbtnPag2_Indietro"_s)));
             EXPECT_TRUE(Finche([&] { return !c->Pag2_Visibile(); }));
@@ -513,7 +514,7 @@ void CommandWalkCardMenuCallout::ComandoDelCallout(int a_posto, const QString& a
                 EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
                 TFrame_StatoSpiaggia_Cella_Callout* c2 = TapSu(cella);
                 EXPECT_TRUE(c2 && c2->ColonnaDue().POCount == 0) << "touched again, the spot still shows its booking";
-                Foto(FW, foto);
+                testi_interi_test::FotoEControlla(FW, foto);
             } else {
                 EXPECT_TRUE(Finche([&] { return !FDialogo->Domande.isEmpty() || !FDialogo->Messaggi.isEmpty(); }));
                 EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
@@ -608,7 +609,7 @@ void CommandWalkCardMenuCallout::SchedaDellaScheda(const TSchedaCMC& a_s) {
     })) << a_s.Contenuto
         << " not on show";
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-    Foto(Spiaggia(), u"walk_card_%1_%2"_s.arg(FChi, FileCMC(a_s.Testo)));
+    testi_interi_test::FotoEControlla(Spiaggia(), u"walk_card_%1_%2"_s.arg(FChi, FileCMC(a_s.Testo)));
 }
 
 // The card's own buttons: each has its row and opens its screen over the card.
@@ -686,7 +687,7 @@ void CommandWalkCardMenuCallout::MenuLaterale_ComeLaTabella() {
     TForm_StatoSpiaggia* const FW = Spiaggia();
     TFrame_StatoSpiaggia_MenuLaterale* menu = MenuAperto();
     ASSERT_TRUE(menu);
-    Foto(FW, u"walk_sidemenu_%1"_s.arg(FChi));
+    testi_interi_test::FotoEControlla(FW, u"walk_sidemenu_%1"_s.arg(FChi));
     // The top bar's date box stays readable beside the open menu.
     QWidget* drawer = menu->parentWidget();
     QWidget* barra = nullptr;
@@ -697,6 +698,14 @@ void CommandWalkCardMenuCallout::MenuLaterale_ComeLaTabella() {
         if (!x->isVisible()) continue;
         const QRect rb(x->mapTo(FW, QPoint(0, 0)), x->size());
         EXPECT_FALSE(drawer->geometry().intersects(rb)) << "the side menu covers " << x->objectName().toStdString();
+    }
+    // Its other tabs, each pressed as the operator presses it and read whole, then the actions again.
+    for (QWidget* pagina : {static_cast<QWidget*>(menu->tiVista), static_cast<QWidget*>(menu->tiOpzioni),
+                            static_cast<QWidget*>(menu->tiAzioni)}) {
+        ASSERT_TRUE(ClicScheda(menu->tc, pagina));
+        ASSERT_TRUE(Finche([&] { return menu->tc->currentWidget() == pagina && Fermo(); }));
+        if (pagina != menu->tiAzioni)
+            testi_interi_test::FotoEControlla(FW, u"walk_sidemenu_%1_%2"_s.arg(FChi, menu->tc->tabText(menu->tc->indexOf(pagina))));
     }
     // Its pictures are pictures, not characters of a font.
     for (QToolButton* b : {menu->sbtnEsci, menu->sbtnCerca, menu->sbtnStatistiche, menu->sbtnTableau, menu->sbtnClientiHtml}) {
@@ -761,7 +770,7 @@ void CommandWalkCardMenuCallout::ComandoDelMenuLaterale(const TComandoCMC& a_r) 
             EXPECT_TRUE(Finche([&] { return !w || !w->isVisible(); })) << "the beach window stays";
             EXPECT_TRUE(Finche([&] { return FForm->MainView()->isVisible(); }));
             EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-            Foto(FForm.get(), foto);
+            testi_interi_test::FotoEControlla(FForm.get(), foto);
             break;
         }
         default:

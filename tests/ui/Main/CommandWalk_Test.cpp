@@ -35,6 +35,7 @@
 #include "App/Main_Comandi_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "TestSupport.h"
 #include "CacheDeiDatiSulServer/Progetto_Backup_Operazioni_Unit.h"
 #include "UI/CacheLocale/Frame_Progetto_CacheLocale_Stato_Unit.h"
@@ -147,7 +148,12 @@ protected:
         // A screen that hides the main view takes its bottom bar with it.
         if (!FForm->MainView()->isVisible())
             EXPECT_FALSE(FForm->PulsanteAiuto()->isVisible()) << "the main window's bottom bar shows over " << classe.toStdString();
-        Foto(schermo->isWindow() ? schermo : schermo->window(), a_foto);
+        // The beach window's texts are read by the beach walks, once its first tour has ended: here
+        // its tour would come over its close button meanwhile.
+        if (classe == u"TForm_StatoSpiaggia"_s)
+            Foto(schermo->isWindow() ? schermo : schermo->window(), a_foto);
+        else
+            testi_interi_test::FotoEControlla(schermo->isWindow() ? schermo : schermo->window(), a_foto);
 
         // Closed through its own button.
         const QString testoChiudi = QString::fromUtf8(r.Chiudi);
@@ -267,7 +273,7 @@ TEST_P(CommandWalkPriceListMenu, TheCommandOpensFromThePriceListMenu) {
     })) << "the price list did not open";
     ASSERT_TRUE(Premi(listino->PulsanteMenu()));
     ASSERT_TRUE(Finche([&] { return listino->MenuADiscesa() && listino->MenuADiscesa()->isVisible() && Fermo(); }));
-    Foto(FForm.get(), u"walk_admin_listino_menu"_s);
+    testi_interi_test::FotoEControlla(FForm.get(), u"walk_admin_listino_menu"_s);
     ASSERT_TRUE(Premi(r->Id == kCmd_EsportaListino ? listino->MenuButton_EsportaListino() : listino->MenuButton_Preventivo()));
     EXPECT_TRUE(Finche([&] { return !listino->isVisible(); })) << "the price list stays open";
     ASSERT_NO_FATAL_FAILURE(MostraEChiudi(*r, prima, u"walk_admin_listino_%1"_s.arg(r->Id)));
@@ -289,7 +295,7 @@ TEST_P(CommandWalkSideMenu, OffersEveryCommandWithAScreenAndNothingElse) {
         if (*r.Schermo) attesi << r.Id;
     ASSERT_TRUE(ApriMenuLaterale());
     QList<int32_t> offerti = ComandiDelMenuLaterale();
-    Foto(FForm.get(), u"walk_%1_menu_laterale"_s.arg(livelloA ? u"A"_s : u"admin"_s));
+    testi_interi_test::FotoEControlla(FForm.get(), u"walk_%1_menu_laterale"_s.arg(livelloA ? u"A"_s : u"admin"_s));
     std::sort(attesi.begin(), attesi.end());
     std::sort(offerti.begin(), offerti.end());
     EXPECT_EQ(offerti, attesi);
@@ -325,7 +331,7 @@ TEST_P(CommandWalkHelp, OpensFromTheBottomBarAndItsListScrollsToItsLastRow) {
     const QPoint centro = lv->visualRect(ultima).center();
     EXPECT_TRUE(InCima(lv->viewport(), centro)) << "the list's last row is covered by "
                                                 << NomeDelWidget(InCimaAl(lv->viewport(), centro));
-    Foto(FForm.get(), u"walk_%1_aiuto"_s.arg(GetParam().LivelloA ? u"A"_s : u"admin"_s));
+    testi_interi_test::FotoEControlla(FForm.get(), u"walk_%1_aiuto"_s.arg(GetParam().LivelloA ? u"A"_s : u"admin"_s));
     ASSERT_TRUE(Premi(aiuto->sbtnToolbarBack()));
     EXPECT_TRUE(Finche([&] { return !FForm->findChild<QWidget*>(u"Frame_Main_Aiuto"_s); })) << "the help page did not close";
     FForm->resize(dimensione);
@@ -428,7 +434,7 @@ TEST_F(CommandWalk, TheBeachWindowsPrintOfTheDrawingOpensThePrintSettingsWithThe
     EXPECT_EQ(v->window(), w->window());
     // The lists view stays closed: the command went to the print.
     EXPECT_FALSE(w->Sovrapposizioni().Pulsante_ElencoClientiHtmlBrowser_StampaBitmapSpiaggia());
-    Foto(w, u"walk_spiaggia_stampa_disegno"_s);
+    testi_interi_test::FotoEControlla(w, u"walk_spiaggia_stampa_disegno"_s);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
     // "Annulla" of the page on show.
     ASSERT_TRUE(Premi(v->btnBottom_Cancel->isVisible() ? v->btnBottom_Cancel : v->btnSettings_Cancel));

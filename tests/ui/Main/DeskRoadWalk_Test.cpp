@@ -52,6 +52,7 @@
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "StradaScheda_TestSupport.h"
 #include "Modelli/Prenotazione/TAcquisti_RowModel_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
@@ -316,7 +317,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
     FPassi.Esegui(u"log in"_s, [&] {
         ASSERT_TRUE(FForm);
         ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }));
-        Foto(FForm.get(), u"walk_01_login"_s);
+        testi_interi_test::FotoEControlla(FForm.get(), u"walk_01_login"_s);
         auto* accedi = FForm->ViewPassword()->findChild<QPushButton*>(u"btnAccedi"_s);
         ASSERT_TRUE(Premi(accedi));
         ASSERT_TRUE(Finche([&] {
@@ -324,7 +325,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         })) << FDialogo->Messaggi.join(u'|').toStdString();
         ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
-        Foto(FForm.get(), u"walk_02_main"_s);
+        testi_interi_test::FotoEControlla(FForm.get(), u"walk_02_main"_s);
     });
 
     // The receipt printer: "Config Stampante ESC/POS" on the main view's last page, a raw TCP
@@ -357,7 +358,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             edtPorta->selectAll();
             QTest::keyClicks(edtPorta, porta);
         }
-        Foto(FForm.get(), u"walk_03_printer"_s);
+        testi_interi_test::FotoEControlla(FForm.get(), u"walk_03_printer"_s);
         FDialogo->Messaggi.clear();
         ASSERT_TRUE(Premi(cfg->btnSalva));
         ASSERT_TRUE(Finche([&] { return !cfg->isVisible(); })) << FDialogo->Messaggi.join(u'|').toStdString();
@@ -370,7 +371,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(w);
         EXPECT_EQ(w->Periodo().OsservatoDa(), kOggi);
         EXPECT_GT(w->QuickStat()->Liberi_Totale(), 0);
-        Foto(w, u"walk_04_beach"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_04_beach"_s);
     });
 
     FPassi.Esegui(u"pick a free spot"_s, [&] {
@@ -385,7 +386,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             }
         ASSERT_FALSE(FCella.isEmpty());
         ASSERT_TRUE(ClicSulPosto(w, FCella));
-        Foto(w, u"walk_05_spot"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_05_spot"_s);
     });
 
     // The wizard from the right box's free row; five days from today on the spot row's calendar,
@@ -396,7 +397,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(w && !FCella.isEmpty());
         TFrame_Prenotazione_Aggiungi_Phone* wz = AggiungiDalRiquadro(w);
         ASSERT_TRUE(wz);
-        Foto(w, u"walk_06_wizard"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_06_wizard"_s);
         TPrenotazione_Aggiungi_Documento* doc = wz->Documento();
         TAcquisti_RowModel* posto = Riga(wz, TModelTypes::Posto);
         ASSERT_TRUE(posto);
@@ -442,7 +443,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         tocca(kOggi);
         tocca(kOggi + 4);
         EXPECT_EQ(posto->TempoAcquistato.Giorni, 5);
-        Foto(wz, u"walk_07_wizard_days"_s);
+        testi_interi_test::FotoEControlla(wz, u"walk_07_wizard_days"_s);
         // A total typed for the five days, as the season has no prices yet.
         ClicScheda(pop->tcEditItem, pop->tiPrice);
         ASSERT_TRUE(Finche([&] { return pop->tcEditItem->currentWidget() == pop->tiPrice && Fermo(); }));
@@ -459,7 +460,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(Premi(wz->EdtGuestName()));
         QTest::keyClicks(wz->EdtGuestName(), kOspite);
         EXPECT_EQ(wz->EdtGuestName()->text(), kOspite);
-        Foto(w, u"walk_08_wizard_filled"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_08_wizard_filled"_s);
 
         // The row of the spot says the five days and their amount, as the total does.
         bool rigaCinqueGiorni = false;
@@ -484,7 +485,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
                     rigaInVista = true;
             EXPECT_TRUE(rigaInVista) << "the spot row is outside the rows list's view";
         }
-        Foto(wz, u"walk_08b_wizard_total"_s);
+        testi_interi_test::FotoEControlla(wz, u"walk_08b_wizard_total"_s);
 
         FDialogo->Messaggi.clear();
         ASSERT_TRUE(Premi(wz->BtnSalva()));
@@ -511,7 +512,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             if (!r->IsDeleted() && r->RisorsaId == FLettinoId && r->QtaExtra >= 1) lettinoNellaPO = true;
         }
         EXPECT_TRUE(lettinoNellaPO) << FLettinoId.toStdString() << " in " << righe.join(u' ').toStdString();
-        Foto(w, u"walk_09_stored"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_09_stored"_s);
     });
 
     // The day's lists from the top bar's menu, closed: the map and its counters still show the
@@ -534,7 +535,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_ElencoClienti_HtmlBrowser &&
                    (liste = Visibile<TFrame_ElencoClienti_HtmlBrowser>(w)) != nullptr && Fermo();
         })) << FDialogo->Messaggi.join(u'|').toStdString();
-        Foto(w, u"walk_10_lists"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_10_lists"_s);
         ASSERT_TRUE(Premi(liste->PulsanteChiudi()));
         ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; }));
         // What the close asked of the window has run: no command waiting or running, no reading.
@@ -542,7 +543,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         EXPECT_TRUE(Occupato(w, FCella));
         EXPECT_EQ(w->QuickStat()->CelleOccupate.size(), occupatiPrima);
         EXPECT_EQ(w->QuickStat()->Liberi_Totale(), liberiPrima);
-        Foto(w, u"walk_11_after_lists"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_11_after_lists"_s);
     });
 
     // The card from the right box's bookings of the spot.
@@ -562,7 +563,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         card = Scheda(w);
         ASSERT_TRUE(card);
         EXPECT_EQ(card->POId(), FId);
-        Foto(card, u"walk_12_card"_s);
+        testi_interi_test::FotoEControlla(card, u"walk_12_card"_s);
     });
 
     // The last day one later, from the rentals tab's spot row.
@@ -578,7 +579,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(Finche([&] { return card->PannelloDatePosto() && card->PannelloDatePosto()->isVisible(); }));
         TFrame_PrenotazioneScheda_ModificaDateOmbrellone* date = card->PannelloDatePosto();
         ASSERT_TRUE(Premi(date->sbtnDataA_Piu));
-        Foto(card, u"walk_13_dates"_s);
+        testi_interi_test::FotoEControlla(card, u"walk_13_dates"_s);
         ASSERT_TRUE(Premi(date->sbtnToolbarSave));
         ASSERT_TRUE(Finche([&] { return !date->isVisible() && !card->Occupato(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
@@ -610,7 +611,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(picker->Mappa()->CentroCellaNelViewer(FCellaNuova, p));
         Tocca(picker->Mappa()->Viewport(), p);
         ASSERT_TRUE(Finche([&] { return picker->Pannello() && picker->Pannello()->isVisible(); }));
-        Foto(card, u"walk_14_move"_s);
+        testi_interi_test::FotoEControlla(card, u"walk_14_move"_s);
         ASSERT_TRUE(Premi(picker->Pannello()->btnSave));
         ASSERT_TRUE(Finche([&] { return !picker->isVisible() && !card->Occupato(); }));
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
@@ -639,7 +640,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_TRUE(Premi(pagamento->KeypadView()->rOK));
         ASSERT_TRUE(Finche([&] { return !pagamento->KeypadVisible(); }));
         EXPECT_EQ(pagamento->edtTotalePagato->text(), Format(u"%m"_s, {Currency(40)}));
-        Foto(card, u"walk_15_payment"_s);
+        testi_interi_test::FotoEControlla(card, u"walk_15_payment"_s);
         const QByteArray primaStampa = FStampante.Received();
         const int stampeFinite = FStampante.Ended();
         FDialogo->Messaggi.clear();
@@ -672,7 +673,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
             EXPECT_GE(taglio, 0);
             EXPECT_GE(taglio, b.size() - 4) << b.right(16).toHex().toStdString();
         }
-        Foto(card, u"walk_16_paid"_s);
+        testi_interi_test::FotoEControlla(card, u"walk_16_paid"_s);
     });
 
     FPassi.Esegui(u"close the card; the map shows the booking on its new spot"_s, [&] {
@@ -685,7 +686,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         EXPECT_TRUE(Finche([&] { return FinestraInQuiete(w); }));
         if (!FCellaNuova.isEmpty()) EXPECT_TRUE(Occupato(w, FCellaNuova));
         EXPECT_FALSE(Occupato(w, FCella));
-        Foto(w, u"walk_17_map_after_card"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_17_map_after_card"_s);
     });
 
     // The beach window closed; "Listino prezzi": the first package, the season of today, 25 a day
@@ -727,7 +728,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         ASSERT_GE(rigaSt, 0) << "no season holds today";
         ASSERT_TRUE(Premi(stagioni->viewport(), stagioni->visualItemRect(stagioni->item(rigaSt)).center()));
         ASSERT_TRUE(Finche([&] { return ed->GridOnShow() && ed->Idle(); }));
-        Foto(FForm.get(), u"walk_18_pricelist"_s);
+        testi_interi_test::FotoEControlla(FForm.get(), u"walk_18_pricelist"_s);
         // The first cell of the grid, typed.
         ASSERT_TRUE(ed->ViewGrid());
         QTableView* griglia = ed->ViewGrid()->sg();
@@ -741,7 +742,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         QTest::keyClick(griglia, Qt::Key_5);
         QTest::keyClick(griglia, Qt::Key_Return);
         ASSERT_TRUE(Finche([&] { return !ed->ViewGrid()->PopupIsOpen(0); }));
-        Foto(FForm.get(), u"walk_19_pricelist_typed"_s);
+        testi_interi_test::FotoEControlla(FForm.get(), u"walk_19_pricelist_typed"_s);
         ASSERT_TRUE(Premi(Pulsante(ed, u"Chiudi"_s)));
         ASSERT_TRUE(Finche([&] { return !ed->isVisible() && ed->Idle(); }))
             << FDialogo->Messaggi.join(u'|').toStdString();
@@ -762,7 +763,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         FDialogo->Messaggi.clear();
         TFrame_Prenotazione_Aggiungi_Phone* wz = AggiungiDalRiquadro(w);
         ASSERT_TRUE(wz);
-        Foto(w, u"walk_20_next_wizard"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_20_next_wizard"_s);
         TAcquisti_RowModel* posto = Riga(wz, TModelTypes::Posto);
         ASSERT_TRUE(posto);
         const TAcquisti_RowModel* pk = Pacchetto(wz, posto);
@@ -770,7 +771,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         // The package's price found once the wizard has done with the tap.
         EXPECT_TRUE(Finche([&] { return posto->PrezzoDeterminato && Fermo(); }))
             << FDialogo->Messaggi.join(u'|').toStdString();
-        Foto(w, u"walk_21_next_wizard_priced"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_21_next_wizard_priced"_s);
         EXPECT_TRUE(posto->PrezzoDeterminato) << FDialogo->Messaggi.join(u'|').toStdString();
         EXPECT_EQ(posto->PrezzoTotale, Currency(25)) << pacchettoListino.toStdString() << " " << wz->TotaleTesto().toStdString();
         ASSERT_TRUE(Premi(wz->BtnAnnulla()));
@@ -800,7 +801,7 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         EXPECT_EQ(dopo->PagamentiList_Count(), prima->PagamentiList_Count());
         EXPECT_EQ(dopo->PosizioniSullaSpiaggia()->ToArray().size(), prima->PosizioniSullaSpiaggia()->ToArray().size());
         EXPECT_EQ(dopo->Risorse()->ReadOnlyList().size(), prima->Risorse()->ReadOnlyList().size());
-        Foto(w, u"walk_21_after_restart"_s);
+        testi_interi_test::FotoEControlla(w, u"walk_21_after_restart"_s);
     });
 }
 

@@ -101,6 +101,7 @@
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "Modelli/Spiaggia/CmdQueue_Unit.h"
 #include "StradaBanco_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
@@ -397,7 +398,7 @@ protected:
         for (int i = 0; i < frame->tc->count(); ++i)
             if (frame->tc->widget(i)->isAncestorOf(tile) && frame->tc->currentIndex() != i)
                 ClicScheda(frame->tc, frame->tc->widget(i));
-        Foto(a_w, u"season_beach_menu"_s);
+        testi_interi_test::FotoEControlla(a_w, u"season_beach_menu"_s);
         const int32_t disegni = a_w->DisegniCount();
         if (!Premi(tile->Rectangle1)) return false;
         const bool c = Finche([&] {
@@ -458,7 +459,7 @@ protected:
         ASSERT_TRUE(f);
         QPointer<TFrame_GridEditor_Form> vivo(f);
         const int elencate = f->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate();
-        Foto(Form(), u"season_01_grid_list"_s);
+        testi_interi_test::FotoEControlla(Form(), u"season_01_grid_list"_s);
         ASSERT_TRUE(Premi(f->ElencoSpiagge()->Barra()->findChild<QToolButton*>(u"sbtnAggiungi"_s)));
         ASSERT_TRUE(Finche([&] { return f->GridEditor() && f->Pagine()->currentIndex() == 1 && f->GridEditor()->isVisible() && Fermo(); }));
         TFrame_Layout_GridEditor* ed = f->GridEditor();
@@ -503,7 +504,7 @@ protected:
         EXPECT_EQ(ed->Model().CellVM_At(2, 1)->FDisplayText, kPrefisso + u'1');
         ASSERT_TRUE(ed->Model().CellVM_At(4, 3));
         EXPECT_EQ(ed->Model().CellVM_At(4, 3)->FDisplayText, kPrefisso + u'6');
-        Foto(Form(), u"season_02_grid_numbered"_s);
+        testi_interi_test::FotoEControlla(Form(), u"season_02_grid_numbered"_s);
 
         // Saved: listed; "‹ Chiudi": the main view, the project read again with the new beach.
         ASSERT_TRUE(Premi(ed->sbtnToolbarSave));
@@ -511,7 +512,7 @@ protected:
             return f->Pagine()->currentIndex() == 0 && f->ElencoSpiagge()->isVisible() &&
                    f->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() == elencate + 1 && Fermo();
         })) << Messaggi();
-        Foto(Form(), u"season_03_grid_saved"_s);
+        testi_interi_test::FotoEControlla(Form(), u"season_03_grid_saved"_s);
         ASSERT_TRUE(ChiudiCon(f, f->PulsanteChiudi()));
         const TSpiaggia* nuova = nullptr;
         ASSERT_TRUE(Finche([&] {
@@ -583,7 +584,7 @@ protected:
 
         ASSERT_TRUE(Premi(wz->EdtGuestName()));
         QTest::keyClicks(wz->EdtGuestName(), kOspite);
-        Foto(w, u"season_05_wizard"_s);
+        testi_interi_test::FotoEControlla(w, u"season_05_wizard"_s);
         ASSERT_TRUE(Premi(wz->BtnSalva()));
         ASSERT_TRUE(Finche([&] { return w->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna; })) << Messaggi();
         EXPECT_TRUE(Dialogo().Messaggi.isEmpty()) << Messaggi();
@@ -594,7 +595,7 @@ protected:
         for (const auto& b : uso.Valido()->Bookings()->List())
             if (b->OspiteNome == kOspite) id = b->Id;
         ASSERT_FALSE(id.isEmpty());
-        Foto(w, u"season_06_booked"_s);
+        testi_interi_test::FotoEControlla(w, u"season_06_booked"_s);
         ASSERT_TRUE(ChiudiSpiaggia(w));
         S().Cella = cella;
         S().PrenotazioneId = id;
@@ -631,7 +632,7 @@ TEST_F(SeasonWalk, Step02_TheDrawnBeachIsOnTheMap) {
     }
     ASSERT_TRUE(w->QuickStat());
     EXPECT_EQ(w->QuickStat()->Liberi_Totale(), kPosti);
-    Foto(w, u"season_04_map"_s);
+    testi_interi_test::FotoEControlla(w, u"season_04_map"_s);
     ASSERT_TRUE(ChiudiSpiaggia(w));
 }
 
@@ -672,7 +673,7 @@ TEST_F(SeasonWalk, Step04_TheBeachIsPrintedToAPdf) {
     ASSERT_TRUE(Premi(v->btnSelectDestination_OK));
     ASSERT_TRUE(Finche([&] { return v->PageId() == TPageId::pid_Main && Fermo(); }));
     EXPECT_EQ(v->txtSettings_DeviceName->text(), TPrinterLayer::PdfFileDeviceName());
-    Foto(w, u"season_07_print_beach"_s);
+    testi_interi_test::FotoEControlla(w, u"season_07_print_beach"_s);
     const QString path = S().Uscita->filePath(u"spiaggia.pdf"_s);
     const auto risposta = FileIn(path);
     ASSERT_TRUE(Premi(v->btnSettings_Print));
@@ -693,7 +694,7 @@ TEST_F(SeasonWalk, Step05_TheArrivalsListIsPrintedToAPdf) {
     TFrame_ArriviEPartenze* v = Schermo<TFrame_ArriviEPartenze>(
         [](TFrame_ArriviEPartenze* x) { return x->Situazione() && !x->AggiornamentoInCorso() && !x->TotalsTaskRunning(); });
     ASSERT_TRUE(v);
-    Foto(Form(), u"season_08_arrivals"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_08_arrivals"_s);
     const QString path = S().Uscita->filePath(u"arrivi.pdf"_s);
     const auto risposta = print_dialogs_test::StampaSuFileIn(path);
     QPushButton* stampa = v->ViewGrid()->sbtnPrint;
@@ -732,7 +733,7 @@ TEST_F(SeasonWalk, Step06_ACopyOfTheProjectIsMadeAndRestored) {
     ASSERT_TRUE(Finche([&] { return !copie->LavoroInCorso() && copie->BackupDisponibiliCount() == primaCopie + 1 && Fermo(); }))
         << Messaggi();
     EXPECT_FALSE(Dialogo().Domande.isEmpty()) << "the copy was made without its question";
-    Foto(Form(), u"season_09_backup"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_09_backup"_s);
 
     // The beach file lost; the newest copy restored (the first row).
     const QString file = TTopologia_FileLocale_Helper::GetFileLocale_PercorsoENome();
@@ -752,7 +753,7 @@ TEST_F(SeasonWalk, Step06_ACopyOfTheProjectIsMadeAndRestored) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), primaFile);
-    Foto(Form(), u"season_10_restored"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_10_restored"_s);
     // Back through both screens.
     ASSERT_TRUE(Premi(copie->findChild<QPushButton*>(u"sbtnList_ToolbarBack"_s)));
     QPushButton* indietro = nullptr;
@@ -788,7 +789,7 @@ TEST_F(SeasonWalk, Step07_ASpotsQrCodeIsSavedAndReadInThePassReader) {
     ASSERT_TRUE(ScorriFinoA(lv, lv->model()->index(riga, 0)));
     ASSERT_TRUE(Premi(lv->viewport(), lv->visualItemRect(lv->item(riga)).center()));
     ASSERT_TRUE(Finche([&] { return elenco->SelectedCellId() == cella && Fermo(); }));
-    Foto(Form(), u"season_11_qr"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_11_qr"_s);
     const QString png = S().Uscita->filePath(u"posto.png"_s);
     {
         const auto risposta = FileIn(png);
@@ -813,7 +814,7 @@ TEST_F(SeasonWalk, Step07_ASpotsQrCodeIsSavedAndReadInThePassReader) {
     }
     // The picture was opened and read: its code is a spot's, not a pass.
     EXPECT_FALSE(lettore->imgAnteprima->pixmap().isNull());
-    Foto(lettore, u"season_12_pass_reader"_s);
+    testi_interi_test::FotoEControlla(lettore, u"season_12_pass_reader"_s);
     ASSERT_TRUE(ChiudiCon(lettore, lettore->btnIndietro));
 }
 
@@ -838,7 +839,7 @@ TEST_F(SeasonWalk, Step08_ACourseWithASessionIsAdded) {
     QTest::keyClicks(sessione->EditSessionName, kSessione);
     ASSERT_TRUE(Premi(sessione->sbtnStartTime_SetTime_A));
     ASSERT_TRUE(Premi(sessione->sbtnEndTime_SetDuration_B));
-    Foto(corsi->window(), u"season_13_session"_s);
+    testi_interi_test::FotoEControlla(corsi->window(), u"season_13_session"_s);
     ASSERT_TRUE(Premi(sessione->sbtnToolbarTop_Save));
     ASSERT_TRUE(Finche([&] { return !corso->SessionPageShown() && sessioni->lv->topLevelItemCount() == 1 && Fermo(); })) << Messaggi();
     ASSERT_TRUE(Premi(corso->sbtnToolbarTop_Save));
@@ -853,7 +854,7 @@ TEST_F(SeasonWalk, Step08_ACourseWithASessionIsAdded) {
     ASSERT_EQ(nuovo->Sessions()->Count(), 1);
     EXPECT_TRUE(corsi->View_Courses()->Row(nuovo->CourseId)) << "the list shows no row of the new course";
     EXPECT_TRUE(Dialogo().Messaggi.isEmpty()) << Messaggi();
-    Foto(corsi->window(), u"season_14_courses"_s);
+    testi_interi_test::FotoEControlla(corsi->window(), u"season_14_courses"_s);
     ASSERT_TRUE(ChiudiCon(corsi, Pulsante(corsi, u"Annulla"_s)));
 }
 
@@ -879,7 +880,7 @@ TEST_F(SeasonWalk, Step09_TheTvPageIsStartedAndServesTheDrawnBeach) {
     ASSERT_TRUE(Finche([&] { return tv->cbQualeSpiaggia->isEnabled(); }));
     ScegliConTasti(tv->cbQualeSpiaggia, sp);
     ASSERT_EQ(tv->cbQualeSpiaggia->currentIndex(), sp);
-    Foto(Form(), u"season_15_tv"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_15_tv"_s);
     ASSERT_TRUE(ChiudiCon(tv, Pulsante(tv, u"Salva"_s)));
     EXPECT_TRUE(Dialogo().Messaggi.isEmpty()) << Messaggi();
     uint16_t porta = 0;
@@ -914,7 +915,7 @@ TEST_F(SeasonWalk, Step10_TheDataAreExportedToAZip) {
     QTest::keyClicks(e->edtFile, base);
     ASSERT_TRUE(Premi(e->sbtnPassoDirezione_Avanti));
     ASSERT_TRUE(Finche([&] { return e->sbtnAvviaEsportazione->isVisible() && Fermo(); }));
-    Foto(Form(), u"season_16_export"_s);
+    testi_interi_test::FotoEControlla(Form(), u"season_16_export"_s);
     ASSERT_TRUE(Premi(e->sbtnAvviaEsportazione));
     const QString zip = base + u".zip"_s;
     ASSERT_TRUE(Finche([&] { return !e->EsportazioneInCorso() && QFile::exists(zip) && !Dialogo().Messaggi.isEmpty(); })) << Messaggi();

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "../../core/Data/BookingDbTestSupport.h"
 #include "../../core/Modelli/TopologiaTestSupport.h"
@@ -28,6 +29,8 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Spiaggia/Frame_ListView_UnPosto_PiuPO_Unit.h"
 #include "UI/Spiaggia/Frame_StatoCella_GiornoOPorzione_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_RiquadroADestra_Unit.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +190,32 @@ TEST_F(SpotPanelsTest, AShapeKindWithAWholeDayAndAMorningBooking) {
     EXPECT_EQ(FInviati[0].FCellaId, kOmbrellone);
     EXPECT_EQ(FInviati[0].FData, 0);
     EXPECT_EQ(FInviati[0].FMassimoNumeroDiGG, -1);
+}
+
+// In the right box's width, a spot of a long name and a booking of two-digit days show whole:
+// the name wraps in the panel's band, each line of the booking fits its row.
+TEST_F(SpotPanelsTest, ALongSpotNameAndABookingsLinesFitTheRightBox) {
+    FSpiaggia->VersioneEditor = 2;
+    TCellaNelSettore* u = FSpiaggia->Settori()->ReadOnlyList().front()->Celle()->List().front().get();
+    u->Codice = u"Ombrellone 12"_s;
+    u->FilaPerListino = 3;
+    PO(u"26.000012"_s, kOmbrellone, true, true, TPOTipo_Enum::POTipo_Occupazione, kOggi + 11);
+    auto s = Stato(kOmbrellone);
+    // The box beside the map, as the window makes it.
+    QWidget box;
+    box.setFixedSize(TStatoSpiaggia_RiquadroADestra::kLarghezza, 760);
+    auto* l = new QVBoxLayout(&box);
+    l->setContentsMargins(10, 10, 10, 0);
+    auto* f = new TFrame_StatoCella_GiornoOPorzione(&box);
+    l->addWidget(f);
+    f->Aggiorna(s.get(), FSpiaggia.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    Foto(&box, u"spotpanel_long_name"_s);
+    EXPECT_EQ(f->txtCellaNumero->text(), u"Ombrellone 12 @3"_s);
+    QStringList tagli;
+    for (const auto& t : testi_interi_test::TestiTagliati(&box)) tagli << testi_interi_test::Descrivi(t);
+    EXPECT_TRUE(tagli.isEmpty()) << tagli.join(u"\n"_s).toStdString();
 }
 
 // Only afternoons: their cards, and the free morning is not offered here.

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -20,6 +22,7 @@
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "App/TVShow/EmbeddedHttpServer_Unit.h"
 #include "App/TVShow/SpiaggiaHtml_Unit.h"
 #include "TVClientiMolesti_TestSupport.h"
@@ -139,7 +142,7 @@ TEST_F(EmbeddedHttpServerTest, RoutesAndRepliesOfTheTvApp) {
         {"/CXICONS/OmbrelloneVerde_Libero.png", 404, ""},
         {"/cxicons/../../../etc/passwd", 404, ""},
         {"/cxicons/%2e%2e/%2e%2e/Calvexa2024/Cfg/tidoraCfg.json", 404, ""},
-        {"/cxicons/LettinoBianco_Libero.png", 404, ""},
+        {"/cxicons/LettinoBianco_Libero.png", 200, "image/bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Target);
@@ -348,6 +351,53 @@ TEST_F(EmbeddedHttpServerTest, APageThatCannotBeBuiltIs503AndASlowOneTimesOut) {
     TEmbeddedHttpServer_Indy server(p);
     server.SetActive(true);
     EXPECT_EQ(Get(server.ServerPort(), "/beach.html").Status, 503);
+}
+
+// Every icon set a spot can have, as the sets' table holds them.
+QList<TIconeArea_Insieme_Enum> InsiemiDeiPosti() {
+    QList<TIconeArea_Insieme_Enum> r;
+    for (TIconeArea_Insieme_Enum i = 1; i <= 1000; ++i)
+        if (!ElementoSpiaggia_KindToText(i).isEmpty() && !TIconeAreaHelper::Insieme_to_FolderName(i).isEmpty()) r << i;
+    return r;
+}
+
+TEST_F(EmbeddedHttpServerTest, EveryPictureThePageNamesIsServedForEverySpotKindFreeAndOccupied) {
+    // One row per icon set: a free spot and a booked one.
+    const QList<TIconeArea_Insieme_Enum> insiemi = InsiemiDeiPosti();
+    ASSERT_GE(insiemi.size(), 37);
+    QList<TPosto> posti;
+    for (int i = 0; i < insiemi.size(); ++i) {
+        posti << TPosto{u"{L%1}"_s.arg(i), u"L%1"_s.arg(i), i + 1, 1, insiemi[i]}
+              << TPosto{u"{O%1}"_s.arg(i), u"O%1"_s.arg(i), i + 1, 2, insiemi[i]};
+    }
+    Topologia = tvshow_test::Topologia(posti);
+    ASSERT_TRUE(TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(Topologia.get(),
+                                                                     TCalvexaPathHelper::GetFilePathAndName_Topologia()));
+    for (int i = 0; i < insiemi.size(); ++i) Prenota(u"P%1"_s.arg(i), u"{O%1}"_s.arg(i));
+
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    const QString page = QString::fromUtf8(Get(port, "/beach.html").Body);
+    ASSERT_TRUE(page.contains(u"<span class=\"z3\">O0</span>"_s)) << page.toStdString();
+    // Every spot's cell names a class of its own picture.
+    EXPECT_FALSE(page.contains(u"class=\"cell \""_s)) << page.toStdString();
+    static const QRegularExpression url(u"url\\(\"([^\"]*)\"\\)"_s);
+    QSet<QString> urls;
+    for (auto it = url.globalMatch(page); it.hasNext();) urls.insert(it.next().captured(1));
+    // The shore, and a free and an occupied picture for each set that has both.
+    EXPECT_GE(urls.size(), insiemi.size() + 1);
+    for (const QString& u : urls) {
+        SCOPED_TRACE(u.toStdString());
+        EXPECT_TRUE(u.startsWith(u"cxicons/"_s) && u.size() > 8);
+        const TReply r = Get(port, "/" + u.toUtf8());
+        EXPECT_EQ(r.Status, 200);
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(r.Body) && !image.isNull());
+    }
+    // The white sun-bed among them, in both states.
+    EXPECT_TRUE(urls.contains(u"cxicons/LettinoBianco_Libero.png"_s));
+    EXPECT_TRUE(urls.contains(u"cxicons/LettinoBianco_Occupato.png"_s));
 }
 
 TEST_F(EmbeddedHttpServerTest, TwoRequestsForOneIconDecodeItOnce) {

@@ -140,7 +140,10 @@ TEST(CxiconsNames, LookupIgnoresCaseAndFreeNamesComeFirst) {
     EXPECT_EQ(TBundle_cxicons_FileName::FileName_to_Enum(u"Giochi_Calcio.png"_s, libero), 602);
     EXPECT_TRUE(libero);
     EXPECT_EQ(TBundle_cxicons_FileName::FileName_to_Enum(u"../Giochi_Calcio.png"_s, libero), 0);
-    EXPECT_TRUE(TBundle_cxicons_FileName::Icon_to_FileName(401, true).isEmpty());
+    EXPECT_EQ(TBundle_cxicons_FileName::Icon_to_FileName(401, true), u"LettinoBianco_Libero.png"_s);
+    EXPECT_EQ(TBundle_cxicons_FileName::FileName_to_Enum(u"LettinoBianco_Occupato.png"_s, libero), 401);
+    EXPECT_FALSE(libero);
+    EXPECT_TRUE(TBundle_cxicons_FileName::Icon_to_FileName(999, true).isEmpty());
     EXPECT_EQ(TBundle_cxicons_FileName::Icon_to_FileName(19, false), u"OmbrellonePagliaMarrone_Occupato.png"_s);
     EXPECT_EQ(TBundle_cxicons_FileName::Icon_to_FileName(774, false), u"PiscinaGrandeAD.png"_s);
 }

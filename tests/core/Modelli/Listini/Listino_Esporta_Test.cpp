@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Foundation/Exception_Unit.h"
 #include "Modelli/Listini/Listino_Esporta_Unit.h"
 #include "../PrezziTestSupport.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -70,15 +69,16 @@ protected:
 TEST_F(EsportaListino, TheDocumentOfASmallProjectByteForByte) {
     TListino_Esporta e;
     const QString doc = e.Documento(&Pacchetti, Espanse().get(), nullptr);
-    const QString atteso =
-        u"<h1>TABELLA PREZZI</h1>\n"
-        u"<h1>Giornaliero</h1>\n"
-        u"<h1>Sole &amp; &lt;Ombra&gt;</h1>\n"
+    // Both packages, the one priced by days too, show their grid for each season they price.
+    const QString stagioni =
         u"\n<h1>Bassa &amp; &lt;media&gt;</h1>\n01/05/2024 - 30/06/2024\n"
         u"<table style=\"width:100%\"><tr><th></th><th>Pomeriggio</th></tr>"
         u"<tr><td>File 1 - 2</td><td>7\u00A0€</td></tr><tr><td>File 3 - 5</td><td>6,50\u00A0€</td></tr></table>"
         u"\n<h1>Agosto</h1>\n01/08/2024 - 31/08/2024\n"
         u"<table style=\"width:100%\"><tr><td>Fila 1</td></tr></table>"_s;
+    const QString atteso = u"<h1>TABELLA PREZZI</h1>\n"
+                           u"<h1>Giornaliero</h1>\n"_s +
+                           stagioni + u"<h1>Sole &amp; &lt;Ombra&gt;</h1>\n"_s + stagioni;
     // Money texts carry the locale's own space before the symbol.
     EXPECT_EQ(QString(doc).replace(QChar(0x00A0), u' '), QString(atteso).replace(QChar(0x00A0), u' ')) << doc.toStdString();
     EXPECT_FALSE(doc.contains(u"<html"_s));
@@ -90,10 +90,121 @@ TEST_F(EsportaListino, TheBeachFilterKeepsOnlyItsPackages) {
     TElencoDiIdStringa spiagge;
     spiagge.Add(u"{SP2}"_s);
     TListino_Esporta e;
-    EXPECT_EQ(e.Documento(&Pacchetti, Espanse().get(), &spiagge),
-              u"<h1>TABELLA PREZZI</h1>\n<h1>Giornaliero</h1>\n"_s);
+    const QString doc = e.Documento(&Pacchetti, Espanse().get(), &spiagge);
+    EXPECT_TRUE(doc.startsWith(u"<h1>TABELLA PREZZI</h1>\n<h1>Giornaliero</h1>\n\n<h1>Bassa"_s)) << doc.toStdString();
+    EXPECT_FALSE(doc.contains(u"Sole"_s));
     EXPECT_EQ(e.Documento(nullptr, Espanse().get(), nullptr), u"<h1>TABELLA PREZZI</h1>\n"_s);
-    EXPECT_THROW(e.Esporta_File_x_Giorni(nullptr), Exception);
+    EXPECT_EQ(TListino_Esporta::DocumentoCSV(nullptr, Espanse().get(), nullptr), u"\"TABELLA PREZZI\"\r\n"_s);
+}
+
+// A package priced by days, as the demo packages are: rows of price-list rows by columns of
+// days, and a seasonal grid with the season price and a surcharge.
+class EsportaListinoPerGiorni : public PrezziTest {
+protected:
+    void SetUp() override {
+        PrezziTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        UsaStagioni(Stagioni({{u"{B}", u"Bassa", D(5, 1), D(6, 30)}, {u"{A}", u"Alta", D(7, 1), D(8, 31)}}));
+        auto p = std::make_unique<TPacchetto>();
+        p->SetPacchettoId(u"{P}"_s);
+        p->SetNome(u"Ombrellone + 2 Lettini"_s);
+        p->SetSpiaggiaId(u"{SP}"_s);
+        TListino_List* l = p->PrezzoNuovo();
+        l->SetQualeGrigliaUsareEnum(Quale::llqgu_File_x_Giorni);
+        // Each price once, a cell without price, and a dates grid that does not price this list.
+        Bassa = GrigliaFile(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 7}, {{1, 3}, {4, 0}},
+                            {{P("20"), P("38"), P("120")}, {P("18.5"), Vuota, P("105")}});
+        Alta = GrigliaFile(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1, 2, 7}, {{1, 3}, {4, 0}},
+                           {{P("30"), P("58"), P("190")}, {P("27"), P("52"), P("175.25")}});
+        const TListino_GrigliaPrezzi date =
+            GrigliaFile(ColonnaUdM::l_gp_c_udm_Speciale, {K::kMattina}, {{1, 0}}, {{P("999")}});
+        EXPECT_TRUE(l->AddOrUpdate(QString(), u"{B}"_s, true, true, &Bassa, true, false, &date));
+        EXPECT_TRUE(l->AddOrUpdate(QString(), u"{A}"_s, true, true, &Alta, true, false, &date));
+        *l->Stagionali() = GrigliaFile(ColonnaUdM::l_gp_c_udm_Speciale, {K::kStagionale, K::kMaggiorazioneSabato},
+                                       {{1, 3}, {4, 0}}, {{P("1500"), P("5")}, {P("1300"), P("4")}});
+        ASSERT_TRUE(Pacchetti.Add(std::move(p)));
+    }
+    std::unique_ptr<TStagioneEspansa_List> Espanse() {
+        return std::make_unique<TStagioneEspansa_List>(TStagioniApplicazione::Get().get());
+    }
+    // Every price of the grid as the document writes it.
+    static QStringList Prezzi(const TListino_GrigliaPrezzi& a_g) {
+        QStringList r;
+        for (int32_t i = 0; i < a_g.Righe_Numero(); ++i)
+            for (int32_t j = 0; j < a_g.Colonne_Numero(); ++j) {
+                bool esiste = false;
+                Currency v;
+                if (a_g.LeggiCella(i, j, esiste, v) && esiste) r << a_g.FmtValoreCella(i, j, false, false);
+            }
+        return r;
+    }
+    TListino_GrigliaPrezzi Bassa;
+    TListino_GrigliaPrezzi Alta;
+    TElencoDi_Pacchetto Pacchetti;
+};
+
+TEST_F(EsportaListinoPerGiorni, TheHtmlHoldsEachGridWithItsRowsItsDaysAndEveryPrice) {
+    TListino_Esporta e;
+    const QString doc = QString(e.Documento(&Pacchetti, Espanse().get(), nullptr)).replace(QChar(0x00A0), u' ');
+    const QString atteso =
+        u"<h1>TABELLA PREZZI</h1>\n<h1>Ombrellone + 2 Lettini</h1>\n"
+        u"\n<h1>Stagionale e Maggiorazioni</h1>\n"
+        u"<table style=\"width:100%\"><tr><th></th><th>Stagionale</th><th>Magg. Sabato</th></tr>"
+        u"<tr><td>File 1 - 3</td><td>1.500 €</td><td>5 €</td></tr><tr><td>Fila 4</td><td>1.300 €</td><td>4 €</td></tr></table>"
+        u"\n<h1>Bassa</h1>\n01/05/2024 - 30/06/2024\n"
+        u"<table style=\"width:100%\"><tr><th></th><th>1 gg</th><th>2 gg</th><th>7+ gg</th></tr>"
+        u"<tr><td>File 1 - 3</td><td>20 €</td><td>38 €</td><td>120 €</td></tr>"
+        u"<tr><td>Fila 4</td><td>18,50 €</td><td>vuoto</td><td>105 €</td></tr></table>"
+        u"\n<h1>Alta</h1>\n01/07/2024 - 31/08/2024\n"
+        u"<table style=\"width:100%\"><tr><th></th><th>1 gg</th><th>2 gg</th><th>7+ gg</th></tr>"
+        u"<tr><td>File 1 - 3</td><td>30 €</td><td>58 €</td><td>190 €</td></tr>"
+        u"<tr><td>Fila 4</td><td>27 €</td><td>52 €</td><td>175,25 €</td></tr></table>"_s;
+    EXPECT_EQ(doc, atteso) << doc.toStdString();
+    // The dates grid prices no stay of this list.
+    EXPECT_FALSE(doc.contains(u"999"_s));
+}
+
+TEST_F(EsportaListinoPerGiorni, TheCsvHoldsTheSameGridsAndEveryPrice) {
+    const QString csv =
+        QString(TListino_Esporta::DocumentoCSV(&Pacchetti, Espanse().get(), nullptr)).replace(QChar(0x00A0), u' ');
+    const QString atteso =
+        u"\"TABELLA PREZZI\"\r\n\r\n\"Ombrellone + 2 Lettini\"\r\n"
+        u"\"Stagionale e Maggiorazioni\"\r\n"
+        u"\"\";\"Stagionale\";\"Magg. Sabato\"\r\n"
+        u"\"File 1 - 3\";\"1.500 €\";\"5 €\"\r\n\"Fila 4\";\"1.300 €\";\"4 €\"\r\n"
+        u"\"Bassa\";\"01/05/2024 - 30/06/2024\"\r\n"
+        u"\"\";\"1 gg\";\"2 gg\";\"7+ gg\"\r\n"
+        u"\"File 1 - 3\";\"20 €\";\"38 €\";\"120 €\"\r\n\"Fila 4\";\"18,50 €\";\"\";\"105 €\"\r\n"
+        u"\"Alta\";\"01/07/2024 - 31/08/2024\"\r\n"
+        u"\"\";\"1 gg\";\"2 gg\";\"7+ gg\"\r\n"
+        u"\"File 1 - 3\";\"30 €\";\"58 €\";\"190 €\"\r\n\"Fila 4\";\"27 €\";\"52 €\";\"175,25 €\"\r\n"_s;
+    EXPECT_EQ(csv, atteso) << csv.toStdString();
+    for (const TListino_GrigliaPrezzi* g : {&Bassa, &Alta})
+        for (const QString& prezzo : Prezzi(*g))
+            EXPECT_TRUE(csv.contains(u"\""_s + QString(prezzo).replace(QChar(0x00A0), u' ') + u"\""_s)) << prezzo.toStdString();
+}
+
+TEST_F(EsportaListinoPerGiorni, AFileNamedCsvIsWrittenAsCsvAnyOtherAsHtml) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(TListino_Esporta::IsPercorsoCSV(u"/x/listino.CSV"_s));
+    EXPECT_FALSE(TListino_Esporta::IsPercorsoCSV(u"/x/listino.csv.html"_s));
+    EXPECT_FALSE(TListino_Esporta::IsPercorsoCSV(u"/x/csv"_s));
+    // The loaded project has no packages here: the title alone, in each form.
+    TCalvexa::Instance().DeallocaDati();
+    TListino_Esporta e;
+    const QString csv = dir.filePath(u"listino.CSV"_s);
+    ASSERT_TRUE(e.Emetti_TuttiIPacchetti(nullptr, csv));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xFF\xFE\"\0T\0A\0")) << bytes.toHex().toStdString();
+    EXPECT_EQ(bytes.size(), 2 + 2 * QString(u"\"TABELLA PREZZI\"\r\n"_s).size());
+    const QString html = dir.filePath(u"listino.htm"_s);
+    ASSERT_TRUE(e.Emetti_TuttiIPacchetti(nullptr, html));
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), QByteArray("<h1>TABELLA PREZZI</h1>\n"));
 }
 
 TEST_F(EsportaListino, WritingReplacesTheFileAndAFailureSaysWhy) {

@@ -162,6 +162,40 @@ TEST_F(BookingCodeTest, TheDefaultDefinitionIsYearPointNumberPointDevice) {
     EXPECT_EQ(TBookingCodeFactory::CreateCode(a.get(), data, source), u"26.000042.B"_s);
 }
 
+TEST_F(BookingCodeTest, ASeparatorBeforeACodeTheDeviceDoesNotHaveDoesNotEndTheCode) {
+    auto source = std::make_shared<TScriptedSource>();
+    source->Next = 1;
+    // The default definition on a device without a booking code of its own.
+    auto d = TBookingCodeDefinitionFactory::CreateDefault();
+    EXPECT_EQ(TBookingCodeFactory::CreateCode(d.get(), TCreateBookingCode_EnvironmentData(), source), u"26.000001"_s);
+    struct TCaso {
+        const char* What;
+        QList<std::pair<TBookingCode_Test_S, QString>> Sezioni;
+        QString Codice;
+    };
+    const TCaso casi[] = {
+        {"two separators before two empty codes",
+         {{TBookingCode_Test_S::bcs_SequentialNumber, {}}, {TBookingCode_Test_S::bcs_Text, u"-"_s},
+          {TBookingCode_Test_S::bcs_DeviceCode, {}}, {TBookingCode_Test_S::bcs_Text, u"/"_s},
+          {TBookingCode_Test_S::bcs_OperatorCode, {}}},
+         u"000001"_s},
+        {"a text that ends the code stays",
+         {{TBookingCode_Test_S::bcs_SequentialNumber, {}}, {TBookingCode_Test_S::bcs_DeviceCode, {}},
+          {TBookingCode_Test_S::bcs_Text, u"-MARE"_s}},
+         u"000001-MARE"_s},
+        {"a text with nothing before it stays",
+         {{TBookingCode_Test_S::bcs_Text, u"BK-"_s}, {TBookingCode_Test_S::bcs_DeviceCode, {}}},
+         u"BK-"_s},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.What);
+        TBookingCodeDefinition def;
+        for (const auto& [kind, text] : c.Sezioni) def.Sections()->Add(Item(0, kind, 0, text));
+        source->Next = 1;
+        EXPECT_EQ(TBookingCodeFactory::CreateCode(&def, TCreateBookingCode_EnvironmentData(), source), c.Codice);
+    }
+}
+
 TEST_F(BookingCodeTest, TheEditorMovesAndDeletesSectionsAndSaysWhatToSelect) {
     auto d = TBookingCodeDefinitionFactory::CreateDefault();
     int32_t selected = -1;
