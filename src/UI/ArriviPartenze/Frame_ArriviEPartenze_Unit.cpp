@@ -373,6 +373,7 @@ TFrame_ArriviEPartenze::TFrame_ArriviEPartenze(QWidget* a_owner, TDbReadControll
     pg->addWidget(chkSummaryAddConfirm, 5, 2);
 
     rOpaque = new QLabel(this);
+    rOpaque->setObjectName(u"rOpaque"_s);
     rOpaque->setAlignment(Qt::AlignCenter);
     rOpaque->setStyleSheet(u"background: #2F2F2F; color: #E8E8E8; font-size: 24pt;"_s);
     rOpaque->hide();

@@ -60,6 +60,7 @@
 #include "TestSupport.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
+#include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
 #include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
@@ -146,6 +147,8 @@ inline QString NuoviVisibili(const QSet<QWidget*>& a_prima) {
 inline bool SchermoPronto(QWidget* a_schermo) {
     if (auto* v = dynamic_cast<TFrame_StatoSpiaggia_VisioneComplessiva*>(a_schermo))
         return !v->IsCreateViewModelsTaskRunning();
+    // The arrivals read the day once their entry slide ends, under their cover.
+    if (auto* a = dynamic_cast<TFrame_ArriviEPartenze*>(a_schermo)) return a->rOpaque->isHidden() && !a->TasksRunning();
     return true;
 }
 
