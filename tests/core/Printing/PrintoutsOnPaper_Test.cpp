@@ -145,7 +145,7 @@ struct TCaso {
     bool Bordi = true;      // its cells are framed
     bool Spiaggia = false;  // a picture with a caption on every sheet
     int Fogli = 0;          // the sheets it prints, when known
-    QStringList Assenti;    // words it must not print
+    QStringList Assenti = {};  // words it must not print
 };
 
 class PrintoutsOnPaper : public ElenchiTest {
