@@ -17,6 +17,9 @@
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;
+// What the rows of one list share as they are made, from any thread: each icon set's picture path
+// and each day's text, made once.
+struct TExpectedGuests_RigheInComune;
 
 enum class TExpectedGuests_Mode : uint8_t {
     egm_ExpectedGuests = 0,  // arrivals
@@ -153,10 +156,10 @@ struct TExpectedGuests_ListView_ViewModel_Factory {
                                                                                      TDateTime AObservedDate);
     static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
                                                                                         TDateTime AObservedDate);
-    // The same, the icon sets' picture paths kept in a_icone (by set) for the next rows.
+    // The same, with the texts the list's rows share kept in a_comune for the next rows.
     static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
                                                                                         TDateTime AObservedDate,
-                                                                                        QHash<int32_t, QString>* a_icone);
+                                                                                        TExpectedGuests_RigheInComune* a_comune);
     // The list of that mode takes the booking on the day.
     [[nodiscard]] static bool ModoPrende(TExpectedGuests_Mode AMode, const TPrenotazione* ABooking, TDateTime ADay);
 };
