@@ -3,7 +3,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -24,47 +23,38 @@
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
 
-struct TExpectedGuests_RigheInComune {
-    std::mutex Lock;
-    QHash<int32_t, QString> Icone;
-    QHash<int64_t, QString> Giorni;
-
-    QString Icona(TIconeArea_Insieme_Enum a_insieme) {
-        {
-            const std::lock_guard lock(Lock);
-            const auto it = Icone.constFind(int32_t(a_insieme));
-            if (it != Icone.cend()) return it.value();
-        }
-        QString path = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true);
-        const std::lock_guard lock(Lock);
-        return *Icone.insert(int32_t(a_insieme), std::move(path));
-    }
-    // "ddd dd/mm/yyyy" of a day.
-    QString Giorno(TDateTime a_giorno) {
-        const auto chiave = int64_t(a_giorno);
-        {
-            const std::lock_guard lock(Lock);
-            const auto it = Giorni.constFind(chiave);
-            if (it != Giorni.cend()) return it.value();
-        }
-        QString testo = FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno);
-        const std::lock_guard lock(Lock);
-        return *Giorni.insert(chiave, std::move(testo));
-    }
-};
-
 namespace {
 // The locale's lower case of a text. Plain ASCII lowers alike in every language but Turkish and
 // Azeri (their dotted and dotless i): the locale's own mapping, which the rest needs, costs far more.
-QString MinuscoleDelLocale(const QString& a_v) {
-    const QLocale locale;
-    const QLocale::Language lingua = locale.language();
+QString MinuscoleDelLocale(const QString& a_v, const QLocale& a_locale) {
+    const QLocale::Language lingua = a_locale.language();
     if (lingua != QLocale::Turkish && lingua != QLocale::Azerbaijani &&
         std::all_of(a_v.cbegin(), a_v.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return a_v.toLower();
-    return locale.toLower(a_v);
+    return a_locale.toLower(a_v);
 }
 }  // namespace
+
+// One part's own (a part's rows are made on one thread, nothing shared between parts): the
+// locale, each icon set's picture path and each day's text, made once.
+struct TExpectedGuests_RigheInComune {
+    QLocale Locale;
+    QHash<int32_t, QString> Icone;
+    QHash<int64_t, QString> Giorni;
+
+    const QString& Icona(TIconeArea_Insieme_Enum a_insieme) {
+        auto it = Icone.find(int32_t(a_insieme));
+        if (it == Icone.end())
+            it = Icone.insert(int32_t(a_insieme), TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
+        return it.value();
+    }
+    // "ddd dd/mm/yyyy" of a day.
+    const QString& Giorno(TDateTime a_giorno) {
+        auto it = Giorni.find(int64_t(a_giorno));
+        if (it == Giorni.end()) it = Giorni.insert(int64_t(a_giorno), FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno));
+        return it.value();
+    }
+};
 
 // ---------------------------------------------------------------------------------------------
 // Spots and rows
@@ -128,14 +118,18 @@ void TExpectedGuests_ListView_RowViewModel::SetCounts(int32_t a_adults, int32_t 
     FChildrenCount = a_children;
 }
 
-void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v) {
+void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v) { SetText_2Lines(a_v, QLocale()); }
+
+void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v, const QLocale& a_locale) {
     FText_2Lines = a_v;
-    FText_2Lines_ToLower = MinuscoleDelLocale(a_v);
+    FText_2Lines_ToLower = MinuscoleDelLocale(a_v, a_locale);
 }
 
-void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v) {
+void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v) { SetDetail_3Lines(a_v, QLocale()); }
+
+void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v, const QLocale& a_locale) {
     FDetail_3Lines = a_v;
-    FDetail_3Lines_ToLower = MinuscoleDelLocale(a_v);
+    FDetail_3Lines_ToLower = MinuscoleDelLocale(a_v, a_locale);
 }
 
 bool TExpectedGuests_ListView_RowViewModel::IsEqualTo(const TExpectedGuests_ListView_RowViewModel* AOther) const {
@@ -284,7 +278,7 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     const auto& prenotazioni = ABookingList->List();
     const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(prenotazioni.size(), kPrenotazioniPerParte);
     std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
-    TExpectedGuests_RigheInComune comune;
+    std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
     ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
         namespace D = ExpectedGuests_ViewModel_Unit_detail;
         // Each booking lies apart in memory: the states and days of a block are read first, their
@@ -301,7 +295,7 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
             }
             for (size_t j = i; j < f; ++j)
                 if (prenotazioni[j] && D::Prende(AMode, stati[j - i], date[j - i], day))
-                    righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[j].get(), day, &comune));
+                    righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[j].get(), day, &comuni[a_k]));
         }
     });
     for (auto& parte : righe)
@@ -337,7 +331,8 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     if (conOspiti) t1 = t1.left(30) + D::Ospiti(b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
     t1 += u'\n';
     if (cliente && !cliente->Targhe.isEmpty()) t1 += cliente->Targhe;
-    row->SetText_2Lines(t1);
+    if (a_comune) row->SetText_2Lines(t1, a_comune->Locale);
+    else row->SetText_2Lines(t1);
 
     QString t2 = (b.Codice.isEmpty() ? u"(codice prenotazione assente)"_s : b.Codice) + u' ' + D::ParolaStato(b.Stato()) + u'\n';
     const TDateTime da = DateOf(b.DataOraDa()), a = DateOf(b.DataOraA());
@@ -350,7 +345,8 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     else
         t2 += Format(u"%d giorni, "_s, {giorni + 1}) + Format(u"Da %s a %s"_s, {testoDelGiorno(da), testoDelGiorno(a)});
     t2 += u'\n' + D::Richieste(cliente ? cliente->Richieste : QString());
-    row->SetDetail_3Lines(t2);
+    if (a_comune) row->SetDetail_3Lines(t2, a_comune->Locale);
+    else row->SetDetail_3Lines(t2);
 
     int n = 0;
     for (const TPosizioneSullaSpiaggia* pss : b.DeterminaCelleOccupateInData(QString(), day, true)) {

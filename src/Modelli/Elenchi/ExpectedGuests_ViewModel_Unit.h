@@ -17,8 +17,9 @@
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;
-// What the rows of one list share as they are made, from any thread: each icon set's picture path
-// and each day's text, made once.
+class QLocale;
+// What the rows of one part of a list share as they are made: the locale, each icon set's picture
+// path and each day's text, made once.
 struct TExpectedGuests_RigheInComune;
 
 enum class TExpectedGuests_Mode : uint8_t {
@@ -87,9 +88,11 @@ public:
     const QString& Text_2Lines() const { return FText_2Lines; }
     const QString& Text_2Lines_ToLower() const { return FText_2Lines_ToLower; }
     void SetText_2Lines(const QString& a_v);
+    void SetText_2Lines(const QString& a_v, const QLocale& a_locale);
     const QString& Detail_3Lines() const { return FDetail_3Lines; }
     const QString& Detail_3Lines_ToLower() const { return FDetail_3Lines_ToLower; }
     void SetDetail_3Lines(const QString& a_v);
+    void SetDetail_3Lines(const QString& a_v, const QLocale& a_locale);
 
     bool IsReservationState_ToBeConfirmed() const { return FIsReservationState_ToBeConfirmed; }
     bool IsReservationState_Confirmed() const { return FIsReservationState_Confirmed; }
