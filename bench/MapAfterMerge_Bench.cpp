@@ -8,10 +8,13 @@
 // bitmap and outcome. The floor is a frame without a merge as the window waits for it (drawn on the
 // renderer's thread under the window's locks), in the same process; the ratio is op / floor, and
 // map_ready_ratio the whole wait until the map shows the merge (handed over, drawn, taken) beside
-// the same floor. Beside them the same state drawn whole, and the rows where the frame after the
-// merge differs from it: none. The changed bookings are spread over the season (0) or all on the
-// observed day (1). Beside them the beach window's own case, the spot moves' arrows on (a dozen
-// bookings moved on the observed day, none of them the peer's).
+// the same floor. Beside that floor, as a reference and not in its place, the same spots as the
+// merge's frame drew (the same bands and rectangles) drawn again with no merge before them
+// (redraw_same_median_ms, and shown_over_redraw_same the wait beside it). Beside them the same
+// state drawn whole, and the rows where the frame after the merge differs from it: none. The
+// changed bookings are spread over the season (0) or all on the observed day (1). Beside them the
+// beach window's own case, the spot moves' arrows on (a dozen bookings moved on the observed day,
+// none of them the peer's).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -211,8 +214,9 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     filo.Esegui([&] { inPostoPrima = drawer->CacheMappe_InPosto(); });
     double floorDisegno = 0;
     double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0, unione = 0, lettura = 0;
+    double bandeStessi = 0;  // the bands those frames of the same spots drew
     double tenutoMax = 0;  // the longest hold of the window's lock by a merge, in ms
-    std::vector<double> ops, floors, pronte, unioni;
+    std::vector<double> ops, floors, pronte, unioni, stessi;
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0, rinunce = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -292,6 +296,15 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
         const auto t2 = TBenchClock::now();
         floorDisegno += ultimoMs;
         const QImage dopo = bmp.copy();
+        // Beside the floor: the same spots as the merge's frame drew (the same bands and
+        // rectangles) drawn again with no merge before them, as the window waits for it.
+        if (preso == TBeachView_DisegnoDellaMappa::TPreso::Fotogramma) {
+            filo.Esegui([&] { drawer->RidisegnaGliStessi(); });
+            const auto ts = TBenchClock::now();
+            ok = frame(false) && ok;
+            stessi.push_back(BenchSeconds(ts, TBenchClock::now()));
+            filo.Esegui([&] { bandeStessi += drawer->BandeDelUltimoDisegno(); });
+        }
         const auto t2b = TBenchClock::now();
         ok = frame(true) && ok;
         const auto t3 = TBenchClock::now();
@@ -333,6 +346,13 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     // the map shows the merge within map_ready_ratio frames.
     state.counters["map_shown_median_ms"] = mediana(pronte) * 1e3;
     state.counters["map_ready_ratio"] = mediana(floors) > 0 ? mediana(pronte) / mediana(floors) : 0;
+    // A reference beside that floor, not in its place: the same spots drawn again with no merge
+    // (their bands), and the wait until the map shows the merge over it.
+    if (!stessi.empty()) {
+        state.counters["redraw_same_median_ms"] = mediana(stessi) * 1e3;
+        state.counters["redraw_same_bands"] = bandeStessi / double(stessi.size());
+        state.counters["shown_over_redraw_same"] = mediana(stessi) > 0 ? mediana(pronte) / mediana(stessi) : 0;
+    }
     // On the queue's thread: the merge of the parsed answer into the state on show (its middle
     // value and mean), beside the parse of that answer.
     state.counters["merge_median_ms"] = mediana(unioni) * 1e3;

@@ -685,6 +685,9 @@ struct TDisegnaSpiaggia::TBande {
     qint64 Bitmap = 0;
     std::unique_ptr<TIngressi> Ingressi;
     std::vector<uint64_t> Impronte;
+    // The items the last frame drawing only what changed found changed, when it found any (empty
+    // after a frame drawn otherwise).
+    std::vector<char> CambiateUltime;
     size_t PrimaLibera = 0;
     uint32_t ColoreLiberaPrima = 0;
     std::vector<std::unique_ptr<TSpiaggia_QuickStat_Class>> Conti;
@@ -886,6 +889,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     B.FrecceTrovate.clear();
     const bool candidato = registrabile && !FRidisegnaTutto;
     FRidisegnaTutto = false;
+    const bool gliStessi = std::exchange(FRidisegnaGliStessi, false);
     const bool eraCompleto = B.UltimoCompleto && B.DisegniInteri == FDisegniInteri;
     B.UltimoCompleto = false;
     const int w = a_bitmap.width(), h = a_bitmap.height();
@@ -1133,7 +1137,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         cambiate.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             TVoce& v = B.Voci[i];
-            cambiate[i] = v.Impronta != B.Impronte[i] ? 1 : 0;
+            cambiate[i] = v.Impronta != B.Impronte[i] || (gliStessi && B.CambiateUltime.size() == n && B.CambiateUltime[i]) ? 1 : 0;
             const auto& vista = B.Viste[i];
             if (cambiate[i] || v.Piscina || vista.Tutte) {
                 v.Tocca = area(v);
@@ -1480,6 +1484,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     FRettangoliDelUltimoDisegno = 0;
     for (const int b : disegnate)
         if (!daRifare[size_t(b)]) FRettangoliDelUltimoDisegno += int(rettangoli[size_t(b)].size());
+    // A partial frame that found nothing changed keeps the last ones found.
+    if (!parziale) B.CambiateUltime.clear();
+    else if (std::find(cambiate.begin(), cambiate.end(), 1) != cambiate.end()) B.CambiateUltime = std::move(cambiate);
     if (registrabile) {
         B.Impronte.resize(n);
         for (size_t i = 0; i < n; ++i) B.Impronte[i] = B.Voci[i].Impronta;

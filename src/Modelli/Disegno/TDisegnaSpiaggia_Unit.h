@@ -113,6 +113,10 @@ public:
     int DisegniParziali() const { return FDisegniParziali; }
     // The next drawing in bands draws every band (its bitmap was painted elsewhere meanwhile).
     void RidisegnaTutto() { FRidisegnaTutto = true; }
+    // The next drawing in bands that may draw only what changed takes the spots the last such
+    // drawing that found any found changed as changed again: the same bands and rectangles drawn
+    // with no change of the sources (a reference beside the frame after a peer's merge).
+    void RidisegnaGliStessi() { FRidisegnaGliStessi = true; }
     int BandeDelUltimoDisegno() const { return FBandeDelUltimoDisegno; }
     // Of those, the rectangles drawn by the bands that drew again only the rectangles their
     // changed spots reach (0: every band drawn was drawn whole).
@@ -338,6 +342,7 @@ private:
     int FDisegniInteri = 0;  // drawings made at once, not in bands
     double FMsCacheMappe = 0;
     bool FRidisegnaTutto = false;
+    bool FRidisegnaGliStessi = false;
     // The last drawing drew on its bitmap only the bands' rectangles of what changed.
     bool FUltimoParziale = false;
     // The thread of the last drawing: laid-out texts and fonts belong to the thread that made them.

@@ -2,6 +2,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <vector>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -21,6 +22,39 @@
 
 using namespace Qt::StringLiterals;
 using namespace DateTimeCore;
+
+namespace {
+// The locale's lower case of a text. Plain ASCII lowers alike in every language but Turkish and
+// Azeri (their dotted and dotless i): the locale's own mapping, which the rest needs, costs far more.
+QString MinuscoleDelLocale(const QString& a_v, const QLocale& a_locale) {
+    const QLocale::Language lingua = a_locale.language();
+    if (lingua != QLocale::Turkish && lingua != QLocale::Azerbaijani &&
+        std::all_of(a_v.cbegin(), a_v.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return a_v.toLower();
+    return a_locale.toLower(a_v);
+}
+}  // namespace
+
+// One part's own (a part's rows are made on one thread, nothing shared between parts): the
+// locale, each icon set's picture path and each day's text, made once.
+struct TExpectedGuests_RigheInComune {
+    QLocale Locale;
+    QHash<int32_t, QString> Icone;
+    QHash<int64_t, QString> Giorni;
+
+    const QString& Icona(TIconeArea_Insieme_Enum a_insieme) {
+        auto it = Icone.find(int32_t(a_insieme));
+        if (it == Icone.end())
+            it = Icone.insert(int32_t(a_insieme), TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
+        return it.value();
+    }
+    // "ddd dd/mm/yyyy" of a day.
+    const QString& Giorno(TDateTime a_giorno) {
+        auto it = Giorni.find(int64_t(a_giorno));
+        if (it == Giorni.end()) it = Giorni.insert(int64_t(a_giorno), FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno));
+        return it.value();
+    }
+};
 
 // ---------------------------------------------------------------------------------------------
 // Spots and rows
@@ -84,14 +118,18 @@ void TExpectedGuests_ListView_RowViewModel::SetCounts(int32_t a_adults, int32_t 
     FChildrenCount = a_children;
 }
 
-void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v) {
+void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v) { SetText_2Lines(a_v, QLocale()); }
+
+void TExpectedGuests_ListView_RowViewModel::SetText_2Lines(const QString& a_v, const QLocale& a_locale) {
     FText_2Lines = a_v;
-    FText_2Lines_ToLower = QLocale().toLower(a_v);
+    FText_2Lines_ToLower = MinuscoleDelLocale(a_v, a_locale);
 }
 
-void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v) {
+void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v) { SetDetail_3Lines(a_v, QLocale()); }
+
+void TExpectedGuests_ListView_RowViewModel::SetDetail_3Lines(const QString& a_v, const QLocale& a_locale) {
     FDetail_3Lines = a_v;
-    FDetail_3Lines_ToLower = QLocale().toLower(a_v);
+    FDetail_3Lines_ToLower = MinuscoleDelLocale(a_v, a_locale);
 }
 
 bool TExpectedGuests_ListView_RowViewModel::IsEqualTo(const TExpectedGuests_ListView_RowViewModel* AOther) const {
@@ -198,25 +236,33 @@ QString NomePacchetto(const QString& a_pacchettoId) {
     return p ? p->Nome() : u"(ERRORE: Non trovato)"_s;
 }
 
+// The day a mode looks at: the booking's last for departures, its first otherwise.
+TDateTime DataDelModo(TExpectedGuests_Mode AMode, const TPrenotazione& ABooking) {
+    return AMode == TExpectedGuests_Mode::egm_InPartenza ? ABooking.DataOraA() : ABooking.DataOraDa();
+}
+
+// Whether a mode takes a booking of state a_stato whose day it looks at is a_data, on a_giorno.
+bool Prende(TExpectedGuests_Mode AMode, TPOTipo_Enum a_stato, TDateTime a_data, TDateTime a_giorno) {
+    using T = TPOTipo_Enum;
+    const T s = a_stato;
+    switch (AMode) {
+        case TExpectedGuests_Mode::egm_ExpectedGuests:
+            return (s == T::POTipo_NON_SPECIFICATO || s == T::POTipo_Prenotazione || s == T::POTipo_Prenotazione_InAttesa) &&
+                   DateOf(a_data) == a_giorno;
+        case TExpectedGuests_Mode::egm_Arrivati: return s == T::POTipo_Occupazione && DateOf(a_data) == a_giorno;
+        case TExpectedGuests_Mode::egm_InPartenza:
+            return (s == T::POTipo_NON_SPECIFICATO || s == T::POTipo_Prenotazione || s == T::POTipo_Occupazione) &&
+                   DateOf(a_data) == a_giorno;
+    }
+    return false;
+}
+
 }  // namespace ExpectedGuests_ViewModel_Unit_detail
 
 bool TExpectedGuests_ListView_ViewModel_Factory::ModoPrende(TExpectedGuests_Mode AMode, const TPrenotazione* ABooking,
                                                             TDateTime ADay) {
-    if (!ABooking) return false;
-    using T = TPOTipo_Enum;
-    const T s = ABooking->Stato();
-    const TDateTime day = DateOf(ADay);
-    switch (AMode) {
-        case TExpectedGuests_Mode::egm_ExpectedGuests:
-            return (s == T::POTipo_NON_SPECIFICATO || s == T::POTipo_Prenotazione || s == T::POTipo_Prenotazione_InAttesa) &&
-                   DateOf(ABooking->DataOraDa()) == day;
-        case TExpectedGuests_Mode::egm_Arrivati:
-            return s == T::POTipo_Occupazione && DateOf(ABooking->DataOraDa()) == day;
-        case TExpectedGuests_Mode::egm_InPartenza:
-            return (s == T::POTipo_NON_SPECIFICATO || s == T::POTipo_Prenotazione || s == T::POTipo_Occupazione) &&
-                   DateOf(ABooking->DataOraA()) == day;
-    }
-    return false;
+    namespace D = ExpectedGuests_ViewModel_Unit_detail;
+    return ABooking && D::Prende(AMode, ABooking->Stato(), D::DataDelModo(AMode, *ABooking), DateOf(ADay));
 }
 
 std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(
@@ -232,11 +278,25 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     const auto& prenotazioni = ABookingList->List();
     const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(prenotazioni.size(), kPrenotazioniPerParte);
     std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
+    std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
     ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
-        // Each part makes each icon set's picture path once.
-        QHash<int32_t, QString> icone;
-        for (size_t i = a_da; i < a_a; ++i)
-            if (ModoPrende(AMode, prenotazioni[i].get(), day)) righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[i].get(), day, &icone));
+        namespace D = ExpectedGuests_ViewModel_Unit_detail;
+        // Each booking lies apart in memory: the states and days of a block are read first, their
+        // reads under way together, then looked at (one at a time, each read waits for the last).
+        constexpr size_t kBlocco = 16;
+        TPOTipo_Enum stati[kBlocco];
+        TDateTime date[kBlocco];
+        for (size_t i = a_da; i < a_a; i += kBlocco) {
+            const size_t f = std::min(a_a, i + kBlocco);
+            for (size_t j = i; j < f; ++j) {
+                const TPrenotazione* b = prenotazioni[j].get();
+                stati[j - i] = b ? b->Stato() : TPOTipo_Enum::POTipo_NON_SPECIFICATO;
+                date[j - i] = b ? D::DataDelModo(AMode, *b) : 0;
+            }
+            for (size_t j = i; j < f; ++j)
+                if (prenotazioni[j] && D::Prende(AMode, stati[j - i], date[j - i], day))
+                    righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[j].get(), day, &comuni[a_k]));
+        }
     });
     for (auto& parte : righe)
         for (auto& riga : parte) list->Add(std::move(riga));
@@ -249,7 +309,7 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
 }
 
 std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_ViewModel_Factory::Internal_Create_RowVM(
-    const TPrenotazione* ABooking, TDateTime AObservedDate, QHash<int32_t, QString>* a_icone) {
+    const TPrenotazione* ABooking, TDateTime AObservedDate, TExpectedGuests_RigheInComune* a_comune) {
     namespace D = ExpectedGuests_ViewModel_Unit_detail;
     if (!ABooking) return nullptr;
     const TPrenotazione& b = *ABooking;
@@ -271,18 +331,22 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     if (conOspiti) t1 = t1.left(30) + D::Ospiti(b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
     t1 += u'\n';
     if (cliente && !cliente->Targhe.isEmpty()) t1 += cliente->Targhe;
-    row->SetText_2Lines(t1);
+    if (a_comune) row->SetText_2Lines(t1, a_comune->Locale);
+    else row->SetText_2Lines(t1);
 
     QString t2 = (b.Codice.isEmpty() ? u"(codice prenotazione assente)"_s : b.Codice) + u' ' + D::ParolaStato(b.Stato()) + u'\n';
     const TDateTime da = DateOf(b.DataOraDa()), a = DateOf(b.DataOraA());
     const int giorni = int(std::abs(a - da) + 0.5);
+    const auto testoDelGiorno = [a_comune](TDateTime a_giorno) {
+        return a_comune ? a_comune->Giorno(a_giorno) : FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno);
+    };
     if (giorni == 0)
-        t2 += u"1 giorno, "_s + FormatDateTime(u"ddd dd/mm/yyyy"_s, da);
+        t2 += u"1 giorno, "_s + testoDelGiorno(da);
     else
-        t2 += Format(u"%d giorni, "_s, {giorni + 1}) +
-              Format(u"Da %s a %s"_s, {FormatDateTime(u"ddd dd/mm/yyyy"_s, da), FormatDateTime(u"ddd dd/mm/yyyy"_s, a)});
+        t2 += Format(u"%d giorni, "_s, {giorni + 1}) + Format(u"Da %s a %s"_s, {testoDelGiorno(da), testoDelGiorno(a)});
     t2 += u'\n' + D::Richieste(cliente ? cliente->Richieste : QString());
-    row->SetDetail_3Lines(t2);
+    if (a_comune) row->SetDetail_3Lines(t2, a_comune->Locale);
+    else row->SetDetail_3Lines(t2);
 
     int n = 0;
     for (const TPosizioneSullaSpiaggia* pss : b.DeterminaCelleOccupateInData(QString(), day, true)) {
@@ -295,14 +359,8 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
         if (SpotId_ResolveDisplayTextAndSets(pss->CellaId, s->SpotCode, insieme, delSettore)) {
             // A spot without an icon set of its own is drawn with its sector's, as on the map.
             if (insieme == 0) insieme = delSettore;
-            if (!a_icone) {
-                s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
-            } else {
-                auto it = a_icone->constFind(int32_t(insieme));
-                if (it == a_icone->cend())
-                    it = a_icone->insert(int32_t(insieme), TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true));
-                s->ImagePathAndName = it.value();
-            }
+            s->ImagePathAndName =
+                a_comune ? a_comune->Icona(insieme) : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
         }
         s->Text_2Lines = D::NomePacchetto(pss->PacchettoId) + u'\n' + b.Resources_GetShortText(day, pss->CellaId, pss);
         row->AddSpot(std::move(s));

@@ -17,6 +17,10 @@
 
 class TElencoDi_Prenotazione;
 class TPrenotazione;
+class QLocale;
+// What the rows of one part of a list share as they are made: the locale, each icon set's picture
+// path and each day's text, made once.
+struct TExpectedGuests_RigheInComune;
 
 enum class TExpectedGuests_Mode : uint8_t {
     egm_ExpectedGuests = 0,  // arrivals
@@ -84,9 +88,11 @@ public:
     const QString& Text_2Lines() const { return FText_2Lines; }
     const QString& Text_2Lines_ToLower() const { return FText_2Lines_ToLower; }
     void SetText_2Lines(const QString& a_v);
+    void SetText_2Lines(const QString& a_v, const QLocale& a_locale);
     const QString& Detail_3Lines() const { return FDetail_3Lines; }
     const QString& Detail_3Lines_ToLower() const { return FDetail_3Lines_ToLower; }
     void SetDetail_3Lines(const QString& a_v);
+    void SetDetail_3Lines(const QString& a_v, const QLocale& a_locale);
 
     bool IsReservationState_ToBeConfirmed() const { return FIsReservationState_ToBeConfirmed; }
     bool IsReservationState_Confirmed() const { return FIsReservationState_Confirmed; }
@@ -153,10 +159,10 @@ struct TExpectedGuests_ListView_ViewModel_Factory {
                                                                                      TDateTime AObservedDate);
     static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
                                                                                         TDateTime AObservedDate);
-    // The same, the icon sets' picture paths kept in a_icone (by set) for the next rows.
+    // The same, with the texts the list's rows share kept in a_comune for the next rows.
     static std::unique_ptr<TExpectedGuests_ListView_RowViewModel> Internal_Create_RowVM(const TPrenotazione* ABooking,
                                                                                         TDateTime AObservedDate,
-                                                                                        QHash<int32_t, QString>* a_icone);
+                                                                                        TExpectedGuests_RigheInComune* a_comune);
     // The list of that mode takes the booking on the day.
     [[nodiscard]] static bool ModoPrende(TExpectedGuests_Mode AMode, const TPrenotazione* ABooking, TDateTime ADay);
 };

@@ -311,6 +311,9 @@ struct TCache::TIndice {
     TCellaId_Ordinali Ordinali;
     std::vector<uint8_t> ConItem;  // by ordinal: the spot gets an item
     std::vector<std::vector<TPrenotazione*>> PerPosto;  // by ordinal
+    // By ordinal, of those the ones whose places there reach the day (a day either side): the
+    // only ones a spot's item reads, a few of a season's, each of which lies apart in memory.
+    std::vector<std::vector<TPrenotazione*>> PerPostoDelGiorno;
     struct TVoce {
         const TPrenotazione* Booking = nullptr;  // compared, never read: it may be gone
         QVarLengthArray<int32_t, 2> Posti;
@@ -335,6 +338,7 @@ struct TCache::TIndice {
         const int32_t o = Ordinali.Ordinale(a_id);
         if (size_t(o) >= PerPosto.size()) {
             PerPosto.resize(size_t(o) + 1);
+            PerPostoDelGiorno.resize(size_t(o) + 1);
             ConItem.resize(size_t(o) + 1, 0);
         }
         return o;
@@ -358,6 +362,7 @@ struct TCache::TIndice {
     // The entry into a_slot (a new one when negative); its slot.
     int32_t Metti(TPrenotazione* b, TVoce&& v, int32_t a_slot) {
         for (const int32_t o : v.Posti) PerPosto[size_t(o)].push_back(b);
+        for (const int32_t o : v.PostiDelGiorno) PerPostoDelGiorno[size_t(o)].push_back(b);
         if (a_slot < 0) {
             if (!Libere.empty()) {
                 a_slot = Libere.back();
@@ -373,6 +378,10 @@ struct TCache::TIndice {
     void Togli(const TVoce& v) {
         for (const int32_t o : v.Posti) {
             std::vector<TPrenotazione*>& l = PerPosto[size_t(o)];
+            l.erase(std::remove(l.begin(), l.end(), v.Booking), l.end());
+        }
+        for (const int32_t o : v.PostiDelGiorno) {
+            std::vector<TPrenotazione*>& l = PerPostoDelGiorno[size_t(o)];
             l.erase(std::remove(l.begin(), l.end(), v.Booking), l.end());
         }
     }
@@ -460,7 +469,7 @@ void TCache::UpdateBooking_fromSortedArray(TDateTime ADate, const QList<TPrenota
         if (spot.isEmpty()) continue;
         const int32_t o = indice->Ordinale(spot);
         indice->ConItem[size_t(o)] = 1;
-        const std::vector<TPrenotazione*>& l = indice->PerPosto[size_t(o)];
+        const std::vector<TPrenotazione*>& l = indice->PerPostoDelGiorno[size_t(o)];
         delPosto = QList<TPrenotazione*>(l.begin(), l.end());
         perPosto->Add(TCache_PacketId_BookingInfo_Factory::Create_forSpot(indice->Giorno, spot, delPosto,
                                                                            FCache_PacketId_PacketInfo.get()));
@@ -584,7 +593,7 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     }
     const TIndice& letto = I;
     const auto fai = [&](TNuovo& a_n) {
-        const std::vector<TPrenotazione*>& l = letto.PerPosto[size_t(a_n.Posto)];
+        const std::vector<TPrenotazione*>& l = letto.PerPostoDelGiorno[size_t(a_n.Posto)];
         a_n.Item = TCache_PacketId_BookingInfo_Factory::Create_forSpot(letto.Giorno, letto.Ordinali.Id(a_n.Posto),
                                                                        QList<TPrenotazione*>(l.begin(), l.end()),
                                                                        FCache_PacketId_PacketInfo.get());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -231,6 +232,32 @@ TEST_F(ExpectedGuestsRows, TheFilterFindsNamesDetailsAndSpotCodes) {
         SCOPED_TRACE(QString::fromUtf16(c.Testo).toStdString());
         EXPECT_EQ(TExpectedGuests_Testi::RigaCorrisponde(*r, TExpectedGuests_Testi::Filtro(QString::fromUtf16(c.Testo))), c.Trovato);
     }
+}
+
+// The filter's lowered texts are the locale's own lower case, plain ASCII too where the locale
+// lowers it otherwise (Turkish: I to dotless i).
+TEST_F(ExpectedGuestsRows, LoweredTextsAreTheLocalesLowerCase) {
+    const QLocale prima;
+    struct TCaso {
+        QLocale::Language Lingua;
+        QLocale::Territory Paese;
+        const char16_t* Nome;
+    };
+    const TCaso casi[] = {{QLocale::Italian, QLocale::Italy, u"ROSSI Mario"},
+                          {QLocale::Italian, QLocale::Italy, u"ÀLVARO ÑANDÙ"},
+                          {QLocale::Turkish, QLocale::Turkey, u"ISTANBUL"},
+                          {QLocale::Turkish, QLocale::Turkey, u"İZMİR Irmak"}};
+    int n = 0;
+    for (const TCaso& c : casi) {
+        QLocale::setDefault(QLocale(c.Lingua, c.Paese));
+        TPrenotazione* b = Aggiungi(u"K"_s + QString::number(++n), T::POTipo_Prenotazione, D(7, 10), D(7, 10));
+        b->OspiteNome = QString::fromUtf16(c.Nome);
+        auto r = Riga(b);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r->Text_2Lines_ToLower(), QLocale().toLower(r->Text_2Lines()));
+        EXPECT_EQ(r->Detail_3Lines_ToLower(), QLocale().toLower(r->Detail_3Lines()));
+    }
+    QLocale::setDefault(prima);
 }
 
 TEST_F(ExpectedGuestsRows, ReplacingARowChangesOnlyThatBookingsRow) {
