@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -18,8 +19,19 @@ using namespace Qt::StringLiterals;
 
 std::unique_ptr<TElencoDi_Prenotazione> TBookingsReaderFromEmbeddedDBHelper::SelectBookingsQueryToBookingsModel(
     TSQLiteQuery& ADBQuery, int32_t& ARecordToModelErrorsCount) {
-    const std::unique_ptr<TDBRec_PO_List> records = TRepository_PO::Read(ADBQuery);
-    return BookingsRecordsToBookingsModels(records.get(), ARecordToModelErrorsCount);
+    ARecordToModelErrorsCount = 0;
+    // The rows stepped on this thread while their documents are read on others beside it, as
+    // the repository reads a season; a row the database cannot give fails the whole reading.
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    if (!TRepository_PO::Read_ToModel(ADBQuery, list.get())) {
+        const char* reason = sqlite3_errmsg(ADBQuery.Connection().Handle());
+        throw Exception(Format(u"Impossibile leggere le prenotazioni del database: %s"_s,
+                               {reason ? QString::fromUtf8(reason) : QString()}));
+    }
+    // A document that cannot be read whole ends the reading: rows are never partly returned.
+    for (const auto& b : list->List())
+        if (b && b->IsDanneggiata()) throw Exception(u"Repository_Prenotazione_Model.Record_to_Model pjr.FromString()"_s);
+    return list;
 }
 
 std::unique_ptr<TElencoDi_Prenotazione> TBookingsReaderFromEmbeddedDBHelper::BookingsRecordsToBookingsModels(

@@ -27,6 +27,7 @@
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 #include "Foundation/SQLiteDb_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -141,6 +142,37 @@ void ForEachSpotAndDay(const TPrenotazione& a_b, F a_f) {
 }
 }  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
 
+namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
+using TCelle = QHash<QString, int>;
+
+quint64 Key(int a_cell, TDateTime a_day) { return (quint64(uint32_t(a_cell)) << 32) | uint32_t(qint64(std::floor(a_day))); }
+
+// The keys of every spot and day the booking holds, in the order the check walks them, its spots
+// numbered by a_celle: false when one of them has no number there.
+bool KeysOf(const TPrenotazione& a_b, const TCelle& a_celle, std::vector<quint64>& a_keys) {
+    a_keys.clear();
+    bool ok = true;
+    std::vector<std::pair<const TPosizioneSullaSpiaggia*, int>> numeri;
+    ForEachSpotAndDay(a_b, [&](const TPosizioneSullaSpiaggia* p, TDateTime day) {
+        int cell = -1;
+        for (const auto& [q, n] : numeri)
+            if (q == p) cell = n;
+        if (cell < 0) {
+            const auto it = a_celle.constFind(p->CellaId);
+            if (it == a_celle.cend()) return ok = false;
+            cell = *it;
+            numeri.emplace_back(p, cell);
+        }
+        a_keys.push_back(Key(cell, day));
+        return true;
+    });
+    return ok;
+}
+
+// The spots and days of a run's table at most (4 bytes each): past it, every key is hashed.
+constexpr int64_t kPostiNellaTabellaAlPiu = int64_t(1) << 24;
+}  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
+
 struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
     struct THolder {
         QString Id, Codice;
@@ -154,14 +186,51 @@ struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
     };
 
     std::vector<THolder> Holders;
-    QHash<QString, int> Cells;        // each spot's id, numbered once
-    QHash<quint64, int> ByCellAndDay;  // the first link of each spot (by its number) and day
+    QHash<QString, int> Cells;  // each spot's id, numbered once
     std::vector<TLink> Links;
-    QSet<QUuid> Ids;  // every booking of the database, read once
+    QSet<QUuid> Ids;  // every booking of the database, read once for the checks
+    // The spots of the earlier bookings, numbered before anything is added (Cells starts from
+    // them): the keys of a copy are found by it on other threads.
+    std::shared_ptr<const ISSB_D::TCelle> Earlier;
+    // The first link of each spot and day: for the earlier bookings' spots on the earlier
+    // bookings' days in a table, a spot's days side by side; any other by its key.
+    int64_t FirstDay = 0, Days = 0, TableCells = 0;
+    std::vector<int32_t> Table;
+    QHash<quint64, int> Others;
 
-    static quint64 Key(int a_cell, TDateTime a_day) {
-        return (quint64(uint32_t(a_cell)) << 32) | uint32_t(qint64(std::floor(a_day)));
+    static quint64 Key(int a_cell, TDateTime a_day) { return ISSB_D::Key(a_cell, a_day); }
+    // The table's place of a key, -1 outside it.
+    int64_t Place(quint64 a_key) const {
+        const int64_t cell = int64_t(a_key >> 32);
+        const int64_t day = int64_t(int32_t(uint32_t(a_key))) - FirstDay;
+        if (cell >= TableCells || day < 0 || day >= Days) return -1;
+        return cell * Days + day;
     }
+    int First(quint64 a_key) const {
+        if (const int64_t at = Place(a_key); at >= 0) return Table[size_t(at)];
+        const auto it = Others.constFind(a_key);
+        return it == Others.cend() ? -1 : *it;
+    }
+    void SetFirst(quint64 a_key, int a_link) {
+        if (const int64_t at = Place(a_key); at >= 0)
+            Table[size_t(at)] = a_link;
+        else
+            Others.insert(a_key, a_link);
+    }
+    // The earlier bookings' spots numbered, and the table made for them over a_first..a_last
+    // (their days); before anything is added.
+    void Prepare(std::shared_ptr<const ISSB_D::TCelle> a_earlier, TDateTime a_first, TDateTime a_last) {
+        Earlier = std::move(a_earlier);
+        Cells = *Earlier;
+        const int64_t days = int64_t(a_last) - int64_t(a_first) + 1;
+        const int64_t cells = Cells.size();
+        if (a_first <= 0 || days < 1 || cells < 1 || cells > ISSB_D::kPostiNellaTabellaAlPiu / days) return;
+        FirstDay = int64_t(a_first);
+        Days = days;
+        TableCells = cells;
+        Table.assign(size_t(cells * days), -1);
+    }
+
     // The number of a spot's id; a_add: a new number for an id not seen yet, else -1 for it.
     int Cell(const QString& a_cell, bool a_add) {
         const auto it = Cells.constFind(a_cell);
@@ -184,19 +253,19 @@ struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
         }
     };
     // The spots a booking holds on each day of its stay (no-show days excepted), given as the
-    // keys of those spots and days (Held gives them).
+    // keys of those spots and days (Held or KeysOf gives them).
     void AddKeys(const TPrenotazione& a_b, const std::vector<quint64>& a_keys) {
         if (!ISSB_D::HoldsSpots(a_b) || a_keys.empty()) return;
         Holders.push_back({a_b.Id, a_b.Codice, a_b.Stato(), a_b.DataOraDa(), a_b.DataOraA()});
         const int index = int(Holders.size()) - 1;
         for (const quint64 key : a_keys) {
-            const auto it = ByCellAndDay.constFind(key);
-            if (it == ByCellAndDay.cend()) {
-                ByCellAndDay.insert(key, int(Links.size()));
+            const int first = First(key);
+            if (first < 0) {
+                SetFirst(key, int(Links.size()));
                 Links.push_back({index, -1});
                 continue;
             }
-            for (int at = *it;; at = Links[size_t(at)].Next) {
+            for (int at = first;; at = Links[size_t(at)].Next) {
                 if (Links[size_t(at)].Holder == index) break;
                 if (Links[size_t(at)].Next < 0) {
                     Links[size_t(at)].Next = int(Links.size());
@@ -211,11 +280,19 @@ struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
         (void)Held(a_b, &keys);
         AddKeys(a_b, keys);
     }
+    // Whether another booking holds one of the spots and days of a_keys (those of a_booking).
+    bool HeldByAnother(const TPrenotazione& a_booking, const std::vector<quint64>& a_keys) const {
+        if (Links.empty()) return false;
+        for (const quint64 key : a_keys)
+            for (int at = First(key); at >= 0; at = Links[size_t(at)].Next)
+                if (Holders[size_t(Links[size_t(at)].Holder)].Id != a_booking.Id) return true;
+        return false;
+    }
     // The first spot of the booking held here on one of its days by another booking, as the
     // collision's message; "" when every spot is free on every day. a_keys, when given: the keys
     // of every spot and day of the booking, for AddKeys (complete only when the answer is "").
     QString Held(const TPrenotazione& a_booking, std::vector<quint64>* a_keys) {
-        if (!a_keys && ByCellAndDay.isEmpty()) return QString();
+        if (!a_keys && Links.empty()) return QString();
         QString message;
         TNumeri numeri{*this, a_keys != nullptr, {}};
         ISSB_D::ForEachSpotAndDay(a_booking, [&](const TPosizioneSullaSpiaggia* p, TDateTime day) {
@@ -223,9 +300,7 @@ struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
             if (cell < 0) return true;  // a spot no booking here holds
             const quint64 key = Key(cell, day);
             if (a_keys) a_keys->push_back(key);
-            const auto it = ByCellAndDay.constFind(key);
-            if (it == ByCellAndDay.cend()) return true;
-            for (int at = *it; at >= 0; at = Links[size_t(at)].Next) {
+            for (int at = First(key); at >= 0; at = Links[size_t(at)].Next) {
                 const THolder& other = Holders[size_t(Links[size_t(at)].Holder)];
                 if (other.Id == a_booking.Id) continue;
                 TSaveBookingCollision c;
@@ -254,6 +329,9 @@ struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TSpotsHeld {
 // booking and check: a run of thousands of bookings stays linear. The ids of every booking here
 // too, so that each earlier booking is looked up only when one of them is its own.
 void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier) {
+    // The earlier bookings' spots are numbered once a run: a reload after a failed batch keeps
+    // the numbers that the keys of the copies made meanwhile were found with.
+    std::shared_ptr<const ISSB_D::TCelle> earlierCells = FSpotsHeld ? FSpotsHeld->Earlier : nullptr;
     FSpotsHeld = std::make_unique<TSpotsHeld>();
     {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
@@ -274,6 +352,15 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(con
         if (last > to) to = last;
     }
     if (from == 0) return;
+    if (!earlierCells) {
+        auto cells = std::make_shared<ISSB_D::TCelle>();
+        for (const auto& b : a_earlier.List())
+            if (b)
+                for (const auto& p : b->PosizioniSullaSpiaggia()->List())
+                    if (p && !cells->contains(p->CellaId)) cells->insert(p->CellaId, int(cells->size()));
+        earlierCells = std::move(cells);
+    }
+    FSpotsHeld->Prepare(std::move(earlierCells), from, to);
     // Room for what the run is likely to add: each earlier booking's spots on each of its days.
     size_t expected = 0;
     for (const auto& b : a_earlier.List())
@@ -281,7 +368,7 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::LoadSpotsHeld(con
             const double days = DateTimeCore::DateOf(b->DataOraA()) - DateTimeCore::DateOf(b->DataOraDa()) + 1;
             if (days >= 1 && days <= 366) expected += size_t(days) * size_t(b->PosizioniSullaSpiaggia()->Count(false));
         }
-    FSpotsHeld->ByCellAndDay.reserve(qsizetype(expected));
+    if (FSpotsHeld->Table.empty()) FSpotsHeld->Others.reserve(qsizetype(expected));
     FSpotsHeld->Links.reserve(expected);
     FSpotsHeld->Holders.reserve(size_t(a_earlier.Count()));
     auto args = std::make_unique<TDBRec_PO_SelectArgs>();
@@ -304,7 +391,7 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::CheckBooking(c
     if (ISSB_D::YearOf(b.DataOraDa()) != FCurrentSeasonYear) return u"Data di inizio della prenotazione non compatibile."_s;
     if (b.Stato() == TPOTipo_Enum::POTipo_Prenotazione_Annullata) return u"Stato: Annullata"_s;
     QString error;
-    const bool here = !FSpotsHeld || FSpotsHeld->Ids.contains(TQBX_GUIDHelper::StringToGUID(b.Id));
+    const bool here = !FSpotsHeld || (!FSpotsHeld->Ids.isEmpty() && FSpotsHeld->Ids.contains(TQBX_GUIDHelper::StringToGUID(b.Id)));
     if (const std::unique_ptr<TPrenotazione> existing = here ? FCurrentEmbeddedRepository->Select(b.Id, error) : nullptr) {
         return Format(u"Esiste già una prenotazione con lo stesso identificatore (ID: %s).  Prenotazione esistente: Codice \"%s\", Date %s - %s."_s,
                       {existing->Id, existing->Codice, ISSB_D::ShortDate(existing->DataOraDa()), ISSB_D::ShortDate(existing->DataOraA())});
@@ -326,14 +413,33 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::NewFallbackCod
     }
 }
 
+struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TOfId {
+    QString OriginalCode;        // of the last booking of the id read
+    bool CanImport = false;      // the last one's check
+    QString CannotImportReason;  // the last reason given, "" for none
+    bool Inserted = false;
+    QString InsertedCode;
+    bool Failed = false;
+    QString FailedReason;
+};
+
+void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::Fail(int a_id, const QString& a_reason) {
+    TOfId& o = FOfId[size_t(a_id)];
+    o.Failed = true;
+    o.FailedReason = a_reason;
+}
+
 struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TDaInserire {
-    QString Id;  // the earlier booking's
+    int Id = -1;  // the earlier booking's (FOfId)
     const TPrenotazione* Earlier = nullptr;
     QString NewCode;  // the code it gets; empty: it keeps its own
-    // Made for the batch, side by side: the copy to insert and its row, or why not.
+    // Made for the batch, side by side: the copy to insert and its row, or why not; the keys of
+    // its spots and days, when every spot has its number (KeysReady).
     std::unique_ptr<TPrenotazione> Copy;
     TBooking_RepositoryEmbedded::TRigaPronta Pronta;
     QString Failed;
+    std::vector<quint64> Keys;
+    bool KeysReady = false;
 };
 
 namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail {
@@ -354,24 +460,39 @@ const QString kNotSavedText = u"Errore: Impossibile salvare la prenotazione nel 
 }  // namespace ImportPrevEmbeddedSameSeasonBookings_Unit_detail
 
 void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(const TElencoDi_Prenotazione& a_list) {
-    FInsertSucceded.clear();
-    FInsertFailed.clear();
+    for (TOfId& o : FOfId) {
+        o.Inserted = o.Failed = false;
+        o.InsertedCode.clear();
+        o.FailedReason.clear();
+    }
     FCodesOfTheRun.clear();
     FSerialNumberForNewBookingCode = 0;
     std::vector<std::vector<TDaInserire>> batches(1);
-    for (const auto& b : a_list.List()) {
-        if (!b || !FCanImportBookingsIDs.value(b->Id, false)) continue;
+    // The codes of the run so far, gathered once a fallback code is first needed.
+    bool codesGathered = false;
+    const auto& list = a_list.List();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& b = list[i];
+        const int id = i < FIdAt.size() ? FIdAt[i] : -1;
+        if (!b || id < 0 || !FOfId[size_t(id)].CanImport) continue;
         try {
             // Found outside the batches' transactions: a new code may be written by its own
             // repository, which must not wait for one of them.
             QString newCode;
             if (b->Codice.isEmpty()) {
                 if (FCurrentBookingCodeEmbeddedRepository) newCode = FCurrentBookingCodeEmbeddedRepository->BookingCode_CreateNew();
-                if (newCode.isEmpty()) newCode = NewFallbackCode();
+                if (newCode.isEmpty()) {
+                    if (!codesGathered) {
+                        for (const auto& batch : batches)
+                            for (const TDaInserire& e : batch) FCodesOfTheRun.insert(e.NewCode.isEmpty() ? e.Earlier->Codice : e.NewCode);
+                        codesGathered = true;
+                    }
+                    newCode = NewFallbackCode();
+                }
             }
-            FCodesOfTheRun.insert(newCode.isEmpty() ? b->Codice : newCode);
+            if (codesGathered) FCodesOfTheRun.insert(newCode.isEmpty() ? b->Codice : newCode);
             TDaInserire d;
-            d.Id = b->Id;
+            d.Id = id;
             d.Earlier = b.get();
             d.NewCode = newCode;
             if (batches.back().size() >= std::min(ISSB_D::kBookingsPerCommit << std::min<size_t>(batches.size() - 1, 8),
@@ -379,12 +500,14 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(co
                 batches.emplace_back();
             batches.back().push_back(std::move(d));
         } catch (const std::exception& e) {
-            FInsertFailed.insert(b->Id, ExceptionMessageText(e));
+            Fail(id, ExceptionMessageText(e));
         }
     }
     // Each copy with its history and its row, made side by side: they depend on nothing but the
     // earlier booking, which no one changes meanwhile. The next batch is made while one goes in.
-    const auto prepara = [](std::vector<TDaInserire>& a_batch) noexcept {
+    // The keys by the earlier bookings' numbers, which no reload changes (LoadSpotsHeld).
+    const std::shared_ptr<const ISSB_D::TCelle> earlierCells = FSpotsHeld ? FSpotsHeld->Earlier : nullptr;
+    const auto prepara = [earlierCells](std::vector<TDaInserire>& a_batch) noexcept {
         const size_t parti = TInParti_Quante(a_batch.size(), ISSB_D::kCopiePerParte, ISSB_D::kCopieParti);
         try {
             TInParti_Esegui(parti, [&](size_t a_parte) {
@@ -396,6 +519,7 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportBookings(co
                         d.Copy->AddHistoryEvent_Imported(group);
                         if (!d.NewCode.isEmpty()) d.Copy->BookingCode_Change_AddHistoryEvent(d.NewCode, group);
                         d.Pronta = TBooking_RepositoryEmbedded::PreparaInserimento(d.Copy.get());
+                        d.KeysReady = earlierCells && ISSB_D::KeysOf(*d.Copy, *earlierCells, d.Keys);
                     } catch (const std::exception& e) {
                         d.Failed = ExceptionMessageText(e);
                     } catch (...) {
@@ -441,12 +565,12 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::
     if (a_batch.empty()) return;
     // A copy that could not be made is not inserted, whatever happens to the batch.
     for (const TDaInserire& d : a_batch)
-        if (!d.Copy || !d.Failed.isEmpty()) FInsertFailed.insert(d.Id, d.Failed.isEmpty() ? ISSB_D::kNotSavedText : d.Failed);
-    std::vector<std::pair<QString, QString>> inserted;  // the earlier id, the code inserted
+        if (!d.Copy || !d.Failed.isEmpty()) Fail(d.Id, d.Failed.isEmpty() ? ISSB_D::kNotSavedText : d.Failed);
+    std::vector<std::pair<int, QString>> inserted;  // the earlier id, the code inserted
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     if (!conn) {
         for (const TDaInserire& d : a_batch)
-            if (!FInsertFailed.contains(d.Id)) FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
+            if (!FOfId[size_t(d.Id)].Failed) Fail(d.Id, ISSB_D::kNotSavedText);
         a_batch.clear();
         return;
     }
@@ -483,18 +607,23 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::
             // Looked at again right before the insertion: a booking inserted earlier in this run
             // may hold the spot now.
             std::vector<quint64> keys;
-            const QString held = FSpotsHeld->Held(*d.Copy, &keys);
+            QString held;
+            if (d.KeysReady) {
+                keys = std::move(d.Keys);
+                if (FSpotsHeld->HeldByAnother(*d.Copy, keys)) held = FSpotsHeld->Held(*d.Copy, nullptr);
+            } else {
+                held = FSpotsHeld->Held(*d.Copy, &keys);
+            }
             if (!held.isEmpty()) {
-                FInsertFailed.insert(d.Id, held);
+                Fail(d.Id, held);
                 continue;
             }
             QString error;
             if (TBooking_RepositoryEmbedded::InserisciPreparata(*conn, d.Copy.get(), d.Pronta, &error)) {
                 inserted.emplace_back(d.Id, d.Copy->Codice);
                 FSpotsHeld->AddKeys(*d.Copy, keys);
-                FSpotsHeld->Ids.insert(TQBX_GUIDHelper::StringToGUID(d.Copy->Id));
             } else {
-                FInsertFailed.insert(d.Id, ISSB_D::kNotSavedText);
+                Fail(d.Id, ISSB_D::kNotSavedText);
                 // A failure that ended the transaction (a full disk, a broken file) fails the batch.
                 if (!conn->InTransaction()) throw Exception(ISSB_D::kNotSavedText);
             }
@@ -505,14 +634,20 @@ void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::InsertBatch(std::
         // already keep their reason), and the spots held are those of the database again.
         const QString message = ExceptionMessageText(e);
         for (const TDaInserire& d : a_batch)
-            if (!FInsertFailed.contains(d.Id)) FInsertFailed.insert(d.Id, message);
+            if (!FOfId[size_t(d.Id)].Failed) Fail(d.Id, message);
         inserted.clear();
         try {
             LoadSpotsHeld(a_list);
         } catch (...) {
         }
     }
-    for (const auto& [id, code] : inserted) FInsertSucceded.insert(id, code);
+    for (const auto& [id, code] : inserted) {
+        FOfId[size_t(id)].Inserted = true;
+        FOfId[size_t(id)].InsertedCode = code;
+    }
+    // The batch's copies and rows freed on the freeing thread: the next batch is not held up by
+    // thousands of frees.
+    TLiberaInDisparte::Affida(std::make_unique<std::vector<TDaInserire>>(std::move(a_batch)));
     a_batch.clear();
 }
 
@@ -566,46 +701,68 @@ bool TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::ImportSameSeasonB
     list = FProcedureDescription->ReadEarlierBookings(*FBookingsReaderFromPrevEmbeddedDBHelper, db, connected);
     if (!list) return false;
 
-    FBookingIDBookingOriginalCode.clear();
-    FCanImportBookingsIDs.clear();
-    FCannotImportBookingsIDs.clear();
-    FInsertSucceded.clear();
-    FInsertFailed.clear();
+    // Each id of the list numbered once: the run's state of a booking is found by its number.
+    FOfId.clear();
+    FIdAt.assign(size_t(list->Count()), -1);
+    {
+        QHash<QString, int> ids;
+        ids.reserve(list->Count());
+        const auto& l = list->List();
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (!l[i]) continue;
+            const auto it = ids.constFind(l[i]->Id);
+            if (it != ids.cend()) {
+                FIdAt[i] = *it;
+                continue;
+            }
+            FIdAt[i] = int(FOfId.size());
+            ids.insert(l[i]->Id, FIdAt[i]);
+            FOfId.emplace_back();
+        }
+    }
+    FSpotsHeld.reset();
     LoadSpotsHeld(*list);
-    for (const auto& b : list->List()) {
+    for (size_t i = 0; i < list->List().size(); ++i) {
+        const auto& b = list->List()[i];
         if (!b) continue;
-        FBookingIDBookingOriginalCode.insert(b->Id, b->Codice);
+        TOfId& o = FOfId[size_t(FIdAt[i])];
+        o.OriginalCode = b->Codice;
         const QString reason = CheckBooking(*b);
-        FCanImportBookingsIDs.insert(b->Id, reason.isEmpty());
-        if (!reason.isEmpty()) FCannotImportBookingsIDs.insert(b->Id, reason);
+        o.CanImport = reason.isEmpty();
+        if (!reason.isEmpty()) o.CannotImportReason = reason;
     }
     ImportBookings(*list);
 
-    int importable = 0, notImportable = 0;
-    for (auto it = FCanImportBookingsIDs.cbegin(); it != FCanImportBookingsIDs.cend(); ++it) (it.value() ? importable : notImportable)++;
+    int importable = 0, notImportable = 0, inserted = 0, failed = 0;
+    for (const TOfId& o : FOfId) {
+        (o.CanImport ? importable : notImportable)++;
+        inserted += o.Inserted ? 1 : 0;
+        failed += o.Failed ? 1 : 0;
+    }
     QString r = u"\nLa procedura di importazione è terminata.\n\nRisultati relativi al controllo di importabilità:\n"_s;
-    r += Format(u"  numero di prenotazioni presenti nella versione precedente: %d;"_s, {int32_t(FBookingIDBookingOriginalCode.size())}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni presenti nella versione precedente: %d;"_s, {int32_t(FOfId.size())}) + u"\n"_s;
     r += Format(u"  numero di prenotazioni importabili: %d;"_s, {importable}) + u"\n"_s;
     r += Format(u"  numero di prenotazioni non importabili: %d;"_s, {notImportable}) + u"\n\n"_s;
     r += u"Risultati relativi all'importazione:\n"_s;
     r += Format(u"  numero di prenotazioni importabili: %d;"_s, {importable}) + u"\n"_s;
-    r += Format(u"  numero di prenotazioni importate: %d;"_s, {int32_t(FInsertSucceded.size())}) + u"\n"_s;
-    r += Format(u"  numero di prenotazioni non importate a causa di errori: %d;"_s, {int32_t(FInsertFailed.size())}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni importate: %d;"_s, {inserted}) + u"\n"_s;
+    r += Format(u"  numero di prenotazioni non importate a causa di errori: %d;"_s, {failed}) + u"\n"_s;
     TCSVTableForAllPrevBookings table;
-    for (const auto& b : list->List()) {
+    for (size_t i = 0; i < list->List().size(); ++i) {
+        const auto& b = list->List()[i];
         if (!b) continue;
-        const bool can = FCanImportBookingsIDs.value(b->Id, false);
-        table.AddDataRow(b.get(), FBookingIDBookingOriginalCode.value(b->Id), can ? FInsertSucceded.value(b->Id) : QString(), can,
-                         FCannotImportBookingsIDs.value(b->Id), can && FInsertSucceded.contains(b->Id),
-                         can ? FInsertFailed.value(b->Id) : QString());
+        const TOfId& o = FOfId[size_t(FIdAt[i])];
+        const bool can = o.CanImport;
+        table.AddDataRow(b.get(), o.OriginalCode, can ? o.InsertedCode : QString(), can, o.CannotImportReason,
+                         can && o.Inserted, can ? o.FailedReason : QString());
     }
     r += u"Tabella delle prenotazioni importabili:\n\n"_s + table.ToString() + u"\n\n"_s;
     FProcedureDescription->Section(r);
     FEsito.Completa = true;
-    FEsito.Lette = int32_t(FBookingIDBookingOriginalCode.size());
+    FEsito.Lette = int32_t(FOfId.size());
     FEsito.NonImportabili = notImportable;
-    FEsito.Importate = int32_t(FInsertSucceded.size());
-    FEsito.NonImportate = int32_t(FInsertFailed.size());
+    FEsito.Importate = inserted;
+    FEsito.NonImportate = failed;
     // A run that failed to insert says so, so that the step is not recorded as done.
-    return FInsertFailed.isEmpty();
+    return failed == 0;
 }

@@ -88,6 +88,7 @@ public:
 
 private:
     void LoadSpotsHeld(const TElencoDi_Prenotazione& a_earlier);
+    void Fail(int a_id, const QString& a_reason);
     QString CheckBooking(const TPrenotazione& a_booking);
     QString SpotHeldMessage(const TPrenotazione& a_booking);
     QString NewFallbackCode();
@@ -105,11 +106,11 @@ private:
     std::unique_ptr<TBooking_RepositoryEmbedded> FCurrentEmbeddedRepository;
     std::shared_ptr<IBookingCode_Repository> FCurrentBookingCodeEmbeddedRepository;
     TBookingCodeRepositorySource FBookingCodeSource;
-    QHash<QString, QString> FBookingIDBookingOriginalCode;
-    QHash<QString, bool> FCanImportBookingsIDs;
-    QHash<QString, QString> FCannotImportBookingsIDs;
-    QHash<QString, QString> FInsertSucceded;
-    QHash<QString, QString> FInsertFailed;
+    // What the run found for each id of the earlier bookings (FOfId), and the id of each booking
+    // of the list read by its place (FIdAt, -1 for none): bookings of one id share one state.
+    struct TOfId;
+    std::vector<TOfId> FOfId;
+    std::vector<int> FIdAt;
     int32_t FSerialNumberForNewBookingCode = 0;
     QSet<QString> FCodesOfTheRun;  // the codes of the copies of this run, inserted or about to be
     std::unique_ptr<TSpotsHeld> FSpotsHeld;

@@ -225,15 +225,24 @@ void ReadRow(const TSQLiteQuery& q, const TColumns& c, TDBRec_PO& r, bool a_dati
 }
 
 // A statement's parameters bound one after the other from the first, each value as a query's
-// parameter of its kind binds it; each named, and a name out of its place raises.
+// parameter of its kind binds it; each named, and a name out of its place raises. The names are
+// checked at the statement's first run (Verificati then marks it).
 struct TParametriInOrdine {
     TSQLiteStatement& S;
     int N = 0;
+    const bool Verifica = !S.ParamNamesChecked();
     int Prossimo(const char* a_nome) {
-        const char* n = sqlite3_bind_parameter_name(S.Handle(), ++N);
+        ++N;
+        if (!Verifica) return N;
+        const char* n = sqlite3_bind_parameter_name(S.Handle(), N);
         if (!n || qstricmp(n + 1, a_nome) != 0)
             throw Exception(u"Parameter %1 of the statement is not \"%2\"."_s.arg(N).arg(QLatin1StringView(a_nome)));
         return N;
+    }
+    // Every parameter named as bound: the statement's next runs need not check them again.
+    void Verificati() {
+        if (N != S.ParamCount()) throw Exception(u"PO insert: %1 parameters bound of %2."_s.arg(N).arg(S.ParamCount()));
+        S.SetParamNamesChecked();
     }
     void Intero(const char* a_n, int64_t a_v) { S.BindInt64(Prossimo(a_n), a_v); }
     void Booleano(const char* a_n, bool a_v) { S.BindInt64(Prossimo(a_n), a_v ? 1 : 0); }
@@ -302,7 +311,7 @@ bool ExecInsert(TSQLiteConnection& a_conn, const TDBRec_PO& r) {
     p.Booleano("Pagato", r.Pagato);
     p.Testo("Dati", r.Dati);
     p.Testo("DatiUlteriori", r.DatiUlteriori);
-    if (p.N != st.ParamCount()) throw Exception(u"PO insert: %1 parameters bound of %2."_s.arg(p.N).arg(st.ParamCount()));
+    p.Verificati();
     return st.Execute() > 0;
 }
 

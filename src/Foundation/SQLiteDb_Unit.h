@@ -179,6 +179,10 @@ public:
 
     sqlite3_stmt* Handle() const { return FStmt; }
     TSQLiteConnection& Connection() const { return FConnection; }
+    // Set by a caller that has checked the parameters' names against its own, so that a
+    // statement kept on the connection is checked once, not at every run.
+    bool ParamNamesChecked() const { return FParamNamesChecked; }
+    void SetParamNamesChecked() { FParamNamesChecked = true; }
 
 private:
     int RequireParam(const QString& a_name) const;
@@ -188,6 +192,7 @@ private:
     sqlite3_stmt* FStmt = nullptr;
     int64_t FTotalChangesBefore = 0;
     int FChanges = 0;
+    bool FParamNamesChecked = false;
     mutable std::vector<int> FDeclaredTextLength;  // per column; -1: not yet found
 };
 

@@ -133,8 +133,10 @@ TPrenotazione_Storia_Item* TPrenotazione_Storia_List::Add(TPrenotazione_Storia_E
                                                           int32_t AEventsGroupNumber, const QString& a_text,
                                                           const QString& ADataAsJSONText) {
     auto e = std::make_unique<TPrenotazione_Storia_Item>();
-    e->DataOra = TClock::Now();
-    e->CreateDateTimeUTC = TCalvexa_Date_Helper::Local_to_UCT(e->DataOra);
+    // Both from one reading of the clock: the local time alone is ambiguous in the hour the
+    // autumn change repeats, and each conversion of a local time asks the system's zone again
+    // (an import adds an event to thousands of bookings on several threads).
+    TClock::NowLocalAndUTC(e->DataOra, e->CreateDateTimeUTC);
     e->EventoTipo = a_eventoTipo;
     e->EventsGroupNumber = AEventsGroupNumber;
     e->Descrizione = a_text;

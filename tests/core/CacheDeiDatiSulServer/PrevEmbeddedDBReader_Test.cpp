@@ -63,6 +63,24 @@ TEST(PrevEmbeddedDBReader, ReadsEveryBookingReadOnlyAndRefusesADamagedDocument) 
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A row the database cannot give part-way through the table fails the reading with the
+// database's reason: it is never taken as an earlier season without bookings.
+TEST(PrevEmbeddedDBReader, ATableThatCannotBeReadToItsEndFailsTheReading) {
+    TTempDocumentsFolder docs;
+    prev_installation_test::TPrevInstallation prev(docs.Path());
+    std::vector<std::unique_ptr<TPrenotazione>> earlier;
+    for (int i = 0; i < 300; ++i) earlier.push_back(Booking(u"R%1"_s.arg(i), D(6, 1), D(6, 2), u"{R%1}"_s.arg(i)));
+    prev.AddAll(earlier);
+    prev.DamageLastTablePage();
+    TPrevEmbeddedDBReader reader;
+    QString err;
+    ASSERT_TRUE(reader.CreatePrevDBConnection(prev.DbFile(), err));
+    int32_t errors = -1;
+    EXPECT_FALSE(reader.SelectAllBookingsFromPrevDB(errors, err));
+    EXPECT_TRUE(err.startsWith(u"Impossibile leggere le prenotazioni del database: "_s)) << err.toStdString();
+    EXPECT_GT(err.size(), qsizetype(qstrlen("Impossibile leggere le prenotazioni del database: "))) << err.toStdString();
+}
+
 TEST(ImportFromPrevVersionLog, TwoControllersWriteIntoOneFile) {
     TImportFromPrevVersionLogController first;
     first.WriteLine(u"prima riga\ncon due righe"_s);

@@ -60,6 +60,34 @@ public:
         c.Close();
         (void)a_id;
     }
+    // The last page of the bookings' table made unreadable (its kind byte no page has), so that
+    // a reading of the table stops at its last rows with the database's own error. The table
+    // must span more than one page (its first page then lists the others, the last one last).
+    void DamageLastTablePage() const {
+        int root = 0;
+        {
+            TSQLiteConnection c({QStringLiteral("Database=") + FDb});
+            c.Open();
+            TSQLiteQuery q(c);
+            q.SetSQL(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'PO'"));
+            q.Open();
+            root = q.Fields(0).AsInteger();
+            q.Close();
+            c.Close();  // the last connection: the log is folded into the file
+        }
+        QFile f(FDb);
+        if (!f.open(QIODevice::ReadWrite)) throw std::runtime_error("cannot open the earlier database");
+        QByteArray file = f.readAll();
+        const auto byteAt = [&](qint64 a_at) { return quint32(quint8(file.at(a_at))); };
+        const quint32 pageSize = (byteAt(16) << 8) | byteAt(17);
+        const qint64 page = qint64(root - 1) * (pageSize == 1 ? 65536 : pageSize);
+        // An interior page of a table: kind 5, its right-most child at bytes 8-11.
+        if (root < 2 || byteAt(page) != 5) throw std::runtime_error("the bookings' table fits one page");
+        const quint32 last = (byteAt(page + 8) << 24) | (byteAt(page + 9) << 16) | (byteAt(page + 10) << 8) | byteAt(page + 11);
+        f.seek(qint64(last - 1) * (pageSize == 1 ? 65536 : pageSize));
+        f.write(QByteArray(1, char(0x7F)));
+        f.close();
+    }
     QByteArray Hash() const {
         QFile f(FDb);
         return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();

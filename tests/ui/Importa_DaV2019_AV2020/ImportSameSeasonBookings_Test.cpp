@@ -228,6 +228,24 @@ TEST_F(ImportSameSeason, EarlyFailuresEndTheRunWithTheirSections) {
     EXPECT_THROW(TImportPrevEmbeddedSameSeasonBookingsInLocalDBController(0), Exception);
 }
 
+// An earlier database whose bookings cannot all be read ends the run as a failed reading: no
+// booking is imported and the run is not taken as one of an earlier season without bookings.
+TEST_F(ImportSameSeason, AnEarlierDatabaseThatCannotBeReadToItsEndImportsNothingAndSaysSo) {
+    std::vector<std::unique_ptr<TPrenotazione>> earlier;
+    for (int i = 1; i <= 300; ++i)
+        earlier.push_back(Earlier(u"G%1"_s.arg(i), D23(9, 1), D(6, 1), D(6, 2), u"{G%1}"_s.arg(i)));
+    FPrev->AddAll(earlier);
+    FPrev->DamageLastTablePage();
+    auto ctl = Controller();
+    EXPECT_FALSE(ctl->ImportSameSeasonBookingsInCurrentEmbeddedDB());
+    const QString r = ctl->GetProcedureDescription();
+    EXPECT_TRUE(r.contains(u"Errore: La lettura delle prenotazioni dal database precedente non è riuscita.\n"_s)) << r.toStdString();
+    EXPECT_TRUE(r.contains(u"Impossibile leggere le prenotazioni del database: "_s)) << r.toStdString();
+    EXPECT_FALSE(r.contains(u"Nessuna prenotazione"_s));
+    EXPECT_FALSE(ctl->GetEsito().Completa);
+    EXPECT_EQ(TBooking_RepositoryEmbedded().Count(), 0);
+}
+
 TEST_F(ImportSameSeason, AnEmptyEarlierDatabaseGivesAnEmptyTable) {
     auto ctl = Controller();
     EXPECT_TRUE(ctl->ImportSameSeasonBookingsInCurrentEmbeddedDB());
