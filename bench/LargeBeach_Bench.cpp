@@ -261,8 +261,10 @@ void BesideFloor(benchmark::State& state, TOp a_op, TFloor a_floor, double a_sca
 // ---- readings
 
 // The statement of the reading's period as the repository prepares it on a connection of the
-// pool (the same index walked, the same memory map of the file), its bounds bound, with a_columns
-// in place of "*"; a_f(stmt) steps it.
+// pool (the same index walked, the file not mapped, as its readers in parts read it), its bounds
+// bound, with a_columns in place of "*"; a_f(stmt) steps it. No connection goes back to the pool
+// mapped: the program's readings leave none, and a map left warm would spare the next reading
+// its page faults.
 template <typename F>
 void WithReadingStatement(const IRepository_Prenotazioni_Select_Args& a_args, const QString& a_columns, F a_f) {
     const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
@@ -271,7 +273,7 @@ void WithReadingStatement(const IRepository_Prenotazioni_Select_Args& a_args, co
     sel.FDataOraA = r.DataOraA;
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     sqlite3_stmt* stmt = nullptr;
-    TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
+    TRepository_PO::ImpostaMemoriaMappata(*conn, nullptr);
     QString sql = TRepository_PO::SQLSelectAll(*conn, &sel);
     sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
     if (a_columns != u"*"_s) sql.replace(0, int(qstrlen("SELECT *")), u"SELECT "_s + a_columns);
@@ -317,18 +319,17 @@ std::vector<int64_t> RowIdsOf(const IRepository_Prenotazioni_Select_Args& a_args
 }
 
 // The least a reading of those rows does: each row, found beforehand, fetched from the table
-// by its row id and every byte of its columns read, on one thread of a connection mapped as
-// the repository maps it. Answers the bytes.
-int64_t FloorRowBytes(const IRepository_Prenotazioni_Select_Args& a_args, const std::vector<int64_t>& a_ids) {
-    const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
-    TDBRec_PO_SelectArgs sel;
-    sel.FDataOraDa = r.DataOraDa;
-    sel.FDataOraA = r.DataOraA;
+// by its row id and every byte of its columns read, on one thread of a connection of the pool
+// that reads the file as the repository's readers do (not mapped: fewer page faults than a map
+// made anew), under one read transaction (outside one, every fetch would take and drop the
+// file's lock). Answers the bytes.
+int64_t FloorRowBytes(const std::vector<int64_t>& a_ids) {
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
-    TRepository_PO::ImpostaMemoriaMappata(*conn, &sel);
+    TRepository_PO::ImpostaMemoriaMappata(*conn, nullptr);
     sqlite3_stmt* stmt = nullptr;
     int64_t bytes = 0;
     if (sqlite3_prepare_v2(conn->Handle(), "SELECT * FROM PO WHERE rowid = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_exec(conn->Handle(), "BEGIN", nullptr, nullptr, nullptr);
         const int columns = sqlite3_column_count(stmt);
         for (const int64_t id : a_ids) {
             sqlite3_bind_int64(stmt, 1, id);
@@ -341,6 +342,7 @@ int64_t FloorRowBytes(const IRepository_Prenotazioni_Select_Args& a_args, const 
             sqlite3_reset(stmt);
         }
         sqlite3_finalize(stmt);
+        sqlite3_exec(conn->Handle(), "COMMIT", nullptr, nullptr, nullptr);
     }
     TRepEmbedded::CloseConnection(conn);
     return bytes;
@@ -637,7 +639,7 @@ void BM_LargeBeach_OneDayReading(benchmark::State& state) {
             bookings = result->POList() ? result->POList()->Count() : 0;
         }
         const auto t1 = TClock::now();
-        bytes = FloorRowBytes(*args, ids);
+        bytes = FloorRowBytes(ids);
         const auto t2 = TClock::now();
         // The program's own statement with each document parsed, as a reference beside.
         rows = FloorSelectAndParse(*args);

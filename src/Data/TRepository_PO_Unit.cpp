@@ -30,7 +30,6 @@
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
 #include "Data/TQBX_DbSchema_Unit.h"
 #include "Foundation/TInParti_Unit.h"
-#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
 
@@ -1106,17 +1105,7 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
             } catch (...) {
             }
         }
-        // Back to the pool unmapped: a map the pool kept would hold every page this reading
-        // touched (and the system maps the pages around each one too), one set for each reader,
-        // until the connection's next reading. Unmapping a reader takes a few milliseconds: done
-        // on the freeing thread, the reading does not wait for it.
-        auto daSmappare = std::make_shared<std::vector<TQBX_PooledConnection>>(std::move(lettori));
         lettori.clear();
-        TLiberaInDisparte::Affida_Funzione([daSmappare]() noexcept {
-            for (TQBX_PooledConnection& c : *daSmappare)
-                if (c) ImpostaMemoriaMappata(*c, nullptr);
-            daSmappare->clear();
-        });
     };
     try {
         for (int i = 0; i < kLettoriDelleParti; ++i) {
@@ -1125,7 +1114,12 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
                 chiudi();
                 return false;
             }
-            ImpostaMemoriaMappata(*lettori.back(), a_args);
+            // Each reader reads its pages with plain reads, not through a map of the file: a map
+            // kept by the pool would hold every page the reading touched, and one made anew at each
+            // reading costs a page fault for each page (the system mapping the pages around it
+            // too), more than the reads (20,000 spots: 31 against 22 ms). A reader some other
+            // reading left mapped is unmapped here.
+            ImpostaMemoriaMappata(*lettori.back(), nullptr);
             connessioni.push_back(lettori.back().operator->());
         }
         // One state of the database for every reader: each starts its read while this connection
