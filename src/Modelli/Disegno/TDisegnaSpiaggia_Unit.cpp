@@ -55,6 +55,17 @@ namespace {
 
 QColor Colore(uint32_t a_argb) { return QColor::fromRgba(a_argb); }
 
+// A background over the whole bitmap (whole device pixels) filled without antialiasing:
+// antialiased, the raster engine leaves the last row of a large bitmap short of full cover under
+// a narrower clip (a band's rectangle), and what was under it shows through where the background
+// is taken to cover everything.
+void FillInteri(QPainter& p, const QRectF& a_r, const QBrush& a_brush) {
+    const bool aa = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(a_r, a_brush);
+    p.setRenderHint(QPainter::Antialiasing, aa);
+}
+
 QPen Tratto(uint32_t a_argb, qreal a_spessore) {
     QPen pen(Colore(a_argb), a_spessore);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -1137,7 +1148,8 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         cambiate.assign(n, 0);
         for (size_t i = 0; i < n; ++i) {
             TVoce& v = B.Voci[i];
-            cambiate[i] = v.Impronta != B.Impronte[i] || (gliStessi && B.CambiateUltime.size() == n && B.CambiateUltime[i]) ? 1 : 0;
+            const bool ancora = gliStessi && B.CambiateUltime.size() == n && B.CambiateUltime[i];
+            cambiate[i] = v.Impronta != B.Impronte[i] || ancora ? 1 : 0;
             const auto& vista = B.Viste[i];
             if (cambiate[i] || v.Piscina || vista.Tutte) {
                 v.Tocca = area(v);
@@ -1675,7 +1687,7 @@ void TDisegnaSpiaggia::DisegnaSfondo(QPainter& p) {
             return;
         }
     } else if (FSpiaggia->BackgroundColor != 0) {
-        p.fillRect(tutto, Colore(FSpiaggia->BackgroundColor));
+        FillInteri(p, tutto, QBrush(Colore(FSpiaggia->BackgroundColor)));
         return;
     }
     const QImage* sabbia = Libreria(u"imgSand"_s);
@@ -1693,7 +1705,7 @@ void TDisegnaSpiaggia::DisegnaSabbia(QPainter& p, const QImage& a_tile) {
     const QBrush& pennello = PennelloSabbia(a_tile, opacita >= 1.0f);
     p.save();
     p.setOpacity(opacita);
-    p.fillRect(tutto, pennello);
+    FillInteri(p, tutto, pennello);
     p.restore();
 }
 
