@@ -151,28 +151,12 @@ struct TStagioneContata {
         for (int c = 0; c < a_posti; ++c) celle << u"{C%1}"_s.arg(c);
         const int prenotazioni = a_posti >= 20000 ? 100000 : 20000;
         std::mt19937 rng(static_cast<uint32_t>(a_posti));
-        const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
+        TDateTime da = 0, a = 0;
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         conn->ExecSQL(u"BEGIN"_s);
         for (int n = 0; n < prenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
+            auto b = LeftBarLists_Season::OspiteDelGiorno(n, a_posti, rng, da, a);
             b->Id = u"{00000000-0000-0000-0000-%1}"_s.arg(n, 12, 10, QLatin1Char('0'));
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite %1"_s.arg(n * 7919 % a_posti);
-            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
-            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
-            b->TotaleAdulti = 1 + n % 3;
-            b->TotaleBambini = n % 4 == 0 ? 1 : 0;
-            const TDateTime da = inizio + int(rng() % 120);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            // Those begun before the day checked in, and half of the day's arrivals.
-            const bool arrivato = da < Giorno() || (da == Giorno() && n % 2 == 0);
-            TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
-            if (n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
-            if (n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
-            b->ImpostaStato_Force(stato);
-            if (stato == TPOTipo_Enum::POTipo_Occupazione) b->ArrivatoDataOra = da + 9.0 / 24;
             const int cella = int(rng() % uint32_t(a_posti));
             auto p = std::make_unique<TPosizioneSullaSpiaggia>();
             p->CellaId = celle[cella];

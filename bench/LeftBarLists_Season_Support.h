@@ -27,6 +27,31 @@ constexpr int kPrenotazioni = 20000;
 
 inline TDateTime Giorno() { return DateTimeCore::EncodeDate(2024, 7, 10); }
 
+// Booking a_n of a season from June 1st, with no place yet: its guest (one of a_nomi names), its
+// stay of 1 to 14 days drawn from a_rng (its first and last days in a_da and a_a), and its state
+// as of the observed day.
+inline std::unique_ptr<TPrenotazione> OspiteDelGiorno(int a_n, int a_nomi, std::mt19937& a_rng, TDateTime& a_da, TDateTime& a_a) {
+    const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
+    auto b = std::make_unique<TPrenotazione>();
+    b->Codice = u"24.%1"_s.arg(a_n);
+    b->OspiteNome = u"Ospite %1"_s.arg(a_n * 7919 % a_nomi);
+    b->SetOspiteTelefono(u"333 %1"_s.arg(a_n));
+    if (a_n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(a_n));
+    b->TotaleAdulti = 1 + a_n % 3;
+    b->TotaleBambini = a_n % 4 == 0 ? 1 : 0;
+    a_da = inizio + int(a_rng() % 120);
+    a_a = a_da + int(a_rng() % 14);
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    // Those begun before the day checked in, and half of the day's arrivals.
+    const bool arrivato = a_da < Giorno() || (a_da == Giorno() && a_n % 2 == 0);
+    TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
+    if (a_n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
+    if (a_n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
+    b->ImpostaStato_Force(stato);
+    if (stato == TPOTipo_Enum::POTipo_Occupazione) b->ArrivatoDataOra = a_da + 9.0 / 24;
+    return b;
+}
+
 struct TStagioneBench {
     TElencoDi_Prenotazione FList;
 };
@@ -43,26 +68,10 @@ inline TStagioneBench& Stagione() {
         (void)topologia->Spiagge()->Add(std::move(spiaggia));
         TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(topologia));
         std::mt19937 rng(32);
-        const TDateTime inizio = DateTimeCore::EncodeDate(2024, 6, 1);
+        TDateTime da = 0, a = 0;
         for (int n = 0; n < kPrenotazioni; ++n) {
-            auto b = std::make_unique<TPrenotazione>();
+            auto b = OspiteDelGiorno(n, 20000, rng, da, a);
             b->Id = u"{P%1}"_s.arg(n);
-            b->Codice = u"24.%1"_s.arg(n);
-            b->OspiteNome = u"Ospite %1"_s.arg(n * 7919 % 20000);
-            b->SetOspiteTelefono(u"333 %1"_s.arg(n));
-            if (n % 3 == 0) b->SetOspiteEmail(u"o%1@example.it"_s.arg(n));
-            b->TotaleAdulti = 1 + n % 3;
-            b->TotaleBambini = n % 4 == 0 ? 1 : 0;
-            const TDateTime da = inizio + int(rng() % 120);
-            const TDateTime a = da + int(rng() % 14);
-            b->ImpostaPermanenza(da, true, a, true);
-            // Those begun before the day checked in, and half of the day's arrivals.
-            const bool arrivato = da < Giorno() || (da == Giorno() && n % 2 == 0);
-            TPOTipo_Enum stato = arrivato ? TPOTipo_Enum::POTipo_Occupazione : TPOTipo_Enum::POTipo_Prenotazione;
-            if (n % 40 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_InAttesa;
-            if (n % 53 == 0) stato = TPOTipo_Enum::POTipo_Prenotazione_Annullata;
-            b->ImpostaStato_Force(stato);
-            if (stato == TPOTipo_Enum::POTipo_Occupazione) b->ArrivatoDataOra = da + 9.0 / 24;
             const QString primo = u"{C%1}"_s.arg(int(rng() % kPosti));
             auto p = std::make_unique<TPosizioneSullaSpiaggia>();
             p->CellaId = primo;
