@@ -174,11 +174,13 @@ void TFrame_Grid_Resources_RowSpots_ColumnOneDay::RiempiGriglia() {
     const QList<QImage>* immagini = TFrame_IMMAGINI::GetInstance() ? &TFrame_IMMAGINI::GetInstance()->ImageList() : nullptr;
     for (const auto& r : FGridVM->Items()) {
         if (!SelectedBeachId.isEmpty() && r->Spot_BeachId != SelectedBeachId) continue;
-        auto* glifo = new QTableWidgetItem(r->SpotIconIndex >= 0 ? QString::number(r->SpotIconIndex) : QString());
-        if (immagini && r->SpotIconIndex >= 0 && r->SpotIconIndex < immagini->size()) {
+        // The kind's picture; its number only where there is no picture (a colour would not hide
+        // it: the selected row draws its text in the selection's colour).
+        auto* glifo = new QTableWidgetItem();
+        if (immagini && r->SpotIconIndex >= 0 && r->SpotIconIndex < immagini->size())
             glifo->setIcon(QIcon(QPixmap::fromImage(immagini->at(r->SpotIconIndex))));
-            glifo->setForeground(Qt::transparent);
-        }
+        else if (r->SpotIconIndex >= 0)
+            glifo->setText(QString::number(r->SpotIconIndex));
         sg->setItem(riga, 0, glifo);
         const QString testi[6] = {r->SpotDisplayText, r->PacchettoDisplayText, r->Today_ResourcesText, r->Today_ResourcesDiffText,
                                   r->Today_DateKind, r->GetDates_ShortText()};

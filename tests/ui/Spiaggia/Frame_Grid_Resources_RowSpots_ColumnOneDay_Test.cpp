@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
+#include "../../core/Modelli/TopologiaTestSupport.h"
 #include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "DialogoScriptato.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "TestSupport.h"
 #include "UI/PrenotazioneScheda/Frame_Grid_Resources_RowSpots_ColumnOneDay_Unit.h"
 
@@ -110,6 +113,41 @@ TEST_F(GrigliaPosti, EachDayOfTheStayShowsItsSpotsAndTheButtonsStopAtTheEnds) {
         EXPECT_TRUE(FFrame->sbtnExport->isEnabled());
         if (qEnvironmentVariableIsSet("CALVEXA_SCREENSHOT_DIR"))
             FFrame->grab().save(qEnvironmentVariable("CALVEXA_SCREENSHOT_DIR") + u"/one_day_grid_"_s + QString::fromLatin1(c.Nome) + u".png"_s);
+    }
+}
+
+// The first column shows each spot's kind as its picture and no text: the selected row draws its
+// text in the selection's colour, so a number kept under the picture would show there.
+TEST_F(GrigliaPosti, TheSpotsKindIsItsPictureWithNoNumberOnTheSelectedRow) {
+    // The booking's two spots as white sun-beds of one beach, with the bundle's pictures.
+    ASSERT_TRUE(topologia_test::CopiaDalBundleSorgenti(u"Immagini/IconeArea"_s, FDocs.Bundle()));
+    auto t = std::make_unique<TTopologia>();
+    auto s = std::make_unique<TSpiaggia>();
+    s->Id = u"{S1}"_s;
+    auto st = std::make_unique<TSettore>();
+    st->SettoreId = u"{S1}-A"_s;
+    st->TipoCella = 401;
+    int n = 0;
+    for (const QString& id : {u"{A1}"_s, u"{A3}"_s}) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = id;
+        c->Codice = u"A%1"_s.arg(++n);
+        c->Numero = n;
+        c->TipoCella = 401;
+        c->Visibile = true;
+        st->Add(std::move(c));
+    }
+    s->Settori()->Add(std::move(st));
+    (void)t->Spiagge()->Add(std::move(s));
+    TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(std::move(t));
+    FFrame->Prepare(FPO.get());
+    ASSERT_GT(FFrame->sg->rowCount(), 0);
+    EXPECT_EQ(FFrame->sg->currentRow(), 0);
+    for (int r = 0; r < FFrame->sg->rowCount(); ++r) {
+        const QTableWidgetItem* i = FFrame->sg->item(r, 0);
+        ASSERT_TRUE(i);
+        EXPECT_FALSE(i->icon().isNull()) << "row " << r;
+        EXPECT_TRUE(i->text().isEmpty()) << "row " << r << ": " << i->text().toStdString();
     }
 }
 
