@@ -366,6 +366,20 @@ bool SalvaOggi(int a_n, int a_spot) {
     return res && res->GetSuccess();
 }
 
+// The page's server on the loopback, an ephemeral port, no beacon; null (the run skipped) when it
+// does not listen.
+std::unique_ptr<TEmbeddedHttpServer_Indy> ServerInAscolto(benchmark::State& a_state) {
+    TEmbeddedHttpServer_Params p;
+    p.BindAddress = QHostAddress::LocalHost;
+    p.Port = 0;
+    p.BeaconSources = [] { return QList<QHostAddress>(); };
+    auto server = std::make_unique<TEmbeddedHttpServer_Indy>(p);
+    server->SetActive(true);
+    if (server->GetActive()) return server;
+    a_state.SkipWithError("server not listening");
+    return nullptr;
+}
+
 // Args: spots, clients, 0: the sources settled / 1: each round right after a save. With the
 // sources settled the page's settings and sources do not change between requests, so after the
 // first build every request is served from the kept page.
@@ -374,17 +388,9 @@ void BM_TVPage_Clients(benchmark::State& a_state) {
     const int clients = int(a_state.range(1));
     const bool dopoUnSalvataggio = a_state.range(2) != 0;
     Scene(spots);
-    TEmbeddedHttpServer_Params p;
-    p.BindAddress = QHostAddress::LocalHost;
-    p.Port = 0;
-    p.BeaconSources = [] { return QList<QHostAddress>(); };
-    TEmbeddedHttpServer_Indy server(p);
-    server.SetActive(true);
-    if (!server.GetActive()) {
-        a_state.SkipWithError("server not listening");
-        return;
-    }
-    const uint16_t port = server.ServerPort();
+    const std::unique_ptr<TEmbeddedHttpServer_Indy> server = ServerInAscolto(a_state);
+    if (!server) return;
+    const uint16_t port = server->ServerPort();
     // Files written a moment ago (the database's log is made by the first reading) may change
     // again within their time's grain: a page is kept once they have settled.
     (void)GetBody(port);
@@ -405,7 +411,7 @@ void BM_TVPage_Clients(benchmark::State& a_state) {
     std::vector<double> latOp, latFloor;
     int64_t failed = 0, requests = 0, salvati = 0;
     double op = 0, fl = 0;
-    const int64_t buildsPrima = server.PageService()->BuildAvviate();
+    const int64_t buildsPrima = server->PageService()->BuildAvviate();
     for (auto _ : a_state) {
         if (dopoUnSalvataggio) {
             // Untimed: a booking of today saved, on a spot of its own each time.
@@ -441,10 +447,10 @@ void BM_TVPage_Clients(benchmark::State& a_state) {
     a_state.counters["p95_latency_ms"] = P95(latOp);
     a_state.counters["floor_p95_latency_ms"] = P95(latFloor);
     a_state.counters["failed"] = double(failed);
-    a_state.counters["builds"] = double(server.PageService()->BuildAvviate());
+    a_state.counters["builds"] = double(server->PageService()->BuildAvviate());
     // The builds of the rounds, for each save before one: one a change.
-    if (salvati > 0) a_state.counters["builds_per_save"] = double(server.PageService()->BuildAvviate() - buildsPrima) / double(salvati);
-    server.SetActive(false);
+    if (salvati > 0) a_state.counters["builds_per_save"] = double(server->PageService()->BuildAvviate() - buildsPrima) / double(salvati);
+    server->SetActive(false);
 }
 BENCHMARK(BM_TVPage_Clients)
     ->Args({3000, 1, 0})
@@ -492,17 +498,9 @@ void BM_TVPage_UnderHeldConnections(benchmark::State& a_state) {
     const int slow = int(a_state.range(1));
     const int addresses = int(a_state.range(2));
     Scene(3000);
-    TEmbeddedHttpServer_Params p;
-    p.BindAddress = QHostAddress::LocalHost;
-    p.Port = 0;
-    p.BeaconSources = [] { return QList<QHostAddress>(); };
-    TEmbeddedHttpServer_Indy server(p);
-    server.SetActive(true);
-    if (!server.GetActive()) {
-        a_state.SkipWithError("server not listening");
-        return;
-    }
-    const uint16_t port = server.ServerPort();
+    const std::unique_ptr<TEmbeddedHttpServer_Indy> server = ServerInAscolto(a_state);
+    if (!server) return;
+    const uint16_t port = server->ServerPort();
     (void)GetBody(port);
     while (!TSpiaggiaHtml_Fonti::Correnti().Stabile) QThread::msleep(100);
     constexpr int kRequests = 40;
@@ -550,7 +548,7 @@ void BM_TVPage_UnderHeldConnections(benchmark::State& a_state) {
     // What the others held when the TV set's round ended, and how often theirs were dropped.
     a_state.counters["silent_held"] = rounds > 0 ? held / rounds : 0;
     a_state.counters["slow_dropped_per_s"] = othersTime > 0 ? double(drops) / othersTime : 0;
-    server.SetActive(false);
+    server->SetActive(false);
 }
 BENCHMARK(BM_TVPage_UnderHeldConnections)
     ->Args({1000, 0, 1})

@@ -32,7 +32,7 @@
 #include "UI/POS/Frame_Restaurant_PriceToOrder_Unit.h"
 #include "UI/Pagamenti/Frame_HtmlBrowser_Stampa_Unit.h"
 #include "UI/PassReader/Form_QRCodeScan_Unit.h"
-#include "Data/IBookingRepository_Unit.h"
+#include "../../support/BookingRepositoryStub.h"
 #include "Model/QRCode_CalendarEvent_Calvexa_Data_Unit.h"
 #include "Model/TQRCode_Decoder_Unit.h"
 #include "Model/TQRCode_Draw_Helper_Unit.h"
@@ -139,6 +139,17 @@ protected:
         acq->Add(RigaPrezzata(TModelTypes::Risorsa, u"Sdraio"_s, 2, "30"));
         FFrame->AcquistiRighe_Aggiorna();
         FFrame->ViewTotals_Aggiorna();
+    }
+    // Two rows, the print switch on from the options menu, Save: waits for the summary shown.
+    void SalvaConLaStampaAccesa() {
+        Righe120e30();
+        FFrame->BtnMenuADiscesa()->click();
+        FFrame->BtnStampaSiNo()->click();
+        FFrame->SfondoOpaco_Click();
+        FFrame->BtnSalva()->click();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, calvexa_test::kHangMs))
+            << FDialogo->Messaggi.join(u'|');
     }
     // Types a_cifre on the open keypad and confirms (or closes it), waiting for the outcome.
     void Digita(const QString& a_cifre, bool a_conferma = true) {
@@ -519,14 +530,8 @@ TEST_F(PannelliAggiungiPrenotazione, AFailedPrintAfterASaveStillClosesAsSavedWit
 }
 
 TEST_F(PannelliAggiungiPrenotazione, AQuickSaveWithThePrintSwitchOnShowsTheSummaryAndClosingItClosesAsSaved) {
-    Righe120e30();
-    FFrame->BtnMenuADiscesa()->click();
-    FFrame->BtnStampaSiNo()->click();
-    FFrame->SfondoOpaco_Click();
-    FFrame->BtnSalva()->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, calvexa_test::kHangMs))
-        << FDialogo->Messaggi.join(u'|');
+    SalvaConLaStampaAccesa();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(FChiusure.isEmpty());
     EXPECT_EQ(FCtrl->Salvataggi, 1);
     EXPECT_TRUE(FFrame->HtmlPrint()->Browser()->toPlainText().contains(u"Neri"_s));
@@ -540,25 +545,12 @@ TEST_F(PannelliAggiungiPrenotazione, AQuickSaveWithThePrintSwitchOnShowsTheSumma
 }
 
 // The pass reader's booking store: the one booking it knows, found by its code.
-class TUnaPrenotazione final : public IBookingRepository {
+class TUnaPrenotazione final : public TBookingRepository_Stub {
 public:
     explicit TUnaPrenotazione(const TPrenotazione& a_b) : FB(a_b.DeepClone()) {}
     int32_t Count() override { return 1; }
-    std::unique_ptr<TPO_CountStato> SelectCount_Stato() override { return nullptr; }
-    std::unique_ptr<TPrenotazione> Select(const QString&, QString&) override { return nullptr; }
-    QString SelectOne_ReadAsText_Debug(const QString&) override { return {}; }
     std::unique_ptr<TPrenotazione> Select_Codice(const QString& a_codice, QString&) override {
         return a_codice == FB->Codice ? FB->DeepClone() : nullptr;
-    }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectMany(std::unique_ptr<TDBRec_PO_SelectArgs>) override { return nullptr; }
-    std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t) override { return nullptr; }
-    bool Insert(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Update(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Delete(const QString&) override { return false; }
-    int32_t DeleteAll() override { return 0; }
-    bool Read_StoreInCache(const QStringList&) override { return false; }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList&) override {
-        return std::make_unique<TElencoDi_Prenotazione>();
     }
 
 private:
@@ -568,14 +560,8 @@ private:
 // The summary shown after a save holds the saved booking's pass: the code on screen decodes to
 // the booking's pass, and the pass reader reads that picture back to the booking.
 TEST_F(PannelliAggiungiPrenotazione, TheSummaryAfterASaveShowsTheSavedBookingsPassThatThePassReaderReads) {
-    Righe120e30();
-    FFrame->BtnMenuADiscesa()->click();
-    FFrame->BtnStampaSiNo()->click();
-    FFrame->SfondoOpaco_Click();
-    FFrame->BtnSalva()->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return FFrame->HtmlPrint() && FFrame->HtmlPrint()->isVisible(); }, calvexa_test::kHangMs))
-        << FDialogo->Messaggi.join(u'|');
+    SalvaConLaStampaAccesa();
+    if (HasFatalFailure()) return;
     QLabel* rettangolo = FFrame->HtmlPrint()->RettangoloPass();
     ASSERT_TRUE(rettangolo);
     EXPECT_TRUE(rettangolo->isVisible()) << "the summary shows no pass";

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "Foundation/DateTimeCore_Unit.h"
-#include "Data/IBookingRepository_Unit.h"
+#include "../../support/BookingRepositoryStub.h"
 #include "UI/PassReader/Form_QRCodeScan_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -21,12 +21,9 @@ using namespace DateTimeCore;
 namespace Form_QRCodeScan_Test_detail {
 namespace {
 
-class TOneBooking final : public IBookingRepository {
+class TOneBooking final : public TBookingRepository_Stub {
 public:
     int32_t Count() override { return 1; }
-    std::unique_ptr<TPO_CountStato> SelectCount_Stato() override { return nullptr; }
-    std::unique_ptr<TPrenotazione> Select(const QString&, QString&) override { return nullptr; }
-    QString SelectOne_ReadAsText_Debug(const QString&) override { return {}; }
     std::unique_ptr<TPrenotazione> Select_Codice(const QString& a_codice, QString&) override {
         if (a_codice != u"B-17"_s) return nullptr;
         auto b = std::make_unique<TPrenotazione>();
@@ -35,16 +32,6 @@ public:
         b->ImpostaPermanenza(EncodeDate(2024, 7, 1), true, EncodeDate(2024, 7, 5), true);
         b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
         return b;
-    }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectMany(std::unique_ptr<TDBRec_PO_SelectArgs>) override { return nullptr; }
-    std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t) override { return nullptr; }
-    bool Insert(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Update(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Delete(const QString&) override { return false; }
-    int32_t DeleteAll() override { return 0; }
-    bool Read_StoreInCache(const QStringList&) override { return false; }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList&) override {
-        return std::make_unique<TElencoDi_Prenotazione>();
     }
 };
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "Foundation/DateTimeCore_Unit.h"
-#include "Data/IBookingRepository_Unit.h"
+#include "../../../support/BookingRepositoryStub.h"
 #include "App/PassReader/Form_QRCodeScan_Logic_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -24,27 +24,13 @@ namespace Form_QRCodeScan_Logic_Test_detail {
 namespace {
 
 // Bookings by code; every other operation unused.
-class TFakeBookings final : public IBookingRepository {
+class TFakeBookings final : public TBookingRepository_Stub {
 public:
     QHash<QString, std::function<std::unique_ptr<TPrenotazione>()>> ByCode;
     QStringList Asked;
-    int32_t Count() override { return 0; }
-    std::unique_ptr<TPO_CountStato> SelectCount_Stato() override { return nullptr; }
-    std::unique_ptr<TPrenotazione> Select(const QString&, QString&) override { return nullptr; }
-    QString SelectOne_ReadAsText_Debug(const QString&) override { return {}; }
     std::unique_ptr<TPrenotazione> Select_Codice(const QString& a_codice, QString&) override {
         Asked << a_codice;
         return ByCode.contains(a_codice) ? ByCode[a_codice]() : nullptr;
-    }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectMany(std::unique_ptr<TDBRec_PO_SelectArgs>) override { return nullptr; }
-    std::unique_ptr<TElencoDi_Prenotazione> GetPOModificate(int64_t) override { return nullptr; }
-    bool Insert(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Update(TPrenotazione*, int32_t, TSaveBookingCollision*, QString*) override { return false; }
-    bool Delete(const QString&) override { return false; }
-    int32_t DeleteAll() override { return 0; }
-    bool Read_StoreInCache(const QStringList&) override { return false; }
-    std::unique_ptr<TElencoDi_Prenotazione> SelectBooking_fromIds(const QStringList&) override {
-        return std::make_unique<TElencoDi_Prenotazione>();
     }
 };
 
