@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -32,8 +35,106 @@ constexpr size_t kElenco_NomiPerParte = 1024;
 
 }  // namespace
 
-TElencoDi_Prenotazione::TElencoDi_Prenotazione() : FVersione(ElencoDi_Prenotazione_NuovaVersione()) {}
+// The index by day kept for the version it was made for; a newer version makes a new one.
+struct TElencoDi_Prenotazione::TPerGiorno_Tenuto {
+    std::mutex Lock;
+    std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> Ultimo;
+};
+
+TElencoDi_Prenotazione::TElencoDi_Prenotazione()
+    : FVersione(ElencoDi_Prenotazione_NuovaVersione()), FPerGiorno(std::make_unique<TPerGiorno_Tenuto>()) {}
 TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
+
+std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> TElencoDi_Prenotazione::PerGiorno() const {
+    TPerGiorno_Tenuto& tenuto = *FPerGiorno;
+    {
+        const std::lock_guard lock(tenuto.Lock);
+        if (tenuto.Ultimo && tenuto.Ultimo->Versione() == FVersione) return tenuto.Ultimo;
+    }
+    // Made outside the lock: two readers of a new version may both make one, each a right one.
+    auto nuovo = std::make_shared<const TElencoDi_Prenotazione_PerGiorno>(*this);
+    std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> vecchio;  // freed after the lock
+    {
+        const std::lock_guard lock(tenuto.Lock);
+        vecchio = std::exchange(tenuto.Ultimo, nuovo);
+    }
+    return nuovo;
+}
+
+TElencoDi_Prenotazione_PerGiorno::TElencoDi_Prenotazione_PerGiorno(const TElencoDi_Prenotazione& a_lista)
+    : FVersione(a_lista.Versione()) {
+    const auto& lista = a_lista.List();
+    const size_t n = lista.size();
+    // NaN for no booking: it falls on no day.
+    std::vector<TDateTime> primo(n), ultimo(n);
+    const size_t parti = TInParti_Quante(n, kElenco_PrenotazioniPerParte);
+    TInParti_Esegui(parti, [&](size_t a_k) {
+        constexpr TDateTime nessuno = std::numeric_limits<TDateTime>::quiet_NaN();
+        for (size_t i = n * a_k / parti, fine = n * (a_k + 1) / parti; i < fine; ++i) {
+            const TPrenotazione* b = lista[i].get();
+            primo[i] = b ? DateTimeCore::DateOf(b->DataOraDa()) : nessuno;
+            ultimo[i] = b ? DateTimeCore::DateOf(b->DataOraA()) : nessuno;
+        }
+    });
+    FPrimo.Riempi(primo);
+    FUltimo.Riempi(ultimo);
+}
+
+void TElencoDi_Prenotazione_PerGiorno::TGiorni::Riempi(const std::vector<TDateTime>& a_giornoDelPosto) {
+    const size_t n = a_giornoDelPosto.size();
+    size_t quanti = 0;
+    bool piccoli = true;  // whole days a counting pass can place
+    TDateTime min = 0, max = 0;
+    for (const TDateTime g : a_giornoDelPosto) {
+        if (std::isnan(g)) continue;
+        if (!(std::abs(g) < 0x1p52)) piccoli = false;
+        if (quanti == 0 || g < min) min = g;
+        if (quanti == 0 || g > max) max = g;
+        ++quanti;
+    }
+    Posti.resize(quanti);
+    if (quanti > 0 && piccoli && max - min <= TDateTime(4 * n + 4096)) {
+        // A season's days span a few hundred: placed by counting, each day's in list order.
+        const size_t giorni = size_t(max - min) + 1;
+        std::vector<uint32_t> inizio(giorni + 1, 0);
+        for (const TDateTime g : a_giornoDelPosto)
+            if (!std::isnan(g)) ++inizio[size_t(g - min) + 1];
+        for (size_t k = 0; k < giorni; ++k) inizio[k + 1] += inizio[k];
+        std::vector<uint32_t> prossimo(inizio.begin(), inizio.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            if (!std::isnan(a_giornoDelPosto[i])) Posti[prossimo[size_t(a_giornoDelPosto[i] - min)]++] = uint32_t(i);
+        for (size_t k = 0; k < giorni; ++k)
+            if (inizio[k + 1] > inizio[k]) {
+                Giorni.push_back(min + TDateTime(k));
+                Inizio.push_back(inizio[k]);
+            }
+    } else if (quanti > 0) {
+        std::vector<std::pair<TDateTime, uint32_t>> voci;
+        voci.reserve(quanti);
+        for (size_t i = 0; i < n; ++i)
+            if (!std::isnan(a_giornoDelPosto[i])) voci.emplace_back(a_giornoDelPosto[i], uint32_t(i));
+        std::sort(voci.begin(), voci.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+        for (size_t j = 0; j < quanti; ++j) {
+            if (j == 0 || voci[j].first != voci[j - 1].first) {
+                Giorni.push_back(voci[j].first);
+                Inizio.push_back(uint32_t(j));
+            }
+            Posti[j] = voci[j].second;
+        }
+    }
+    Inizio.push_back(uint32_t(quanti));
+}
+
+std::span<const uint32_t> TElencoDi_Prenotazione_PerGiorno::TGiorni::Del(TDateTime a_giorno) const {
+    const TDateTime giorno = DateTimeCore::DateOf(a_giorno);
+    if (std::isnan(giorno)) return {};
+    const auto it = std::lower_bound(Giorni.begin(), Giorni.end(), giorno);
+    if (it == Giorni.end() || *it != giorno) return {};
+    const size_t g = size_t(it - Giorni.begin());
+    return std::span<const uint32_t>(Posti.data() + Inizio[g], Inizio[g + 1] - Inizio[g]);
+}
 
 std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
     auto copy = std::make_unique<TElencoDi_Prenotazione>();
