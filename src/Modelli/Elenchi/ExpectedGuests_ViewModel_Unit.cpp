@@ -291,6 +291,8 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
     ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
         for (size_t j = a_da; j < a_a; ++j) {
+            // Made for this version of the list; a place past its end is skipped, never read.
+            if (posti[j] >= prenotazioni.size()) continue;
             const TPrenotazione* b = prenotazioni[posti[j]].get();
             if (ModoPrende(AMode, b, day)) righe[a_k].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
         }
