@@ -61,70 +61,99 @@ std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> TElencoDi_Prenotazione::
     return nuovo;
 }
 
+namespace {
+constexpr int32_t kNessunGiorno = std::numeric_limits<int32_t>::min();
+
+}  // namespace
+
 TElencoDi_Prenotazione_PerGiorno::TElencoDi_Prenotazione_PerGiorno(const TElencoDi_Prenotazione& a_lista)
     : FVersione(a_lista.Versione()) {
     const auto& lista = a_lista.List();
     const size_t n = lista.size();
-    // NaN for no booking: it falls on no day.
-    std::vector<TDateTime> primo(n), ultimo(n);
-    const size_t parti = TInParti_Quante(n, kElenco_PrenotazioniPerParte);
-    TInParti_Esegui(parti, [&](size_t a_k) {
-        constexpr TDateTime nessuno = std::numeric_limits<TDateTime>::quiet_NaN();
-        for (size_t i = n * a_k / parti, fine = n * (a_k + 1) / parti; i < fine; ++i) {
-            const TPrenotazione* b = lista[i].get();
-            primo[i] = b ? DateTimeCore::DateOf(b->DataOraDa()) : nessuno;
-            ultimo[i] = b ? DateTimeCore::DateOf(b->DataOraA()) : nessuno;
+    // The bookings lie apart in memory: their days are first only gathered, in a loop small enough
+    // for many reads to be under way at once.
+    constexpr TDateTime nessuno = std::numeric_limits<TDateTime>::quiet_NaN();
+    std::vector<TDateTime> giorni(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const TPrenotazione* b = lista[i].get();
+        giorni[2 * i] = b ? b->DataOraDa() : nessuno;
+        giorni[2 * i + 1] = b ? b->DataOraA() : nessuno;
+    }
+    // A season's days are whole numbers a few hundred apart: kept as such and placed by counting.
+    std::vector<int32_t> primo(n), ultimo(n);
+    bool lontani = false;
+    const auto giorno = [&lontani](TDateTime a_t) {
+        const TDateTime d = std::trunc(a_t);  // the day, as DateOf gives it
+        const bool intero = std::abs(d) < 1e9;  // false for NaN, which falls on no day
+        lontani |= !intero && !std::isnan(d);
+        return intero ? int32_t(d) : kNessunGiorno;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        primo[i] = giorno(giorni[2 * i]);
+        ultimo[i] = giorno(giorni[2 * i + 1]);
+    }
+    int32_t min = std::numeric_limits<int32_t>::max(), max = std::numeric_limits<int32_t>::min();
+    for (const std::vector<int32_t>* v : {&primo, &ultimo})
+        for (const int32_t g : *v)
+            if (g != kNessunGiorno) {
+                min = std::min(min, g);
+                max = std::max(max, g);
+            }
+    if (!lontani && (min > max || int64_t(max) - int64_t(min) <= int64_t(4 * n + 4096))) {
+        FPrimo.Conta(primo, min, max);
+        FUltimo.Conta(ultimo, min, max);
+        return;
+    }
+    // Days far apart: sorted instead.
+    std::vector<TDateTime> primi(n), ultimi(n);
+    for (size_t i = 0; i < n; ++i) {
+        primi[i] = DateTimeCore::DateOf(giorni[2 * i]);
+        ultimi[i] = DateTimeCore::DateOf(giorni[2 * i + 1]);
+    }
+    FPrimo.Riempi(primi);
+    FUltimo.Riempi(ultimi);
+}
+
+void TElencoDi_Prenotazione_PerGiorno::TGiorni::Conta(const std::vector<int32_t>& a_giornoDelPosto, int32_t a_min,
+                                                      int32_t a_max) {
+    if (a_min > a_max) {
+        Inizio.push_back(0);
+        return;
+    }
+    const size_t giorni = size_t(int64_t(a_max) - int64_t(a_min)) + 1;
+    std::vector<uint32_t> inizio(giorni + 1, 0);
+    for (const int32_t g : a_giornoDelPosto)
+        if (g != kNessunGiorno) ++inizio[size_t(int64_t(g) - a_min) + 1];
+    for (size_t k = 0; k < giorni; ++k) inizio[k + 1] += inizio[k];
+    Posti.resize(inizio[giorni]);
+    std::vector<uint32_t> prossimo(inizio.begin(), inizio.end() - 1);
+    for (size_t i = 0, n = a_giornoDelPosto.size(); i < n; ++i)
+        if (a_giornoDelPosto[i] != kNessunGiorno) Posti[prossimo[size_t(int64_t(a_giornoDelPosto[i]) - a_min)]++] = uint32_t(i);
+    for (size_t k = 0; k < giorni; ++k)
+        if (inizio[k + 1] > inizio[k]) {
+            Giorni.push_back(TDateTime(int64_t(a_min) + int64_t(k)));
+            Inizio.push_back(inizio[k]);
         }
-    });
-    FPrimo.Riempi(primo);
-    FUltimo.Riempi(ultimo);
+    Inizio.push_back(inizio[giorni]);
 }
 
 void TElencoDi_Prenotazione_PerGiorno::TGiorni::Riempi(const std::vector<TDateTime>& a_giornoDelPosto) {
-    const size_t n = a_giornoDelPosto.size();
-    size_t quanti = 0;
-    bool piccoli = true;  // whole days a counting pass can place
-    TDateTime min = 0, max = 0;
-    for (const TDateTime g : a_giornoDelPosto) {
-        if (std::isnan(g)) continue;
-        if (!(std::abs(g) < 0x1p52)) piccoli = false;
-        if (quanti == 0 || g < min) min = g;
-        if (quanti == 0 || g > max) max = g;
-        ++quanti;
-    }
-    Posti.resize(quanti);
-    if (quanti > 0 && piccoli && max - min <= TDateTime(4 * n + 4096)) {
-        // A season's days span a few hundred: placed by counting, each day's in list order.
-        const size_t giorni = size_t(max - min) + 1;
-        std::vector<uint32_t> inizio(giorni + 1, 0);
-        for (const TDateTime g : a_giornoDelPosto)
-            if (!std::isnan(g)) ++inizio[size_t(g - min) + 1];
-        for (size_t k = 0; k < giorni; ++k) inizio[k + 1] += inizio[k];
-        std::vector<uint32_t> prossimo(inizio.begin(), inizio.end() - 1);
-        for (size_t i = 0; i < n; ++i)
-            if (!std::isnan(a_giornoDelPosto[i])) Posti[prossimo[size_t(a_giornoDelPosto[i] - min)]++] = uint32_t(i);
-        for (size_t k = 0; k < giorni; ++k)
-            if (inizio[k + 1] > inizio[k]) {
-                Giorni.push_back(min + TDateTime(k));
-                Inizio.push_back(inizio[k]);
-            }
-    } else if (quanti > 0) {
-        std::vector<std::pair<TDateTime, uint32_t>> voci;
-        voci.reserve(quanti);
-        for (size_t i = 0; i < n; ++i)
-            if (!std::isnan(a_giornoDelPosto[i])) voci.emplace_back(a_giornoDelPosto[i], uint32_t(i));
-        std::sort(voci.begin(), voci.end(), [](const auto& x, const auto& y) {
-            return x.first != y.first ? x.first < y.first : x.second < y.second;
-        });
-        for (size_t j = 0; j < quanti; ++j) {
-            if (j == 0 || voci[j].first != voci[j - 1].first) {
-                Giorni.push_back(voci[j].first);
-                Inizio.push_back(uint32_t(j));
-            }
-            Posti[j] = voci[j].second;
+    std::vector<std::pair<TDateTime, uint32_t>> voci;
+    voci.reserve(a_giornoDelPosto.size());
+    for (size_t i = 0, n = a_giornoDelPosto.size(); i < n; ++i)
+        if (!std::isnan(a_giornoDelPosto[i])) voci.emplace_back(a_giornoDelPosto[i], uint32_t(i));
+    std::sort(voci.begin(), voci.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    Posti.resize(voci.size());
+    for (size_t j = 0; j < voci.size(); ++j) {
+        if (j == 0 || voci[j].first != voci[j - 1].first) {
+            Giorni.push_back(voci[j].first);
+            Inizio.push_back(uint32_t(j));
         }
+        Posti[j] = voci[j].second;
     }
-    Inizio.push_back(uint32_t(quanti));
+    Inizio.push_back(uint32_t(voci.size()));
 }
 
 std::span<const uint32_t> TElencoDi_Prenotazione_PerGiorno::TGiorni::Del(TDateTime a_giorno) const {

@@ -60,7 +60,10 @@ private:
         std::vector<uint32_t> Inizio;
         std::vector<uint32_t> Posti;
         std::span<const uint32_t> Del(TDateTime a_giorno) const;
+        // Each place's day (NaN for none) sorted into the days.
         void Riempi(const std::vector<TDateTime>& a_giornoDelPosto);
+        // Each place's whole day (the least int32_t for none), all from a_min to a_max, counted in.
+        void Conta(const std::vector<int32_t>& a_giornoDelPosto, int32_t a_min, int32_t a_max);
     };
     uint64_t FVersione = 0;
     TGiorni FPrimo;
