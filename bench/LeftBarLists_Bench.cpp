@@ -217,11 +217,33 @@ double Mediana(std::vector<double> a_v) {
 }  // namespace LeftBarLists_Bench_detail
 
 // Args: spots, 0 arrivals / 2 departures. The op the rows of the list; the floor a SQL count of
-// the same rows (its statement prepared, run and read); middle values of the iterations.
+// the same rows (its statement prepared, run and read); middle values of the iterations. Apart,
+// the time of the index by day that a version of the list makes once for all its day lists.
 static void BM_LeftBar_ArrivalsDepartures(benchmark::State& state) {
     const int posti = int(state.range(0));
     const int modo = int(state.range(1));
     TStagioneContata& s = StagioneContata(posti);
+    // The index by day that the lists of one version of the list share, made anew (first cold, then
+    // six more times), beside its own floor: one pass reading both days of every booking.
+    std::vector<double> indici, letture;
+    for (int k = 0; k < 7; ++k) {
+        s.Lista.SegnaModificata();
+        QElapsedTimer ti;
+        ti.start();
+        benchmark::DoNotOptimize(s.Lista.PerGiorno());
+        indici.push_back(double(ti.nsecsElapsed()) / 1e6);
+        ti.restart();
+        TDateTime somma = 0;
+        for (const auto& b : s.Lista.List()) somma += b->DataOraDa() + b->DataOraA();
+        benchmark::DoNotOptimize(somma);
+        letture.push_back(double(ti.nsecsElapsed()) / 1e6);
+    }
+    const double indice = Mediana(std::vector<double>(indici.begin() + 1, indici.end()));
+    const double lettura = Mediana(std::vector<double>(letture.begin() + 1, letture.end()));
+    state.counters["index_first_ms"] = indici.front();
+    state.counters["index_ms"] = indice;
+    state.counters["index_floor_ms"] = lettura;
+    state.counters["index_ratio"] = lettura > 0 ? indice / lettura : 0;
     std::vector<double> ops, floors;
     qsizetype righe = 0;
     int64_t contate = 0;

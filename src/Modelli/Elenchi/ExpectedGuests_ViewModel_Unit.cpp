@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -25,13 +26,19 @@ using namespace DateTimeCore;
 
 namespace {
 // The locale's lower case of a text. Plain ASCII lowers alike in every language but Turkish and
-// Azeri (their dotted and dotless i): the locale's own mapping, which the rest needs, costs far more.
+// Azeri (their dotted and dotless i), A-Z to a-z alone: the locale's own mapping, which the rest
+// needs, costs far more, and even QString's own spends most of a row's time there.
 QString MinuscoleDelLocale(const QString& a_v, const QLocale& a_locale) {
     const QLocale::Language lingua = a_locale.language();
-    if (lingua != QLocale::Turkish && lingua != QLocale::Azerbaijani &&
-        std::all_of(a_v.cbegin(), a_v.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return a_v.toLower();
-    return a_locale.toLower(a_v);
+    if (a_v.isEmpty() || lingua == QLocale::Turkish || lingua == QLocale::Azerbaijani) return a_locale.toLower(a_v);
+    QString minuscole(a_v.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(minuscole.data());
+    const char16_t* c = reinterpret_cast<const char16_t*>(a_v.constData());
+    for (qsizetype i = 0, n = a_v.size(); i < n; ++i) {
+        if (c[i] >= 0x80) return a_locale.toLower(a_v);
+        d[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + (u'a' - u'A')) : c[i];
+    }
+    return minuscole;
 }
 }  // namespace
 
@@ -198,15 +205,15 @@ QString Numero(int32_t a_n, const char16_t* a_uno, const char16_t* a_molti) {
 QString Ospiti(int32_t a_adulti, int32_t a_minori, int32_t a_bambini) {
     QString s = u" ("_s;
     bool scritto = false;
-    auto parte = [&](int32_t a_n, const char16_t* a_uno, const char16_t* a_molti) {
+    auto parte = [&](int32_t a_n, char16_t a_lettera) {
         if (a_n <= 0) return;
         if (scritto) s += u", "_s;
-        s += Numero(a_n, a_uno, a_molti);
+        s += QString::number(a_n) + a_lettera;
         scritto = true;
     };
-    parte(a_adulti, u"1a", u"%da");
-    parte(a_minori, u"1m", u"%dm");
-    parte(a_bambini, u"1b", u"%db");
+    parte(a_adulti, u'a');
+    parte(a_minori, u'm');
+    parte(a_bambini, u'b');
     return s + u')';
 }
 
@@ -271,31 +278,23 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     if (day == 0) day = TClock::Today();
     auto list = std::make_unique<TExpectedGuests_ListView_ViewModel>(AMode, day);
     if (!ABookingList) return list;
-    // Every booking on show is read for its state and days, most of a season's from memory the
-    // caches do not hold: a large list is looked through, and its rows made, in parts at once,
-    // joined in the list's order.
-    constexpr size_t kPrenotazioniPerParte = 4096;
+    // Only the bookings whose day the mode looks at is the observed one are read, found through
+    // the list's index by day; their rows, the cost of a list, are made in parts at once, joined
+    // in the list's order.
+    constexpr size_t kRighePerParte = 16;
     const auto& prenotazioni = ABookingList->List();
-    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(prenotazioni.size(), kPrenotazioniPerParte);
+    const std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> perGiorno = ABookingList->PerGiorno();
+    const std::span<const uint32_t> posti =
+        AMode == TExpectedGuests_Mode::egm_InPartenza ? perGiorno->UltimoGiorno(day) : perGiorno->PrimoGiorno(day);
+    const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(posti.size(), kRighePerParte);
     std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
     std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
     ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
-        namespace D = ExpectedGuests_ViewModel_Unit_detail;
-        // Each booking lies apart in memory: the states and days of a block are read first, their
-        // reads under way together, then looked at (one at a time, each read waits for the last).
-        constexpr size_t kBlocco = 16;
-        TPOTipo_Enum stati[kBlocco];
-        TDateTime date[kBlocco];
-        for (size_t i = a_da; i < a_a; i += kBlocco) {
-            const size_t f = std::min(a_a, i + kBlocco);
-            for (size_t j = i; j < f; ++j) {
-                const TPrenotazione* b = prenotazioni[j].get();
-                stati[j - i] = b ? b->Stato() : TPOTipo_Enum::POTipo_NON_SPECIFICATO;
-                date[j - i] = b ? D::DataDelModo(AMode, *b) : 0;
-            }
-            for (size_t j = i; j < f; ++j)
-                if (prenotazioni[j] && D::Prende(AMode, stati[j - i], date[j - i], day))
-                    righe[a_k].push_back(Internal_Create_RowVM(prenotazioni[j].get(), day, &comuni[a_k]));
+        for (size_t j = a_da; j < a_a; ++j) {
+            // Made for this version of the list; a place past its end is skipped, never read.
+            if (posti[j] >= prenotazioni.size()) continue;
+            const TPrenotazione* b = prenotazioni[posti[j]].get();
+            if (ModoPrende(AMode, b, day)) righe[a_k].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
         }
     });
     for (auto& parte : righe)
@@ -343,7 +342,7 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     if (giorni == 0)
         t2 += u"1 giorno, "_s + testoDelGiorno(da);
     else
-        t2 += Format(u"%d giorni, "_s, {giorni + 1}) + Format(u"Da %s a %s"_s, {testoDelGiorno(da), testoDelGiorno(a)});
+        t2 += QString::number(giorni + 1) + u" giorni, Da "_s + testoDelGiorno(da) + u" a "_s + testoDelGiorno(a);
     t2 += u'\n' + D::Richieste(cliente ? cliente->Richieste : QString());
     if (a_comune) row->SetDetail_3Lines(t2, a_comune->Locale);
     else row->SetDetail_3Lines(t2);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -32,8 +35,135 @@ constexpr size_t kElenco_NomiPerParte = 1024;
 
 }  // namespace
 
-TElencoDi_Prenotazione::TElencoDi_Prenotazione() : FVersione(ElencoDi_Prenotazione_NuovaVersione()) {}
+// The index by day kept for the version it was made for; a newer version makes a new one.
+struct TElencoDi_Prenotazione::TPerGiorno_Tenuto {
+    std::mutex Lock;
+    std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> Ultimo;
+};
+
+TElencoDi_Prenotazione::TElencoDi_Prenotazione()
+    : FVersione(ElencoDi_Prenotazione_NuovaVersione()), FPerGiorno(std::make_unique<TPerGiorno_Tenuto>()) {}
 TElencoDi_Prenotazione::~TElencoDi_Prenotazione() = default;
+
+std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> TElencoDi_Prenotazione::PerGiorno() const {
+    TPerGiorno_Tenuto& tenuto = *FPerGiorno;
+    {
+        const std::lock_guard lock(tenuto.Lock);
+        if (tenuto.Ultimo && tenuto.Ultimo->Versione() == FVersione) return tenuto.Ultimo;
+    }
+    // Made outside the lock: two readers of a new version may both make one, each a right one.
+    auto nuovo = std::make_shared<const TElencoDi_Prenotazione_PerGiorno>(*this);
+    std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> vecchio;  // freed after the lock
+    {
+        const std::lock_guard lock(tenuto.Lock);
+        vecchio = std::exchange(tenuto.Ultimo, nuovo);
+    }
+    return nuovo;
+}
+
+namespace {
+constexpr int32_t kNessunGiorno = std::numeric_limits<int32_t>::min();
+
+}  // namespace
+
+TElencoDi_Prenotazione_PerGiorno::TElencoDi_Prenotazione_PerGiorno(const TElencoDi_Prenotazione& a_lista)
+    : FVersione(a_lista.Versione()) {
+    const auto& lista = a_lista.List();
+    const size_t n = lista.size();
+    // The bookings lie apart in memory: their days are first only gathered, in a loop small enough
+    // for many reads to be under way at once.
+    constexpr TDateTime nessuno = std::numeric_limits<TDateTime>::quiet_NaN();
+    std::vector<TDateTime> giorni(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        const TPrenotazione* b = lista[i].get();
+        giorni[2 * i] = b ? b->DataOraDa() : nessuno;
+        giorni[2 * i + 1] = b ? b->DataOraA() : nessuno;
+    }
+    // A season's days are whole numbers a few hundred apart: kept as such and placed by counting.
+    std::vector<int32_t> primo(n), ultimo(n);
+    bool lontani = false;
+    const auto giorno = [&lontani](TDateTime a_t) {
+        const TDateTime d = std::trunc(a_t);  // the day, as DateOf gives it
+        const bool intero = std::abs(d) < 1e9;  // false for NaN, which falls on no day
+        lontani |= !intero && !std::isnan(d);
+        return intero ? int32_t(d) : kNessunGiorno;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        primo[i] = giorno(giorni[2 * i]);
+        ultimo[i] = giorno(giorni[2 * i + 1]);
+    }
+    int32_t min = std::numeric_limits<int32_t>::max(), max = std::numeric_limits<int32_t>::min();
+    for (const std::vector<int32_t>* v : {&primo, &ultimo})
+        for (const int32_t g : *v)
+            if (g != kNessunGiorno) {
+                min = std::min(min, g);
+                max = std::max(max, g);
+            }
+    if (!lontani && (min > max || int64_t(max) - int64_t(min) <= int64_t(4 * n + 4096))) {
+        FPrimo.Conta(primo, min, max);
+        FUltimo.Conta(ultimo, min, max);
+        return;
+    }
+    // Days far apart: sorted instead.
+    std::vector<TDateTime> primi(n), ultimi(n);
+    for (size_t i = 0; i < n; ++i) {
+        primi[i] = DateTimeCore::DateOf(giorni[2 * i]);
+        ultimi[i] = DateTimeCore::DateOf(giorni[2 * i + 1]);
+    }
+    FPrimo.Riempi(primi);
+    FUltimo.Riempi(ultimi);
+}
+
+void TElencoDi_Prenotazione_PerGiorno::TGiorni::Conta(const std::vector<int32_t>& a_giornoDelPosto, int32_t a_min,
+                                                      int32_t a_max) {
+    if (a_min > a_max) {
+        Inizio.push_back(0);
+        return;
+    }
+    const size_t giorni = size_t(int64_t(a_max) - int64_t(a_min)) + 1;
+    std::vector<uint32_t> inizio(giorni + 1, 0);
+    for (const int32_t g : a_giornoDelPosto)
+        if (g != kNessunGiorno) ++inizio[size_t(int64_t(g) - a_min) + 1];
+    for (size_t k = 0; k < giorni; ++k) inizio[k + 1] += inizio[k];
+    Posti.resize(inizio[giorni]);
+    std::vector<uint32_t> prossimo(inizio.begin(), inizio.end() - 1);
+    for (size_t i = 0, n = a_giornoDelPosto.size(); i < n; ++i)
+        if (a_giornoDelPosto[i] != kNessunGiorno) Posti[prossimo[size_t(int64_t(a_giornoDelPosto[i]) - a_min)]++] = uint32_t(i);
+    for (size_t k = 0; k < giorni; ++k)
+        if (inizio[k + 1] > inizio[k]) {
+            Giorni.push_back(TDateTime(int64_t(a_min) + int64_t(k)));
+            Inizio.push_back(inizio[k]);
+        }
+    Inizio.push_back(inizio[giorni]);
+}
+
+void TElencoDi_Prenotazione_PerGiorno::TGiorni::Riempi(const std::vector<TDateTime>& a_giornoDelPosto) {
+    std::vector<std::pair<TDateTime, uint32_t>> voci;
+    voci.reserve(a_giornoDelPosto.size());
+    for (size_t i = 0, n = a_giornoDelPosto.size(); i < n; ++i)
+        if (!std::isnan(a_giornoDelPosto[i])) voci.emplace_back(a_giornoDelPosto[i], uint32_t(i));
+    std::sort(voci.begin(), voci.end(), [](const auto& x, const auto& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    Posti.resize(voci.size());
+    for (size_t j = 0; j < voci.size(); ++j) {
+        if (j == 0 || voci[j].first != voci[j - 1].first) {
+            Giorni.push_back(voci[j].first);
+            Inizio.push_back(uint32_t(j));
+        }
+        Posti[j] = voci[j].second;
+    }
+    Inizio.push_back(uint32_t(voci.size()));
+}
+
+std::span<const uint32_t> TElencoDi_Prenotazione_PerGiorno::TGiorni::Del(TDateTime a_giorno) const {
+    const TDateTime giorno = DateTimeCore::DateOf(a_giorno);
+    if (std::isnan(giorno)) return {};
+    const auto it = std::lower_bound(Giorni.begin(), Giorni.end(), giorno);
+    if (it == Giorni.end() || *it != giorno) return {};
+    const size_t g = size_t(it - Giorni.begin());
+    return std::span<const uint32_t>(Posti.data() + Inizio[g], Inizio[g + 1] - Inizio[g]);
+}
 
 std::unique_ptr<TElencoDi_Prenotazione> TElencoDi_Prenotazione::DeepClone() const {
     auto copy = std::make_unique<TElencoDi_Prenotazione>();

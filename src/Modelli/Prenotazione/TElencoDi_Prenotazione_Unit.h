@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -40,6 +41,35 @@ struct TElencoDi_Prenotazione_Piano {
     int64_t Conteggio = 0;  // the list's count the plan was made for
 };
 
+class TElencoDi_Prenotazione;
+
+// The places in a list of its bookings by the day of their first and of their last day, each
+// day's places in list order. Made for one state of the list (its version), only read once made.
+class TElencoDi_Prenotazione_PerGiorno {
+public:
+    explicit TElencoDi_Prenotazione_PerGiorno(const TElencoDi_Prenotazione& a_lista);
+    uint64_t Versione() const { return FVersione; }
+    // The places of the bookings whose DataOraDa (DataOraA) falls on the day of a_giorno.
+    std::span<const uint32_t> PrimoGiorno(TDateTime a_giorno) const { return FPrimo.Del(a_giorno); }
+    std::span<const uint32_t> UltimoGiorno(TDateTime a_giorno) const { return FUltimo.Del(a_giorno); }
+
+private:
+    // Days ascending; day g's places are Posti from Inizio[g] to Inizio[g + 1].
+    struct TGiorni {
+        std::vector<TDateTime> Giorni;
+        std::vector<uint32_t> Inizio;
+        std::vector<uint32_t> Posti;
+        std::span<const uint32_t> Del(TDateTime a_giorno) const;
+        // Each place's day (NaN for none) sorted into the days.
+        void Riempi(const std::vector<TDateTime>& a_giornoDelPosto);
+        // Each place's whole day (the least int32_t for none), all from a_min to a_max, counted in.
+        void Conta(const std::vector<int32_t>& a_giornoDelPosto, int32_t a_min, int32_t a_max);
+    };
+    uint64_t FVersione = 0;
+    TGiorni FPrimo;
+    TGiorni FUltimo;
+};
+
 class TElencoDi_Prenotazione {
 public:
     TElencoDi_Prenotazione();
@@ -67,6 +97,10 @@ public:
     // by the version alone cannot mistake a newer list for the one it was built from.
     uint64_t Versione() const { return FVersione; }
     void SegnaModificata();
+    // The bookings by their first and last day for the list as it stands, made once per version
+    // and kept until the list changes. Safe from several threads reading the list at once; the
+    // list must not change meanwhile.
+    std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> PerGiorno() const;
     // Takes the booking; the index is not updated.
     void Add(std::unique_ptr<TPrenotazione> a_prenotazione);
     [[nodiscard]] bool Delete(const QString& a_poId);
@@ -128,4 +162,6 @@ private:
     uint64_t FVersione = 0;
     QString FDebug_Sb;
     std::unique_ptr<QHash<QString, TPrenotazione*>> FDict_BookingId_Booking;
+    struct TPerGiorno_Tenuto;
+    std::unique_ptr<TPerGiorno_Tenuto> FPerGiorno;
 };

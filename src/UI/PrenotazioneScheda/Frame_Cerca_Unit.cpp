@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -426,13 +427,22 @@ void TFrame_Cerca::SchedaPrenotazione_CreaSeNecessario() {
     FView_SchedaPrenotazione->InizializzaDopoParent();
 }
 
+TElencoDi_Prenotazione* TFrame_Cerca::Prenotazioni() const {
+    return FLetturaStatoSpiaggia_Risultato ? FLetturaStatoSpiaggia_Risultato->POList() : nullptr;
+}
+
 void TFrame_Cerca::SchedaPrenotazione_Mostra(TPrenotazione* a_po) {
     if (!a_po || FAddEditView_Aperta) return;
     SchedaPrenotazione_CreaSeNecessario();
     FAddEditView_Aperta = true;
     FView_SchedaPrenotazione->setGeometry(rect());
     FView_SchedaPrenotazione->PreparaPerAnimazioneDiIngresso();
-    FView_SchedaPrenotazione->Aggiorna(a_po);
+    // The card writes what it stores into the booking of the search's list, which must know.
+    const std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato>& r = FLetturaStatoSpiaggia_Risultato;
+    TElencoDi_Prenotazione* lista = r ? r->POList() : nullptr;
+    const bool diQuesta = lista && std::any_of(lista->List().begin(), lista->List().end(),
+                                               [a_po](const auto& b) { return b.get() == a_po; });
+    FView_SchedaPrenotazione->Aggiorna(a_po, diQuesta ? lista : nullptr);
     FView_SchedaPrenotazione->show();
     FView_SchedaPrenotazione->raise();
     FView_SchedaPrenotazione->AnimazioneDiAperturaTerminata();

@@ -20,6 +20,7 @@ class QTabBar;
 class QToolButton;
 class TFrame_Prenotazione_Scheda_Phone;
 class TFrame_Prenotazioni_ListView;
+class TElencoDi_Prenotazione;
 class TLetturaStatoSpiaggiaNelPeriodo_Risultato;
 class TPrenotazione;
 class TLetturaStatoSpiaggia_Controller;
@@ -88,6 +89,8 @@ public:
     TFrame_Cerca_Arrivi_Pulsanti* Arrivi() const { return FView_Arrivi_PulsantiSuperiori; }
     TFrame_Cerca_Partenze_Pulsanti* Partenze() const { return FView_Partenze_PulsantiSuperiori; }
     int32_t Letture() const { return FLetture; }
+    // The bookings of the last search's reading (null before one).
+    TElencoDi_Prenotazione* Prenotazioni() const;
 
     QToolButton* btnIndietro;
     QLineEdit* edtCerca;

@@ -20,6 +20,7 @@
 #include "App/Calvexa_Prenotazione_CelleSelezionate_Stato_Calcola_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_JsonReader_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
@@ -292,13 +293,15 @@ bool TFrame_Prenotazione_Scheda_Phone::Chiedi(const QString& a_testo) {
 void TFrame_Prenotazione_Scheda_Phone::Aggiorna(const QString& a_poId, const TStatoPO_PiuCelle_UnGiorno*, const QString& a_spiaggiaId,
                                                 bool a_tuttaLaStagione) {
     FModel_Originale_Weak = nullptr;
+    FModel_Originale_Lista_Weak = nullptr;
     FPeriodoDiOsservazione_IsTuttaLaStagione = a_tuttaLaStagione;
     FSpiaggiaId = a_spiaggiaId;
     ApriPerId(a_poId);
 }
 
-void TFrame_Prenotazione_Scheda_Phone::Aggiorna(TPrenotazione* a_po) {
+void TFrame_Prenotazione_Scheda_Phone::Aggiorna(TPrenotazione* a_po, TElencoDi_Prenotazione* a_lista) {
     FModel_Originale_Weak = a_po;
+    FModel_Originale_Lista_Weak = a_po ? a_lista : nullptr;
     FPeriodoDiOsservazione_IsTuttaLaStagione = false;
     FSpiaggiaId.clear();
     if (!a_po) {
@@ -549,7 +552,10 @@ void TFrame_Prenotazione_Scheda_Phone::DoCloseView(bool a_conStore) {
     Salva(senzaDanni, [this](const TScheda_EsitoSalvataggio& a_esito) {
         if (a_esito.Ok) {
             Scheda_AggiornaOccupazioneCondivisa(FDip.StatoCondiviso, FModel_InEditazione.get());
-            if (FModel_Originale_Weak && FModel_InEditazione) FModel_Originale_Weak->DeepCopyFrom(FModel_InEditazione.get());
+            if (FModel_Originale_Weak && FModel_InEditazione) {
+                FModel_Originale_Weak->DeepCopyFrom(FModel_InEditazione.get());
+                if (FModel_Originale_Lista_Weak) FModel_Originale_Lista_Weak->SegnaModificata();
+            }
             ChiusuraTerminata();
             return;
         }
@@ -586,6 +592,7 @@ void TFrame_Prenotazione_Scheda_Phone::Rilascia() {
     FStatoCelleNellaPO.reset();
     FAggiungiGG_DayList_CelleNellaPO.reset();
     FModel_Originale_Weak = nullptr;
+    FModel_Originale_Lista_Weak = nullptr;
     FView_ContoCorrente->Clear();
     AggiornaStoria();
 }

@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TAggiungiGG_Day_List;
+class TElencoDi_Prenotazione;
 class TBeachView_SharedState;
 class TFrame_HtmlBrowser_Stampa;
 class TFrame_POS_ElencoPagamenti_Phone;
@@ -117,8 +118,9 @@ public:
     static bool Registrata();
 
     // Opens on a caller's booking object (read again by its id; the stored copy goes back into it
-    // at a close with store).
-    void Aggiorna(TPrenotazione* a_po);
+    // at a close with store, and a_lista, the list that holds it, when given, is marked changed at
+    // once: what is kept by the list's version must not miss the new days).
+    void Aggiorna(TPrenotazione* a_po, TElencoDi_Prenotazione* a_lista = nullptr);
     void InizializzaDopoParent();
     // Closes without storing and without a word (nothing stored).
     void CloseView();
@@ -246,6 +248,7 @@ private:
     std::unique_ptr<TPrenotazione> FModel_InEditazione;
     std::unique_ptr<TPrenotazione> FModel_Salvato;
     TPrenotazione* FModel_Originale_Weak = nullptr;
+    TElencoDi_Prenotazione* FModel_Originale_Lista_Weak = nullptr;
     std::unique_ptr<TStatoPO_PiuCelle_UnGiorno> FStatoCelleNellaPO;
     std::unique_ptr<TAggiungiGG_Day_List> FAggiungiGG_DayList_CelleNellaPO;
     QString FSpiaggiaId;

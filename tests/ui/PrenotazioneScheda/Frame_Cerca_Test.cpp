@@ -23,6 +23,7 @@
 #include "../Kit/DialogoScriptato_TestSupport.h"
 #include "App/PO_NoShow_Helper_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
+#include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
@@ -30,6 +31,7 @@
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -235,6 +237,41 @@ TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndCl
     EXPECT_EQ(w->Letture(), letture);
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     Grab(w, u"cerca_dopo_scheda"_s);
+}
+
+TEST_F(CercaPrenotazioni, DaysStoredFromTheCardReachTheDayListsOfTheSearchsBookings) {
+    TFrame_Cerca* w = Apri();
+    Cerca(u"rossi"_s);
+    const auto partenzeDiOggi = [&] {
+        QStringList codici;
+        const auto l = TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(
+            w->Prenotazioni(), TExpectedGuests_Mode::egm_InPartenza, kOggi);
+        for (const TExpectedGuests_ListView_RowViewModel* r : l->ToArray()) codici << r->BookingCode();
+        return codici;
+    };
+    ASSERT_TRUE(w->Prenotazioni());
+    // Made before the change, as a list on show has it.
+    ASSERT_TRUE(partenzeDiOggi().isEmpty());
+    const int riga = Riga(u"Rossi Anna"_s);
+    ASSERT_GE(riga, 0);
+    w->ListView()->TapRiga(riga);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->SchedaAperta(); }, calvexa_test::kHangMs));
+    TFrame_Prenotazione_Scheda_Phone* card = w->Scheda();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return card->ModelloInEditazione() && !card->Occupato(); }, calvexa_test::kHangMs));
+
+    // Rossi now leaves today: the spot's last day, and the stay after it, stored at the close.
+    TPrenotazione* inEditazione = card->ModelloInEditazione();
+    inEditazione->PosizioniSullaSpiaggia()->ToArray().front()->DataA = kOggi;
+    inEditazione->ModificaDateDellaPO_ACausaDiModificaDateDiUnPosto(0);
+    card->sbtnIndietro->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->SchedaAperta(); }, calvexa_test::kHangMs))
+        << FDialogo->Messaggi.join(u'|').toStdString();
+    std::unique_ptr<TPrenotazione> memorizzata = Memorizzata(FRossi);
+    ASSERT_TRUE(memorizzata);
+    ASSERT_EQ(DateOf(memorizzata->DataOraA()), kOggi) << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_EQ(partenzeDiOggi(), QStringList{u"24.7.R"_s});
 }
 
 }  // namespace Frame_Cerca_Test_detail

@@ -6,11 +6,15 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../ElenchiDelGiorno_Fixture.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
@@ -277,6 +281,99 @@ TEST_F(ExpectedGuestsRows, ReplacingARowChangesOnlyThatBookingsRow) {
     EXPECT_FALSE(list->Replace(std::move(estranea)));
     EXPECT_EQ(list->Find_byBookingId(QString()), nullptr);
     EXPECT_TRUE(Riga(b2)->IsEqualTo(Riga(b2).get()));
+}
+
+TEST_F(ExpectedGuestsRows, ArrivalsAndDeparturesFollowEveryChangeOfTheList) {
+    using L = TElencoDi_Prenotazione;
+    const auto nuova = [](const char16_t* a_codice, TDateTime a_da, TDateTime a_a, T a_stato = T::POTipo_Prenotazione) {
+        auto b = Booking(QString::fromUtf16(a_codice), u"Ospite"_s, a_da, a_a, {u"{A1}"_s});
+        b->ImpostaStato_Force(a_stato);
+        return b;
+    };
+    const auto copie = [&](std::initializer_list<std::unique_ptr<TPrenotazione>> a_init) {
+        std::vector<std::unique_ptr<TPrenotazione>> v;
+        for (const auto& b : a_init) v.push_back(b->DeepClone());
+        return v;
+    };
+    struct TCaso {
+        const char* Cambio;
+        std::function<void(L&)> Fai;
+        QStringList Arrivi, Cronologia, Partenze;
+    };
+    // On 10 July the list starts with arrivals A and C, departures B and C, and E the next day.
+    const TCaso casi[] = {
+        {"nothing", [](L&) {}, {u"A"_s, u"C"_s}, {}, {u"B"_s, u"C"_s}},
+        {"add", [&](L& l) { l.Add(nuova(u"F", D(7, 10), D(7, 15))); }, {u"A"_s, u"C"_s, u"F"_s}, {}, {u"B"_s, u"C"_s}},
+        {"delete", [](L& l) { EXPECT_TRUE(l.Delete(u"{A}"_s)); }, {u"C"_s}, {}, {u"B"_s, u"C"_s}},
+        {"replace in place",
+         [&](L& l) {
+             l.Find(u"{E}"_s)->DeepCopyFrom(nuova(u"E", D(7, 10), D(7, 10)).get());
+             l.SegnaModificata();
+         },
+         {u"A"_s, u"C"_s, u"E"_s}, {}, {u"B"_s, u"C"_s, u"E"_s}},
+        {"check-in in place",
+         [](L& l) {
+             l.Find(u"{A}"_s)->ImpostaStato_Force(T::POTipo_Occupazione);
+             l.SegnaModificata();
+         },
+         {u"C"_s}, {u"A"_s}, {u"B"_s, u"C"_s}},
+        {"a peer's merge",
+         [&](L& l) {
+             (void)l.Sostituisci_TakeOwnership(copie({nuova(u"B", D(7, 9), D(7, 11)), nuova(u"G", D(7, 5), D(7, 10))}), nullptr);
+         },
+         {u"A"_s, u"C"_s}, {}, {u"C"_s, u"G"_s}},
+        {"a reading's plan",
+         [&](L& l) {
+             auto c = copie({nuova(u"A", D(7, 11), D(7, 12)), nuova(u"H", D(7, 10), D(7, 10), T::POTipo_Occupazione)});
+             (void)l.ApplicaPiano(l.PianoSostituzione(c), c);
+         },
+         {u"C"_s}, {u"H"_s}, {u"B"_s, u"C"_s, u"H"_s}},
+        {"taken out and queued",
+         [&](L& l) {
+             auto c = copie({nuova(u"C", D(7, 9), D(7, 10))});
+             (void)l.TogliEAccoda({l.Find(u"{C}"_s)}, c);
+         },
+         {u"A"_s}, {}, {u"B"_s, u"C"_s}},
+        {"read again",
+         [&](L& l) {
+             l.Clear();
+             l.Add(nuova(u"E", D(7, 11), D(7, 12)));
+             l.Add(nuova(u"C", D(7, 10), D(7, 10)));
+             l.Add(nuova(u"A", D(7, 10), D(7, 12)));
+         },
+         {u"C"_s, u"A"_s}, {}, {u"C"_s}},
+        {"copied from another list",
+         [&](L& l) {
+             L altra;
+             altra.Add(nuova(u"B", D(7, 8), D(7, 10)));
+             altra.Add(nuova(u"A", D(7, 10), D(7, 12)));
+             l.DeepCopyFrom(&altra);
+         },
+         {u"A"_s}, {}, {u"B"_s}},
+        {"all handed over", [](L& l) { (void)l.TakeAll(); }, {}, {}, {}},
+    };
+    // On one thread, and in parts of one row on four.
+    TInParti_ImpostaThread(4);
+    for (const size_t parti : {size_t(1), size_t(4)}) {
+        ElenchiDelGiorno_ImpostaParti(parti, 1);
+        for (const TCaso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.Cambio << ", parts " << parti);
+            (void)FGiorno.TakeAll();
+            Aggiungi(u"A"_s, T::POTipo_Prenotazione, D(7, 10), D(7, 12));
+            Aggiungi(u"B"_s, T::POTipo_Prenotazione, D(7, 8), D(7, 10));
+            Aggiungi(u"C"_s, T::POTipo_Prenotazione, D(7, 10), D(7, 10));
+            Aggiungi(u"E"_s, T::POTipo_Prenotazione, D(7, 11), D(7, 13));
+            // The lists made before the change, so that what they found stands kept.
+            ASSERT_EQ(Codici(M::egm_ExpectedGuests, D(7, 10)), (QStringList{u"A"_s, u"C"_s}));
+            ASSERT_EQ(Codici(M::egm_InPartenza, D(7, 10)), (QStringList{u"B"_s, u"C"_s}));
+            c.Fai(FGiorno);
+            EXPECT_EQ(Codici(M::egm_ExpectedGuests, D(7, 10)), c.Arrivi);
+            EXPECT_EQ(Codici(M::egm_Arrivati, D(7, 10)), c.Cronologia);
+            EXPECT_EQ(Codici(M::egm_InPartenza, D(7, 10)), c.Partenze);
+        }
+    }
+    ElenchiDelGiorno_ImpostaParti(0, 0);
+    TInParti_ImpostaThread(0);
 }
 
 }  // namespace ExpectedGuests_ViewModel_Test_detail

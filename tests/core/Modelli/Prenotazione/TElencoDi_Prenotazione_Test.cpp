@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <span>
+#include <vector>
+
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "../PrenotazioneTestSupport.h"
@@ -138,3 +142,38 @@ TEST_F(ElencoPrenotazioni, CopyGivesNewBookingsWithEqualContents) {
 }
 
 }  // namespace
+
+namespace TElencoDi_Prenotazione_Test_detail {
+
+std::vector<uint32_t> Posti(std::span<const uint32_t> a_posti) { return {a_posti.begin(), a_posti.end()}; }
+
+TEST_F(ElencoPrenotazioni, ByDayIndexGivesEachDaysPlacesInListOrder) {
+    // A season's days, and one far enough off that the days are sorted rather than counted.
+    for (const TDateTime lontano : {D(7, 20), D(7, 20) + 5e7}) {
+        SCOPED_TRACE(lontano);
+        TElencoDi_Prenotazione list;
+        Aggiungi(list, u"{A}", DT(7, 10, 14, 0), D(7, 12));
+        Aggiungi(list, u"{B}", D(7, 8), DT(7, 10, 18, 0));
+        Aggiungi(list, u"{C}", D(7, 10), D(7, 10));
+        Aggiungi(list, u"{D}", D(7, 11), lontano);
+        Aggiungi(list, u"{E}", D(7, 9), D(7, 10));
+        const auto ix = list.PerGiorno();
+        EXPECT_EQ(ix->Versione(), list.Versione());
+        EXPECT_EQ(Posti(ix->PrimoGiorno(DT(7, 10, 9, 0))), (std::vector<uint32_t>{0, 2}));
+        EXPECT_EQ(Posti(ix->UltimoGiorno(D(7, 10))), (std::vector<uint32_t>{1, 2, 4}));
+        EXPECT_EQ(Posti(ix->PrimoGiorno(D(7, 11))), std::vector<uint32_t>{3});
+        EXPECT_EQ(Posti(ix->UltimoGiorno(lontano)), std::vector<uint32_t>{3});
+        EXPECT_TRUE(ix->PrimoGiorno(D(7, 7)).empty());
+        EXPECT_TRUE(ix->UltimoGiorno(D(7, 13)).empty());
+        EXPECT_TRUE(ix->PrimoGiorno(std::numeric_limits<TDateTime>::quiet_NaN()).empty());
+        // Kept while the list holds, made again once it changed.
+        EXPECT_EQ(list.PerGiorno(), ix);
+        list.SegnaModificata();
+        EXPECT_NE(list.PerGiorno(), ix);
+        EXPECT_EQ(list.PerGiorno()->Versione(), list.Versione());
+    }
+    TElencoDi_Prenotazione vuota;
+    EXPECT_TRUE(vuota.PerGiorno()->PrimoGiorno(D(7, 10)).empty());
+}
+
+}  // namespace TElencoDi_Prenotazione_Test_detail
