@@ -63,6 +63,25 @@ namespace TVPage_Bench_detail {
 const TDateTime kSeasonStart = DateTimeCore::EncodeDate(2024, 5, 15);
 const TDateTime kToday = DateTimeCore::EncodeDate(2024, 7, 10);
 
+// A booking of a_ospite on the TV beach's spot a_spot from a_da to a_a, as the bench's bookings are.
+std::unique_ptr<TPrenotazione> PrenotazioneSulPosto(const QString& a_codice, const QString& a_ospite, int a_spot, TDateTime a_da,
+                                                   TDateTime a_a) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Codice = a_codice;
+    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+    b->ImpostaPermanenza(a_da, true, a_a, true);
+    b->OspiteNome = a_ospite;
+    b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = u"{C%1}"_s.arg(a_spot);
+    p->SpiaggiaId = u"{TV}"_s;
+    p->SettoreCodice = u"A"_s;
+    p->DataDa = a_da;
+    p->DataA = a_a;
+    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    return b;
+}
+
 // One beach and its season in a database of its own; Usa() makes them the program's.
 struct TScene {
     explicit TScene(int a_spots) {
@@ -109,20 +128,8 @@ struct TScene {
             const int spot = 1 + int(rng() % uint32_t(Rows * Columns));
             const TDateTime from = kSeasonStart + double(rng() % 120);
             const TDateTime to = from + double(rng() % 14);
-            auto b = std::make_unique<TPrenotazione>();
+            auto b = PrenotazioneSulPosto(u"24.%1"_s.arg(i, 6, 10, QLatin1Char('0')), u"Ospite %1"_s.arg(i), spot, from, to);
             b->Id = u"{00000000-0000-0000-0000-%1}"_s.arg(i, 12, 10, QLatin1Char('0'));
-            b->Codice = u"24.%1"_s.arg(i, 6, 10, QLatin1Char('0'));
-            b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-            b->ImpostaPermanenza(from, true, to, true);
-            b->OspiteNome = u"Ospite %1"_s.arg(i);
-            b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
-            auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-            p->CellaId = u"{C%1}"_s.arg(spot);
-            p->SpiaggiaId = u"{TV}"_s;
-            p->SettoreCodice = u"A"_s;
-            p->DataDa = from;
-            p->DataA = to;
-            b->PosizioniSullaSpiaggia()->Add(std::move(p));
             std::unique_ptr<TDBRec_PO> rec = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*b);
             if (!TRepository_PO::Insert(*conn, *rec)) qFatal("insert failed");
         }
@@ -346,19 +353,7 @@ double P95(std::vector<double> a_v) {
 
 // A booking of today on spot a_spot saved as the desk saves it.
 bool SalvaOggi(int a_n, int a_spot) {
-    auto b = std::make_unique<TPrenotazione>();
-    b->Codice = u"TV.%1"_s.arg(a_n);
-    b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
-    b->ImpostaPermanenza(kToday, true, kToday + 1, true);
-    b->OspiteNome = u"Ospite TV %1"_s.arg(a_n);
-    b->OspiteTipo = TOspiteTipo_Enum::OspiteTipo_Singolo;
-    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-    p->CellaId = u"{C%1}"_s.arg(a_spot);
-    p->SpiaggiaId = u"{TV}"_s;
-    p->SettoreCodice = u"A"_s;
-    p->DataDa = kToday;
-    p->DataA = kToday + 1;
-    b->PosizioniSullaSpiaggia()->Add(std::move(p));
+    auto b = PrenotazioneSulPosto(u"TV.%1"_s.arg(a_n), u"Ospite TV %1"_s.arg(a_n), a_spot, kToday, kToday + 1);
     auto ctrl = AppServices().CreateBookingRepositoryController();
     auto builder = ctrl->CreateSaveBookingParamsBuilder();
     builder->SetBookingTakeOwnership(std::move(b));
