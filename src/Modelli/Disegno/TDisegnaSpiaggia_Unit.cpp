@@ -772,7 +772,7 @@ bool TDisegnaSpiaggia::CopiaRighe(const QImage& a_da, QImage& a_su, const std::v
     int64_t totale = 0;
     for (const auto& r : unite) totale += r.second - r.first;
     // Shared out only when it is worth waking the threads: some megabytes.
-    constexpr int64_t kByteDaDividere = int64_t(4) << 20;
+    constexpr int64_t kByteDaDividere = int64_t(1) << 20;
     const unsigned core = std::max(1u, std::thread::hardware_concurrency());
     const int parti = int(std::min<int64_t>({int64_t(core), 8, totale * bpl / kByteDaDividere}));
     std::unique_lock<std::mutex> turno;
