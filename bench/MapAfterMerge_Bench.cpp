@@ -8,7 +8,8 @@
 // bitmap and outcome. The floor is a frame without a merge as the window waits for it (drawn on the
 // renderer's thread under the window's locks), in the same process; the ratio is op / floor, and
 // map_ready_ratio the whole wait until the map shows the merge (handed over, drawn, taken) beside
-// the same floor. Beside that floor, as a reference and not in its place, the same spots as the
+// the same floor; arrival_to_shown_ratio the same from the peer's answer at hand (its parse and
+// merge counted too). Beside that floor, as a reference and not in its place, the same spots as the
 // merge's frame drew (the same bands and rectangles) drawn again with no merge before them
 // (redraw_same_median_ms, and shown_over_redraw_same the wait beside it). Beside them the same
 // state drawn whole, and the rows where the frame after the merge differs from it: none. The
@@ -216,7 +217,8 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0, unione = 0, lettura = 0;
     double bandeStessi = 0;  // the bands those frames of the same spots drew
     double tenutoMax = 0;  // the longest hold of the window's lock by a merge, in ms
-    std::vector<double> ops, floors, pronte, unioni, stessi;
+    std::vector<double> ops, floors, pronte, unioni, stessi, arrivi;
+    double parseEUnione = 0;  // this iteration's parse and merge
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0, rinunce = 0;
     int32_t unite = 0;
     // The rows of two pictures of the bitmap that differ.
@@ -246,6 +248,7 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
             tenutoMax = std::max(tenutoMax, tenuto);
             lettura += BenchSeconds(tl, tu);
             unione += BenchSeconds(tu, tf);
+            parseEUnione = BenchSeconds(tl, tf);
             unioni.push_back(BenchSeconds(tu, tf));
         }
         // The window's thread: the frame after the merge given to the renderer's thread, which
@@ -319,6 +322,8 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
         pronta += BenchSeconds(t0, tPronta);
         // Until the map shows the merge: ready, then taken by the window.
         pronte.push_back(BenchSeconds(t0, tPronta) + BenchSeconds(t1b, t1c));
+        // From the peer's answer at hand: its parse and merge, then the same.
+        arrivi.push_back(parseEUnione + pronte.back());
         floors.push_back(BenchSeconds(t2a, t2));
         floor += BenchSeconds(t2a, t2);
         intero += BenchSeconds(t2b, t3);
@@ -346,6 +351,10 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     // the map shows the merge within map_ready_ratio frames.
     state.counters["map_shown_median_ms"] = mediana(pronte) * 1e3;
     state.counters["map_ready_ratio"] = mediana(floors) > 0 ? mediana(pronte) / mediana(floors) : 0;
+    // The whole road from the peer's answer at hand to the map showing it (parse, merge, frame,
+    // taken), beside the same floor.
+    state.counters["arrival_to_shown_median_ms"] = mediana(arrivi) * 1e3;
+    state.counters["arrival_to_shown_ratio"] = mediana(floors) > 0 ? mediana(arrivi) / mediana(floors) : 0;
     // A reference beside that floor, not in its place: the same spots drawn again with no merge
     // (their bands), and the wait until the map shows the merge over it.
     if (!stessi.empty()) {
