@@ -648,6 +648,13 @@ struct TDisegnaSpiaggia::TFrecceTenute {
     double Scala = 0;
     TSlotPositionList Posizioni;
     std::vector<TFreccia> Frecce;
+    // The bookings with moves of that list's version, in its order, each with its id (told
+    // apart by id once the list moved on: a changed one may be gone).
+    bool ConMosseValide = false;
+    const TElencoDi_Prenotazione* ConMosseLista = nullptr;
+    uint64_t ConMosseVersione = 0;
+    std::vector<const TPrenotazione*> ConMosse;
+    QStringList ConMosseId;
 };
 
 // What the band an item starts in saw of it.
@@ -2298,6 +2305,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
 
     FBookingInfo_DaCache = false;
     FBookingInfo_MezzaGiornata.reset();
+    FCacheMappe_InPostoDa = 0;
     // Sorted once: the half-day bookings below are picked from the same order.
     const QList<TPrenotazione*> ordinate =
         ABookingList->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo);
@@ -2366,6 +2374,7 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
                 FBookingInfo_MezzaGiornata->Add(std::make_unique<TCache_SpotId_BookingInfo_Item>(*item));
     }
     a_chiave.GenerazioneCache = cache.BookingGeneration();
+    FCacheMappe_InPostoDa = FChiaveCacheMappe.Versione;
     FChiaveCacheMappe = a_chiave;
     ++FCacheMappe_InPosto;
     return true;
@@ -2571,20 +2580,16 @@ void TDisegnaSpiaggia::DisegnaPermanenza(QPainter& p, const QRectF& R, int32_t a
 // -------------------------------------------------------------------------------------------------
 // Spot moves
 
-std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPositionList& a_posizioni, double a_scala) const {
-    std::vector<TFreccia> frecce;
-    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return frecce;
-    const double accorcia = FAltaQualita ? 32 : 16;
-    const double lato = FAltaQualita ? 116 : 58;
-    int32_t k = 0;
-    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+std::vector<const TPrenotazione*> TDisegnaSpiaggia::TuttiConMosse() const {
+    std::vector<const TPrenotazione*> conMosse;
+    if (!FBookingList_Weak) return conMosse;
     const auto& lista = FBookingList_Weak->List();
-    // Most bookings have no moves: those that have are found first, in parts on the bands' threads
-    // while this drawing holds them (one look into each of tens of thousands of bookings).
-    std::vector<char> conMosse;
+    // Most bookings have no moves: those that have are found in parts on the bands' threads while
+    // this drawing holds them (one look into each of tens of thousands of bookings).
+    std::vector<char> segnate;
     constexpr size_t kPerParte = 4096;
     if (FBandeInMano >= 2 && lista.size() >= 2 * kPerParte) {
-        conMosse.assign(lista.size(), 0);
+        segnate.assign(lista.size(), 0);
         const size_t parti = (lista.size() + kPerParte - 1) / kPerParte;
         std::atomic<size_t> prossima{0};
         std::vector<int> tutte;
@@ -2592,12 +2597,72 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
         TOperaiDelleBande::Istanza().Esegui(tutte, [&](int) {
             for (size_t p; (p = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;)
                 for (size_t i = p * kPerParte, fine = std::min(lista.size(), i + kPerParte); i < fine; ++i)
-                    conMosse[i] = lista[i]->SpotDisplacementList_GetCount() > 0 ? 1 : 0;
+                    segnate[i] = lista[i] && lista[i]->SpotDisplacementList_GetCount() > 0 ? 1 : 0;
         });
     }
     for (size_t i = 0; i < lista.size(); ++i) {
-        if (!conMosse.empty() && !conMosse[i]) continue;
-        const auto& booking = lista[i];
+        if (!segnate.empty() && !segnate[i]) continue;
+        if (lista[i] && lista[i]->SpotDisplacementList_GetCount() > 0) conMosse.push_back(lista[i].get());
+    }
+    return conMosse;
+}
+
+const std::vector<const TPrenotazione*>& TDisegnaSpiaggia::ConMosseDelGiorno() {
+    if (!FFrecceTenute) FFrecceTenute = std::make_unique<TFrecceTenute>();
+    TFrecceTenute& t = *FFrecceTenute;
+    const TElencoDi_Prenotazione* lista = FBookingList_Weak;
+    const uint64_t versione = lista ? lista->Versione() : 0;
+    if (t.ConMosseValide && t.ConMosseLista == lista && t.ConMosseVersione == versione) return t.ConMosse;
+    const auto tieni = [&](std::vector<const TPrenotazione*> a_conMosse) -> const std::vector<const TPrenotazione*>& {
+        t.ConMosse = std::move(a_conMosse);
+        t.ConMosseId.clear();
+        t.ConMosseId.reserve(qsizetype(t.ConMosse.size()));
+        for (const TPrenotazione* b : t.ConMosse) t.ConMosseId.append(b->Id);
+        t.ConMosseValide = lista != nullptr;
+        t.ConMosseLista = lista;
+        t.ConMosseVersione = versione;
+        return t.ConMosse;
+    };
+    // The booking caches went on to this very version of the list from the kept one (this frame,
+    // before its arrows), the list checked to have changed in the told bookings alone: those are
+    // found through them, by id, and only they are looked into; the others keep their order.
+    QStringList ids;
+    const bool inPasso = lista && FBookingInfo_DaCache && FChiaveCacheMappe.Lista == lista && FChiaveCacheMappe.Versione == versione &&
+                         FChiaveCacheMappe.GenerazioneCache == TCache::Instance().BookingGeneration() &&
+                         FCacheMappe_InPostoDa != 0 && FCacheMappe_InPostoDa == t.ConMosseVersione;
+    if (!inPasso || !t.ConMosseValide || t.ConMosseLista != lista ||
+        !TCambiPrenotazioniInPosto::Instance().Cambiate(lista, t.ConMosseVersione, versione, ids) ||
+        ids.size() > std::max<qsizetype>(kMassimoCambiInPosto, lista->Count() / kParteCambiInPosto))
+        return tieni(TuttiConMosse());
+    const QSet<QString> cambiate(ids.cbegin(), ids.cend());
+    std::vector<const TPrenotazione*> conMosse;
+    conMosse.reserve(t.ConMosse.size());
+    for (size_t i = 0; i < t.ConMosse.size(); ++i)
+        if (!cambiate.contains(t.ConMosseId[qsizetype(i)])) conMosse.push_back(t.ConMosse[i]);
+    QSet<const TPrenotazione*> nuove;
+    const TCache& cache = TCache::Instance();
+    for (const QString& id : cambiate)
+        if (const TPrenotazione* b = cache.Booking_DellaLista(lista, id); b && b->SpotDisplacementList_GetCount() > 0) nuove.insert(b);
+    if (!nuove.isEmpty()) {
+        // Where the changed ones with moves now stand among the others: one walk over the list's
+        // places, reading none of its bookings.
+        const QSet<const TPrenotazione*> tenute(conMosse.cbegin(), conMosse.cend());
+        conMosse.clear();
+        for (const auto& b : lista->List())
+            if (nuove.contains(b.get()) || tenute.contains(b.get())) conMosse.push_back(b.get());
+    }
+    return tieni(std::move(conMosse));
+}
+
+std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPositionList& a_posizioni, double a_scala,
+                                                                 const std::vector<const TPrenotazione*>& a_conMosse) const {
+    std::vector<TFreccia> frecce;
+    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return frecce;
+    const double accorcia = FAltaQualita ? 32 : 16;
+    const double lato = FAltaQualita ? 116 : 58;
+    int32_t k = 0;
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+    for (const TPrenotazione* booking : a_conMosse) {
         if (booking->SpotDisplacementList_GetCount() <= 0) continue;
         const TPOTipo_Enum stato = booking->Stato();
         if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
@@ -2681,7 +2746,7 @@ const std::vector<TDisegnaSpiaggia::TFreccia>& TDisegnaSpiaggia::FrecceDelGiorno
                         t.SelezionataNum == FSpotDisplacement_Selected_DispNum && t.AltaQualita == FAltaQualita &&
                         t.Scala == a_scala && t.Posizioni.StessePosizioni(a_posizioni);
     if (uguali) return t.Frecce;
-    t.Frecce = Frecce(a_posizioni, a_scala);
+    t.Frecce = Frecce(a_posizioni, a_scala, ConMosseDelGiorno());
     t.Valide = true;
     t.Lista = lista;
     t.Versione = versione;

@@ -209,8 +209,15 @@ private:
                       TPosto* a_posto = nullptr);
     // One spot-move arrow as drawn, with the device pixels it may reach.
     struct TFreccia;
-    // The arrows of the observed day between the spots of a_posizioni, in drawing order.
-    std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala) const;
+    // The arrows of the observed day between the spots of a_posizioni, in drawing order, from
+    // a_conMosse: the list's bookings that have moves, in the list's order.
+    std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala,
+                                 const std::vector<const TPrenotazione*>& a_conMosse) const;
+    // Every booking of the list on show that has moves, in the list's order (one look into each).
+    std::vector<const TPrenotazione*> TuttiConMosse() const;
+    // The same, kept by the list's version: after a change of a few bookings in place only those
+    // are looked into (through the booking caches, in step with the list).
+    const std::vector<const TPrenotazione*>& ConMosseDelGiorno();
     // The same, kept while the bookings list's version, the day, the selected move, the quality,
     // the scale and the spots' places stay (a walk over every booking otherwise, each frame).
     struct TFrecceTenute;
@@ -329,6 +336,9 @@ private:
     static constexpr qsizetype kMassimoCambiInPosto = 64;
     static constexpr qsizetype kParteCambiInPosto = 8;
     int FCacheMappe_InPosto = 0;
+    // The list's version the map caches last went on from booking by booking to the one of
+    // FChiaveCacheMappe, the list checked to have changed in those bookings alone (0: built whole).
+    uint64_t FCacheMappe_InPostoDa = 0;
     QHash<quint64, QImage> FTappeti;
     std::unique_ptr<TPosti> FPosti;
     // A band's renderer reads the icons and booking caches of the drawing's own renderer; a spot

@@ -610,6 +610,12 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     return true;
 }
 
+const TPrenotazione* TCache::Booking_DellaLista(const TElencoDi_Prenotazione* AList, const QString& AId) const {
+    if (!FIndice || !AList || FIndice->Lista != AList) return nullptr;
+    const int32_t slot = FIndice->PerId.value(AId, -1);
+    return slot >= 0 && size_t(slot) < FIndice->Voci.size() ? FIndice->Voci[size_t(slot)].Booking : nullptr;
+}
+
 QList<TPrenotazione*> TCache::Prenotazioni_DelPosto(const QString& ASpotId) const {
     if (!FIndice) return {};
     // A spot not met yet takes an ordinal with no bookings (the caches are the main thread's alone).

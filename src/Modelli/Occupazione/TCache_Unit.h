@@ -178,6 +178,9 @@ public:
     // The bookings holding that spot as the booking caches last saw them (empty when they were not
     // built from a list).
     QList<TPrenotazione*> Prenotazioni_DelPosto(const QString& ASpotId) const;
+    // The booking of that id as the booking caches last took AList (null: none, or they were not
+    // built from AList). Valid only while AList stands as it did then.
+    const TPrenotazione* Booking_DellaLista(const TElencoDi_Prenotazione* AList, const QString& AId) const;
 
     bool NeedUpdate = true;
     bool Booking_NeedUpdate = true;

@@ -136,6 +136,7 @@ public:
         return ok;
     }
     std::unique_ptr<TPrenotazione> FSalvata;
+    TBeachView_ReadResult_Lettura& Lettura() const { return *FLettura; }
 
 private:
     std::unique_ptr<TBeachView_ReadResult_Lettura> FLettura;
@@ -470,9 +471,9 @@ std::unique_ptr<TElencoDi_Prenotazione> PrenotazioniConFrecce() {
 }
 
 // The beach window's way, arrows on: after a save of another booking (the same arrows), a move that
-// adds an arrow, a cancellation that takes one away and another arrow selected, the frame draws
-// only some bands, and its bitmap, the spots' places and the arrows listed equal a new renderer's
-// drawing of the same state. At the screen's scale and at twice it.
+// adds an arrow, a cancellation that takes one away, a move taken back and another arrow selected,
+// the frame draws only some bands, and its bitmap, the spots' places and the arrows listed equal a
+// new renderer's drawing of the same state. At the screen's scale and at twice it.
 class MappaDopoUnCambioInPosto_Frecce : public MappaDopoUnCambioInPosto, public testing::WithParamInterface<float> {};
 
 TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsPartialAndEqualsAWholeRedraw) {
@@ -504,6 +505,9 @@ TEST_P(MappaDopoUnCambioInPosto_Frecce, WithTheArrowsOnAFrameAfterAChangeIsParti
          QString(), true},
         {"cancellation taking an arrow away", kFrecciaAnnullata,
          [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione_Annullata); }, QString(), true},
+        // Its booking no longer has any move: the arrows after it take the colours one earlier.
+        {"a move taken back", kFrecciaOggi, [](TPrenotazione& b) { b.SpotDisplacementList_CreateIfNecessary()->Clear(); },
+         QString(), true},
         {"another arrow selected", QString(), nullptr, kFrecciaDomani, true},
         // Drawn again beside the middle of a slanting arrow, away from its ends.
         {"cancellation beside a slanting arrow's middle", kAccantoAllaDiagonale,
@@ -857,6 +861,41 @@ TEST_F(MappaDopoUnCambioInPosto, APeersChangesMergedOnShowAreTakenAloneAndDrawAs
             EXPECT_GT(PixelDiversiDopoUnCambio(dopo, prima), 0);
             TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
         }
+}
+
+// A peer's changes merged on show with the arrows on, the bookings replaced by new ones: one of
+// the day's moves taken back, a move added to a booking that had none, another booking renamed.
+// The renderer that drew before lists the arrows and draws the pixels a new renderer does.
+TEST_F(MappaDopoUnCambioInPosto, WithTheArrowsOnAPeersChangesMergedOnShowListTheArrowsOfAWholeRedraw) {
+    TDisegnaSpiaggia::ImpostaBande(8);
+    TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(1400);
+    TPeriodoDiOsservazione_SingoloGiorno giorno(D(7, 10), Porzione::TuttoIlGiorno);
+    const auto lettura = MettiInMostra(giorno, PrenotazioniConFrecce());
+    const auto frecce = [](TDisegnaInfo& i) { i.FDraw_SpotDisplacements = true; };
+    TDisegnaSpiaggia caldo;
+    QImage bitmap;
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    const QStringList prima = disegno_test::FrecceDelDisegno(caldo);
+    ASSERT_FALSE(prima.isEmpty());
+    std::vector<std::unique_ptr<TPrenotazione>> cambiate;
+    cambiate.push_back(lettura->Bookings()->Find(kFrecciaOggi)->DeepClone());
+    cambiate.back()->SpotDisplacementList_CreateIfNecessary()->Clear();
+    cambiate.push_back(lettura->Bookings()->Find(kCambiata)->DeepClone());
+    SpostaDopoUnCambio(*cambiate.back(), kSuo, kSuo + 1, D(7, 9), D(7, 10));
+    cambiate.push_back(lettura->Bookings()->Find(u"{DCB3}"_s)->DeepClone());
+    cambiate.back()->OspiteNome = u"Neri"_s;
+    const std::shared_ptr<IParseBookingEventsResult> risposta = beach_view_test::RispostaEventi(cambiate, 78);
+    ASSERT_EQ(lettura->Lettura().UnisciModificate(*risposta, &giorno, nullptr), int32_t(cambiate.size()));
+    const int inPosto = caldo.CacheMappe_InPosto();
+    DisegnaSullaSua(caldo, *lettura, bitmap, frecce);
+    EXPECT_EQ(caldo.CacheMappe_InPosto(), inPosto + 1);
+    const QStringList dopo = disegno_test::FrecceDelDisegno(caldo);
+    TDisegnaSpiaggia nuovo;
+    QImage daCapo;
+    DisegnaSullaSua(nuovo, *lettura, daCapo, frecce);
+    EXPECT_EQ(dopo, disegno_test::FrecceDelDisegno(nuovo));
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(PixelDiversiDopoUnCambio(bitmap, daCapo), 0);
 }
 
 // Many bookings changed at once (added at the end, changed where they stand, gone) are taken as a
