@@ -443,22 +443,32 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     // the list's index by day; their rows, the cost of a list, are made in parts at once, joined
     // in the list's order.
     constexpr size_t kRighePerParte = 16;
+    // The threads take the rows in pieces of this many, each the next piece left: a thread that
+    // starts late or runs slowly holds the list back by one piece at most, not by a whole part.
+    constexpr size_t kRighePerPezzo = 8;
     const auto& prenotazioni = ABookingList->List();
     const std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> perGiorno = ABookingList->PerGiorno();
     const std::span<const uint32_t> posti =
         AMode == TExpectedGuests_Mode::egm_InPartenza ? perGiorno->UltimoGiorno(day) : perGiorno->PrimoGiorno(day);
     const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(posti.size(), kRighePerParte);
-    std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
+    const size_t pezzi = (posti.size() + kRighePerPezzo - 1) / kRighePerPezzo;
+    std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(pezzi);
     ExpectedGuests_ViewModel_Unit_detail::TElencoInComune elenco;
+    // One for each part, that is for the one thread making it.
     std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
     for (TExpectedGuests_RigheInComune& c : comuni) c.Elenco = &elenco;
-    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
-        righe[a_k].reserve(a_a - a_da);
-        for (size_t j = a_da; j < a_a; ++j) {
-            // Made for this version of the list; a place past its end is skipped, never read.
-            if (posti[j] >= prenotazioni.size()) continue;
-            const TPrenotazione* b = prenotazioni[posti[j]].get();
-            if (ModoPrende(AMode, b, day)) righe[a_k].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
+    std::atomic<size_t> prossimo{0};
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t, size_t) {
+        for (size_t p = prossimo.fetch_add(1, std::memory_order_relaxed); p < pezzi;
+             p = prossimo.fetch_add(1, std::memory_order_relaxed)) {
+            const size_t da = p * kRighePerPezzo, a = std::min(posti.size(), da + kRighePerPezzo);
+            righe[p].reserve(a - da);
+            for (size_t j = da; j < a; ++j) {
+                // Made for this version of the list; a place past its end is skipped, never read.
+                if (posti[j] >= prenotazioni.size()) continue;
+                const TPrenotazione* b = prenotazioni[posti[j]].get();
+                if (ModoPrende(AMode, b, day)) righe[p].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
+            }
         }
     });
     for (TExpectedGuests_RigheInComune& c : comuni) c.CompletaIcone();
