@@ -1,23 +1,28 @@
 #include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
+#include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
-#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 
@@ -27,39 +32,190 @@ using namespace DateTimeCore;
 namespace {
 // The locale's lower case of a text. Plain ASCII lowers alike in every language but Turkish and
 // Azeri (their dotted and dotless i), A-Z to a-z alone: the locale's own mapping, which the rest
-// needs, costs far more, and even QString's own spends most of a row's time there.
+// needs, costs far more, and even QString's own spends most of a row's time there. A text already
+// in lower case is shared, not copied.
 QString MinuscoleDelLocale(const QString& a_v, const QLocale& a_locale) {
     const QLocale::Language lingua = a_locale.language();
     if (a_v.isEmpty() || lingua == QLocale::Turkish || lingua == QLocale::Azerbaijani) return a_locale.toLower(a_v);
-    QString minuscole(a_v.size(), Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(minuscole.data());
     const char16_t* c = reinterpret_cast<const char16_t*>(a_v.constData());
-    for (qsizetype i = 0, n = a_v.size(); i < n; ++i) {
+    const qsizetype n = a_v.size();
+    qsizetype prima = n;  // the first capital
+    for (qsizetype i = 0; i < n; ++i) {
         if (c[i] >= 0x80) return a_locale.toLower(a_v);
-        d[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + (u'a' - u'A')) : c[i];
+        if (prima == n && c[i] >= u'A' && c[i] <= u'Z') prima = i;
     }
+    if (prima == n) return a_v;
+    QString minuscole(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(minuscole.data());
+    std::copy(c, c + prima, d);
+    for (qsizetype i = prima; i < n; ++i) d[i] = c[i] >= u'A' && c[i] <= u'Z' ? char16_t(c[i] + (u'a' - u'A')) : c[i];
     return minuscole;
+}
+
+// A count in decimal, appended in place.
+void AggiungiNumero(QString& a_s, int32_t a_n) {
+    if (a_n < 0) {
+        a_s += QString::number(a_n);
+        return;
+    }
+    char16_t cifre[10];
+    int k = 10;
+    do {
+        cifre[--k] = char16_t(u'0' + a_n % 10);
+        a_n /= 10;
+    } while (a_n > 0);
+    a_s.append(reinterpret_cast<const QChar*>(cifre + k), 10 - k);
+}
+
+// "ddd dd/mm/yyyy" of a day, as FormatDateTime writes it with these settings; the day and month
+// written here for the years of four digits, the rest by FormatDateTime itself.
+QString TestoDelGiorno(TDateTime a_giorno, const TFormatSettings& a_formato) {
+    int anno = 0, mese = 0, giorno = 0, ore = 0, minuti = 0, secondi = 0, ms = 0;
+    DecodeDateTime(a_giorno, anno, mese, giorno, ore, minuti, secondi, ms);
+    const int settimana = DayOfWeek(a_giorno);
+    if (anno < 1000 || anno > 9999 || mese < 1 || mese > 12 || giorno < 1 || giorno > 31 || settimana < 1 ||
+        settimana > 7)
+        return FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno, a_formato);
+    const QString& nome = a_formato.ShortDayNames[size_t(settimana - 1)];
+    const QChar separatore = a_formato.DateSeparator;
+    QString t;
+    t.reserve(nome.size() + 13);
+    t += nome;
+    t += u' ';
+    const auto dueCifre = [&t](int a_v) {
+        t += QChar(u'0' + a_v / 10);
+        t += QChar(u'0' + a_v % 10);
+    };
+    dueCifre(giorno);
+    if (!separatore.isNull()) t += separatore;
+    dueCifre(mese);
+    if (!separatore.isNull()) t += separatore;
+    dueCifre(anno / 100);
+    dueCifre(anno % 100);
+    return t;
 }
 }  // namespace
 
-// One part's own (a part's rows are made on one thread, nothing shared between parts): the
-// locale, each icon set's picture path and each day's text, made once.
-struct TExpectedGuests_RigheInComune {
-    QLocale Locale;
-    QHash<int32_t, QString> Icone;
-    QHash<int64_t, QString> Giorni;
+namespace ExpectedGuests_ViewModel_Unit_detail {
 
-    const QString& Icona(TIconeArea_Insieme_Enum a_insieme) {
-        auto it = Icone.find(int32_t(a_insieme));
-        if (it == Icone.end())
-            it = Icone.insert(int32_t(a_insieme), TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
-        return it.value();
+// What the parts of one list share, made by the caller or claimed without a lock: the date
+// names, and each icon set's picture path. Resolving a path reads the environment and the
+// folders under process-wide locks, so parts doing it at once wait on each other: the first part
+// that meets an icon set claims it and resolves it, a part that meets it meanwhile leaves its
+// spots to be given the path once every part is done.
+class TElencoInComune {
+public:
+    TFormatSettings Formato = TFormatSettings::Current();
+
+    enum class TIcona : uint8_t { Pronta, InAttesa, Propria };
+    // The path of the icon set in a_percorso when ready (resolved here, or before by another
+    // part); InAttesa while another part resolves it; Propria when the table is full (the part
+    // resolves it on its own).
+    TIcona Icona(TIconeArea_Insieme_Enum a_insieme, const QString*& a_percorso) {
+        a_percorso = nullptr;
+        for (TPosto& p : FPosti) {
+            int64_t v = p.Insieme.load(std::memory_order_acquire);
+            if (v == kLibero) {
+                if (p.Insieme.compare_exchange_strong(v, int64_t(a_insieme), std::memory_order_acq_rel)) {
+                    p.Percorso = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(a_insieme,
+                                                                                                  CartellaIconeArea());
+                    p.Pronto.store(true, std::memory_order_release);
+                    a_percorso = &p.Percorso;
+                    return TIcona::Pronta;
+                }
+                // v now holds what another part claimed the place for.
+            }
+            if (v != int64_t(a_insieme)) continue;
+            if (!p.Pronto.load(std::memory_order_acquire)) return TIcona::InAttesa;
+            a_percorso = &p.Percorso;
+            return TIcona::Pronta;
+        }
+        return TIcona::Propria;
+    }
+
+private:
+    // The bundle's icon-area folder, read by the first part that needs it; a part that needs it
+    // meanwhile reads it on its own.
+    QString CartellaIconeArea() {
+        int stato = FCartellaStato.load(std::memory_order_acquire);
+        if (stato == kCartellaLetta) return FCartella;
+        if (stato == kCartellaDaLeggere &&
+            FCartellaStato.compare_exchange_strong(stato, kCartellaInLettura, std::memory_order_acq_rel)) {
+            FCartella = TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
+            FCartellaStato.store(kCartellaLetta, std::memory_order_release);
+            return FCartella;
+        }
+        return TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
+    }
+
+    static constexpr int kCartellaDaLeggere = 0, kCartellaInLettura = 1, kCartellaLetta = 2;
+    std::atomic<int> FCartellaStato{kCartellaDaLeggere};
+    QString FCartella;  // written once by the part that claimed it, before kCartellaLetta
+    static constexpr int64_t kLibero = INT64_MIN;
+    struct TPosto {
+        std::atomic<int64_t> Insieme{kLibero};
+        std::atomic<bool> Pronto{false};
+        QString Percorso;  // written once by the part that claimed the place, before Pronto
+    };
+    std::array<TPosto, 8> FPosti;
+};
+
+}  // namespace ExpectedGuests_ViewModel_Unit_detail
+
+// One part's own (a part's rows are made on one thread): the locale, the list's shared texts,
+// each icon set's picture path and each day's text, made once. A part meets a few icon sets and
+// days: a short list is searched faster than a hash is made.
+struct TExpectedGuests_RigheInComune {
+    ExpectedGuests_ViewModel_Unit_detail::TElencoInComune* Elenco = nullptr;
+    QLocale Locale;
+    std::vector<std::pair<int32_t, QString>> Icone;
+    std::vector<std::pair<int64_t, QString>> Giorni;
+    // Spots whose icon path another part was resolving, with their icon set.
+    std::vector<std::pair<TExpectedGuests_ListView_RowSpotViewModel*, int32_t>> IconeInAttesa;
+
+    // The spot's icon path, now or (for a spot of this part) once the parts are done.
+    void MettiIcona(TExpectedGuests_ListView_RowSpotViewModel& a_spot, TIconeArea_Insieme_Enum a_insieme) {
+        for (const auto& [insieme, percorso] : Icone)
+            if (insieme == int32_t(a_insieme)) {
+                a_spot.ImagePathAndName = percorso;
+                return;
+            }
+        using I = ExpectedGuests_ViewModel_Unit_detail::TElencoInComune::TIcona;
+        const QString* condiviso = nullptr;
+        switch (Elenco ? Elenco->Icona(a_insieme, condiviso) : I::Propria) {
+            case I::InAttesa:
+                IconeInAttesa.emplace_back(&a_spot, int32_t(a_insieme));
+                return;
+            case I::Pronta:
+                // A copy of the part's own: the spots of a part do not count references on a
+                // text that other threads count on too.
+                Icone.emplace_back(int32_t(a_insieme), QString(condiviso->constData(), condiviso->size()));
+                break;
+            case I::Propria:
+                Icone.emplace_back(int32_t(a_insieme),
+                                   TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
+                break;
+        }
+        a_spot.ImagePathAndName = Icone.back().second;
+    }
+    // The paths left waiting, every part done.
+    void CompletaIcone() {
+        for (const auto& [spot, insieme] : IconeInAttesa) {
+            const QString* percorso = nullptr;
+            (void)Elenco->Icona(insieme, percorso);
+            spot->ImagePathAndName =
+                percorso ? *percorso : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+        }
+        IconeInAttesa.clear();
     }
     // "ddd dd/mm/yyyy" of a day.
     const QString& Giorno(TDateTime a_giorno) {
-        auto it = Giorni.find(int64_t(a_giorno));
-        if (it == Giorni.end()) it = Giorni.insert(int64_t(a_giorno), FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno));
-        return it.value();
+        const int64_t chiave = int64_t(a_giorno);
+        for (const auto& [giorno, testo] : Giorni)
+            if (giorno == chiave) return testo;
+        Giorni.emplace_back(chiave, Elenco ? TestoDelGiorno(a_giorno, Elenco->Formato)
+                                           : TestoDelGiorno(a_giorno, TFormatSettings::Current()));
+        return Giorni.back().second;
     }
 };
 
@@ -164,6 +320,10 @@ bool TExpectedGuests_ListView_RowViewModel::IsEqualTo(const TExpectedGuests_List
 // ---------------------------------------------------------------------------------------------
 // List
 
+void TExpectedGuests_ListView_ViewModel::Reserve(int a_n) {
+    if (a_n > 0) FItems.reserve(size_t(a_n));
+}
+
 void TExpectedGuests_ListView_ViewModel::Add(std::unique_ptr<TExpectedGuests_ListView_RowViewModel> AItem) {
     if (AItem) FItems.push_back(std::move(AItem));
 }
@@ -201,20 +361,21 @@ QString Numero(int32_t a_n, const char16_t* a_uno, const char16_t* a_molti) {
     return a_n == 1 ? QString::fromUtf16(a_uno) : Format(QString::fromUtf16(a_molti), {int(a_n)});
 }
 
-// "(2a, 1b)": the parts present, ", " between them.
-QString Ospiti(int32_t a_adulti, int32_t a_minori, int32_t a_bambini) {
-    QString s = u" ("_s;
+// " (2a, 1b)": the parts present, ", " between them, appended in place.
+void AggiungiOspiti(QString& a_s, int32_t a_adulti, int32_t a_minori, int32_t a_bambini) {
+    a_s += u" (";
     bool scritto = false;
     auto parte = [&](int32_t a_n, char16_t a_lettera) {
         if (a_n <= 0) return;
-        if (scritto) s += u", "_s;
-        s += QString::number(a_n) + a_lettera;
+        if (scritto) a_s += u", ";
+        AggiungiNumero(a_s, a_n);
+        a_s += a_lettera;
         scritto = true;
     };
     parte(a_adulti, u'a');
     parte(a_minori, u'm');
     parte(a_bambini, u'b');
-    return s + u')';
+    a_s += u')';
 }
 
 QString ParolaStato(TPOTipo_Enum a_stato) {
@@ -282,21 +443,38 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     // the list's index by day; their rows, the cost of a list, are made in parts at once, joined
     // in the list's order.
     constexpr size_t kRighePerParte = 16;
+    // The threads take the rows in pieces of this many, each the next piece left: a thread that
+    // starts late or runs slowly holds the list back by one piece at most, not by a whole part.
+    constexpr size_t kRighePerPezzo = 8;
     const auto& prenotazioni = ABookingList->List();
     const std::shared_ptr<const TElencoDi_Prenotazione_PerGiorno> perGiorno = ABookingList->PerGiorno();
     const std::span<const uint32_t> posti =
         AMode == TExpectedGuests_Mode::egm_InPartenza ? perGiorno->UltimoGiorno(day) : perGiorno->PrimoGiorno(day);
     const TElenchiDelGiorno_Parti parti = ElenchiDelGiorno_Parti(posti.size(), kRighePerParte);
-    std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(parti.Quante);
+    const size_t pezzi = (posti.size() + kRighePerPezzo - 1) / kRighePerPezzo;
+    std::vector<std::vector<std::unique_ptr<TExpectedGuests_ListView_RowViewModel>>> righe(pezzi);
+    ExpectedGuests_ViewModel_Unit_detail::TElencoInComune elenco;
+    // One for each part, that is for the one thread making it.
     std::vector<TExpectedGuests_RigheInComune> comuni(parti.Quante);
-    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t a_da, size_t a_a) {
-        for (size_t j = a_da; j < a_a; ++j) {
-            // Made for this version of the list; a place past its end is skipped, never read.
-            if (posti[j] >= prenotazioni.size()) continue;
-            const TPrenotazione* b = prenotazioni[posti[j]].get();
-            if (ModoPrende(AMode, b, day)) righe[a_k].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
+    for (TExpectedGuests_RigheInComune& c : comuni) c.Elenco = &elenco;
+    std::atomic<size_t> prossimo{0};
+    ElenchiDelGiorno_Esegui(parti, [&](size_t a_k, size_t, size_t) {
+        for (size_t p = prossimo.fetch_add(1, std::memory_order_relaxed); p < pezzi;
+             p = prossimo.fetch_add(1, std::memory_order_relaxed)) {
+            const size_t da = p * kRighePerPezzo, a = std::min(posti.size(), da + kRighePerPezzo);
+            righe[p].reserve(a - da);
+            for (size_t j = da; j < a; ++j) {
+                // Made for this version of the list; a place past its end is skipped, never read.
+                if (posti[j] >= prenotazioni.size()) continue;
+                const TPrenotazione* b = prenotazioni[posti[j]].get();
+                if (ModoPrende(AMode, b, day)) righe[p].push_back(Internal_Create_RowVM(b, day, &comuni[a_k]));
+            }
         }
     });
+    for (TExpectedGuests_RigheInComune& c : comuni) c.CompletaIcone();
+    size_t quante = 0;
+    for (const auto& parte : righe) quante += parte.size();
+    list->Reserve(int(quante));
     for (auto& parte : righe)
         for (auto& riga : parte) list->Add(std::move(riga));
     return list;
@@ -324,26 +502,58 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
     row->SetEMail(b.OspiteEmail());
     row->SetCounts(b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
     const bool conOspiti = b.TotaleAdulti > 0 || b.TotaleMinori > 0 || b.TotaleBambini > 0;
-    const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO();
+    // Details never made read as empty ones: a row does not make them for the booking.
+    const TCliente_NellaPrenotazione* cliente = b.ClienteNellaPO_SeCreato();
+    const QString nessuno;
+    const QString& targhe = cliente ? cliente->Targhe : nessuno;
 
-    QString t1 = b.OspiteNome.isEmpty() ? u"(nome ospite non specificato)"_s : b.OspiteNome;
-    if (conOspiti) t1 = t1.left(30) + D::Ospiti(b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
+    // Each text is written once into a buffer of its size.
+    const QStringView nome =
+        b.OspiteNome.isEmpty() ? QStringView(u"(nome ospite non specificato)") : QStringView(b.OspiteNome);
+    QString t1;
+    t1.reserve(nome.size() + targhe.size() + 32);
+    if (conOspiti) {
+        t1 += nome.left(30);
+        D::AggiungiOspiti(t1, b.TotaleAdulti, b.TotaleMinori, b.TotaleBambini);
+    } else {
+        t1 += nome;
+    }
     t1 += u'\n';
-    if (cliente && !cliente->Targhe.isEmpty()) t1 += cliente->Targhe;
+    t1 += targhe;
     if (a_comune) row->SetText_2Lines(t1, a_comune->Locale);
     else row->SetText_2Lines(t1);
 
-    QString t2 = (b.Codice.isEmpty() ? u"(codice prenotazione assente)"_s : b.Codice) + u' ' + D::ParolaStato(b.Stato()) + u'\n';
+    const QStringView codice =
+        b.Codice.isEmpty() ? QStringView(u"(codice prenotazione assente)") : QStringView(b.Codice);
     const TDateTime da = DateOf(b.DataOraDa()), a = DateOf(b.DataOraA());
     const int giorni = int(std::abs(a - da) + 0.5);
-    const auto testoDelGiorno = [a_comune](TDateTime a_giorno) {
-        return a_comune ? a_comune->Giorno(a_giorno) : FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno);
+    QString t2;
+    t2.reserve(codice.size() + 112);
+    t2 += codice;
+    t2 += u' ';
+    t2 += D::ParolaStato(b.Stato());
+    t2 += u'\n';
+    const auto aggiungiGiorno = [&t2, a_comune](TDateTime a_giorno) {
+        if (a_comune)
+            t2 += a_comune->Giorno(a_giorno);
+        else
+            t2 += FormatDateTime(u"ddd dd/mm/yyyy"_s, a_giorno);
     };
-    if (giorni == 0)
-        t2 += u"1 giorno, "_s + testoDelGiorno(da);
+    if (giorni == 0) {
+        t2 += u"1 giorno, ";
+        aggiungiGiorno(da);
+    } else {
+        AggiungiNumero(t2, giorni + 1);
+        t2 += u" giorni, Da ";
+        aggiungiGiorno(da);
+        t2 += u" a ";
+        aggiungiGiorno(a);
+    }
+    t2 += u'\n';
+    if (!cliente || cliente->Richieste.isEmpty())
+        t2 += u"(nessuna richiesta)";
     else
-        t2 += QString::number(giorni + 1) + u" giorni, Da "_s + testoDelGiorno(da) + u" a "_s + testoDelGiorno(a);
-    t2 += u'\n' + D::Richieste(cliente ? cliente->Richieste : QString());
+        t2 += D::Richieste(cliente->Richieste);
     if (a_comune) row->SetDetail_3Lines(t2, a_comune->Locale);
     else row->SetDetail_3Lines(t2);
 
@@ -358,10 +568,17 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
         if (SpotId_ResolveDisplayTextAndSets(pss->CellaId, s->SpotCode, insieme, delSettore)) {
             // A spot without an icon set of its own is drawn with its sector's, as on the map.
             if (insieme == 0) insieme = delSettore;
-            s->ImagePathAndName =
-                a_comune ? a_comune->Icona(insieme) : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+            if (a_comune)
+                a_comune->MettiIcona(*s, insieme);
+            else
+                s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
         }
-        s->Text_2Lines = D::NomePacchetto(pss->PacchettoId) + u'\n' + b.Resources_GetShortText(day, pss->CellaId, pss);
+        const QString pacchetto = D::NomePacchetto(pss->PacchettoId);
+        const QString risorse = b.Resources_GetShortText(day, pss->CellaId, pss);
+        s->Text_2Lines.reserve(pacchetto.size() + 1 + risorse.size());
+        s->Text_2Lines += pacchetto;
+        s->Text_2Lines += u'\n';
+        s->Text_2Lines += risorse;
         row->AddSpot(std::move(s));
     }
     return row;

@@ -132,6 +132,8 @@ public:
     TExpectedGuests_ListView_ViewModel(TExpectedGuests_Mode AMode, TDateTime AObservedDate)
         : FMode(AMode), FObservedDate(AObservedDate) {}
     void Clear() { FItems.clear(); }
+    // Room for that many rows.
+    void Reserve(int a_n);
     // Takes the row over; null is ignored.
     void Add(std::unique_ptr<TExpectedGuests_ListView_RowViewModel> AItem);
     // The first row of that booking; null for an empty id or no match.

@@ -99,19 +99,39 @@ QString TIconeAreaHelper::Insieme_to_FolderName(TIconeArea_Insieme_Enum a_insiem
     return QString::fromUtf16(row->folder);
 }
 
-QString TIconeAreaHelper::GetFullPath_Bundle_Immagini_IconeArea_Insieme(TIconeArea_Insieme_Enum a_insieme) {
+namespace {
+
+// The set's folder within the icon-area folder (read only for a set with pictures); empty for
+// values of 0 or less and for sets without pictures.
+template <typename FCartella>
+QString CartellaDellInsieme(TIconeArea_Insieme_Enum a_insieme, const FCartella& a_cartellaIconeArea) {
     if (a_insieme <= 0) return QString();
-    const QString folder = Insieme_to_FolderName(a_insieme);
+    const QString folder = TIconeAreaHelper::Insieme_to_FolderName(a_insieme);
     if (folder.isEmpty()) return QString();
-    return TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea(), folder);
+    return TCalvexaPathHelper::PathCombine(a_cartellaIconeArea(), folder);
+}
+
+QString FileNellaCartella(const QString& a_folder, const QString& a_fileName, bool a_risolviMacro) {
+    if (a_folder.isEmpty()) return QString();
+    const QString path = TCalvexaPathHelper::PathCombine(a_folder, a_fileName);
+    return a_risolviMacro ? TQBX_PathHelper::RisolviPercorso(path) : path;
+}
+
+}  // namespace
+
+QString TIconeAreaHelper::GetFullPath_Bundle_Immagini_IconeArea_Insieme(TIconeArea_Insieme_Enum a_insieme) {
+    return CartellaDellInsieme(a_insieme, [] { return TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea(); });
 }
 
 QString TIconeAreaHelper::Insieme_to_FilePathAndName(TIconeArea_Insieme_Enum a_insieme, const QString& a_fileName,
                                                      bool a_risolviMacro) {
-    const QString folder = GetFullPath_Bundle_Immagini_IconeArea_Insieme(a_insieme);
-    if (folder.isEmpty()) return QString();
-    const QString path = TCalvexaPathHelper::PathCombine(folder, a_fileName);
-    return a_risolviMacro ? TQBX_PathHelper::RisolviPercorso(path) : path;
+    return FileNellaCartella(GetFullPath_Bundle_Immagini_IconeArea_Insieme(a_insieme), a_fileName, a_risolviMacro);
+}
+
+QString TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(TIconeArea_Insieme_Enum a_insieme,
+                                                                         const QString& a_cartellaIconeArea) {
+    return FileNellaCartella(CartellaDellInsieme(a_insieme, [&a_cartellaIconeArea] { return a_cartellaIconeArea; }),
+                             u"Occupato.png"_s, true);
 }
 
 QString TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(TIconeArea_Insieme_Enum a_insieme, bool) {

@@ -39,6 +39,11 @@ struct TIconeAreaHelper {
     // "Occupato.png" and "Libero.png" of the set's folder, macros always resolved.
     static QString Insieme_to_FilePathAndName_Occupato(TIconeArea_Insieme_Enum a_insieme, bool a_risolviMacro);
     static QString Insieme_to_FilePathAndName_Libero(TIconeArea_Insieme_Enum a_insieme, bool a_risolviMacro);
+    // "Occupato.png" of the set as above, within the icon-area folder already read
+    // (GetFolder_Bundle_Immagini_IconeArea()): reading that folder takes the environment's lock
+    // and the folders', so a list of many sets reads it once.
+    static QString Insieme_to_FilePathAndName_Occupato_InCartella(TIconeArea_Insieme_Enum a_insieme,
+                                                                  const QString& a_cartellaIconeArea);
 
     // iait_NonSpecificato for values not in the table.
     static TIconeArea_Insieme_TipoEnum Insieme_to_Tipo(TIconeArea_Insieme_Enum a_insieme);

@@ -10,15 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../ElenchiDelGiorno_Fixture.h"
+#include "Foundation/FormatDateTime_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Elenchi/ElenchiDelGiorno_InParti_Unit.h"
 #include "Modelli/Elenchi/ExpectedGuests_ViewModel_Unit.h"
-#include "Foundation/TInParti_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TCliente_NellaPrenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 namespace ExpectedGuests_ViewModel_Test_detail {
 
@@ -262,6 +263,92 @@ TEST_F(ExpectedGuestsRows, LoweredTextsAreTheLocalesLowerCase) {
         EXPECT_EQ(r->Detail_3Lines_ToLower(), QLocale().toLower(r->Detail_3Lines()));
     }
     QLocale::setDefault(prima);
+}
+
+// The lists make their rows in parts on several threads, sharing the icon paths and keeping their
+// own day texts; every row must be the very row made alone for its booking: the two texts and
+// their lower case, every spot with its code, icon and package line, in order. Ten icon sets,
+// more than the parts share, and stays across months and years.
+TEST_F(ExpectedGuestsRows, RowsMadeInPartsAreTheRowsMadeAlone) {
+    const QStringList celle = {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s,  u"{A5}"_s,  u"{B1}"_s,  u"{B6}"_s,
+                               u"{B7}"_s, u"{B8}"_s, u"{B9}"_s, u"{B10}"_s, u"{B11}"_s, u"{A14}"_s, u"{B2}"_s};
+    struct TOspite {
+        const char16_t* Nome;
+        int32_t Adulti, Minori, Bambini;
+        const char16_t* Richieste;
+        const char16_t* Targhe;
+    };
+    const TOspite ospiti[] = {
+        {u"Rossi Mario", 2, 0, 1, u"", u""},
+        {u"Città Ñoño ÀÈ", 1, 1, 0, u"Vicino Al MARE\r\nper favore", u"AB123CD"},
+        {u"", 0, 0, 0, u"", u"ZZ 999"},
+        {u"bianchi già minuscolo", 3, 12, 10, u"x", u""},
+        {u"Abcdefghij Klmnopqrst Uvwxyzabcd Efghijklm", 2, 0, 0, u"", u""},
+        {u"İstanbul ıı", 0, 0, 4, u"  ", u""},
+    };
+    const TDateTime giorno = D(7, 10);
+    // Departures from up to 200 days before, arrivals to up to 200 days after (the next year).
+    const int durate[] = {0, 1, 2, 6, 13, 21, 40, 59, 200};
+    int n = 0;
+    for (const int durata : durate)
+        for (const bool partenza : {false, true})
+            for (const TOspite& o : ospiti) {
+                const QString codice = (n % 5 == 4 ? QString() : u"PT-"_s + QString::number(n));
+                const QStringList posti = {celle[n % celle.size()], celle[(n * 7 + 3) % celle.size()]};
+                TPrenotazione* b =
+                    Aggiungi(u"K"_s + QString::number(n), n % 3 == 2 ? T::POTipo_Occupazione : T::POTipo_Prenotazione,
+                             partenza ? giorno - durata : giorno, partenza ? giorno : giorno + durata,
+                             posti[0] == posti[1] ? QStringList{posti[0]} : posti);
+                b->Codice = codice;
+                b->OspiteNome = QString::fromUtf16(o.Nome);
+                b->TotaleAdulti = o.Adulti;
+                b->TotaleMinori = o.Minori;
+                b->TotaleBambini = o.Bambini;
+                if (*o.Richieste || *o.Targhe) {
+                    b->ClienteNellaPO()->Richieste = QString::fromUtf16(o.Richieste);
+                    b->ClienteNellaPO()->Targhe = QString::fromUtf16(o.Targhe);
+                }
+                if (n % 4 == 1) b->PosizioniSullaSpiaggia()->List()[0]->PacchettoId = u"{PK}"_s;
+                ++n;
+            }
+    TInParti_ImpostaThread(4);
+    ElenchiDelGiorno_ImpostaParti(4, 1);
+    for (const M modo : {M::egm_ExpectedGuests, M::egm_InPartenza, M::egm_Arrivati}) {
+        SCOPED_TRACE(int(modo));
+        const auto list = TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(&FGiorno, modo, giorno);
+        int attese = 0;
+        for (const auto& b : FGiorno.List())
+            attese += TExpectedGuests_ListView_ViewModel_Factory::ModoPrende(modo, b.get(), giorno);
+        ASSERT_EQ(list->Count(), attese);
+        ASSERT_GT(attese, 10);
+        for (const TExpectedGuests_ListView_RowViewModel* r : list->ToArray()) {
+            SCOPED_TRACE(r->BookingId().toStdString());
+            const auto solo = Riga(FGiorno.Find(r->BookingId()), giorno);
+            EXPECT_EQ(r->Text_2Lines(), solo->Text_2Lines());
+            EXPECT_EQ(r->Text_2Lines_ToLower(), solo->Text_2Lines_ToLower());
+            EXPECT_EQ(r->Detail_3Lines(), solo->Detail_3Lines());
+            EXPECT_EQ(r->Detail_3Lines_ToLower(), solo->Detail_3Lines_ToLower());
+            ASSERT_EQ(r->GetSpotsCount(), solo->GetSpotsCount());
+            for (int k = 1; k <= r->GetSpotsCount(); ++k) {
+                EXPECT_EQ(r->GetSpot_bySpotIndexB1(k)->SpotCode, solo->GetSpot_bySpotIndexB1(k)->SpotCode);
+                EXPECT_EQ(r->GetSpot_bySpotIndexB1(k)->ImagePathAndName,
+                          solo->GetSpot_bySpotIndexB1(k)->ImagePathAndName);
+                EXPECT_FALSE(r->GetSpot_bySpotIndexB1(k)->ImagePathAndName.isEmpty());
+            }
+            EXPECT_TRUE(r->IsEqualTo(solo.get()));
+        }
+    }
+    ElenchiDelGiorno_ImpostaParti(0, 0);
+    TInParti_ImpostaThread(0);
+    // The day texts of the rows are the formatter's, through a year's end and a leap day.
+    for (const TDateTime g : {D(12, 31), D(1, 1, 2025), D(2, 29), D(3, 1), D(1, 1, 2000), D(10, 5, 1999)}) {
+        TPrenotazione* b = Aggiungi(u"Y"_s + QString::number(++n), T::POTipo_Prenotazione, g, g);
+        const auto list =
+            TExpectedGuests_ListView_ViewModel_Factory::CreateFromBookingList(&FGiorno, M::egm_ExpectedGuests, g);
+        ASSERT_NE(list->Find_byBookingId(b->Id), nullptr);
+        EXPECT_EQ(list->Find_byBookingId(b->Id)->Detail_3Lines().section(u'\n', 1, 1),
+                  u"1 giorno, "_s + FormatDateTime(u"ddd dd/mm/yyyy"_s, g));
+    }
 }
 
 TEST_F(ExpectedGuestsRows, ReplacingARowChangesOnlyThatBookingsRow) {
