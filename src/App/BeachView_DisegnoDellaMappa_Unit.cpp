@@ -87,6 +87,29 @@ struct TBeachView_DisegnoDellaMappa::TStato {
     bool DaAllineare(const QImage& a_ultimo) const {
         return RiservaPer(a_ultimo) && a_ultimo.cacheKey() == Ultima && (TutteSporche || !Sporche.empty());
     }
+    // Brings the spare bitmap up to a_ultimo, the last frame, on the renderer's thread once the
+    // frame is given back: the next frame after a merge then draws on it at once instead of first
+    // copying the rows changed since (the whole bitmap after a whole frame, most of its wait).
+    void AllineaLaRiserva(const QImage& a_ultimo) {
+        QImage riserva;
+        std::vector<std::pair<int, int>> righe;
+        {
+            std::lock_guard lock(Lock);
+            if (!DaAllineare(a_ultimo)) return;
+            riserva = std::move(Riserva);
+            Riserva = QImage();
+            if (TutteSporche) righe.assign(1, {0, a_ultimo.height()});
+            else righe = Sporche;
+        }
+        // The spare bitmap is drawn on or taken on this thread alone; a_ultimo is this job's share
+        // of the frame (a change by the window detaches the window's own first).
+        if (!TDisegnaSpiaggia::CopiaRighe(a_ultimo, riserva, righe)) return;
+        std::lock_guard lock(Lock);
+        if (!Riserva.isNull() || a_ultimo.cacheKey() != Ultima) return;
+        Riserva = std::move(riserva);
+        TutteSporche = false;
+        Sporche.clear();
+    }
 };
 
 namespace BeachView_DisegnoDellaMappa_Unit_detail {
@@ -155,29 +178,6 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
     a_esito = TBeachView_Fotogramma();
     if (!a_info || !a_spiaggia || !a_bitmap) return false;
     TStato& s = *FStato;
-    // Brings the spare bitmap up to a_ultimo, the last frame, on the renderer's thread once the
-    // frame is given back: the next frame after a merge then draws on it at once instead of first
-    // copying the rows changed since (the whole bitmap after a whole frame, most of its wait).
-    const auto allinea = [](TStato& a_stato, const QImage& a_ultimo) {
-        QImage riserva;
-        std::vector<std::pair<int, int>> righe;
-        {
-            std::lock_guard lock(a_stato.Lock);
-            if (!a_stato.DaAllineare(a_ultimo)) return;
-            riserva = std::move(a_stato.Riserva);
-            a_stato.Riserva = QImage();
-            if (a_stato.TutteSporche) righe.assign(1, {0, a_ultimo.height()});
-            else righe = a_stato.Sporche;
-        }
-        // The spare bitmap is drawn on or taken on this thread alone; a_ultimo is this job's share
-        // of the frame (a change by the window detaches the window's own first).
-        if (!TDisegnaSpiaggia::CopiaRighe(a_ultimo, riserva, righe)) return;
-        std::lock_guard lock(a_stato.Lock);
-        if (!a_stato.Riserva.isNull() || a_ultimo.cacheKey() != a_stato.Ultima) return;
-        a_stato.Riserva = std::move(riserva);
-        a_stato.TutteSporche = false;
-        a_stato.Sporche.clear();
-    };
     GetBeachDrawerThread().Esegui([&] {
         bool proseguiva = false;
         {
@@ -202,9 +202,9 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
         // After the window has its frame. The job's share of the bitmap ends with the job: the
         // window's next frame, queued after it, draws in place again.
         if (daAllineare)
-            GetBeachDrawerThread().Accoda([stato = FStato, ultimo = *a_bitmap, allinea]() mutable {
+            GetBeachDrawerThread().Accoda([stato = FStato, ultimo = *a_bitmap]() mutable {
                 const QImage bitmap = std::move(ultimo);
-                allinea(*stato, bitmap);
+                stato->AllineaLaRiserva(bitmap);
             });
     });
     return a_esito.Disegnato;

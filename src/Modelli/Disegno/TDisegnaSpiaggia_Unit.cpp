@@ -648,9 +648,8 @@ struct TDisegnaSpiaggia::TFrecceTenute {
     double Scala = 0;
     TSlotPositionList Posizioni;
     std::vector<TFreccia> Frecce;
-    // The bookings with moves of that list's version, in its order, each with its id (told
-    // apart by id once the list moved on: a changed one may be gone).
-    bool ConMosseValide = false;
+    // The bookings with moves of that list's version (none kept: null), in its order, each with
+    // its id (told apart by id once the list moved on: a changed one may be gone).
     const TElencoDi_Prenotazione* ConMosseLista = nullptr;
     uint64_t ConMosseVersione = 0;
     std::vector<const TPrenotazione*> ConMosse;
@@ -2607,32 +2606,31 @@ std::vector<const TPrenotazione*> TDisegnaSpiaggia::TuttiConMosse() const {
     return conMosse;
 }
 
-const std::vector<const TPrenotazione*>& TDisegnaSpiaggia::ConMosseDelGiorno() {
+const std::vector<const TPrenotazione*>& TDisegnaSpiaggia::ConMosseTenute() {
     if (!FFrecceTenute) FFrecceTenute = std::make_unique<TFrecceTenute>();
     TFrecceTenute& t = *FFrecceTenute;
     const TElencoDi_Prenotazione* lista = FBookingList_Weak;
     const uint64_t versione = lista ? lista->Versione() : 0;
-    if (t.ConMosseValide && t.ConMosseLista == lista && t.ConMosseVersione == versione) return t.ConMosse;
+    if (lista && t.ConMosseLista == lista && t.ConMosseVersione == versione) return t.ConMosse;
     const auto tieni = [&](std::vector<const TPrenotazione*> a_conMosse) -> const std::vector<const TPrenotazione*>& {
         t.ConMosse = std::move(a_conMosse);
         t.ConMosseId.clear();
         t.ConMosseId.reserve(qsizetype(t.ConMosse.size()));
         for (const TPrenotazione* b : t.ConMosse) t.ConMosseId.append(b->Id);
-        t.ConMosseValide = lista != nullptr;
         t.ConMosseLista = lista;
         t.ConMosseVersione = versione;
         return t.ConMosse;
     };
     // The booking caches went on to this very version of the list from the kept one (this frame,
     // before its arrows), the list checked to have changed in the told bookings alone: those are
-    // found through them, by id, and only they are looked into; the others keep their order.
+    // found through them, by id, and only they are looked into; the others keep their order. The
+    // caches took no more of them than they take in place.
     QStringList ids;
     const bool inPasso = lista && FBookingInfo_DaCache && FChiaveCacheMappe.Lista == lista && FChiaveCacheMappe.Versione == versione &&
                          FChiaveCacheMappe.GenerazioneCache == TCache::Instance().BookingGeneration() &&
                          FCacheMappe_InPostoDa != 0 && FCacheMappe_InPostoDa == t.ConMosseVersione;
-    if (!inPasso || !t.ConMosseValide || t.ConMosseLista != lista ||
-        !TCambiPrenotazioniInPosto::Instance().Cambiate(lista, t.ConMosseVersione, versione, ids) ||
-        ids.size() > std::max<qsizetype>(kMassimoCambiInPosto, lista->Count() / kParteCambiInPosto))
+    if (!inPasso || t.ConMosseLista != lista ||
+        !TCambiPrenotazioniInPosto::Instance().Cambiate(lista, t.ConMosseVersione, versione, ids))
         return tieni(TuttiConMosse());
     const QSet<QString> cambiate(ids.cbegin(), ids.cend());
     std::vector<const TPrenotazione*> conMosse;
@@ -2746,7 +2744,7 @@ const std::vector<TDisegnaSpiaggia::TFreccia>& TDisegnaSpiaggia::FrecceDelGiorno
                         t.SelezionataNum == FSpotDisplacement_Selected_DispNum && t.AltaQualita == FAltaQualita &&
                         t.Scala == a_scala && t.Posizioni.StessePosizioni(a_posizioni);
     if (uguali) return t.Frecce;
-    t.Frecce = Frecce(a_posizioni, a_scala, ConMosseDelGiorno());
+    t.Frecce = Frecce(a_posizioni, a_scala, ConMosseTenute());
     t.Valide = true;
     t.Lista = lista;
     t.Versione = versione;

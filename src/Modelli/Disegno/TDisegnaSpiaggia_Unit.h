@@ -217,7 +217,7 @@ private:
     std::vector<const TPrenotazione*> TuttiConMosse() const;
     // The same, kept by the list's version: after a change of a few bookings in place only those
     // are looked into (through the booking caches, in step with the list).
-    const std::vector<const TPrenotazione*>& ConMosseDelGiorno();
+    const std::vector<const TPrenotazione*>& ConMosseTenute();
     // The same, kept while the bookings list's version, the day, the selected move, the quality,
     // the scale and the spots' places stay (a walk over every booking otherwise, each frame).
     struct TFrecceTenute;

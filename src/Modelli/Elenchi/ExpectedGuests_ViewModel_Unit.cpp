@@ -99,7 +99,7 @@ QString TestoDelGiorno(TDateTime a_giorno, const TFormatSettings& a_formato) {
 namespace ExpectedGuests_ViewModel_Unit_detail {
 
 // What the parts of one list share, made by the caller or claimed without a lock: the date
-// names, and each icon set's picture path. Resolving a path reads the environment and the
+// names and the icon folder, and each icon set's picture path. Resolving a path reads the environment and the
 // folders under process-wide locks, so parts doing it at once wait on each other: the first part
 // that meets an icon set claims it and resolves it, a part that meets it meanwhile leaves its
 // spots to be given the path once every part is done.
@@ -117,8 +117,7 @@ public:
             int64_t v = p.Insieme.load(std::memory_order_acquire);
             if (v == kLibero) {
                 if (p.Insieme.compare_exchange_strong(v, int64_t(a_insieme), std::memory_order_acq_rel)) {
-                    p.Percorso = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(a_insieme,
-                                                                                                  CartellaIconeArea());
+                    p.Percorso = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(a_insieme, FCartella);
                     p.Pronto.store(true, std::memory_order_release);
                     a_percorso = &p.Percorso;
                     return TIcona::Pronta;
@@ -134,23 +133,8 @@ public:
     }
 
 private:
-    // The bundle's icon-area folder, read by the first part that needs it; a part that needs it
-    // meanwhile reads it on its own.
-    QString CartellaIconeArea() {
-        int stato = FCartellaStato.load(std::memory_order_acquire);
-        if (stato == kCartellaLetta) return FCartella;
-        if (stato == kCartellaDaLeggere &&
-            FCartellaStato.compare_exchange_strong(stato, kCartellaInLettura, std::memory_order_acq_rel)) {
-            FCartella = TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
-            FCartellaStato.store(kCartellaLetta, std::memory_order_release);
-            return FCartella;
-        }
-        return TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
-    }
-
-    static constexpr int kCartellaDaLeggere = 0, kCartellaInLettura = 1, kCartellaLetta = 2;
-    std::atomic<int> FCartellaStato{kCartellaDaLeggere};
-    QString FCartella;  // written once by the part that claimed it, before kCartellaLetta
+    // Read once for the list, before its parts start.
+    const QString FCartella = TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
     static constexpr int64_t kLibero = INT64_MIN;
     struct TPosto {
         std::atomic<int64_t> Insieme{kLibero};

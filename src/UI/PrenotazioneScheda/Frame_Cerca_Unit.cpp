@@ -438,8 +438,7 @@ void TFrame_Cerca::SchedaPrenotazione_Mostra(TPrenotazione* a_po) {
     FView_SchedaPrenotazione->setGeometry(rect());
     FView_SchedaPrenotazione->PreparaPerAnimazioneDiIngresso();
     // The card writes what it stores into the booking of the search's list, which must know.
-    const std::shared_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato>& r = FLetturaStatoSpiaggia_Risultato;
-    TElencoDi_Prenotazione* lista = r ? r->POList() : nullptr;
+    TElencoDi_Prenotazione* lista = Prenotazioni();
     const bool diQuesta = lista && std::any_of(lista->List().begin(), lista->List().end(),
                                                [a_po](const auto& b) { return b.get() == a_po; });
     FView_SchedaPrenotazione->Aggiorna(a_po, diQuesta ? lista : nullptr);
