@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -157,6 +158,11 @@ void TFrame_Client_DbLocation_FirstInfo::SalvaParametri() {
 
 void TFrame_Client_DbLocation_FirstInfo::sbtnParametriLAN_AnnullaClick() {
     if (serverlink_ui::Chiedi(TTraduci::Id_ConCRLF(1140))) Chiudi(0);
+}
+
+void TFrame_Client_DbLocation_FirstInfo::showEvent(QShowEvent* a_event) {
+    FChiusuraInCorso = false;
+    QWidget::showEvent(a_event);
 }
 
 void TFrame_Client_DbLocation_FirstInfo::Chiudi(uint8_t a_outcome) {

@@ -37,6 +37,11 @@ public:
     TFrame_DbLocationParameters_ServerLAN* LanPage() const { return FView_ConnectionParameters_LAN; }
     TDbLocationCfg* Model() const { return FDbLocationCfg.get(); }
 
+protected:
+    // Each showing closes once: a frame shown again (its controller keeps it while one closing
+    // runs) takes its close again.
+    void showEvent(QShowEvent* a_event) override;
+
 private:
     void VaiAPagina_DaUI(int a_page);
     void ViewDbLocationLAN_Create();

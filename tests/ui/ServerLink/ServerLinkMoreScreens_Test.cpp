@@ -132,6 +132,12 @@ TEST_F(MoreScreensTest, FirstInformationReportsThisDeviceOnceAndNoKeepsItOpen) {
     view.sbtnCloseEmbeddedClick();
     view.sbtnCloseEmbeddedClick();
     EXPECT_EQ(outcomes, QList<uint8_t>{2});
+    // Shown again, it closes again, once.
+    view.hide();
+    view.show();
+    view.sbtnCloseEmbeddedClick();
+    view.sbtnCloseEmbeddedClick();
+    EXPECT_EQ(outcomes, (QList<uint8_t>{2, 2}));
     view.PrimaDiChiamareFree();
 }
 
