@@ -2,8 +2,13 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "Foundation/Exception_Unit.h"
 
@@ -64,9 +69,53 @@ bool TryEncodeDays(int a_year, int a_month, int a_day, int64_t& a_days) {
 
 QDate QDateOfDays(int64_t a_days) { return QDate::fromJulianDay(a_days + kJulianDayOfZero); }
 
+int OffsetDalSistema(int64_t a_unixMSecs) {
+    return QDateTime::fromMSecsSinceEpoch(a_unixMSecs, Qt::LocalTime).offsetFromUtc();
+}
+
+// The system's offsets by UTC day, on each thread: with TZ unset every system call looks at the
+// zone file again (a file status each time, most of a peer's answer's reading). A day whose
+// first and last milliseconds have one offset holds it throughout; any other is asked each time.
+// Consecutive days take distinct places, a season's and more.
+// Forgotten when TZ reads otherwise, and after a second, so that a change of the system's zone
+// is still seen.
+struct TOffsetPerGiorno {
+    static constexpr size_t kVoci = 512;
+    static constexpr int64_t kValiditaMs = 1000;
+    struct TVoce {
+        int64_t Giorno = std::numeric_limits<int64_t>::min();
+        int Offset = 0;
+    };
+    bool ConTz = false;
+    std::string Tz;
+    int64_t Da = 0;  // steady-clock milliseconds when the days began to be kept
+    std::array<TVoce, kVoci> Voci{};
+
+    void Valida() {
+        const char* tz = std::getenv("TZ");
+        const int64_t adesso = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+        if (ConTz == (tz != nullptr) && (!tz || Tz == tz) && adesso >= Da && adesso - Da < kValiditaMs) return;
+        ConTz = tz != nullptr;
+        Tz = tz ? tz : "";
+        Da = adesso;
+        Voci.fill(TVoce());
+    }
+};
+
 // Offset of local time from UTC at a UTC instant (Unix milliseconds), from the system zone.
 int OffsetAtUnixMSecs(int64_t a_unixMSecs) {
-    return QDateTime::fromMSecsSinceEpoch(a_unixMSecs, Qt::LocalTime).offsetFromUtc();
+    thread_local TOffsetPerGiorno tenuti;
+    tenuti.Valida();
+    const int64_t giorno = FloorDiv(a_unixMSecs, kMSecsPerDay);
+    TOffsetPerGiorno::TVoce& v = tenuti.Voci[size_t(uint64_t(giorno) % TOffsetPerGiorno::kVoci)];
+    if (v.Giorno == giorno) return v.Offset;
+    const int64_t inizio = giorno * kMSecsPerDay;
+    const int primo = OffsetDalSistema(inizio);
+    if (OffsetDalSistema(inizio + kMSecsPerDay - 1) != primo) return OffsetDalSistema(a_unixMSecs);
+    v = {giorno, primo};
+    return primo;
 }
 
 // The offset that applies to a local wall-clock time given as Unix milliseconds of the same

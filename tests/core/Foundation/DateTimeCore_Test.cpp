@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <ctime>
 #include <limits>
 
 #include "Foundation/DateTimeCore_Unit.h"
@@ -353,6 +354,99 @@ TEST(DateTimeCore, UTCToLocalTimeAcrossTheRomeDaylightSavingChanges) {
         EXPECT_EQ(Text(Decoded(UTCToLocal(LocalToUTC(At(p))))), Text(p));
     // The skipped 02:30 reads as 03:30 summer time.
     EXPECT_EQ(Text(Decoded(UTCToLocal(LocalToUTC(At({2024, 3, 31, 2, 30, 0, 0}))))), Text({2024, 3, 31, 3, 30, 0, 0}));
+}
+
+// The process runs in Europe/Rome; this switches TZ and puts it back.
+class TZona {
+public:
+    explicit TZona(const char* a_zone) : FOld(qgetenv("TZ")) {
+        qputenv("TZ", a_zone);
+        tzset();
+    }
+    ~TZona() {
+        qputenv("TZ", FOld);
+        tzset();
+    }
+    TZona(const TZona&) = delete;
+    TZona& operator=(const TZona&) = delete;
+
+private:
+    QByteArray FOld;
+};
+
+int64_t UnixMs(int y, int m, int d, int h) {
+    return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// The system's own answer, asked each time.
+int64_t LocaleDelSistema(int64_t a_ms) {
+    return a_ms + int64_t(QDateTime::fromMSecsSinceEpoch(a_ms, Qt::LocalTime).offsetFromUtc()) * 1000;
+}
+
+TEST(DateTimeCore, LocalTimesAreTheSystemsInZonesWithOddOffsetsAndChanges) {
+    struct TCase {
+        const char* Zone;
+        int64_t Da, A, Passo;  // Unix ms
+    };
+    constexpr int64_t kMin = 60000;
+    const TCase cases[] = {
+        {"Europe/Rome", UnixMs(2024, 1, 1, 0), UnixMs(2025, 1, 1, 0), 97 * kMin + 13000},
+        {"Europe/Rome", UnixMs(2024, 3, 30, 22), UnixMs(2024, 3, 31, 4), 61000},
+        {"Europe/Rome", UnixMs(2024, 10, 26, 22), UnixMs(2024, 10, 27, 4), 61000},
+        // Rome mean time (+0:49:56) to the zone's time, at no whole hour
+        {"Europe/Rome", UnixMs(1893, 10, 31, 20), UnixMs(1893, 11, 1, 4), 17000},
+        {"America/New_York", UnixMs(2024, 3, 10, 4), UnixMs(2024, 3, 10, 10), 61000},
+        {"America/New_York", UnixMs(2024, 11, 3, 3), UnixMs(2024, 11, 3, 9), 61000},
+        // half an hour of summer time
+        {"Australia/Lord_Howe", UnixMs(2024, 4, 6, 12), UnixMs(2024, 4, 6, 18), 61000},
+        {"Australia/Lord_Howe", UnixMs(2024, 10, 5, 12), UnixMs(2024, 10, 5, 18), 61000},
+        // +5:30 to +5:45
+        {"Asia/Kathmandu", UnixMs(1985, 12, 31, 16), UnixMs(1986, 1, 1, 2), 61000},
+        {"America/St_Johns", UnixMs(2024, 3, 10, 2), UnixMs(2024, 3, 10, 8), 61000},
+        // a whole day skipped
+        {"Pacific/Apia", UnixMs(2011, 12, 29, 6), UnixMs(2011, 12, 31, 6), 7 * kMin},
+    };
+    // The machine's own zone, TZ unset, as a desk runs: the system looks at its zone file itself.
+    {
+        const QByteArray prima = qgetenv("TZ");
+        qunsetenv("TZ");
+        tzset();
+        for (int64_t ms = UnixMs(2024, 1, 1, 0); ms <= UnixMs(2026, 1, 1, 0); ms += 61 * kMin + 7000)
+            ASSERT_EQ(DateTimeToUnixMSecs(UTCToLocalRaw(UnixMSecsToDateTime(ms))), LocaleDelSistema(ms)) << ms;
+        qputenv("TZ", prima);
+        tzset();
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        TZona zona(c.Zone);
+        // Twice over: the second pass meets the days the first one asked.
+        for (int passo = 0; passo < 2; ++passo)
+            for (int64_t ms = c.Da; ms <= c.A; ms += c.Passo) {
+                const int64_t atteso = LocaleDelSistema(ms);
+                ASSERT_EQ(DateTimeToUnixMSecs(UTCToLocalRaw(UnixMSecsToDateTime(ms))), atteso) << ms;
+                // A local time that exists once goes back to its instant.
+                if (LocaleDelSistema(ms - 86400000) - (ms - 86400000) == LocaleDelSistema(ms + 86400000) - (ms + 86400000))
+                    ASSERT_EQ(DateTimeToUnixMSecs(LocalToUTCRaw(UnixMSecsToDateTime(atteso))), ms) << ms;
+            }
+    }
+}
+
+TEST(DateTimeCore, ALocalTimeFollowsTheZoneAtOnceWhenTZChanges) {
+    const TDateTime estate = UnixMSecsToDateTime(UnixMs(2024, 7, 15, 10));
+    const TDateTime inverno = UnixMSecsToDateTime(UnixMs(2024, 1, 15, 10));
+    EXPECT_EQ(LocalOffsetSecondsAt(UTCToLocal(estate)), 7200);
+    {
+        TZona zona("America/New_York");
+        EXPECT_EQ(Text(Decoded(UTCToLocal(estate))), Text({2024, 7, 15, 6, 0, 0, 0}));
+        EXPECT_EQ(Text(Decoded(UTCToLocal(inverno))), Text({2024, 1, 15, 5, 0, 0, 0}));
+        {
+            TZona utc("UTC");
+            EXPECT_EQ(Text(Decoded(UTCToLocal(estate))), Text({2024, 7, 15, 10, 0, 0, 0}));
+        }
+        EXPECT_EQ(Text(Decoded(UTCToLocal(estate))), Text({2024, 7, 15, 6, 0, 0, 0}));
+    }
+    EXPECT_EQ(Text(Decoded(UTCToLocal(estate))), Text({2024, 7, 15, 12, 0, 0, 0}));
+    EXPECT_EQ(Text(Decoded(LocalToUTC(UTCToLocal(inverno)))), Text(Decoded(inverno)));
 }
 
 TEST(DateTimeCore, ZeroStaysZeroUnlessAskedRaw) {
