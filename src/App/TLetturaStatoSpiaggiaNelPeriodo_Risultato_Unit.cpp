@@ -445,25 +445,73 @@ void OrdinaLaCoda(std::vector<T>& a_v, size_t& a_ordinati, Less a_less) {
     std::inplace_merge(a_v.begin(), meta, a_v.end(), a_less);
     a_ordinati = a_v.size();
 }
+
+constexpr size_t kNessuno = size_t(-1);
+
+// The place of the entry a_e answers for: looked up in the sorted part by a_chiave, walked on the
+// tail; kNessuno when none.
+template <class T, class Less, class E>
+size_t PostoDi(const std::vector<T>& a_v, size_t a_ordinati, const T& a_chiave, Less a_less, E a_e) {
+    const auto fine = a_v.begin() + ptrdiff_t(a_ordinati);
+    const auto it = std::lower_bound(a_v.begin(), fine, a_chiave, a_less);
+    if (it != fine && a_e(*it)) return size_t(it - a_v.begin());
+    for (auto j = fine; j != a_v.end(); ++j)
+        if (a_e(*j)) return size_t(j - a_v.begin());
+    return kNessuno;
+}
+
+// The entries at a_posti out of a_v, the others in their order: only what follows the first of
+// them moves, and the sorted part shrinks by those it held.
+template <class T>
+void TogliAiPosti(std::vector<T>& a_v, size_t& a_ordinati, std::vector<size_t> a_posti) {
+    if (a_posti.empty()) return;
+    std::sort(a_posti.begin(), a_posti.end());
+    a_posti.erase(std::unique(a_posti.begin(), a_posti.end()), a_posti.end());
+    auto scrivi = a_v.begin() + ptrdiff_t(a_posti.front());
+    for (size_t k = 0; k < a_posti.size(); ++k) {
+        const auto da = a_v.begin() + ptrdiff_t(a_posti[k] + 1);
+        const auto a = k + 1 < a_posti.size() ? a_v.begin() + ptrdiff_t(a_posti[k + 1]) : a_v.end();
+        scrivi = std::copy(da, a, scrivi);
+    }
+    a_ordinati -= size_t(std::lower_bound(a_posti.begin(), a_posti.end(), a_ordinati) - a_posti.begin());
+    a_v.erase(scrivi, a_v.end());
+}
 }  // namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista
 using namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista;
 
+size_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::PostoDiHash(size_t a_hash) const {
+    return PostoDi(PerId, PerId_Ordinati, TPerId{a_hash, nullptr}, PerHash,
+                   [a_hash](const TPerId& a_e) { return a_e.Hash == a_hash; });
+}
+
+size_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::PostoDiOrdine(const TPrenotazione* a_p) const {
+    return PostoDi(Ordine, Ordine_Ordinati, TOrdine{a_p, 0}, PerPuntatore,
+                   [a_p](const TOrdine& a_e) { return a_e.P == a_p; });
+}
+
+size_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::PostoNellaLista(
+    const std::vector<std::unique_ptr<TPrenotazione>>& a_lista, const TPrenotazione* a_p) const {
+    const int64_t cercato = OrdineDi(a_p);
+    if (cercato < 0) return kNessuno;
+    size_t da = 0, a = a_lista.size();
+    while (da < a) {
+        const size_t meta = da + (a - da) / 2;
+        const int64_t ordine = OrdineDi(a_lista[meta].get());
+        if (ordine < 0) return kNessuno;
+        if (ordine < cercato) da = meta + 1;
+        else a = meta;
+    }
+    return da < a_lista.size() && a_lista[da].get() == a_p ? da : kNessuno;
+}
+
 TPrenotazione* TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::DiHash(size_t a_hash) const {
-    const auto fine = PerId.begin() + ptrdiff_t(PerId_Ordinati);
-    const auto it = std::lower_bound(PerId.begin(), fine, TPerId{a_hash, nullptr}, PerHash);
-    if (it != fine && it->Hash == a_hash) return it->P;
-    for (auto j = fine; j != PerId.end(); ++j)
-        if (j->Hash == a_hash) return j->P;
-    return nullptr;
+    const size_t i = PostoDiHash(a_hash);
+    return i == kNessuno ? nullptr : PerId[i].P;
 }
 
 int64_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::OrdineDi(const TPrenotazione* a_p) const {
-    const auto fine = Ordine.begin() + ptrdiff_t(Ordine_Ordinati);
-    const auto it = std::lower_bound(Ordine.begin(), fine, TOrdine{a_p, 0}, PerPuntatore);
-    if (it != fine && it->P == a_p) return it->Ordine;
-    for (auto j = fine; j != Ordine.end(); ++j)
-        if (j->P == a_p) return j->Ordine;
-    return -1;
+    const size_t i = PostoDiOrdine(a_p);
+    return i == kNessuno ? -1 : Ordine[i].Ordine;
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Aggiungi(TPrenotazione* a_p) {
@@ -480,6 +528,26 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Aggiungi(TPrenotaz
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Togli(const std::vector<const TPrenotazione*>& a_tolte) {
     if (a_tolte.empty()) return;
+    // A few are found where they are, by their id's hash and their address, so that a change of
+    // one booking does not walk the season's index; many, or one not found so (its id changed
+    // since it came in), by the walk below.
+    if (a_tolte.size() <= kCoda) {
+        std::vector<size_t> perId, ordine;
+        perId.reserve(a_tolte.size());
+        ordine.reserve(a_tolte.size());
+        for (const TPrenotazione* p : a_tolte) {
+            const size_t i = p ? PostoDiHash(HashDellId(p->Id)) : kNessuno;
+            const size_t o = p ? PostoDiOrdine(p) : kNessuno;
+            if (i == kNessuno || PerId[i].P != p || o == kNessuno) break;
+            perId.push_back(i);
+            ordine.push_back(o);
+        }
+        if (perId.size() == a_tolte.size()) {
+            TogliAiPosti(PerId, PerId_Ordinati, std::move(perId));
+            TogliAiPosti(Ordine, Ordine_Ordinati, std::move(ordine));
+            return;
+        }
+    }
     const auto esce = [&](const TPrenotazione* a_p) {
         return std::binary_search(a_tolte.begin(), a_tolte.end(), a_p, std::less<const TPrenotazione*>());
     };
@@ -861,7 +929,17 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     for (const auto& c : a_copie)
         if (c) nuove.push_back(c.get());
     std::sort(uscite.begin(), uscite.end(), std::less<const TPrenotazione*>());
-    std::vector<std::unique_ptr<TPrenotazione>> tolte = FPOList->TogliEAccoda(uscite, a_copie);
+    // A few are taken out at their places, found through the index (its orders ascend with the
+    // list), so that a change of one booking does not walk the season's list.
+    std::vector<std::unique_ptr<TPrenotazione>> tolte;
+    if (uscite.size() <= kCoda) {
+        std::vector<std::pair<size_t, const TPrenotazione*>> posti;
+        posti.reserve(uscite.size());
+        for (const TPrenotazione* p : uscite) posti.emplace_back(ix.PostoNellaLista(FPOList->List(), p), p);
+        tolte = FPOList->TogliAiPostiEAccoda(std::move(posti), a_copie);
+    } else {
+        tolte = FPOList->TogliEAccoda(uscite, a_copie);
+    }
     // The index follows the list: the replaced ones out, the copies last.
     ix.Togli(uscite);
     for (TPrenotazione* b : nuove) ix.Aggiungi(b);

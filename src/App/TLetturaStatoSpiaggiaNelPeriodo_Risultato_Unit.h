@@ -283,6 +283,11 @@ private:
         // The first booking that came in under a_hash; null when none.
         TPrenotazione* DiHash(size_t a_hash) const;
         int64_t OrdineDi(const TPrenotazione* a_p) const;  // -1 when not there
+        // Places in the arrays; size_t(-1) when not there.
+        size_t PostoDiHash(size_t a_hash) const;
+        size_t PostoDiOrdine(const TPrenotazione* a_p) const;
+        // The booking's place in the list the index is of (the orders ascend along it).
+        size_t PostoNellaLista(const std::vector<std::unique_ptr<TPrenotazione>>& a_lista, const TPrenotazione* a_p) const;
         // A booking added last (the first of its id's hash keeps that id's place).
         void Aggiungi(TPrenotazione* a_p);
         // Bookings that left the list (a_tolte sorted by address), out of both arrays.

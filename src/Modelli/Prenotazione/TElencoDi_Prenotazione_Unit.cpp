@@ -283,6 +283,34 @@ std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TogliEAccoda
     return tolte;
 }
 
+std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TogliAiPostiEAccoda(
+    std::vector<std::pair<size_t, const TPrenotazione*>> a_tolte, std::vector<std::unique_ptr<TPrenotazione>>& a_copie) {
+    std::sort(a_tolte.begin(), a_tolte.end());
+    a_tolte.erase(std::unique(a_tolte.begin(), a_tolte.end()), a_tolte.end());
+    for (size_t k = 0; k < a_tolte.size(); ++k)
+        if (a_tolte[k].first >= FList.size() || !a_tolte[k].second || FList[a_tolte[k].first].get() != a_tolte[k].second) {
+            std::vector<const TPrenotazione*> tolte;
+            for (const auto& t : a_tolte) tolte.push_back(t.second);
+            return TogliEAccoda(std::move(tolte), a_copie);
+        }
+    std::vector<std::unique_ptr<TPrenotazione>> tolte;
+    if (!a_tolte.empty()) {
+        tolte.reserve(a_tolte.size());
+        auto scrivi = FList.begin() + ptrdiff_t(a_tolte.front().first);
+        for (size_t k = 0; k < a_tolte.size(); ++k) {
+            const auto posto = FList.begin() + ptrdiff_t(a_tolte[k].first);
+            tolte.push_back(std::move(*posto));
+            const auto fine = k + 1 < a_tolte.size() ? FList.begin() + ptrdiff_t(a_tolte[k + 1].first) : FList.end();
+            scrivi = std::move(posto + 1, fine, scrivi);
+        }
+        FList.erase(scrivi, FList.end());
+    }
+    for (auto& c : a_copie)
+        if (c) FList.push_back(std::move(c));
+    FVersione = ElencoDi_Prenotazione_NuovaVersione();
+    return tolte;
+}
+
 int32_t TElencoDi_Prenotazione::Sostituisci_TakeOwnership(
     std::vector<std::unique_ptr<TPrenotazione>> a_copie,
     const std::function<void(TPrenotazione* a_vecchia, TPrenotazione* a_nuova)>& a_ogni) {

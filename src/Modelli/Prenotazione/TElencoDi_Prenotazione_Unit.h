@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -124,6 +125,10 @@ public:
     // list ends as Delete of each booking then Add of each copy leave it. The index is not updated.
     std::vector<std::unique_ptr<TPrenotazione>> TogliEAccoda(std::vector<const TPrenotazione*> a_tolte,
                                                              std::vector<std::unique_ptr<TPrenotazione>>& a_copie);
+    // The same with the list's place of each booking to take out beside it, so that only what
+    // follows the first of them moves; when a place does not hold its booking, the walk above.
+    std::vector<std::unique_ptr<TPrenotazione>> TogliAiPostiEAccoda(
+        std::vector<std::pair<size_t, const TPrenotazione*>> a_tolte, std::vector<std::unique_ptr<TPrenotazione>>& a_copie);
     // Hands every booking over to the caller and leaves the list empty (the index is cleared).
     std::vector<std::unique_ptr<TPrenotazione>> TakeAll();
     // The first booking with that id (exact, case included).

@@ -271,3 +271,66 @@ TEST_F(BeachViewPeerMergeTest, AnotherPeriodIsRecomputedWholeAndAnEmptyAnswerCha
     auto again = Risposta(s.Cambi, 80);
     EXPECT_EQ(fallita.UnisciModificate(*again, &stagione, &finestra), 0);
 }
+
+// Answers in turn, each of a few bookings (some the answer before merged, some never changed, one
+// new, one cancelled): each is put in place on the state the one before left, and what shows is
+// what a fresh reading of the bookings shows.
+TEST_F(BeachViewPeerMergeTest, AnswersInTurnAreEachPutInPlaceAndShowWhatAFreshReadingShows) {
+    const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
+    const TPeriodoDiOsservazione_SingoloGiorno giorno(Luglio(12), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+    // As the merge leaves a list: the untouched ones in their order, the changed ones last, each
+    // once, in the answer's order.
+    const auto dopoLaRisposta = [](const std::vector<std::unique_ptr<TPrenotazione>>& a_prima,
+                                   const std::vector<std::unique_ptr<TPrenotazione>>& a_cambi) {
+        std::vector<std::unique_ptr<TPrenotazione>> copie = Risposta(a_cambi, 1)->GetBookingList(true)->TakeAll();
+        QHash<QString, int> ultimo;
+        for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
+        std::vector<std::unique_ptr<TPrenotazione>> dopo;
+        for (const auto& b : a_prima)
+            if (!ultimo.contains(b->Id)) dopo.push_back(b->DeepClone());
+        for (int i = 0; i < int(copie.size()); ++i)
+            if (ultimo.value(copie[size_t(i)]->Id) == i) dopo.push_back(std::move(copie[size_t(i)]));
+        return dopo;
+    };
+    for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&stagione),
+                                                  static_cast<const TPeriodoDiOsservazione*>(&giorno)}) {
+        SCOPED_TRACE(disegno == &giorno ? "one day drawn" : "the season drawn");
+        std::mt19937 rng(53);
+        std::vector<std::unique_ptr<TPrenotazione>> lista;
+        for (int i = 0; i < kPrenotazioni; ++i) lista.push_back(Generata(rng, i));
+        auto r = LetturaDi(lista, *disegno);
+        r->Lettura()->LastModifiedBookingEventsId = 10;
+        r->Lettura()->PreparaIndiciPerISalvataggi();
+        const TStatoOccupazioneCelle_Abstract* occupazione = r->Lettura()->StatoOccupazioneCelle();
+        const TStatoOccupazioneCelle_Abstract* disegnata = r->Lettura()->StatoOccupazioneCelle_Disegno();
+        // The bookings each answer changes: the first and last of the list, the one just merged,
+        // one in the middle; a new one; a cancellation.
+        const std::vector<std::vector<int>> risposte = {{0, 1999, 1000}, {1000, 5, 1999}, {7, 1000}, {1999}};
+        int64_t ultimoId = 10;
+        for (size_t k = 0; k < risposte.size(); ++k) {
+            SCOPED_TRACE(k);
+            std::vector<std::unique_ptr<TPrenotazione>> cambi;
+            for (const int quale : risposte[k]) cambi.push_back(Generata(rng, quale));
+            if (k == 1) cambi.push_back(Generata(rng, kPrenotazioni + 3));
+            if (k == 2) {
+                auto annullata = lista[40]->DeepClone();
+                annullata->AnnullaPrenotazione();
+                cambi.push_back(std::move(annullata));
+            }
+            lista = dopoLaRisposta(lista, cambi);
+            auto parsed = Risposta(cambi, ++ultimoId);
+            std::recursive_mutex finestra;
+            EXPECT_EQ(r->UnisciModificate(*parsed, disegno, &finestra), int32_t(cambi.size()));
+            // In place: the same occupancies, changed.
+            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle(), occupazione);
+            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle_Disegno(), disegnata);
+            ASSERT_EQ(r->Bookings()->Count(), int(lista.size()));
+            for (int i = 0; i < int(lista.size()); ++i) ASSERT_EQ(r->Bookings()->List()[size_t(i)]->Id, lista[size_t(i)]->Id) << i;
+            auto fresca = LetturaDi(lista, *disegno);
+            fresca->Lettura()->LastModifiedBookingEventsId = ultimoId;
+            fresca->Lettura()->ModTimeMax = r->Lettura()->ModTimeMax;
+            if (disegno == &stagione) EXPECT_EQ(Differenze(*r, *fresca), QString());
+            EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+        }
+    }
+}

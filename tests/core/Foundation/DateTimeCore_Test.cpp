@@ -7,6 +7,7 @@
 
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "../../support/TimeZone_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -356,23 +357,7 @@ TEST(DateTimeCore, UTCToLocalTimeAcrossTheRomeDaylightSavingChanges) {
     EXPECT_EQ(Text(Decoded(UTCToLocal(LocalToUTC(At({2024, 3, 31, 2, 30, 0, 0}))))), Text({2024, 3, 31, 3, 30, 0, 0}));
 }
 
-// The process runs in Europe/Rome; this switches TZ and puts it back.
-class TZona {
-public:
-    explicit TZona(const char* a_zone) : FOld(qgetenv("TZ")) {
-        qputenv("TZ", a_zone);
-        tzset();
-    }
-    ~TZona() {
-        qputenv("TZ", FOld);
-        tzset();
-    }
-    TZona(const TZona&) = delete;
-    TZona& operator=(const TZona&) = delete;
-
-private:
-    QByteArray FOld;
-};
+using TZona = calvexa_test::TTimeZoneGuard;
 
 int64_t UnixMs(int y, int m, int d, int h) {
     return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC).toMSecsSinceEpoch();

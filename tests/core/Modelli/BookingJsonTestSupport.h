@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
-#include <ctime>
 #include <memory>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -24,6 +23,7 @@
 #include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Storia_Unit.h"
+#include "../../support/TimeZone_TestSupport.h"
 
 namespace booking_json_test {
 
@@ -45,23 +45,7 @@ inline QString Golden(const char* a_name) {
     return QString::fromUtf8(bytes);
 }
 
-// The process runs in Europe/Rome; the guard switches TZ and puts it back.
-class TTimeZoneGuard {
-public:
-    explicit TTimeZoneGuard(const char* a_zone) : FOld(qgetenv("TZ")) {
-        qputenv("TZ", a_zone);
-        tzset();
-    }
-    ~TTimeZoneGuard() {
-        qputenv("TZ", FOld);
-        tzset();
-    }
-    TTimeZoneGuard(const TTimeZoneGuard&) = delete;
-    TTimeZoneGuard& operator=(const TTimeZoneGuard&) = delete;
-
-private:
-    QByteArray FOld;
-};
+using calvexa_test::TTimeZoneGuard;
 
 // Every field and every nested list of a booking set to a value of its own.
 inline std::unique_ptr<TPrenotazione> FullBooking() {

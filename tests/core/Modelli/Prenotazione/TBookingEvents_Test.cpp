@@ -6,7 +6,6 @@
 #include <QIODevice>
 #include <QLocale>
 #include <QTextStream>
-#include <ctime>
 #include <functional>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -19,6 +18,7 @@
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_NoShow_Unit.h"
 #include "Modelli/Prenotazione/TPrenotazione_Risorsa_Unit.h"
+#include "../../../support/TimeZone_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,20 +34,7 @@ TDateTime Day(int m, int d) { return DateTimeCore::EncodeDateTime(2024, m, d, 0,
 
 using calvexa_test::ErrorOf;
 
-class TZone {
-public:
-    explicit TZone(const char* a_zone) : FOld(qgetenv("TZ")) {
-        qputenv("TZ", a_zone);
-        tzset();
-    }
-    ~TZone() {
-        qputenv("TZ", FOld);
-        tzset();
-    }
-
-private:
-    QByteArray FOld;
-};
+using TZone = calvexa_test::TTimeZoneGuard;
 
 std::unique_ptr<TPosizioneSullaSpiaggia> Spot(const QString& a_cella, TDateTime a_da, TDateTime a_a, int a_adulti = 0) {
     auto p = std::make_unique<TPosizioneSullaSpiaggia>();

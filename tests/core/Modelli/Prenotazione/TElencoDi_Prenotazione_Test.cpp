@@ -50,6 +50,58 @@ TEST_F(ElencoPrenotazioni, FindAndDeleteTakeTheFirstBookingOfAnId) {
     EXPECT_FALSE(list.Delete(u"{Y}"_s));
 }
 
+// Taken out at their places, the others keep their order and the copies go last, as the walk
+// over the list leaves it; a place that does not hold its booking, or one given twice, is walked.
+TEST_F(ElencoPrenotazioni, TakenOutAtTheirPlacesAsTheWalkTakesThemOut) {
+    struct TCase {
+        const char* Why;
+        std::vector<int> Tolte;  // by their index in the list
+        std::vector<int> Posti;  // the places given beside them (-1: none)
+    };
+    const TCase cases[] = {
+        {"one in the middle", {3}, {3}},
+        {"the first and the last", {0, 7}, {0, 7}},
+        {"neighbours, given out of order", {5, 4, 1}, {5, 4, 1}},
+        {"a wrong place", {2, 6}, {2, 5}},
+        {"no place", {6}, {-1}},
+        {"the same twice", {4, 4}, {4, 4}},
+        {"none", {}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TElencoDi_Prenotazione posti, camminata;
+        for (TElencoDi_Prenotazione* l : {&posti, &camminata})
+            for (const char16_t* id : {u"{A}", u"{B}", u"{C}", u"{D}", u"{E}", u"{F}", u"{G}", u"{H}"})
+                Aggiungi(*l, id, D(7, 1), D(7, 2));
+        std::vector<std::pair<size_t, const TPrenotazione*>> dati;
+        std::vector<const TPrenotazione*> perCammino;
+        for (size_t k = 0; k < c.Tolte.size(); ++k) {
+            dati.emplace_back(c.Posti[k] < 0 ? size_t(-1) : size_t(c.Posti[k]), posti.List()[size_t(c.Tolte[k])].get());
+            perCammino.push_back(camminata.List()[size_t(c.Tolte[k])].get());
+        }
+        std::vector<std::unique_ptr<TPrenotazione>> copie1, copie2;
+        for (auto* v : {&copie1, &copie2}) {
+            auto n = Prenotazione(D(7, 3), D(7, 4));
+            n->Id = u"{N}"_s;
+            v->push_back(std::move(n));
+            v->push_back(nullptr);
+        }
+        const uint64_t prima = posti.Versione();
+        const auto tolte1 = posti.TogliAiPostiEAccoda(dati, copie1);
+        const auto tolte2 = camminata.TogliEAccoda(perCammino, copie2);
+        EXPECT_NE(posti.Versione(), prima);
+        QStringList a, b, ta, tb;
+        for (const auto& x : posti.List()) a << x->Id;
+        for (const auto& x : camminata.List()) b << x->Id;
+        for (const auto& x : tolte1) ta << x->Id;
+        for (const auto& x : tolte2) tb << x->Id;
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(ta, tb);
+        EXPECT_EQ(a.last(), u"{N}"_s);
+        EXPECT_EQ(a.size(), 9 - tb.size());
+    }
+}
+
 TEST_F(ElencoPrenotazioni, DateRangeOfTheList) {
     TElencoDi_Prenotazione list;
     TDateTime min = 1, max = 1;
