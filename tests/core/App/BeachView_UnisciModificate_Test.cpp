@@ -90,6 +90,21 @@ QStringList PostiDiversi(const TBeachView_ReadResult_Lettura& a, const TBeachVie
     return diversi;
 }
 
+// As the merge leaves a list: the untouched ones in their order, each changed one once (its last
+// copy, as the answer carries it), at the end in the order of the answer.
+std::vector<std::unique_ptr<TPrenotazione>> DopoLaRisposta(const std::vector<std::unique_ptr<TPrenotazione>>& a_prima,
+                                                           const std::vector<std::unique_ptr<TPrenotazione>>& a_cambi) {
+    std::vector<std::unique_ptr<TPrenotazione>> copie = Risposta(a_cambi, 1)->GetBookingList(true)->TakeAll();
+    QHash<QString, int> ultimo;
+    for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
+    std::vector<std::unique_ptr<TPrenotazione>> dopo;
+    for (const auto& b : a_prima)
+        if (!ultimo.contains(b->Id)) dopo.push_back(b->DeepClone());
+    for (int i = 0; i < int(copie.size()); ++i)
+        if (ultimo.value(copie[size_t(i)]->Id) == i) dopo.push_back(std::move(copie[size_t(i)]));
+    return dopo;
+}
+
 struct TScena {
     std::vector<std::unique_ptr<TPrenotazione>> Lette;    // as read at first
     std::vector<std::unique_ptr<TPrenotazione>> Cambi;   // what the peer changed or added
@@ -106,16 +121,7 @@ TScena Scena() {
         auto b = Generata(rng, quale);
         s.Cambi.push_back(std::move(b));
     }
-    // As the merge leaves the list: the untouched ones in their order, each changed one once
-    // (its last copy, as the answer carries it), at the end in the order of the answer.
-    std::unique_ptr<TElencoDi_Prenotazione> arrivate = Risposta(s.Cambi, 1)->GetBookingList(true);
-    std::vector<std::unique_ptr<TPrenotazione>> copie = arrivate->TakeAll();
-    QHash<QString, int> ultimo;
-    for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
-    for (const auto& b : s.Lette)
-        if (!ultimo.contains(b->Id)) s.Dopo.push_back(b->DeepClone());
-    for (int i = 0; i < int(copie.size()); ++i)
-        if (ultimo.value(copie[size_t(i)]->Id) == i) s.Dopo.push_back(std::move(copie[size_t(i)]));
+    s.Dopo = DopoLaRisposta(s.Lette, s.Cambi);
     return s;
 }
 
@@ -198,15 +204,7 @@ TEST_F(BeachViewPeerMergeTest, AFewChangesAmongManyBookingsArePutInPlaceAndShowW
             auto annullata = lette[17]->DeepClone();
             annullata->AnnullaPrenotazione();
             cambi.push_back(std::move(annullata));
-            std::unique_ptr<TElencoDi_Prenotazione> arrivate = Risposta(cambi, 1)->GetBookingList(true);
-            std::vector<std::unique_ptr<TPrenotazione>> copie = arrivate->TakeAll();
-            QHash<QString, int> ultimo;
-            for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
-            std::vector<std::unique_ptr<TPrenotazione>> dopo;
-            for (const auto& b : lette)
-                if (!ultimo.contains(b->Id)) dopo.push_back(b->DeepClone());
-            for (int i = 0; i < int(copie.size()); ++i)
-                if (ultimo.value(copie[size_t(i)]->Id) == i) dopo.push_back(std::move(copie[size_t(i)]));
+            std::vector<std::unique_ptr<TPrenotazione>> dopo = DopoLaRisposta(lette, cambi);
 
             auto r = LetturaDi(lette, *disegno);
             r->Lettura()->LastModifiedBookingEventsId = 40;
@@ -278,20 +276,6 @@ TEST_F(BeachViewPeerMergeTest, AnotherPeriodIsRecomputedWholeAndAnEmptyAnswerCha
 TEST_F(BeachViewPeerMergeTest, AnswersInTurnAreEachPutInPlaceAndShowWhatAFreshReadingShows) {
     const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
     const TPeriodoDiOsservazione_SingoloGiorno giorno(Luglio(12), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    // As the merge leaves a list: the untouched ones in their order, the changed ones last, each
-    // once, in the answer's order.
-    const auto dopoLaRisposta = [](const std::vector<std::unique_ptr<TPrenotazione>>& a_prima,
-                                   const std::vector<std::unique_ptr<TPrenotazione>>& a_cambi) {
-        std::vector<std::unique_ptr<TPrenotazione>> copie = Risposta(a_cambi, 1)->GetBookingList(true)->TakeAll();
-        QHash<QString, int> ultimo;
-        for (int i = 0; i < int(copie.size()); ++i) ultimo.insert(copie[size_t(i)]->Id, i);
-        std::vector<std::unique_ptr<TPrenotazione>> dopo;
-        for (const auto& b : a_prima)
-            if (!ultimo.contains(b->Id)) dopo.push_back(b->DeepClone());
-        for (int i = 0; i < int(copie.size()); ++i)
-            if (ultimo.value(copie[size_t(i)]->Id) == i) dopo.push_back(std::move(copie[size_t(i)]));
-        return dopo;
-    };
     for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&stagione),
                                                   static_cast<const TPeriodoDiOsservazione*>(&giorno)}) {
         SCOPED_TRACE(disegno == &giorno ? "one day drawn" : "the season drawn");
@@ -317,7 +301,7 @@ TEST_F(BeachViewPeerMergeTest, AnswersInTurnAreEachPutInPlaceAndShowWhatAFreshRe
                 annullata->AnnullaPrenotazione();
                 cambi.push_back(std::move(annullata));
             }
-            lista = dopoLaRisposta(lista, cambi);
+            lista = DopoLaRisposta(lista, cambi);
             auto parsed = Risposta(cambi, ++ultimoId);
             std::recursive_mutex finestra;
             EXPECT_EQ(r->UnisciModificate(*parsed, disegno, &finestra), int32_t(cambi.size()));
