@@ -2599,10 +2599,9 @@ std::vector<const TPrenotazione*> TDisegnaSpiaggia::TuttiConMosse() const {
                     segnate[i] = lista[i] && lista[i]->SpotDisplacementList_GetCount() > 0 ? 1 : 0;
         });
     }
-    for (size_t i = 0; i < lista.size(); ++i) {
-        if (!segnate.empty() && !segnate[i]) continue;
-        if (lista[i] && lista[i]->SpotDisplacementList_GetCount() > 0) conMosse.push_back(lista[i].get());
-    }
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (segnate.empty() ? lista[i] && lista[i]->SpotDisplacementList_GetCount() > 0 : segnate[i] != 0)
+            conMosse.push_back(lista[i].get());
     return conMosse;
 }
 

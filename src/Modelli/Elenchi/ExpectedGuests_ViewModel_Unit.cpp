@@ -2,9 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <climits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -98,50 +96,12 @@ QString TestoDelGiorno(TDateTime a_giorno, const TFormatSettings& a_formato) {
 
 namespace ExpectedGuests_ViewModel_Unit_detail {
 
-// What the parts of one list share, made by the caller or claimed without a lock: the date
-// names and the icon folder, and each icon set's picture path. Resolving a path reads the environment and the
-// folders under process-wide locks, so parts doing it at once wait on each other: the first part
-// that meets an icon set claims it and resolves it, a part that meets it meanwhile leaves its
-// spots to be given the path once every part is done.
-class TElencoInComune {
-public:
-    TFormatSettings Formato = TFormatSettings::Current();
-
-    enum class TIcona : uint8_t { Pronta, InAttesa, Propria };
-    // The path of the icon set in a_percorso when ready (resolved here, or before by another
-    // part); InAttesa while another part resolves it; Propria when the table is full (the part
-    // resolves it on its own).
-    TIcona Icona(TIconeArea_Insieme_Enum a_insieme, const QString*& a_percorso) {
-        a_percorso = nullptr;
-        for (TPosto& p : FPosti) {
-            int64_t v = p.Insieme.load(std::memory_order_acquire);
-            if (v == kLibero) {
-                if (p.Insieme.compare_exchange_strong(v, int64_t(a_insieme), std::memory_order_acq_rel)) {
-                    p.Percorso = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(a_insieme, FCartella);
-                    p.Pronto.store(true, std::memory_order_release);
-                    a_percorso = &p.Percorso;
-                    return TIcona::Pronta;
-                }
-                // v now holds what another part claimed the place for.
-            }
-            if (v != int64_t(a_insieme)) continue;
-            if (!p.Pronto.load(std::memory_order_acquire)) return TIcona::InAttesa;
-            a_percorso = &p.Percorso;
-            return TIcona::Pronta;
-        }
-        return TIcona::Propria;
-    }
-
-private:
-    // Read once for the list, before its parts start.
-    const QString FCartella = TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
-    static constexpr int64_t kLibero = INT64_MIN;
-    struct TPosto {
-        std::atomic<int64_t> Insieme{kLibero};
-        std::atomic<bool> Pronto{false};
-        QString Percorso;  // written once by the part that claimed the place, before Pronto
-    };
-    std::array<TPosto, 8> FPosti;
+// What the parts of one list share, made before they start: the date names and the icon folder
+// (reading that folder takes the environment's lock and the folders', which parts reading it at
+// once would wait on).
+struct TElencoInComune {
+    const TFormatSettings Formato = TFormatSettings::Current();
+    const QString Cartella = TCalvexaPathHelper::GetFolder_Bundle_Immagini_IconeArea();
 };
 
 }  // namespace ExpectedGuests_ViewModel_Unit_detail
@@ -154,43 +114,15 @@ struct TExpectedGuests_RigheInComune {
     QLocale Locale;
     std::vector<std::pair<int32_t, QString>> Icone;
     std::vector<std::pair<int64_t, QString>> Giorni;
-    // Spots whose icon path another part was resolving, with their icon set.
-    std::vector<std::pair<TExpectedGuests_ListView_RowSpotViewModel*, int32_t>> IconeInAttesa;
 
-    // The spot's icon path, now or (for a spot of this part) once the parts are done.
-    void MettiIcona(TExpectedGuests_ListView_RowSpotViewModel& a_spot, TIconeArea_Insieme_Enum a_insieme) {
+    // The icon set's picture path, each set's made once by the part.
+    const QString& Icona(TIconeArea_Insieme_Enum a_insieme) {
         for (const auto& [insieme, percorso] : Icone)
-            if (insieme == int32_t(a_insieme)) {
-                a_spot.ImagePathAndName = percorso;
-                return;
-            }
-        using I = ExpectedGuests_ViewModel_Unit_detail::TElencoInComune::TIcona;
-        const QString* condiviso = nullptr;
-        switch (Elenco ? Elenco->Icona(a_insieme, condiviso) : I::Propria) {
-            case I::InAttesa:
-                IconeInAttesa.emplace_back(&a_spot, int32_t(a_insieme));
-                return;
-            case I::Pronta:
-                // A copy of the part's own: the spots of a part do not count references on a
-                // text that other threads count on too.
-                Icone.emplace_back(int32_t(a_insieme), QString(condiviso->constData(), condiviso->size()));
-                break;
-            case I::Propria:
-                Icone.emplace_back(int32_t(a_insieme),
-                                   TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
-                break;
-        }
-        a_spot.ImagePathAndName = Icone.back().second;
-    }
-    // The paths left waiting, every part done.
-    void CompletaIcone() {
-        for (const auto& [spot, insieme] : IconeInAttesa) {
-            const QString* percorso = nullptr;
-            (void)Elenco->Icona(insieme, percorso);
-            spot->ImagePathAndName =
-                percorso ? *percorso : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
-        }
-        IconeInAttesa.clear();
+            if (insieme == int32_t(a_insieme)) return percorso;
+        Icone.emplace_back(int32_t(a_insieme),
+                           Elenco ? TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato_InCartella(a_insieme, Elenco->Cartella)
+                                  : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(a_insieme, true));
+        return Icone.back().second;
     }
     // "ddd dd/mm/yyyy" of a day.
     const QString& Giorno(TDateTime a_giorno) {
@@ -455,7 +387,6 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
             }
         }
     });
-    for (TExpectedGuests_RigheInComune& c : comuni) c.CompletaIcone();
     size_t quante = 0;
     for (const auto& parte : righe) quante += parte.size();
     list->Reserve(int(quante));
@@ -552,10 +483,8 @@ std::unique_ptr<TExpectedGuests_ListView_RowViewModel> TExpectedGuests_ListView_
         if (SpotId_ResolveDisplayTextAndSets(pss->CellaId, s->SpotCode, insieme, delSettore)) {
             // A spot without an icon set of its own is drawn with its sector's, as on the map.
             if (insieme == 0) insieme = delSettore;
-            if (a_comune)
-                a_comune->MettiIcona(*s, insieme);
-            else
-                s->ImagePathAndName = TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
+            s->ImagePathAndName =
+                a_comune ? a_comune->Icona(insieme) : TIconeAreaHelper::Insieme_to_FilePathAndName_Occupato(insieme, true);
         }
         const QString pacchetto = D::NomePacchetto(pss->PacchettoId);
         const QString risorse = b.Resources_GetShortText(day, pss->CellaId, pss);
