@@ -198,8 +198,25 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
     a_item->Booking = a_po;
 }
 
+bool TStatoOccupazioneCelle_Abstract::Internal_ListataComE(const TContata& a_contata) {
+    return a_contata.Po && a_contata.Po->Id == a_contata.Id;
+}
+
+bool TStatoOccupazioneCelle_Abstract::Internal_RicontaCoppiaNuova() {
+    const TContata* corrente = FRiconta->Corrente;
+    for (const TContata* v : FRiconta->Viste)
+        if (v->IdHash == corrente->IdHash && v->Id == corrente->Id) return false;
+    FRiconta->Viste.push_back(corrente);
+    return true;
+}
+
 void TStatoOccupazioneCelle_Abstract::Internal_RegistraContata(const QString& a_cellaId, const TPrenotazione* a_po,
                                                                bool a_daAggiornamento) {
+    if (FRiconta) {
+        // Already listed there: counted again, not noted again.
+        FRiconta->Toccata = true;
+        return;
+    }
     Internal_AttendiApplicazione();
     // The id as it is now: the booking may change it before the notes are applied.
     if (FNote.empty() || FNote.back().Celle || FNote.back().Note.size() == FNote.back().Note.capacity()) {

@@ -218,10 +218,43 @@ protected:
     void Internal_InvalidaIndice();
     // Before a spot is counted again from its bookings.
     void Internal_SvuotaContateCella(const QString& a_cellaId);
+    // A spot's counts made again by a_conta(c) for each booking c listed on it (a_altre, its
+    // list), who is counted where left as it is: nothing is noted meanwhile, and a pair is new
+    // the first time its id comes in the list. False when one of them no longer holds the spot
+    // or its id changed since it was listed (the spot then to be emptied and counted again).
+    template <class Fn>
+    [[nodiscard]] bool Internal_RicontaCella(const std::vector<TContata>& a_altre, Fn&& a_conta) {
+        for (const TContata& c : a_altre)
+            if (!Internal_ListataComE(c)) return false;
+        TRiconta riconta;
+        riconta.Viste.reserve(a_altre.size());
+        FRiconta = &riconta;
+        struct TFine {
+            TRiconta*& R;
+            ~TFine() { R = nullptr; }
+        } fine{FRiconta};
+        for (const TContata& c : a_altre) {
+            riconta.Corrente = &c;
+            riconta.Toccata = false;
+            a_conta(c);
+            if (!riconta.Toccata) return false;
+        }
+        return true;
+    }
+    // While a spot is counted again so: whether the current booking's pair with it is new.
+    bool Internal_InRiconta() const { return FRiconta != nullptr; }
+    bool Internal_RicontaCoppiaNuova();
 
     bool FGiornoOPorzione;
 
 private:
+    struct TRiconta {
+        const TContata* Corrente = nullptr;
+        std::vector<const TContata*> Viste;
+        bool Toccata = false;  // the current one counted on the spot
+    };
+    TRiconta* FRiconta = nullptr;
+    static bool Internal_ListataComE(const TContata& a_contata);
     // Bookings that concern each spot, made from a list on first use.
     struct TIndiceCelle {
         const TElencoDi_Prenotazione* Lista = nullptr;

@@ -117,13 +117,21 @@ void TStatoOccupazioneCelle_GiornoOPorzione::TogliPrenotazione(const QString& a_
     // The booking's earlier marks go: its spots are counted again from the others.
     for (const QString& cella : Internal_TogliContata(a_poId)) {
         const auto* contate = Internal_Contate(cella);
-        const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
         auto it = FDictSpotIDSpotStateItem.find(cella);
-        if (altre.empty()) {
+        if (!contate || contate->empty()) {
             if (it != FDictSpotIDSpotStateItem.end()) FDictSpotIDSpotStateItem.erase(it);
             continue;
         }
-        if (it != FDictSpotIDSpotStateItem.end()) (*it)->Azzera();
+        if (it != FDictSpotIDSpotStateItem.end()) {
+            const std::shared_ptr<TCellaStatoPO_Item> item = *it;
+            item->Azzera();
+            // Mostly the others still hold the spot as they were listed: who is counted where
+            // stays as it is.
+            if (Internal_RicontaCella(*contate, [&](const TContata& c) { Internal_Conta(c.Po, c.DaAggiornamento, cella); }))
+                continue;
+            item->Azzera();
+        }
+        const std::vector<TContata> altre = *contate;
         Internal_SvuotaContateCella(cella);
         for (const TContata& c : altre) Internal_Conta(c.Po, c.DaAggiornamento, cella);
     }

@@ -520,10 +520,14 @@ QSet<std::pair<QString, QString>> TStatoOccupazioneCelle_PiuGiorni::Internal_Cop
 
 bool TStatoOccupazioneCelle_PiuGiorni::Internal_CoppiaNuova(const QString& a_poId, const QString& a_cellaId) {
     if (FCoppieTutteNuove) return true;
+    if (Internal_InRiconta()) return Internal_RicontaCoppiaNuova();
     if (FCoppieDallaConta) {
         const std::vector<TContata>* contate = Internal_Contate(a_cellaId);
-        return !contate || std::none_of(contate->begin(), contate->end(),
-                                        [&](const TContata& c) { return c.Id == a_poId; });
+        if (!contate) return true;
+        // Listed counts carry their id's hash: the texts compared only where it matches.
+        const uint32_t hash = uint32_t(qHash(a_poId));
+        return std::none_of(contate->begin(), contate->end(),
+                            [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; });
     }
     // One hash of the pair: inserted only when new.
     const qsizetype before = FDict_BookindIdAndSpotId_Exists.size();
@@ -667,19 +671,26 @@ void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazione(const QString& a_poId) 
     // The booking's earlier marks go: its spots are counted again from the others.
     for (const QString& cella : Internal_TogliContata(a_poId)) {
         const auto* contate = Internal_Contate(cella);
-        const std::vector<TContata> altre = contate ? *contate : std::vector<TContata>();
-        if (!FCoppieDallaConta) {
-            FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
-            for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
-        }
-        if (altre.empty()) {
+        if (!FCoppieDallaConta) FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
+        if (!contate || contate->empty()) {
             FDict_Id_Item.remove(cella);
             FList.erase(std::remove_if(FList.begin(), FList.end(),
                                        [&](const std::unique_ptr<TCellaStatoPO_Item>& i) { return i->CellaId == cella; }),
                         FList.end());
             continue;
         }
-        if (TCellaStatoPO_Item* item = FDict_Id_Item.value(cella, nullptr)) item->Azzera();
+        // Mostly the others still hold the spot as they were counted: their counts are made
+        // again, who is counted where left as it is.
+        TCellaStatoPO_Item* item = FDict_Id_Item.value(cella, nullptr);
+        if (item) {
+            item->Azzera();
+            if (Internal_RicontaCella(*contate, [&](const TContata& c) { Internal_Conta(c.Po, c.DaAggiornamento, cella); }))
+                continue;
+        }
+        const std::vector<TContata> altre = *contate;
+        if (!FCoppieDallaConta)
+            for (const TContata& c : altre) FDict_BookindIdAndSpotId_Exists.remove({c.Id, cella});
+        if (item) item->Azzera();
         Internal_SvuotaContateCella(cella);
         for (const TContata& c : altre) Internal_Conta(c.Po, c.DaAggiornamento, cella);
     }

@@ -253,6 +253,29 @@ TEST_F(OccupazioneCelle, AddingAKnownBookingAgainReplacesItsMarks) {
     EXPECT_EQ(piu.GetStatoCella(u"{A5}"_s), nullptr);
 }
 
+TEST_F(OccupazioneCelle, ASpotCountedAgainListsItsBookingsUnderTheIdsTheyHaveNow) {
+    const TPeriodoDiOsservazione_PiuGiorni settimana(D(7, 1), true, D(7, 7), true);
+    const TPeriodoDiOsservazione_SingoloGiorno terzo(D(7, 3), P::TuttoIlGiorno);
+    TStatoOccupazioneCelle_PiuGiorni piu(&settimana, &FList, 0, QString());
+    TStatoOccupazioneCelle_GiornoOPorzione giorno(&terzo, &FList, 0, QString());
+    // "AF" and "P" are given other ids in their list after the count; "W" beside "AF" on {A1}
+    // and "M" beside "P" on {A2} then go.
+    FList.Find(u"AF"_s)->Id = u"AF2"_s;
+    FList.Find(u"P"_s)->Id = u"P2"_s;
+    piu.TogliPrenotazione(u"W"_s);
+    giorno.TogliPrenotazione(u"M"_s);
+    const TCellaStatoPO_Item* a1 = piu.GetStatoCella(u"{A1}"_s);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1->NumeroDiPrenotazioniNelPeriodo, 2);
+    EXPECT_EQ(a1->NumeroDiArrivi, 1);
+    EXPECT_EQ(giorno.GetStatoPOCella(u"{A2}"_s), OccupazioneCelle_Test_E::StatoOccupazioneCella_Occupata_SoloPomeriggio);
+    // Taken out under the ids they have now, nothing of them is left on their spots.
+    piu.TogliPrenotazione(u"AF2"_s);
+    giorno.TogliPrenotazione(u"P2"_s);
+    EXPECT_EQ(piu.GetStatoCella(u"{A1}"_s), nullptr);
+    EXPECT_EQ(giorno.GetStatoCella(u"{A2}"_s), nullptr);
+}
+
 TEST_F(OccupazioneCelle, TheUpdateLimitsTheHalvesToThePeriodAndTheBuildDoesNot) {
     const TPeriodoDiOsservazione_SingoloGiorno mattina(D(7, 3), P::SoloMattina);
     TElencoDi_Prenotazione one;

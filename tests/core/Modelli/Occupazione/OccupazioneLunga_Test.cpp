@@ -168,6 +168,25 @@ TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingL
     ExpectSameSpots(piu, wantTwice);
     QString text;
     EXPECT_TRUE(piu.Compare(&wantTwice, text)) << text.toStdString();
+    // A booking on one of its spots taken out and counted again: that spot counted again from a
+    // list that holds it twice, its arrivals and departures still once.
+    const auto& cinque = list->List()[5]->PosizioniSullaSpiaggia()->List();
+    size_t vicina = 0;
+    for (size_t i = 6; i < list->List().size() && !vicina; ++i)
+        for (const auto& p : list->List()[i]->PosizioniSullaSpiaggia()->List())
+            if (std::any_of(cinque.begin(), cinque.end(), [&](const auto& q) { return q->CellaId == p->CellaId; }) &&
+                list->List()[i]->Id != u"B00007"_s)
+                vicina = i;
+    ASSERT_NE(vicina, size_t(0));
+    order.erase(std::find(order.begin(), order.end(), vicina));
+    order.push_back(vicina);
+    piu.TogliPrenotazione(list->List()[vicina]->Id);
+    piu.ContaPrenotazione(list->List()[vicina].get());
+    const auto afterTwice = InOrder(*list, order);
+    const TStatoOccupazioneCelle_PiuGiorni wantAfterTwice(&luglio, afterTwice.get(), kSpots, QString());
+    ExpectSameSpots(piu, wantAfterTwice);
+    text.clear();
+    EXPECT_TRUE(piu.Compare(&wantAfterTwice, text)) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, OccupazioneLunga,
