@@ -294,7 +294,8 @@ double Round(uint16_t a_port, int a_clients, int a_each, std::vector<double>& a_
     return s;
 }
 
-// a_clients clients at once, each asking in turn until a_secondi have passed since the round
+// a_clients clients at once (TV sets, each on its own address: one address would soon run out
+// of ports to ask from), each asking in turn until a_secondi have passed since the round
 // began; a_each gets how many each asked. The seconds taken, the latencies added to a_latencies,
 // the failures counted.
 double RoundFor(uint16_t a_port, int a_clients, double a_secondi, std::vector<int>& a_each, std::vector<double>& a_latencies,
@@ -310,7 +311,7 @@ double RoundFor(uint16_t a_port, int a_clients, double a_secondi, std::vector<in
             while (double(all.nsecsElapsed()) / 1e9 < a_secondi) {
                 QElapsedTimer t;
                 t.start();
-                if (Get(a_port) != 200) ++bad;
+                if (Get(a_port, Televisore(i)) != 200) ++bad;
                 lat[size_t(i)].push_back(double(t.nsecsElapsed()) / 1e6);
                 ++a_each[size_t(i)];
             }
@@ -322,7 +323,7 @@ double RoundFor(uint16_t a_port, int a_clients, double a_secondi, std::vector<in
     return s;
 }
 
-// As Round, with the given number of requests for each client.
+// As Round, with the given number of requests for each client (each on its own address).
 double RoundOf(uint16_t a_port, const std::vector<int>& a_each, std::vector<double>& a_latencies, int64_t& a_failed) {
     std::vector<std::vector<double>> lat(a_each.size());
     std::atomic<int> bad{0};
@@ -334,7 +335,7 @@ double RoundOf(uint16_t a_port, const std::vector<int>& a_each, std::vector<doub
             for (int k = 0; k < a_each[i]; ++k) {
                 QElapsedTimer t;
                 t.start();
-                if (Get(a_port) != 200) ++bad;
+                if (Get(a_port, Televisore(int(i))) != 200) ++bad;
                 lat[i].push_back(double(t.nsecsElapsed()) / 1e6);
             }
         });
