@@ -21,6 +21,7 @@
 #include "Modelli/Occupazione/TGiorniLiberiPerCella_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/RestituisciMemoria_Unit.h"
+#include "Foundation/TogliAiPosti_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "App/TPostiDellaLettura_Unit.h"
@@ -460,21 +461,14 @@ size_t PostoDi(const std::vector<T>& a_v, size_t a_ordinati, const T& a_chiave, 
     return kNessuno;
 }
 
-// The entries at a_posti out of a_v, the others in their order: only what follows the first of
-// them moves, and the sorted part shrinks by those it held.
+// The entries at a_posti out of a_v, the others in their order; the sorted part shrinks by those
+// it held.
 template <class T>
-void TogliAiPosti(std::vector<T>& a_v, size_t& a_ordinati, std::vector<size_t> a_posti) {
-    if (a_posti.empty()) return;
+void TogliDalLIndice(std::vector<T>& a_v, size_t& a_ordinati, std::vector<size_t> a_posti) {
     std::sort(a_posti.begin(), a_posti.end());
     a_posti.erase(std::unique(a_posti.begin(), a_posti.end()), a_posti.end());
-    auto scrivi = a_v.begin() + ptrdiff_t(a_posti.front());
-    for (size_t k = 0; k < a_posti.size(); ++k) {
-        const auto da = a_v.begin() + ptrdiff_t(a_posti[k] + 1);
-        const auto a = k + 1 < a_posti.size() ? a_v.begin() + ptrdiff_t(a_posti[k + 1]) : a_v.end();
-        scrivi = std::copy(da, a, scrivi);
-    }
+    TogliAiPosti(a_v, a_posti, [](const T&) {});
     a_ordinati -= size_t(std::lower_bound(a_posti.begin(), a_posti.end(), a_ordinati) - a_posti.begin());
-    a_v.erase(scrivi, a_v.end());
 }
 }  // namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista
 using namespace TLetturaStatoSpiaggiaNelPeriodo_Risultato_IndiceLista;
@@ -543,8 +537,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::TIndiceLista::Togli(const std::v
             ordine.push_back(o);
         }
         if (perId.size() == a_tolte.size()) {
-            TogliAiPosti(PerId, PerId_Ordinati, std::move(perId));
-            TogliAiPosti(Ordine, Ordine_Ordinati, std::move(ordine));
+            TogliDalLIndice(PerId, PerId_Ordinati, std::move(perId));
+            TogliDalLIndice(Ordine, Ordine_Ordinati, std::move(ordine));
             return;
         }
     }

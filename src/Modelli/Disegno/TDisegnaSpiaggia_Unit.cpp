@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
@@ -188,18 +189,11 @@ constexpr int kRighePerBanda = 64;
 constexpr int kBandePerCore = 2;
 constexpr int kMassimoBande = 32;
 
-// The machine's processors, asked once: the C++ library reads them from a system file each
-// time, tens of microseconds in every frame.
-unsigned Processori() {
-    static const unsigned processori = std::max(1u, std::thread::hardware_concurrency());
-    return processori;
-}
-
 int BandeVolute(int a_righe) {
     const int imposte = g_bande.load();
     if (imposte < 0) return 1;
     if (imposte > 0) return std::clamp(imposte, 1, std::max(1, a_righe / 8));
-    const unsigned core = Processori();
+    const unsigned core = unsigned(std::max(1, QThread::idealThreadCount()));
     const int thread = core < 2 ? 1 : int(std::min<unsigned>(core * kBandePerCore, kMassimoBande));
     return std::clamp(a_righe / kRighePerBanda, 1, thread);
 }
@@ -786,7 +780,7 @@ bool TDisegnaSpiaggia::CopiaRighe(const QImage& a_da, QImage& a_su, const std::v
     for (const auto& r : unite) totale += r.second - r.first;
     // Shared out only when it is worth waking the threads: some megabytes.
     constexpr int64_t kByteDaDividere = int64_t(1) << 20;
-    const unsigned core = Processori();
+    const unsigned core = unsigned(std::max(1, QThread::idealThreadCount()));
     const int parti = int(std::min<int64_t>({int64_t(core), 8, totale * bpl / kByteDaDividere}));
     std::unique_lock<std::mutex> turno;
     if (parti > 1) turno = TOperaiDelleBande::Istanza().Prenota();

@@ -15,6 +15,7 @@
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/TInParti_Unit.h"
+#include "Foundation/TogliAiPosti_Unit.h"
 #include "Modelli/Prenotazione/PrenotazioniDelPeriodo_Scelta_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -293,18 +294,12 @@ std::vector<std::unique_ptr<TPrenotazione>> TElencoDi_Prenotazione::TogliAiPosti
             for (const auto& t : a_tolte) tolte.push_back(t.second);
             return TogliEAccoda(std::move(tolte), a_copie);
         }
+    std::vector<size_t> posti;
+    posti.reserve(a_tolte.size());
+    for (const auto& t : a_tolte) posti.push_back(t.first);
     std::vector<std::unique_ptr<TPrenotazione>> tolte;
-    if (!a_tolte.empty()) {
-        tolte.reserve(a_tolte.size());
-        auto scrivi = FList.begin() + ptrdiff_t(a_tolte.front().first);
-        for (size_t k = 0; k < a_tolte.size(); ++k) {
-            const auto posto = FList.begin() + ptrdiff_t(a_tolte[k].first);
-            tolte.push_back(std::move(*posto));
-            const auto fine = k + 1 < a_tolte.size() ? FList.begin() + ptrdiff_t(a_tolte[k + 1].first) : FList.end();
-            scrivi = std::move(posto + 1, fine, scrivi);
-        }
-        FList.erase(scrivi, FList.end());
-    }
+    tolte.reserve(a_tolte.size());
+    TogliAiPosti(FList, posti, [&](std::unique_ptr<TPrenotazione>& a_p) { tolte.push_back(std::move(a_p)); });
     for (auto& c : a_copie)
         if (c) FList.push_back(std::move(c));
     FVersione = ElencoDi_Prenotazione_NuovaVersione();
