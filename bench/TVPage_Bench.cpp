@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "Data/AggiornaDatabase_Unit.h"
 #include "BenchBeach_Support.h"
 #include "../tests/support/TVClientiMolesti_TestSupport.h"
@@ -243,12 +245,23 @@ void BM_TVPage_BuildAlone(benchmark::State& a_state) {
     TTidora_Cfg cfg;
     cfg.ImpostaDefaults();
     size_t bytes = 0;
+    // The processor time of the whole process over the builds (every thread a build uses, and
+    // what it lets go on the freeing thread): what a busy machine must find for each.
+    const auto processore = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    };
+    const double cpu0 = processore();
+    int64_t builds = 0;
     for (auto _ : a_state) {
         QString page;
         if (!TSpiaggiaHtml_Client_Helper::CreaSpiagga(&cfg, page)) a_state.SkipWithError("page build failed");
         bytes = size_t(page.size());
         benchmark::DoNotOptimize(page);
+        ++builds;
     }
+    if (builds > 0) a_state.counters["process_cpu_ms_per_build"] = (processore() - cpu0) / double(builds);
     a_state.counters["page_chars"] = double(bytes);
     // Where a build's time goes, its steps timed once each: the topology file read (once per
     // change of the file; the builds above take it as read), today's reading, the text.

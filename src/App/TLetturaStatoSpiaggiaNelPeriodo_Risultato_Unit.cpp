@@ -308,6 +308,14 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraStatoOccupazione(
             OccupancyOf(FPeriodoDiOsservazioneDisegno.get(), FPOList.get(), a_numeroTotaleDiCelle, QString(), true);
 }
 
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraSoloStatoOccupazione(
+    const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle) {
+    const TCambio cambio(this);
+    TContiDellaLettura conti = Internal_PrendiContiDellaLettura(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle);
+    Internal_GeneraStatoOccupazione(a_periodoDiOsservazioneDisegno, a_numeroTotaleDiCelle, &conti);
+    if (FStatoPO) FStatoPO->Clear();
+}
+
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCiascunaCella(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno) {
     Internal_GeneraGiorniLiberi(a_periodoDiOsservazioneDisegno, nullptr);

@@ -73,6 +73,11 @@ public:
     // do not read the occupancy: the two are then made side by side on two threads.
     void GeneraStatoOccupazioneEGiorniLiberi(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
                                              int32_t a_numeroTotaleDiCelle);
+    // The occupancy alone, as GeneraStatoOccupazione makes it (from what the reading counted
+    // beside its batches when it can), for a reader that shows no free days: their state stays
+    // empty.
+    void GeneraSoloStatoOccupazione(const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno,
+                                    int32_t a_numeroTotaleDiCelle);
     void EseguiCalcoliDopoCheElencoPOModificato();
     // What the first save after the reading would otherwise make on the thread that saves (the
     // list's index by id, and in each occupancy the counts applied and the spots of each booking),

@@ -124,7 +124,8 @@ public:
         return nullptr;
     }
     virtual std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>& a_topologia,
-                                              const TPeriodoDiOsservazione* a_disegno, int32_t a_celle) const = 0;
+                                              const TPeriodoDiOsservazione* a_disegno, int32_t a_celle,
+                                              bool a_giorniLiberi) const = 0;
 };
 
 QString NuovoToken() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
@@ -132,8 +133,9 @@ QString NuovoToken() { return QUuid::createUuid().toString(QUuid::WithBraces).to
 class TLetturaStore_Embedded final : public ILetturaStore {
 public:
     std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>& a_topologia,
-                                      const TPeriodoDiOsservazione* a_disegno, int32_t a_celle) const override {
-        return TThreadLetturaStatoSpiaggia::LetturaEmbedded(a_filtro, a_topologia, a_disegno, a_celle);
+                                      const TPeriodoDiOsservazione* a_disegno, int32_t a_celle,
+                                      bool a_giorniLiberi) const override {
+        return TThreadLetturaStatoSpiaggia::LetturaEmbedded(a_filtro, a_topologia, a_disegno, a_celle, a_giorniLiberi);
     }
 };
 
@@ -144,7 +146,7 @@ public:
         return TThreadLetturaStatoSpiaggia::LetturaServer_CalcoliSulServer(NuovoToken(), a_filtro, a_disegno);
     }
     std::unique_ptr<TRisultato> Leggi(const TFiltro& a_filtro, const std::shared_ptr<const TTopologia>&,
-                                      const TPeriodoDiOsservazione* a_disegno, int32_t) const override {
+                                      const TPeriodoDiOsservazione* a_disegno, int32_t, bool) const override {
         return TThreadLetturaStatoSpiaggia::LetturaServer(NuovoToken(), a_filtro, a_disegno);
     }
 };
@@ -159,7 +161,8 @@ const ILetturaStore& LetturaStore() {
 
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::EseguiLettura(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
-    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia,
+    bool a_giorniLiberi) {
     // One project for the whole reading, alive whatever a reload does meanwhile.
     const TCalvexa_TieniDati tieni;
     try {
@@ -169,9 +172,10 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
         // The spots counted, found once for both the read and the build (a walk of every spot).
         const int32_t celle = CelleContate(a_filtro_prenotazioni, a_topologia);
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> result =
-            store.Leggi(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle);
+            store.Leggi(a_filtro_prenotazioni, a_topologia, a_periodoDiOsservazione_disegno, celle, a_giorniLiberi);
         if (a_topologia) result->SetTopologia(a_topologia);
-        Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle);
+        Internal_CalcolaOccupazione(result.get(), a_filtro_prenotazioni, a_periodoDiOsservazione_disegno, celle,
+                                    a_giorniLiberi);
         // A season's, here, off the thread that saves, which would make them otherwise; a short
         // reading (the day on show, read again every few seconds) is not held up for what its
         // first save makes in a few milliseconds.
@@ -190,7 +194,7 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
 std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSpiaggia::LetturaEmbedded(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
     const std::shared_ptr<const TTopologia>& a_topologia, const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
-    int32_t a_numeroTotaleDiCelle) {
+    int32_t a_numeroTotaleDiCelle, bool a_giorniLiberi) {
     if (!a_filtro_prenotazioni) throw Exception(u"Argument is null: Filtro."_s);
     // The spots' places found by the threads that make the bookings, while the read goes on,
     // with the occupancies and free days the reading's build will ask for (the same spots as
@@ -202,7 +206,8 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TThreadLetturaStatoSp
             if (a_filtro_prenotazioni->GetPeriodo() || a_periodoDiOsservazione_disegno)
                 posti->ContaAncheOccupazioniEGiorniLiberi(
                     a_filtro_prenotazioni->GetPeriodo(), a_periodoDiOsservazione_disegno,
-                    a_numeroTotaleDiCelle >= 0 ? a_numeroTotaleDiCelle : CelleContate(a_filtro_prenotazioni, a_topologia));
+                    a_numeroTotaleDiCelle >= 0 ? a_numeroTotaleDiCelle : CelleContate(a_filtro_prenotazioni, a_topologia),
+                    a_giorniLiberi);
         }
     std::unique_ptr<TRepository_Prenotazioni_Select_Result> selection;
     {
@@ -283,12 +288,15 @@ int32_t TThreadLetturaStatoSpiaggia::CelleContate(
 void TThreadLetturaStatoSpiaggia::Internal_CalcolaOccupazione(
     TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
-    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle) {
+    const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle, bool a_giorniLiberi) {
     if (!a_risultato) return;
     const bool hasPeriod = (a_filtro_prenotazioni && a_filtro_prenotazioni->GetPeriodo()) || a_periodoDiOsservazione_disegno;
     if (!hasPeriod) return;
     if (a_filtro_prenotazioni && !a_filtro_prenotazioni->GetGeneraStatoOccupazione()) return;
-    a_risultato->GeneraStatoOccupazioneEGiorniLiberi(a_periodoDiOsservazione_disegno, a_celle);
+    if (a_giorniLiberi)
+        a_risultato->GeneraStatoOccupazioneEGiorniLiberi(a_periodoDiOsservazione_disegno, a_celle);
+    else
+        a_risultato->GeneraSoloStatoOccupazione(a_periodoDiOsservazione_disegno, a_celle);
 }
 
 void TThreadLetturaStatoSpiaggia::InternalSendDataReadyMessage(

@@ -63,10 +63,12 @@ public:
     QString Token() const;
 
     // The reading itself, on the caller's thread: never raises, a failure gives a failed result.
+    // a_giorniLiberi false: the occupancy alone, for a reader that shows no free days (their
+    // state is left empty).
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> EseguiLettura(
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno,
-        const std::shared_ptr<const TTopologia>& a_topologia);
+        const std::shared_ptr<const TTopologia>& a_topologia, bool a_giorniLiberi = true);
     // a_topologia, when given: the places of its spots are found for the read bookings while
     // they are read, and the occupancies (of the period read and of a_periodoDiOsservazione_disegno)
     // and the free days of its spots are counted beside them, for the result to take.
@@ -74,7 +76,8 @@ public:
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaEmbedded(
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const std::shared_ptr<const TTopologia>& a_topologia = nullptr,
-        const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno = nullptr, int32_t a_numeroTotaleDiCelle = -1);
+        const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno = nullptr, int32_t a_numeroTotaleDiCelle = -1,
+        bool a_giorniLiberi = true);
     static std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> LetturaServer(
         const QString& a_token, const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
         const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno);
@@ -98,7 +101,8 @@ private:
     // LetturaStatoSpiaggia_CalcolaOccupazione over a_celle spots.
     static void Internal_CalcolaOccupazione(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
                                             const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
-                                            const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle);
+                                            const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle,
+                                            bool a_giorniLiberi = true);
 
     mutable std::mutex FLock;
     QString FToken;

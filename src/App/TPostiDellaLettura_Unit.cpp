@@ -115,18 +115,19 @@ TPostiDellaLettura::~TPostiDellaLettura() = default;
 
 void TPostiDellaLettura::ContaAncheOccupazioniEGiorniLiberi(const TPeriodoDiOsservazione* a_periodoLetto,
                                                             const TPeriodoDiOsservazione* a_periodoDisegno,
-                                                            int32_t a_celle) {
+                                                            int32_t a_celle, bool a_giorniLiberi) {
     std::lock_guard lock(FLock);
     if (!FLotti.empty()) return;  // the read has begun: its counts are made afterwards
     try {
-        FConteggi = Internal_Conteggi(a_periodoLetto, a_periodoDisegno, a_celle);
+        FConteggi = Internal_Conteggi(a_periodoLetto, a_periodoDisegno, a_celle, a_giorniLiberi);
     } catch (...) {
         FConteggi.reset();  // nothing counted beside the read: the build counts as always
     }
 }
 
 std::unique_ptr<TPostiDellaLettura::TConteggi> TPostiDellaLettura::Internal_Conteggi(
-    const TPeriodoDiOsservazione* a_periodoLetto, const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle) const {
+    const TPeriodoDiOsservazione* a_periodoLetto, const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle,
+    bool a_giorniLiberi) const {
     auto c = std::make_unique<TConteggi>();
     c->Celle = a_celle;
     c->Parti = uint32_t(std::clamp(QThread::idealThreadCount(), 2, 4));
@@ -145,7 +146,7 @@ std::unique_ptr<TPostiDellaLettura::TConteggi> TPostiDellaLettura::Internal_Cont
         }
         if (o.Giorno || o.InLotti) c->Occupazioni.push_back(std::move(o));
     }
-    if (a_periodoDisegno && FIndice && c->PeriodoGiorniLiberi.Imposta(a_periodoDisegno)) {
+    if (a_giorniLiberi && a_periodoDisegno && FIndice && c->PeriodoGiorniLiberi.Imposta(a_periodoDisegno)) {
         c->GiorniLiberi =
             std::make_unique<TStatoPO_PiuCelle_UnGiorno::TCreaInLotti>(c->PeriodoGiorniLiberi.Periodo.get(), FIndice, c->Parti);
         if (c->GiorniLiberi->Parti() == 0) c->GiorniLiberi.reset();

@@ -38,8 +38,10 @@ public:
     // Before the read: the occupancy of a_periodoLetto and of a_periodoDisegno over a_celle spots,
     // and the free days over a_periodoDisegno of the index's spots, counted as the batches come
     // (either period may be null; a period whose occupancy cannot be counted so is left out).
+    // a_giorniLiberi false: the occupancies alone.
     void ContaAncheOccupazioniEGiorniLiberi(const TPeriodoDiOsservazione* a_periodoLetto,
-                                            const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle);
+                                            const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle,
+                                            bool a_giorniLiberi = true);
 
     void LottoLetto(size_t a_lotto, const std::vector<std::unique_ptr<TPrenotazione>>& a_prenotazioni) override;
     std::shared_ptr<const TTopologia_IndiceCelle> CelleDeiTesti() const override { return FIndice; }
@@ -76,7 +78,8 @@ private:
     struct TConteggi;
     // The counts asked for; null when there is nothing to count.
     std::unique_ptr<TConteggi> Internal_Conteggi(const TPeriodoDiOsservazione* a_periodoLetto,
-                                                 const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle) const;
+                                                 const TPeriodoDiOsservazione* a_periodoDisegno, int32_t a_celle,
+                                                 bool a_giorniLiberi) const;
     // The batches told hold exactly a_lista's bookings in its order (under FLock).
     bool Internal_Stessa(const TElencoDi_Prenotazione* a_lista) const;
     // The told batch a_lotto, or null.

@@ -476,12 +476,13 @@ bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString&
         args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, oggi);
         std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
         const TPeriodoDiOsservazione_SingoloGiorno giorno(oggi, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-        // The state read on a thread of its own while the page's grid and codes are made here.
+        // The state read on a thread of its own while the page's grid and codes are made here:
+        // the occupancy alone, the page shows no free days.
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato;
         TSpiaggia_Html_Helper helper;
         TInParti_Esegui(2, [&](size_t a_k) {
             if (a_k == 0) helper.Prepara(topologia.get(), a_cfg);
-            else risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia);
+            else risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia, false);
         });
         if (!risultato || !risultato->LetturaOK()) return false;
         a_page = helper.Completa(risultato.get(), ora);

@@ -118,6 +118,54 @@ TEST_P(BeachStateReadingTest, AReadingOfASmallSeasonGivesTheOccupancyComputedDir
     EXPECT_EQ(r.GetBookingId_InPeriod(july3.get(), false, true).size(), 2);
 }
 
+// A reader that shows no free days (the TV page) gets the same occupancy as the full reading,
+// with no free days made: of the day read and drawn, and of a span.
+TEST_P(BeachStateReadingTest, AReadingWithoutFreeDaysGivesTheSameOccupancy) {
+    struct TCaso {
+        const char* Nome;
+        TDateTime Da, A;
+        bool UnGiorno;
+    };
+    for (const TCaso& c : {TCaso{"the TV page's day", TLetturaStatoSpiaggia_Test_J(3), TLetturaStatoSpiaggia_Test_J(3), true},
+                           TCaso{"a span", TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7), false}}) {
+        SCOPED_TRACE(c.Nome);
+        std::unique_ptr<TPeriodoDiOsservazione> disegno;
+        if (c.UnGiorno)
+            disegno = std::make_unique<TPeriodoDiOsservazione_SingoloGiorno>(c.Da, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        else
+            disegno = Span(c.Da, c.A);
+        auto args = TRepository_Prenotazioni_Select_Args30gen::Create();
+        if (c.UnGiorno)
+            args->GetPeriodBuilder()->ImpostaPeriodo(TSingoloGiorno_Porzione_Enum::TuttoIlGiorno, c.Da);
+        else
+            args->GetPeriodBuilder()->ImpostaPeriodo(c.Da, c.A);
+        const std::shared_ptr<const IRepository_Prenotazioni_Select_Args> filtro = args->Build();
+        const auto intera = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, disegno.get(), Beach);
+        const auto sola = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, disegno.get(), Beach, false);
+        ASSERT_TRUE(intera->LetturaOK()) << intera->MessaggioDiErrore().toStdString();
+        ASSERT_TRUE(sola->LetturaOK()) << sola->MessaggioDiErrore().toStdString();
+        ASSERT_TRUE(sola->StatoOccupazioneCelle());
+        EXPECT_EQ(sola->StatoOccupazioneCelle_Disegno() == nullptr, intera->StatoOccupazioneCelle_Disegno() == nullptr);
+        for (const QString& spot : {u"{A1}"_s, u"{A2}"_s, u"{A3}"_s, u"{A4}"_s}) {
+            SCOPED_TRACE(spot.toStdString());
+            EXPECT_EQ(sola->StatoOccupazioneCelle()->GetStatoPOCella(spot), intera->StatoOccupazioneCelle()->GetStatoPOCella(spot));
+            if (intera->StatoOccupazioneCelle_Disegno() && sola->StatoOccupazioneCelle_Disegno())
+                EXPECT_EQ(sola->StatoOccupazioneCelle_Disegno()->GetStatoPOCella(spot),
+                          intera->StatoOccupazioneCelle_Disegno()->GetStatoPOCella(spot));
+            const TCellaStatoPO_Item* a = sola->StatoOccupazioneCelle()->GetStatoCella(spot);
+            const TCellaStatoPO_Item* b = intera->StatoOccupazioneCelle()->GetStatoCella(spot);
+            ASSERT_EQ(a == nullptr, b == nullptr);
+            if (a) EXPECT_EQ(a->NumeroDiPrenotazioniNelPeriodo, b->NumeroDiPrenotazioniNelPeriodo);
+        }
+        // B2 holds {A2} on 3 July, in both cases.
+        EXPECT_NE(sola->StatoOccupazioneCelle()->GetStatoPOCella(u"{A2}"_s), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera);
+        ASSERT_TRUE(intera->StatoPO_GiorniLiberiPerCiascunaCella());
+        EXPECT_EQ(intera->StatoPO_GiorniLiberiPerCiascunaCella()->GetNumeroDiCelle(), 4);
+        ASSERT_TRUE(sola->StatoPO_GiorniLiberiPerCiascunaCella());
+        EXPECT_EQ(sola->StatoPO_GiorniLiberiPerCiascunaCella()->Count(), 0);
+    }
+}
+
 TEST_P(BeachStateReadingTest, AReadingAskedWhileOneRunsIsKeptAndRunsAfterWithTheNewestArguments) {
     ASSERT_TRUE(Start(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2)));
     bool queued = false;
