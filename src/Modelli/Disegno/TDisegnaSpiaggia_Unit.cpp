@@ -667,6 +667,8 @@ struct TDisegnaSpiaggia::TEsito {
     int32_t Sedie = 0, Sdraio = 0;
     uint8_t Conto = 0;  // 1: a free spot of Gruppo, 2: a busy one
     TIconeArea_Insieme_TipoEnum Gruppo{};
+    // A busy one's price-list row: the beach's own, kept while the bands draw the same beach.
+    int32_t Fila = 0;
 };
 
 struct TDisegnaSpiaggia::TBande {
@@ -1649,7 +1651,7 @@ void TDisegnaSpiaggia::DisegnaRettangoli(QPainter& p, const TLavoroBanda& L) {
         if (e.Sedie > 0) FQuickStats.Inc_Occupati_Sedia(e.Sedie);
         if (e.Sdraio > 0) FQuickStats.Inc_Occupati_Sdraio(e.Sdraio);
         if (e.Conto == 1) FQuickStats.Inc_Liberi(e.Gruppo);
-        else if (e.Conto == 2) FQuickStats.Inc_Occupati(e.Gruppo, v.Cella->CellaId);
+        else if (e.Conto == 2) FQuickStats.Inc_Occupati_DellaFila(e.Gruppo, v.Cella->CellaId, e.Fila);
     }
 }
 
@@ -1950,11 +1952,13 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info, &posto);
             if (FConta) {
                 const qsizetype prima = FQuickStats.CelleOccupate.size();
-                FQuickStats.Inc_Occupati(gruppo, c->CellaId);
+                const int32_t fila = TSpiaggia_QuickStat_Class::FilaDelPosto(gruppo, c->CellaId);
+                FQuickStats.Inc_Occupati_DellaFila(gruppo, c->CellaId, fila);
                 if (FEsito) {
                     FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;
                     FEsito->Conto = 2;
                     FEsito->Gruppo = gruppo;
+                    FEsito->Fila = fila;
                 }
             }
             DisegnaDaPagare(p, R, c->CellaId);

@@ -130,16 +130,33 @@ void TSpiaggia_QuickStat_Class::Inc_Liberi(TIconeArea_Insieme_TipoEnum AKind) {
 }
 
 void TSpiaggia_QuickStat_Class::Inc_Occupati(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) {
+    Inc_Occupati_DellaFila(AKind, ASpotId, FilaDelPosto(AKind, ASpotId));
+}
+
+void TSpiaggia_QuickStat_Class::Inc_Occupati_DellaFila(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId,
+                                                       int32_t AFila) {
     using K = TIconeArea_Insieme_TipoEnum;
     switch (AKind) {
-        case K::iait_Ombrellone: Inc_Occupati_Ombrellone(ASpotId); break;
-        case K::iait_Tenda: Inc_Occupati_Tenda(ASpotId); break;
-        case K::iait_Lettino: Inc_Occupati_Lettino(ASpotId); break;
-        case K::iait_Cabina: Inc_Occupati_Cabina(ASpotId); break;
-        case K::iait_Canoa: Inc_Occupati_Canoa(ASpotId); break;
+        case K::iait_Ombrellone: ++OmbrelloniOccupati; FOmbrelloni->Add(AFila); break;
+        case K::iait_Tenda: ++TendeOccupate; FTende->Add(AFila); break;
+        case K::iait_Lettino: ++LettiniOccupati; FLettini->Add(AFila); break;
+        case K::iait_Cabina: ++CabineOccupate; FCabine->Add(AFila); break;
+        case K::iait_Canoa: ++CanoeOccupate; FCanoe->Add(AFila); break;
         default: return;
     }
     CelleOccupate.append(ASpotId);
+}
+
+int32_t TSpiaggia_QuickStat_Class::FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) {
+    using K = TIconeArea_Insieme_TipoEnum;
+    switch (AKind) {
+        case K::iait_Ombrellone:
+        case K::iait_Tenda:
+        case K::iait_Lettino:
+        case K::iait_Cabina:
+        case K::iait_Canoa: return TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId);
+        default: return 0;
+    }
 }
 
 int32_t TSpiaggia_QuickStat_Class::Liberi_Totale() const {

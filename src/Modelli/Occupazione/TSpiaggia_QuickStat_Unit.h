@@ -63,6 +63,11 @@ public:
     // By kind, as the map drawing counts: the five kinds of spot; other kinds count nothing.
     void Inc_Liberi(TIconeArea_Insieme_TipoEnum AKind);
     void Inc_Occupati(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId);
+    // The same with the spot's price-list row given, as FilaDelPosto found it: a drawing that
+    // counts the same spots again, frame after frame, keeps each one's row.
+    void Inc_Occupati_DellaFila(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId, int32_t AFila);
+    // The row a busy spot of one of the five kinds is counted under (0 for the other kinds).
+    static int32_t FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId);
     // Free and busy spots of the five kinds together.
     int32_t Liberi_Totale() const;
     int32_t Occupati_Totale() const;

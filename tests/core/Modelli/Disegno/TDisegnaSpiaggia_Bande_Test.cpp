@@ -21,6 +21,7 @@
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "../PrenotazioneTestSupport.h"
+#include "../RootTestSupport.h"
 #include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
 #include "Modelli/Occupazione/TCache_Unit.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
@@ -423,9 +424,25 @@ TEST_F(DisegnoABande, OnItsOwnBitmapAFewChangedSpotsDrawOnlyTheirRectanglesAsThe
         occupa(115, u"Cabina"_s, false);
     };
     constexpr int kBande = 8;
+    // The same beach as the program's own: the busy spots are counted by their price-list rows,
+    // and a band that draws only rectangles counts its other spots by the rows they had.
+    {
+        std::vector<QString> ids;
+        auto topologia = std::make_unique<TTopologia>();
+        ASSERT_TRUE(topologia->Spiagge()->Add(Spiaggia(ids)));
+        root_test::ImpostaTopologiaDelProgetto(std::move(topologia));
+    }
+    struct TSvuota {
+        ~TSvuota() { root_test::SvuotaRoot(); }
+    } svuota;
     for (const TCaso& c : Casi()) {
         SCOPED_TRACE(c.Nome);
         const TEsito prima = Intera(c), dopo = Intera(c, QString(), false, cambia);
+        // The busy umbrellas counted in a row of theirs, not in row 0 where a row lost would put them.
+        ASSERT_GE(dopo.Conteggi.size(), 3);
+        const QStringList righe = dopo.Conteggi[2].split(u' ');
+        ASSERT_GT(righe.size(), 2);
+        EXPECT_GT(righe[2].toInt(), 0) << dopo.Conteggi[2].toStdString();
         ASSERT_NE(prima.Immagine, dopo.Immagine);
         TDisegnaSpiaggia::ImpostaBande(kBande);
         TDisegnaSpiaggia r;
