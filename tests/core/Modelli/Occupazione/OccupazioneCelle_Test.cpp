@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Foundation/Exception_Unit.h"
 
+#include <QHash>
 #include <QList>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
@@ -372,6 +373,106 @@ TEST_F(OccupazioneCelle, SpotStateFindsBookingsThroughTheCache) {
     EXPECT_EQ(a3->IsGiornoOccupato_DaChi(D(7, 3), who), 1);
     EXPECT_EQ(a3->IsGiornoOccupato_DaChi_IgnoraNoShow(D(7, 3), who), 0);
     EXPECT_EQ(a3->IsGiornoOccupato_DaChi_UsaFiltroCellaId(D(7, 4), QString(), who), 1);
+}
+
+// A span counts each booking on each of its days as the days counted one by one do: long stays,
+// half days at both ends, stays that cross the period's bounds, a move, a second spot for part of
+// a stay, a no-show in the middle, a position with no dates of its own; and so again once a booking
+// is taken out.
+TEST_F(OccupazioneCelle, ASpanCountsEveryDayAsTheDaysCountedOneByOne) {
+    TElencoDi_Prenotazione lista;
+    lista.Add(Booking(u"L"_s, D(6, 25), true, D(7, 25), true, {u"{B1}"_s}));
+    auto h = Booking(u"H"_s, D(7, 4), false, D(7, 15), false, {u"{B2}"_s}, TPOTipo_Enum::POTipo_Occupazione);
+    h->Pagato = true;
+    h->OspiteFlag = 1;
+    h->TotaleMinori = 1;
+    lista.Add(std::move(h));
+    auto m = Booking(u"MV"_s, D(7, 3), true, D(7, 18), true, {u"{B3}"_s, u"{B4}"_s});
+    m->PosizioniSullaSpiaggia()->List()[0]->DataA = D(7, 9);
+    m->PosizioniSullaSpiaggia()->List()[1]->DataDa = D(7, 10);
+    lista.Add(std::move(m));
+    auto n = Booking(u"NS"_s, D(7, 5), true, D(7, 14), true, {u"{B5}"_s});
+    NoShow(n.get(), u"{B5}"_s, D(7, 8));
+    lista.Add(std::move(n));
+    auto z = Booking(u"Z"_s, D(7, 6), true, D(7, 12), false, {u"{B6}"_s}, TPOTipo_Enum::POTipo_Prenotazione_InAttesa);
+    z->PosizioniSullaSpiaggia()->List()[0]->DataDa = 0;
+    z->PosizioniSullaSpiaggia()->List()[0]->DataA = 0;
+    lista.Add(std::move(z));
+    // A second spot for part of the stay only.
+    auto pp = Booking(u"PP"_s, D(7, 3), true, D(7, 18), true, {u"{B7}"_s, u"{B8}"_s});
+    pp->PosizioniSullaSpiaggia()->List()[0]->DataDa = D(7, 6);
+    pp->PosizioniSullaSpiaggia()->List()[0]->DataA = D(7, 12);
+    lista.Add(std::move(pp));
+    lista.Add(OneDay(u"U"_s, D(7, 11), P::SoloPomeriggio, u"{B1}"_s));
+    const QStringList celle{u"{B1}"_s, u"{B2}"_s, u"{B3}"_s, u"{B4}"_s, u"{B5}"_s, u"{B6}"_s, u"{B7}"_s, u"{B8}"_s};
+    const TDateTime da = D(7, 2), a = D(7, 20);
+
+    // The counts of every day of the period, each day observed alone, added up (the flags: any day's).
+    const auto giornoPerGiorno = [&](const TElencoDi_Prenotazione& a_lista) {
+        QHash<QString, TCellaStatoPO_Item> somma;
+        for (TDateTime d = da; d <= a; d += 1) {
+            const TPeriodoDiOsservazione_PiuGiorni giorno(d, true, d, true);
+            const TStatoOccupazioneCelle_PiuGiorni occ(&giorno, &a_lista, int32_t(celle.size()), QString());
+            for (const QString& c : celle) {
+                const TCellaStatoPO_Item* i = occ.GetStatoCella(c);
+                if (!i) continue;
+                TCellaStatoPO_Item& t = somma[c];
+                t.NumeroDiOccupazioniNelPeriodo += i->NumeroDiOccupazioniNelPeriodo;
+                t.NumeroDiPrenotazioniNelPeriodo += i->NumeroDiPrenotazioniNelPeriodo;
+                t.NumeroDiPrenotazioniDaConfermareNelPeriodo += i->NumeroDiPrenotazioniDaConfermareNelPeriodo;
+                t.NumeroDiPO_Pagate += i->NumeroDiPO_Pagate;
+                t.NumeroDiPO_NonPagate += i->NumeroDiPO_NonPagate;
+                t.NumeroDiAdulti += i->NumeroDiAdulti;
+                t.NumeroDiMinori += i->NumeroDiMinori;
+                t.NumeroSegnalati += i->NumeroSegnalati;
+                t.Occupata_Mattina = t.Occupata_Mattina || i->Occupata_Mattina;
+                t.Occupata_Pomeriggio = t.Occupata_Pomeriggio || i->Occupata_Pomeriggio;
+                t.Prenotata_Mattina = t.Prenotata_Mattina || i->Prenotata_Mattina;
+                t.Prenotata_Pomeriggio = t.Prenotata_Pomeriggio || i->Prenotata_Pomeriggio;
+            }
+        }
+        return somma;
+    };
+    const auto confronta = [&](const TStatoOccupazioneCelle_PiuGiorni& a_occ, const QHash<QString, TCellaStatoPO_Item>& a_attese) {
+        for (const QString& c : celle) {
+            SCOPED_TRACE(c.toStdString());
+            const TCellaStatoPO_Item* i = a_occ.GetStatoCella(c);
+            ASSERT_EQ(i != nullptr, a_attese.contains(c));
+            if (!i) continue;
+            const TCellaStatoPO_Item& t = a_attese[c];
+            EXPECT_EQ(i->NumeroDiOccupazioniNelPeriodo, t.NumeroDiOccupazioniNelPeriodo);
+            EXPECT_EQ(i->NumeroDiPrenotazioniNelPeriodo, t.NumeroDiPrenotazioniNelPeriodo);
+            EXPECT_EQ(i->NumeroDiPrenotazioniDaConfermareNelPeriodo, t.NumeroDiPrenotazioniDaConfermareNelPeriodo);
+            EXPECT_EQ(i->NumeroDiPO_Pagate, t.NumeroDiPO_Pagate);
+            EXPECT_EQ(i->NumeroDiPO_NonPagate, t.NumeroDiPO_NonPagate);
+            EXPECT_EQ(i->NumeroDiAdulti, t.NumeroDiAdulti);
+            EXPECT_EQ(i->NumeroDiMinori, t.NumeroDiMinori);
+            EXPECT_EQ(i->NumeroSegnalati, t.NumeroSegnalati);
+            EXPECT_EQ(i->Occupata_Mattina, t.Occupata_Mattina);
+            EXPECT_EQ(i->Occupata_Pomeriggio, t.Occupata_Pomeriggio);
+            EXPECT_EQ(i->Prenotata_Mattina, t.Prenotata_Mattina);
+            EXPECT_EQ(i->Prenotata_Pomeriggio, t.Prenotata_Pomeriggio);
+        }
+    };
+    const TPeriodoDiOsservazione_PiuGiorni periodo(da, true, a, true);
+    TStatoOccupazioneCelle_PiuGiorni occ(&periodo, &lista, int32_t(celle.size()), QString());
+    {
+        SCOPED_TRACE("built");
+        const auto attese = giornoPerGiorno(lista);
+        // The long stay counts every day of the period, and the no-show's day is left out.
+        ASSERT_TRUE(attese.contains(u"{B1}"_s));
+        EXPECT_EQ(attese[u"{B1}"_s].NumeroDiPrenotazioniNelPeriodo, 19 + 1);
+        EXPECT_EQ(attese[u"{B5}"_s].NumeroDiPrenotazioniNelPeriodo, 9);
+        confronta(occ, attese);
+    }
+    {
+        SCOPED_TRACE("a booking taken out, its spot counted again");
+        occ.TogliPrenotazione(u"U"_s);
+        TElencoDi_Prenotazione senza;
+        for (const auto& b : lista.List())
+            if (b->Id != u"U"_s) senza.Add(b->DeepClone());
+        confronta(occ, giornoPerGiorno(senza));
+    }
 }
 
 TEST(BookingCacheInRAM, ReplacesByIdAndHandsOutCopies) {
