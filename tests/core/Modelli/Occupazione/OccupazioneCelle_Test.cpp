@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QList>
+#include <utility>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
@@ -407,51 +408,44 @@ TEST_F(OccupazioneCelle, ASpanCountsEveryDayAsTheDaysCountedOneByOne) {
     const QStringList celle{u"{B1}"_s, u"{B2}"_s, u"{B3}"_s, u"{B4}"_s, u"{B5}"_s, u"{B6}"_s, u"{B7}"_s, u"{B8}"_s};
     const TDateTime da = D(7, 2), a = D(7, 20);
 
-    // The counts of every day of the period, each day observed alone, added up (the flags: any day's).
+    // The counts that add up day by day, and the flags any day sets.
+    using I = TCellaStatoPO_Item;
+    const std::pair<const char*, int32_t I::*> conti[] = {{"occupied", &I::NumeroDiOccupazioniNelPeriodo},
+                                                          {"booked", &I::NumeroDiPrenotazioniNelPeriodo},
+                                                          {"to confirm", &I::NumeroDiPrenotazioniDaConfermareNelPeriodo},
+                                                          {"paid", &I::NumeroDiPO_Pagate},
+                                                          {"unpaid", &I::NumeroDiPO_NonPagate},
+                                                          {"adults", &I::NumeroDiAdulti},
+                                                          {"minors", &I::NumeroDiMinori},
+                                                          {"flagged", &I::NumeroSegnalati}};
+    const std::pair<const char*, bool I::*> segni[] = {{"occupied mornings", &I::Occupata_Mattina},
+                                                       {"occupied afternoons", &I::Occupata_Pomeriggio},
+                                                       {"booked mornings", &I::Prenotata_Mattina},
+                                                       {"booked afternoons", &I::Prenotata_Pomeriggio}};
+    // Every day of the period observed alone, added up.
     const auto giornoPerGiorno = [&](const TElencoDi_Prenotazione& a_lista) {
-        QHash<QString, TCellaStatoPO_Item> somma;
+        QHash<QString, I> somma;
         for (TDateTime d = da; d <= a; d += 1) {
             const TPeriodoDiOsservazione_PiuGiorni giorno(d, true, d, true);
             const TStatoOccupazioneCelle_PiuGiorni occ(&giorno, &a_lista, int32_t(celle.size()), QString());
-            for (const QString& c : celle) {
-                const TCellaStatoPO_Item* i = occ.GetStatoCella(c);
-                if (!i) continue;
-                TCellaStatoPO_Item& t = somma[c];
-                t.NumeroDiOccupazioniNelPeriodo += i->NumeroDiOccupazioniNelPeriodo;
-                t.NumeroDiPrenotazioniNelPeriodo += i->NumeroDiPrenotazioniNelPeriodo;
-                t.NumeroDiPrenotazioniDaConfermareNelPeriodo += i->NumeroDiPrenotazioniDaConfermareNelPeriodo;
-                t.NumeroDiPO_Pagate += i->NumeroDiPO_Pagate;
-                t.NumeroDiPO_NonPagate += i->NumeroDiPO_NonPagate;
-                t.NumeroDiAdulti += i->NumeroDiAdulti;
-                t.NumeroDiMinori += i->NumeroDiMinori;
-                t.NumeroSegnalati += i->NumeroSegnalati;
-                t.Occupata_Mattina = t.Occupata_Mattina || i->Occupata_Mattina;
-                t.Occupata_Pomeriggio = t.Occupata_Pomeriggio || i->Occupata_Pomeriggio;
-                t.Prenotata_Mattina = t.Prenotata_Mattina || i->Prenotata_Mattina;
-                t.Prenotata_Pomeriggio = t.Prenotata_Pomeriggio || i->Prenotata_Pomeriggio;
-            }
+            for (const QString& c : celle)
+                if (const I* i = occ.GetStatoCella(c)) {
+                    I& t = somma[c];
+                    for (const auto& [nome, campo] : conti) t.*campo += i->*campo;
+                    for (const auto& [nome, campo] : segni) t.*campo = t.*campo || i->*campo;
+                }
         }
         return somma;
     };
-    const auto confronta = [&](const TStatoOccupazioneCelle_PiuGiorni& a_occ, const QHash<QString, TCellaStatoPO_Item>& a_attese) {
+    const auto confronta = [&](const TStatoOccupazioneCelle_PiuGiorni& a_occ, const QHash<QString, I>& a_attese) {
         for (const QString& c : celle) {
             SCOPED_TRACE(c.toStdString());
-            const TCellaStatoPO_Item* i = a_occ.GetStatoCella(c);
+            const I* i = a_occ.GetStatoCella(c);
             ASSERT_EQ(i != nullptr, a_attese.contains(c));
             if (!i) continue;
-            const TCellaStatoPO_Item& t = a_attese[c];
-            EXPECT_EQ(i->NumeroDiOccupazioniNelPeriodo, t.NumeroDiOccupazioniNelPeriodo);
-            EXPECT_EQ(i->NumeroDiPrenotazioniNelPeriodo, t.NumeroDiPrenotazioniNelPeriodo);
-            EXPECT_EQ(i->NumeroDiPrenotazioniDaConfermareNelPeriodo, t.NumeroDiPrenotazioniDaConfermareNelPeriodo);
-            EXPECT_EQ(i->NumeroDiPO_Pagate, t.NumeroDiPO_Pagate);
-            EXPECT_EQ(i->NumeroDiPO_NonPagate, t.NumeroDiPO_NonPagate);
-            EXPECT_EQ(i->NumeroDiAdulti, t.NumeroDiAdulti);
-            EXPECT_EQ(i->NumeroDiMinori, t.NumeroDiMinori);
-            EXPECT_EQ(i->NumeroSegnalati, t.NumeroSegnalati);
-            EXPECT_EQ(i->Occupata_Mattina, t.Occupata_Mattina);
-            EXPECT_EQ(i->Occupata_Pomeriggio, t.Occupata_Pomeriggio);
-            EXPECT_EQ(i->Prenotata_Mattina, t.Prenotata_Mattina);
-            EXPECT_EQ(i->Prenotata_Pomeriggio, t.Prenotata_Pomeriggio);
+            const I& t = a_attese[c];
+            for (const auto& [nome, campo] : conti) EXPECT_EQ(i->*campo, t.*campo) << nome;
+            for (const auto& [nome, campo] : segni) EXPECT_EQ(i->*campo, t.*campo) << nome;
         }
     };
     const TPeriodoDiOsservazione_PiuGiorni periodo(da, true, a, true);
