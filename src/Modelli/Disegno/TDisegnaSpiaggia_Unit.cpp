@@ -1952,7 +1952,7 @@ void TDisegnaSpiaggia::DisegnaCella(QPainter& p, const TSettore* a_settore, cons
             DisegnaCellaOccupata(p, R, c, codice, gruppo, image, selected, testo, info, &posto);
             if (FConta) {
                 const qsizetype prima = FQuickStats.CelleOccupate.size();
-                const int32_t fila = TSpiaggia_QuickStat_Class::FilaDelPosto(gruppo, c->CellaId);
+                const int32_t fila = FQuickStats.FilaDelPosto(gruppo, c->CellaId);
                 FQuickStats.Inc_Occupati_DellaFila(gruppo, c->CellaId, fila);
                 if (FEsito) {
                     FEsito->Occupata = FQuickStats.CelleOccupate.size() > prima;

@@ -135,28 +135,23 @@ void TSpiaggia_QuickStat_Class::Inc_Occupati(TIconeArea_Insieme_TipoEnum AKind, 
 
 void TSpiaggia_QuickStat_Class::Inc_Occupati_DellaFila(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId,
                                                        int32_t AFila) {
-    using K = TIconeArea_Insieme_TipoEnum;
-    switch (AKind) {
-        case K::iait_Ombrellone: ++OmbrelloniOccupati; FOmbrelloni->Add(AFila); break;
-        case K::iait_Tenda: ++TendeOccupate; FTende->Add(AFila); break;
-        case K::iait_Lettino: ++LettiniOccupati; FLettini->Add(AFila); break;
-        case K::iait_Cabina: ++CabineOccupate; FCabine->Add(AFila); break;
-        case K::iait_Canoa: ++CanoeOccupate; FCanoe->Add(AFila); break;
-        default: return;
-    }
-    CelleOccupate.append(ASpotId);
+    if (Internal_Occupato(AKind, AFila)) CelleOccupate.append(ASpotId);
 }
 
-int32_t TSpiaggia_QuickStat_Class::FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) {
+bool TSpiaggia_QuickStat_Class::Internal_Occupato(TIconeArea_Insieme_TipoEnum AKind, int32_t AFila) {
     using K = TIconeArea_Insieme_TipoEnum;
     switch (AKind) {
-        case K::iait_Ombrellone:
-        case K::iait_Tenda:
-        case K::iait_Lettino:
-        case K::iait_Cabina:
-        case K::iait_Canoa: return TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId);
-        default: return 0;
+        case K::iait_Ombrellone: ++OmbrelloniOccupati; FOmbrelloni->Add(AFila); return true;
+        case K::iait_Tenda: ++TendeOccupate; FTende->Add(AFila); return true;
+        case K::iait_Lettino: ++LettiniOccupati; FLettini->Add(AFila); return true;
+        case K::iait_Cabina: ++CabineOccupate; FCabine->Add(AFila); return true;
+        case K::iait_Canoa: ++CanoeOccupate; FCanoe->Add(AFila); return true;
+        default: return false;
     }
+}
+
+int32_t TSpiaggia_QuickStat_Class::FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) const {
+    return GetBusySpotPerRowPriceList(AKind) ? TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId) : 0;
 }
 
 int32_t TSpiaggia_QuickStat_Class::Liberi_Totale() const {
@@ -168,24 +163,24 @@ int32_t TSpiaggia_QuickStat_Class::Occupati_Totale() const {
 }
 
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Ombrellone(const QString& ASpotId) {
-    ++OmbrelloniOccupati;
-    FOmbrelloni->Add(TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
+    (void)Internal_Occupato(TIconeArea_Insieme_TipoEnum::iait_Ombrellone,
+                            TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
 }
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Tenda(const QString& ASpotId) {
-    ++TendeOccupate;
-    FTende->Add(TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
+    (void)Internal_Occupato(TIconeArea_Insieme_TipoEnum::iait_Tenda,
+                            TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
 }
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Lettino(const QString& ASpotId) {
-    ++LettiniOccupati;
-    FLettini->Add(TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
+    (void)Internal_Occupato(TIconeArea_Insieme_TipoEnum::iait_Lettino,
+                            TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
 }
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Cabina(const QString& ASpotId) {
-    ++CabineOccupate;
-    FCabine->Add(TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
+    (void)Internal_Occupato(TIconeArea_Insieme_TipoEnum::iait_Cabina,
+                            TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
 }
 void TSpiaggia_QuickStat_Class::Inc_Occupati_Canoa(const QString& ASpotId) {
-    ++CanoeOccupate;
-    FCanoe->Add(TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
+    (void)Internal_Occupato(TIconeArea_Insieme_TipoEnum::iait_Canoa,
+                            TSpot_PriceListRow_Helper::Cache_SpotId_to_PriceListRow(ASpotId));
 }
 
 const TSpot_RowPriceList_Count* TSpiaggia_QuickStat_Class::GetBusySpotPerRowPriceList(

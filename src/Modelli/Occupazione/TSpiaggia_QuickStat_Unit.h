@@ -67,7 +67,7 @@ public:
     // counts the same spots again, frame after frame, keeps each one's row.
     void Inc_Occupati_DellaFila(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId, int32_t AFila);
     // The row a busy spot of one of the five kinds is counted under (0 for the other kinds).
-    static int32_t FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId);
+    int32_t FilaDelPosto(TIconeArea_Insieme_TipoEnum AKind, const QString& ASpotId) const;
     // Free and busy spots of the five kinds together.
     int32_t Liberi_Totale() const;
     int32_t Occupati_Totale() const;
@@ -98,6 +98,8 @@ public:
     QStringList CelleOccupate;  // the busy spots counted, in drawing order
 
 private:
+    // A busy spot of one of the five kinds counted under a_fila; false for the other kinds.
+    bool Internal_Occupato(TIconeArea_Insieme_TipoEnum AKind, int32_t AFila);
     std::unique_ptr<TSpot_RowPriceList_Count> FOmbrelloni, FTende, FLettini, FCabine, FCanoe;
 };
 
