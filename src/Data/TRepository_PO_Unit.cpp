@@ -965,7 +965,7 @@ public:
         return FGuasta;
     }
     // The thread that takes the batches reads none itself: the conversion is what it waits for.
-    int Convertitori() const override { return 6; }
+    int Convertitori() const override { return 10; }
     bool TieneBlocchi() const override { return false; }
 
 private:
@@ -1049,7 +1049,11 @@ namespace {
 // The ends of the parts of a short reading, in days after the period's last day: the stays of a
 // day end on it or in the days after, fewer each day.
 constexpr int kFiniDelleParti[] = {1, 2, 3, 4, 6, 8, 11, 15, 22, 36};
-constexpr int kLettoriDelleParti = 3;
+// Readers of the parts: half the processor threads, from three to six. More readers than three
+// bring a day to the desk sooner on a large machine, and keep their pace when other programs
+// hold every processor (each reader is a thread of its own the system shares the time with).
+constexpr int kLettoriMinimi = 3;
+constexpr int kLettoriMassimi = 6;
 // Connections left in the pool for the others while a reading holds its readers.
 constexpr int kConnessioniLasciate = 4;
 // A table of fewer rows gives a few hundred for a day: sooner read as one statement than parted.
@@ -1092,9 +1096,12 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
     }
     parti.push_back({QString(sql).replace(kInizio, u"(:Parte_Da <= DataOraA) AND (:DataOraDa <= +DataOraA)"_s), da, 0});
 
-    // The readers, from the pool, only when it has them to spare.
+    // The readers, from the pool, only as many as it has to spare.
     const TQBX_PooledConnectionsStats stats = GetDbConnectionManager().GetPooledConnectionsStats();
-    if (stats.MaximumItems - stats.InUse < kLettoriDelleParti + kConnessioniLasciate) return false;
+    const int lettoriDelleParti =
+        std::min({std::clamp(TInParti_Thread() / 2, kLettoriMinimi, kLettoriMassimi),
+                  stats.MaximumItems - stats.InUse - kConnessioniLasciate});
+    if (lettoriDelleParti < kLettoriMinimi) return false;
     std::vector<TQBX_PooledConnection> lettori;
     std::vector<TSQLiteConnection*> connessioni;
     const auto chiudi = [&] {
@@ -1108,7 +1115,7 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
         lettori.clear();
     };
     try {
-        for (int i = 0; i < kLettoriDelleParti; ++i) {
+        for (int i = 0; i < lettoriDelleParti; ++i) {
             lettori.push_back(GetDbConnectionManager().CreatePooledConnection(true));
             if (!lettori.back()) {
                 chiudi();

@@ -20,6 +20,7 @@
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/TInParti_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
+#include "Foundation/TQBX_DbConnectionManager_Unit.h"
 #include "Data/TBooking_RepositoryEmbedded_Unit.h"
 #include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
 #include "Data/TPrenotazione_RepEmbedded_Conversione_Unit.h"
@@ -467,8 +468,11 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
     const TCase cases[] = {{D(7, 10), D(7, 10) + 0.99999, 0}, {D(7, 10), D(7, 10) + 0.5, 0},
                            {D(7, 9), D(7, 11) + 0.99999, 0},  {D(7, 4), D(7, 10) + 0.99999, 2},
                            {D(9, 20), D(9, 20) + 0.99999, 0}};
+    // Three readers on a small machine, six on a large one.
+    for (const int thread : {4, 12})
     for (const TCase& c : cases) {
-        SCOPED_TRACE(u"%1 %2"_s.arg(c.Da).arg(c.A).toStdString());
+        TInParti_ImpostaThread(thread);
+        SCOPED_TRACE(u"%1 threads, %2 %3"_s.arg(thread).arg(c.Da).arg(c.A).toStdString());
         TDBRec_PO_SelectArgs args;
         args.FDataOraDa = c.Da;
         args.FDataOraA = c.A;
@@ -520,6 +524,60 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
         TElencoDi_Prenotazione dayList;
         EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &dayList, ok));
         EXPECT_EQ(dayList.Count(), 0);
+    }
+}
+
+// A day's readers are as many as the pool spares beside four connections left for the others,
+// at most half the processor threads: fewer than three and the day is read as one statement.
+TEST_F(EmbeddedRepository, AReadingInPartsTakesTheReadersThePoolSpares) {
+    ASSERT_TRUE(AggiornaDatabase());
+    TRepository_PO::ImpostaRighePerLeParti(0);
+    TInParti_ImpostaThread(12);  // six readers wanted
+    const auto ripristina = qScopeGuard([] {
+        TRepository_PO::ImpostaRighePerLeParti(40000);
+        TInParti_ImpostaThread(0);
+    });
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    ASSERT_TRUE(conn);
+    conn->ExecSQL(u"BEGIN"_s);
+    for (int i = 0; i < 40; ++i) {
+        auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(
+            *Booking(u"R%1"_s.arg(i, 2, 10, QLatin1Char('0')), D(7, 10) - i % 4, D(7, 10) + i % 9, u"{S%1}"_s.arg(i)));
+        ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
+    }
+    conn->ExecSQL(u"COMMIT"_s);
+    TDBRec_PO_SelectArgs day;
+    day.FDataOraDa = D(7, 10);
+    day.FDataOraA = D(7, 10) + 0.99999;
+    const auto expected = ReadAsOneStatement(*conn, day);
+    ASSERT_EQ(expected.size(), 40u);
+    const int massimo = GetDbConnectionManager().GetPooledConnectionsStats().MaximumItems;
+    struct TCase {
+        int Liberi;  // connections the pool has beside those held
+        bool InParti;
+    };
+    for (const TCase c : {TCase{massimo - 1, true}, {9, true}, {7, true}, {6, false}}) {
+        SCOPED_TRACE(c.Liberi);
+        std::vector<TQBX_PooledConnection> altri;
+        while (GetDbConnectionManager().GetPooledConnectionsStats().MaximumItems -
+                   GetDbConnectionManager().GetPooledConnectionsStats().InUse > c.Liberi) {
+            altri.push_back(TRepEmbedded::CreateAndOpenConnection());
+            ASSERT_TRUE(altri.back());
+        }
+        TElencoDi_Prenotazione list;
+        bool ok = false;
+        EXPECT_EQ(TRepository_PO::Read_ToModel_InParti(*conn, &day, &list, ok), c.InParti);
+        if (!c.InParti) {
+            EXPECT_EQ(list.Count(), 0);
+            continue;
+        }
+        EXPECT_TRUE(ok);
+        ASSERT_EQ(list.List().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list.List()[i]->Codice, expected[i].first) << i;
+        // Its readers went back to the pool.
+        EXPECT_EQ(GetDbConnectionManager().GetPooledConnectionsStats().MaximumItems -
+                      GetDbConnectionManager().GetPooledConnectionsStats().InUse,
+                  c.Liberi);
     }
 }
 
