@@ -430,6 +430,27 @@ std::vector<std::pair<QString, QString>> ReadAsOneStatement(TSQLiteConnection& a
     return out;
 }
 
+// The parts' settings a test changes, put back as the program has them when it goes.
+auto PartiComePrima() {
+    return qScopeGuard([] {
+        TRepository_PO::ImpostaRighePerLeParti(40000);
+        TInParti_ImpostaThread(0);
+    });
+}
+
+// a_n bookings around 10 July in one transaction, the i-th coded a_prefisso and i, from i % a_prima
+// days before to i % a_dopo days after, each on a spot of its own.
+void InserisciAttorno(TSQLiteConnection& a_conn, const QString& a_prefisso, int a_n, int a_prima, int a_dopo) {
+    a_conn.ExecSQL(u"BEGIN"_s);
+    for (int i = 0; i < a_n; ++i) {
+        auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(*Booking(
+            a_prefisso + u"%1"_s.arg(i, 2, 10, QLatin1Char('0')), D(7, 10) - i % a_prima, D(7, 10) + i % a_dopo,
+            u"{S%1}"_s.arg(i)));
+        ASSERT_TRUE(TRepository_PO::Insert(a_conn, *r));
+    }
+    a_conn.ExecSQL(u"COMMIT"_s);
+}
+
 // A reading of a few days is read in parts side by side (split by the stay's end): the bookings
 // are those of the one statement, in its order, whatever the ends hold: ends on a part's first
 // instant, far after the period, on the same instant as others, or stored as a number, a day
@@ -438,10 +459,7 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
     TInParti_ImpostaThread(4);                  // on a machine of any size
-    const auto ripristina = qScopeGuard([] {
-        TRepository_PO::ImpostaRighePerLeParti(40000);
-        TInParti_ImpostaThread(0);
-    });
+    const auto ripristina = PartiComePrima();
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     ASSERT_TRUE(conn);
     conn->ExecSQL(u"BEGIN"_s);
@@ -533,19 +551,11 @@ TEST_F(EmbeddedRepository, AReadingInPartsTakesTheReadersThePoolSpares) {
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);
     TInParti_ImpostaThread(12);  // six readers wanted
-    const auto ripristina = qScopeGuard([] {
-        TRepository_PO::ImpostaRighePerLeParti(40000);
-        TInParti_ImpostaThread(0);
-    });
+    const auto ripristina = PartiComePrima();
     TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
     ASSERT_TRUE(conn);
-    conn->ExecSQL(u"BEGIN"_s);
-    for (int i = 0; i < 40; ++i) {
-        auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(
-            *Booking(u"R%1"_s.arg(i, 2, 10, QLatin1Char('0')), D(7, 10) - i % 4, D(7, 10) + i % 9, u"{S%1}"_s.arg(i)));
-        ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
-    }
-    conn->ExecSQL(u"COMMIT"_s);
+    InserisciAttorno(*conn, u"R"_s, 40, 4, 9);
+    ASSERT_FALSE(HasFatalFailure());
     TDBRec_PO_SelectArgs day;
     day.FDataOraDa = D(7, 10);
     day.FDataOraA = D(7, 10) + 0.99999;
@@ -601,20 +611,12 @@ qint64 MappedBytesOf(const QString& a_file) {
 TEST_F(EmbeddedRepository, AReadingOfAFewDaysLeavesTheFileMappedByNoConnection) {
     ASSERT_TRUE(AggiornaDatabase());
     TInParti_ImpostaThread(4);
-    const auto ripristina = qScopeGuard([] {
-        TRepository_PO::ImpostaRighePerLeParti(40000);
-        TInParti_ImpostaThread(0);
-    });
+    const auto ripristina = PartiComePrima();
     {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         ASSERT_TRUE(conn);
-        conn->ExecSQL(u"BEGIN"_s);
-        for (int i = 0; i < 60; ++i) {
-            auto r = TPrenotazione_RepEmbedded_Conversione::Model_to_Record(
-                *Booking(u"M%1"_s.arg(i), D(7, 10) - i % 3, D(7, 10) + i % 4, u"{S%1}"_s.arg(i)));
-            ASSERT_TRUE(TRepository_PO::Insert(*conn, *r));
-        }
-        conn->ExecSQL(u"COMMIT"_s);
+        InserisciAttorno(*conn, u"M"_s, 60, 3, 4);
+        ASSERT_FALSE(HasFatalFailure());
         // In the file, as a desk's bookings lie: pages still in the log are never read through the map.
         conn->ExecSQL(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
     }
@@ -640,10 +642,7 @@ TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays)
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
     TInParti_ImpostaThread(4);                  // on a machine of any size
-    const auto ripristina = qScopeGuard([] {
-        TRepository_PO::ImpostaRighePerLeParti(40000);
-        TInParti_ImpostaThread(0);
-    });
+    const auto ripristina = PartiComePrima();
     constexpr int kCoppie = 30;
     {
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
