@@ -274,7 +274,7 @@ void TThreadLetturaStatoSpiaggia::LetturaStatoSpiaggia_CalcolaOccupazione(
     const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
     const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, const std::shared_ptr<const TTopologia>& a_topologia) {
     Internal_CalcolaOccupazione(a_risultato, a_filtro_prenotazioni, a_periodoDiOsservazione_disegno,
-                                CelleContate(a_filtro_prenotazioni, a_topologia));
+                                CelleContate(a_filtro_prenotazioni, a_topologia), true);
 }
 
 int32_t TThreadLetturaStatoSpiaggia::CelleContate(

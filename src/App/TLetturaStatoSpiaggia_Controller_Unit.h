@@ -102,7 +102,7 @@ private:
     static void Internal_CalcolaOccupazione(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato,
                                             const std::shared_ptr<const IRepository_Prenotazioni_Select_Args>& a_filtro_prenotazioni,
                                             const TPeriodoDiOsservazione* a_periodoDiOsservazione_disegno, int32_t a_celle,
-                                            bool a_giorniLiberi = true);
+                                            bool a_giorniLiberi);
 
     mutable std::mutex FLock;
     QString FToken;

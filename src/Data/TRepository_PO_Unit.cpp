@@ -1098,9 +1098,8 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
 
     // The readers, from the pool, only as many as it has to spare.
     const TQBX_PooledConnectionsStats stats = GetDbConnectionManager().GetPooledConnectionsStats();
-    const int lettoriDelleParti =
-        std::min({std::clamp(TInParti_Thread() / 2, kLettoriMinimi, kLettoriMassimi),
-                  stats.MaximumItems - stats.InUse - kConnessioniLasciate});
+    const int lettoriDelleParti = std::min(std::clamp(TInParti_Thread() / 2, kLettoriMinimi, kLettoriMassimi),
+                                           stats.MaximumItems - stats.InUse - kConnessioniLasciate);
     if (lettoriDelleParti < kLettoriMinimi) return false;
     std::vector<TQBX_PooledConnection> lettori;
     std::vector<TSQLiteConnection*> connessioni;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -432,9 +433,7 @@ TEST_F(DisegnoABande, OnItsOwnBitmapAFewChangedSpotsDrawOnlyTheirRectanglesAsThe
         ASSERT_TRUE(topologia->Spiagge()->Add(Spiaggia(ids)));
         root_test::ImpostaTopologiaDelProgetto(std::move(topologia));
     }
-    struct TSvuota {
-        ~TSvuota() { root_test::SvuotaRoot(); }
-    } svuota;
+    const auto svuota = qScopeGuard([] { root_test::SvuotaRoot(); });
     for (const TCaso& c : Casi()) {
         SCOPED_TRACE(c.Nome);
         const TEsito prima = Intera(c), dopo = Intera(c, QString(), false, cambia);
