@@ -1,5 +1,4 @@
 #include "Modelli/Occupazione/TCache_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QHash>
 #include <QSet>
@@ -7,22 +6,24 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
-#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Catalogo/Dict_ResourceId_Count_Unit.h"
+#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TCellaId_Ordinali_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
-#include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -290,6 +291,7 @@ public:
     bool Contiene(const void* a_p) const {
         return (FBit[Bit(a_p) / 64] >> (Bit(a_p) % 64) & 1) != 0 && FInsieme.contains(a_p);
     }
+    size_t Quante() const { return size_t(FInsieme.size()); }
 
 private:
     static constexpr size_t kBit = size_t(1) << 16;
@@ -517,22 +519,58 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
     };
     std::vector<TMessa> messe;
     std::vector<uint8_t> messo(slotDi.size(), 0);
-    size_t i = 0;
-    for (const auto& p : lista) {
-        TPrenotazione* b = p.get();
-        while (i < I.Ordine.size() && vecchie.Contiene(I.Ordine[i])) ++i;
-        if (i < I.Ordine.size() && I.Ordine[i] == b) {
-            ++i;
-            continue;
+    // a_aCorse: where both agree, runs of addresses compared at once, each old booking left
+    // out found only where the two differ; -1 when one of those was left where it stood (changed
+    // in place) and was taken as agreeing: then the walk that looks at each old booking.
+    static_assert(sizeof(std::unique_ptr<TPrenotazione>) == sizeof(const TPrenotazione*));
+    const auto cammina = [&](bool a_aCorse) -> int {
+        messe.clear();
+        std::fill(messo.begin(), messo.end(), 0);
+        constexpr size_t kCorsa = 64;
+        const size_t nOra = lista.size(), nPrima = I.Ordine.size();
+        size_t i = 0, lasciate = 0;
+        for (size_t j = 0; j < nOra;) {
+            if (a_aCorse) {
+                while (j + kCorsa <= nOra && i + kCorsa <= nPrima &&
+                       std::memcmp(static_cast<const void*>(lista.data() + j), I.Ordine.data() + i,
+                                   kCorsa * sizeof(void*)) == 0) {
+                    i += kCorsa;
+                    j += kCorsa;
+                }
+                // Then up to where they differ.
+                while (j < nOra && i < nPrima && lista[j].get() == I.Ordine[i]) {
+                    ++i;
+                    ++j;
+                }
+                if (j == nOra) break;
+            }
+            TPrenotazione* b = lista[j].get();
+            if (!a_aCorse)
+                while (i < nPrima && vecchie.Contiene(I.Ordine[i])) ++i;
+            if (i < nPrima && I.Ordine[i] == b) {
+                ++i;
+                ++j;
+                continue;
+            }
+            if (a_aCorse && i < nPrima && vecchie.Contiene(I.Ordine[i])) {
+                ++i;
+                ++lasciate;
+                continue;
+            }
+            if (!b) return 0;
+            const auto it = detti.constFind(b->Id);
+            if (it == detti.cend() || messo[size_t(*it)]) return 0;
+            messo[size_t(*it)] = 1;
+            messe.push_back({b, *it});
+            ++j;
         }
-        if (!b) return false;
-        const auto it = detti.constFind(b->Id);
-        if (it == detti.cend() || messo[size_t(*it)]) return false;
-        messo[size_t(*it)] = 1;
-        messe.push_back({b, *it});
-    }
-    while (i < I.Ordine.size() && vecchie.Contiene(I.Ordine[i])) ++i;
-    if (i != I.Ordine.size()) return false;
+        for (; i < nPrima && vecchie.Contiene(I.Ordine[i]); ++i) ++lasciate;
+        if (i != nPrima) return 0;
+        return a_aCorse && lasciate != vecchie.Quante() ? -1 : 1;
+    };
+    int esito = cammina(true);
+    if (esito < 0) esito = cammina(false);
+    if (esito == 0) return false;
 
     // The spots whose items are made again, each once, in the order first met.
     std::vector<uint8_t> toccato(I.PerPosto.size(), 0);
@@ -577,10 +615,13 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         I.PerId.remove(idDi[d]);
     }
     I.Prese += messe.size();
-    I.Ordine.clear();
-    for (const auto& b : lista) I.Ordine.push_back(b.get());
-    // Each spot's item reads its bookings alone: a peer's many changes make theirs on the pool's
-    // threads (a spot's item costs tens of microseconds), then they are put in in order.
+    I.Ordine.resize(lista.size());
+    if (!lista.empty())
+        std::memcpy(static_cast<void*>(I.Ordine.data()), static_cast<const void*>(lista.data()),
+                    lista.size() * sizeof(void*));
+    // Each spot's item reads its bookings alone (a few microseconds): a peer's many changes make
+    // theirs on the pool's threads in runs of spots, few enough that handing them out costs less
+    // than the items, then they are put in in order.
     struct TNuovo {
         int32_t Posto;
         std::unique_ptr<TCache_SpotId_BookingInfo_Item> Item;
@@ -598,10 +639,17 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
                                                                        QList<TPrenotazione*>(l.begin(), l.end()),
                                                                        FCache_PacketId_PacketInfo.get());
     };
-    constexpr size_t kPerIlPool = 64;
-    if (nuovi.size() >= kPerIlPool) QtConcurrent::blockingMap(nuovi, fai);
-    else
+    constexpr size_t kPerCorsa = 128;
+    if (nuovi.size() >= 2 * kPerCorsa) {
+        std::vector<std::pair<size_t, size_t>> corse;
+        for (size_t k = 0; k < nuovi.size(); k += kPerCorsa)
+            corse.emplace_back(k, std::min(nuovi.size(), k + kPerCorsa));
+        QtConcurrent::blockingMap(corse, [&](const std::pair<size_t, size_t>& a_c) {
+            for (size_t k = a_c.first; k < a_c.second; ++k) fai(nuovi[k]);
+        });
+    } else {
         for (TNuovo& x : nuovi) fai(x);
+    }
     for (TNuovo& x : nuovi) {
         FCache_SpotId_Booking->Remove(I.Ordinali.Id(x.Posto));
         FCache_SpotId_Booking->Add(std::move(x.Item));

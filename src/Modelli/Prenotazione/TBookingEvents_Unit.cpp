@@ -39,6 +39,7 @@ QString NumberIfPositive(int32_t a_value) { return a_value > 0 ? QString::number
 // after a closing quote.
 QStringList SplitEventLine(QTextStream& a_sr, QString a_line) {
     QStringList fields;
+    fields.reserve(21);  // an event's fields
     qsizetype i = 0;
     while (true) {
         if (i < a_line.size() && a_line[i] == u'"') {

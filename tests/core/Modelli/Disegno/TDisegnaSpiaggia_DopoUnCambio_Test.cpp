@@ -8,30 +8,32 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "../../App/BeachViewTestSupport.h"
+#include "../DisegnaSpiaggiaTestSupport.h"
+#include "../PrenotazioneTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "../DisegnaSpiaggiaTestSupport.h"
-#include "../PrenotazioneTestSupport.h"
 #include "Modelli/Occupazione/TCache_Unit.h"
 #include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
-#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
@@ -956,6 +958,83 @@ TEST_F(CacheMappeCambiInPosto, BookingsGoneThenNewOnesThenTheseChangedAreTakenAs
     ancora << gone.front();  // told, though neither before nor now in the list
     ASSERT_TRUE(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ancora, celle));
     ComeDaCapo();
+}
+
+// In a list of many bookings (compared in runs of addresses), bookings changed at the runs' edges
+// and at the list's ends, or one changed where it stands, are taken as a build from every
+// booking makes them; one taken out or two swapped without being told anywhere in it make the
+// caches refuse.
+TEST_F(CacheMappeCambiInPosto, InALongListChangesAtAnyPlaceAreTakenAndAnUntoldOneIsRefused) {
+    std::mt19937 rng(17);
+    auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    for (int i = 0; i < 500; ++i) {
+        int posto = uni(0, 23);
+        if (posto == kSuo || posto == kLibero || posto == kSuo - 1) posto = (posto + 3) % 24;
+        const TDateTime da = D(7, 1) + uni(0, 27);
+        auto b = PrenotazioneDopoUnCambio(u"{LUNGA%1}"_s.arg(i), da, da + uni(0, 3), posto);
+        disegno_test::OspiteACaso(*b, i, rng);
+        FLista->Add(std::move(b));
+    }
+    const auto daCapo = [&] {
+        TCache::Instance().UpdateBooking_fromSortedArray(
+            D(7, 10), FLista->ToArray(TPrenotazioneList_OrderBy_Enum::PrenotazioneList_OrderBy_DataDiArrivo),
+            FLista.get());
+    };
+    // A place in the list; kUltimo: its last.
+    constexpr size_t kUltimo = std::numeric_limits<size_t>::max();
+    const auto idAl = [&](size_t a_posto) { return FLista->List()[std::min(a_posto, FLista->List().size() - 1)]->Id; };
+    struct TCaso {
+        const char* Nome;
+        std::vector<size_t> Sostituite;   // places in the list, told
+        bool InPosto;                     // the changed booking changed where it stands, told
+        std::optional<size_t> Tolta;      // a place taken out, untold
+        std::optional<size_t> Scambiata;  // a place swapped with the next, untold
+    };
+    const TCaso casi[] = {
+        {"the first", {0}, false, {}, {}},
+        {"a run's last", {63}, false, {}, {}},
+        {"the next run's first", {64}, false, {}, {}},
+        {"the last", {kUltimo}, false, {}, {}},
+        {"many, the ends too", {0, 63, 64, 65, 127, 128, 300, kUltimo}, false, {}, {}},
+        {"one where it stands, inside a run", {1}, true, {}, {}},
+        {"where it stands alone", {}, true, {}, {}},
+        {"one taken out untold", {10}, false, 250, {}},
+        {"the last taken out untold", {10}, false, kUltimo, {}},
+        {"two swapped untold", {10}, false, {}, 400},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        daCapo();
+        const uint64_t generazione = TCache::Instance().BookingGeneration();
+        QStringList ids;
+        for (const size_t posto : c.Sostituite) ids << idAl(posto);
+        // Found before any change: the list's last is then an untold one.
+        const QString tolta = c.Tolta ? idAl(*c.Tolta) : QString();
+        for (const QString& id : std::as_const(ids))
+            Sostituisci(id, [](TPrenotazione& b) { b.OspiteNome += u" cambiato"_s; });
+        if (c.InPosto) {
+            // The changed booking lies in the list's first run.
+            FLista->Find(kCambiata)->OspiteNome = QString::fromLatin1(c.Nome);
+            ids << kCambiata;
+        }
+        if (c.Tolta) ASSERT_TRUE(FLista->Delete(tolta));
+        if (c.Scambiata) {
+            auto tutte = FLista->TakeAll();
+            std::swap(tutte[*c.Scambiata], tutte[*c.Scambiata + 1]);
+            for (auto& b : tutte) FLista->Add(std::move(b));
+        }
+        QStringList celle;
+        const bool atteso = !c.Tolta && !c.Scambiata;
+        EXPECT_EQ(TCache::Instance().UpdateBooking_Cambiate(D(7, 10), *FLista, ids, celle), atteso);
+        if (atteso) {
+            ComeDaCapo();
+            if (c.InPosto)
+                EXPECT_EQ(TCache::Instance().Cache_SpotId_Booking()->Get_GuestName(IdPosto(kSuo)),
+                          QString::fromLatin1(c.Nome));
+        } else {
+            EXPECT_EQ(TCache::Instance().BookingGeneration(), generazione);
+        }
+    }
 }
 
 // A spot's item names the one booking the grouping by temporal state finds in progress there that
