@@ -1,9 +1,12 @@
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 
+#include <QScopeGuard>
 #include <QSet>
+#include <QThreadPool>
 #include <algorithm>
 #include <exception>
+#include <latch>
 #include <optional>
 #include <thread>
 #include <typeinfo>
@@ -117,6 +120,9 @@ std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOss
 }  // namespace
 
 namespace {
+// From so many copies put in place at once, the two occupancies are brought along on two threads.
+constexpr qsizetype kCopieConDueFili = 8;
+
 // A copy just put in the list in place of another, whose marks were taken out: always counted
 // in both occupancies, or its spots would show free while the list holds it (the day's lists
 // read a day's bookings again after a save counted in as an update). An occupancy that is a
@@ -908,6 +914,37 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
                 spots.append(p->CellaId);
             }
     };
+    // In each occupancy, in the copies' order, the booking replaced taken out and its copy counted
+    // last in the list, as the whole count finds it. The two occupancies share nothing but the
+    // bookings they read: for a few copies or more the drawn period's is brought along on a free
+    // thread of the pool meanwhile (none free: here, afterwards).
+    const auto nellOccupazione = [&](TStatoOccupazioneCelle_Abstract* a_occ) {
+        for (size_t k = 0; k < a_copie.size(); ++k) {
+            if (!a_copie[k]) continue;
+            if (vecchie[k]) a_occ->TogliPrenotazione(vecchie[k]->Id);
+            ContaSostituita(a_occ, nullptr, true, a_copie[k].get());
+        }
+    };
+    TStatoOccupazioneCelle_Abstract* letta = FStatoOccupazioneCelle.get();
+    TStatoOccupazioneCelle_Abstract* disegno = FStatoOccupazioneCelle_Disegno.get();
+    std::latch fatta(1);
+    std::exception_ptr errore;
+    bool aParte = false;
+    if (letta && disegno && ids.size() >= kCopieConDueFili)
+        aParte = QThreadPool::globalInstance()->tryStart([&] {
+            try {
+                nellOccupazione(disegno);
+            } catch (...) {
+                errore = std::current_exception();
+            }
+            fatta.count_down();
+        });
+    // Never left while that thread still reads what this one holds.
+    const auto attesa = qScopeGuard([&] {
+        if (aParte) fatta.wait();
+    });
+    if (letta) nellOccupazione(letta);
+    if (disegno && !aParte) nellOccupazione(disegno);
     int32_t messe = 0;
     std::vector<const TPrenotazione*> uscite;
     for (size_t k = 0; k < a_copie.size(); ++k) {
@@ -917,14 +954,15 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
         celleDi(old);
         celleDi(copia);
         if (old) {
-            Internal_TogliDalleOccupazioni(old->Id);
             if (indice) Internal_PerCella_Togli(old);
             uscite.push_back(old);
         }
-        // Last in the list, as the whole count finds it.
-        ContaSostituita(FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get(), true, copia);
         if (indice) Internal_PerCella_Metti(copia, true);
         ++messe;
+    }
+    if (aParte) {
+        fatta.wait();
+        if (errore) std::rethrow_exception(errore);
     }
     std::vector<TPrenotazione*> nuove;
     nuove.reserve(size_t(messe));
