@@ -3,25 +3,26 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
 
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
-#include "Modelli/Topologia/TCellaId_SpiaggiaId_List_Unit.h"
-#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
-#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Foundation/TInParti_Unit.h"
-#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Occupazione/TPrenotazioniPerCella_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Topologia/TCellaId_SpiaggiaId_List_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 
@@ -30,7 +31,22 @@ using namespace Qt::StringLiterals;
 namespace TStatoPO_PiuCelle_UnGiorno_detail {
 // Fewer spots than this to a thread cost more to hand over than they take.
 constexpr qsizetype kCellePerParte = 1024;
+// A spot made again takes about its period's days: a merge's spots go to threads from this many
+// days of spots a thread (a season's few dozen spots take milliseconds).
+constexpr size_t kGiorniDiCellaPerParte = 2048;
+std::atomic<size_t>& GiorniPerParte() {
+    static std::atomic<size_t> giorni{kGiorniDiCellaPerParte};
+    return giorni;
+}
 }  // namespace TStatoPO_PiuCelle_UnGiorno_detail
+
+void TStatoPO_PiuCelle_UnGiorno::GiorniDiCellaPerParte(size_t a_giorni) {
+    TStatoPO_PiuCelle_UnGiorno_detail::GiorniPerParte().store(
+        a_giorni > 0 ? a_giorni : TStatoPO_PiuCelle_UnGiorno_detail::kGiorniDiCellaPerParte);
+}
+size_t TStatoPO_PiuCelle_UnGiorno::GiorniDiCellaPerParte() {
+    return TStatoPO_PiuCelle_UnGiorno_detail::GiorniPerParte().load();
+}
 
 namespace {
 int64_t TStatoPO_PiuCelle_UnGiorno_Giorno(TDateTime a_value) { return int64_t(std::trunc(a_value)); }
@@ -384,21 +400,42 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(const QStringList& a_cella
     static const std::vector<TPrenotazione*> kNone;
     const std::shared_ptr<const TPeriodoDiOsservazione> periodo =
         FPeriodoDiOsservazione ? std::shared_ptr<const TPeriodoDiOsservazione>(FPeriodoDiOsservazione->DeepClone()) : nullptr;
-    std::vector<size_t> gone;
-    for (auto it = places.constBegin(); it != places.constEnd(); ++it) {
-        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> s;
+    struct TDaRifare {
+        QString Id;
+        size_t Posto;
+        std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> Stato;
+    };
+    std::vector<TDaRifare> daRifare;
+    daRifare.reserve(size_t(places.size()));
+    for (auto it = places.constBegin(); it != places.constEnd(); ++it)
+        daRifare.push_back({it.key(), it.value(), nullptr});
+    const auto rifai = [&](TDaRifare& a_d) {
         if (FPeriodoDiOsservazione) {
-            const auto c = perSpot.constFind(it.key());
-            s = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(
-                periodo, it.key(), a_perCella ? a_perCella->Di(it.key()) : c != perSpot.constEnd() ? c.value() : kNone,
-                nullptr, QString(), QString());
+            const auto c = perSpot.constFind(a_d.Id);
+            a_d.Stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, a_d.Id,
+                                                                           a_perCella ? a_perCella->Di(a_d.Id)
+                                                                           : c != perSpot.constEnd() ? c.value()
+                                                                                                     : kNone,
+                                                                           nullptr, QString(), QString());
         } else {
-            s = a_statoSpiaggia->OttieniInformazioniSuCella(it.key(), a_spiaggia, QString());
+            a_d.Stato = a_statoSpiaggia->OttieniInformazioniSuCella(a_d.Id, a_spiaggia, QString());
         }
-        if (s)
-            FList[it.value()] = std::move(s);
+    };
+    // Over a period each spot's state is made from its own bookings alone (read, never changed),
+    // as the whole build makes them: many spots of a long period are shared out between threads.
+    const size_t giorni = FPeriodoDiOsservazione ? size_t(std::max(1, FPeriodoDiOsservazione->TotaleGiorni())) : 1;
+    const size_t parti =
+        FPeriodoDiOsservazione ? TInParti_Quante(daRifare.size() * giorni, GiorniDiCellaPerParte()) : 1;
+    TInParti_Esegui(parti, [&](size_t a_parte) {
+        const size_t n = daRifare.size();
+        for (size_t i = n * a_parte / parti; i < n * (a_parte + 1) / parti; ++i) rifai(daRifare[i]);
+    });
+    std::vector<size_t> gone;
+    for (TDaRifare& d : daRifare) {
+        if (d.Stato)
+            FList[d.Posto] = std::move(d.Stato);
         else
-            gone.push_back(it.value());
+            gone.push_back(d.Posto);
     }
     // A spot whose state can no longer be made leaves the list, as the whole build leaves it out.
     std::sort(gone.begin(), gone.end(), std::greater<size_t>());

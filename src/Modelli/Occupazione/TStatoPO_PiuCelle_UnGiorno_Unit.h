@@ -120,6 +120,10 @@ public:
     void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
                                                const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
                                                const TPrenotazioniPerCella& a_perCella);
+    // Spots made again so go to threads from so many of their days a thread (for tests: any
+    // number; 0 puts back the default).
+    static void GiorniDiCellaPerParte(size_t a_giorni);
+    static size_t GiorniDiCellaPerParte();
 
     // Every spot state answers true (an empty selection too).
     bool GetPuoiPrenotareMattina() const;

@@ -5,22 +5,25 @@
 // merge; the markers move on.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <mutex>
 #include <random>
 
 #include "../Data/BookingDbTestSupport.h"
 #include "../Modelli/BeachStateReadingTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
-#include "BeachViewTestSupport.h"
 #include "App/BookingEventsParser_Unit.h"
-#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
+#include "BeachViewTestSupport.h"
 #include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
+#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Modelli/Occupazione/TStatoOccupazioneCelle_Abstract_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "TestSupport.h"
 
 using namespace Qt::StringLiterals;
@@ -243,6 +246,38 @@ TEST_F(BeachViewPeerMergeTest, AFewChangesAmongManyBookingsArePutInPlaceAndShowW
             if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
             EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
         }
+}
+
+// A few changes with the season drawn, the free-days bars of their spots made again in parts on
+// several threads: the same bars, changed in place, and what shows is what a fresh reading shows.
+TEST_F(BeachViewPeerMergeTest, TheFreeDaysBarsOfAFewChangesMadeInPartsShowWhatAFreshReadingShows) {
+    const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
+    TInParti_ImpostaThread(4);
+    TStatoPO_PiuCelle_UnGiorno::GiorniDiCellaPerParte(1);
+    const auto ripristina = qScopeGuard([] {
+        TInParti_ImpostaThread(0);
+        TStatoPO_PiuCelle_UnGiorno::GiorniDiCellaPerParte(0);
+    });
+    std::mt19937 rng(43);
+    std::vector<std::unique_ptr<TPrenotazione>> lette;
+    for (int i = 0; i < kPrenotazioni; ++i) lette.push_back(Generata(rng, i));
+    std::vector<std::unique_ptr<TPrenotazione>> cambi;
+    for (int i = 0; i < 30; ++i) cambi.push_back(Generata(rng, int(rng() % kPrenotazioni)));
+    const std::vector<std::unique_ptr<TPrenotazione>> dopo = DopoLaRisposta(lette, cambi);
+    auto r = LetturaDi(lette, stagione);
+    r->Lettura()->LastModifiedBookingEventsId = 40;
+    r->Lettura()->PreparaIndiciPerISalvataggi();
+    const TStatoPO_PiuCelle_UnGiorno* barre = r->Lettura()->StatoPO_GiorniLiberiPerCiascunaCella();
+    auto parsed = Risposta(cambi, 77);
+    const int32_t arrivati = parsed->GetBookingListRef()->Count();
+    std::recursive_mutex finestra;
+    EXPECT_EQ(r->UnisciModificate(*parsed, &stagione, &finestra), arrivati);
+    EXPECT_EQ(r->Lettura()->StatoPO_GiorniLiberiPerCiascunaCella(), barre);
+    auto fresca = LetturaDi(dopo, stagione);
+    fresca->Lettura()->LastModifiedBookingEventsId = 77;
+    fresca->Lettura()->ModTimeMax = r->Lettura()->ModTimeMax;
+    EXPECT_EQ(Differenze(*r, *fresca), QString());
+    EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
 }
 
 // Asked for another period than the one drawn, the merge recomputes that period whole; an answer
