@@ -1,39 +1,37 @@
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
-#include <QScopeGuard>
 #include <QSet>
-#include <QThreadPool>
 #include <algorithm>
 #include <exception>
-#include <latch>
 #include <optional>
 #include <thread>
 #include <typeinfo>
 
+#include "App/TPostiDellaLettura_Unit.h"
 #include "Data/BookingRepositoryController_Unit.h"
-#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
-#include "Modelli/Prenotazione/TBookingEvents_Resources_Unit.h"
-#include "Modelli/Radice/TCalvexa_Unit.h"
-#include "Modelli/Occupazione/TCellaId_BookingList_Unit.h"
-#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
-#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Modelli/Occupazione/TGiorniLiberiPerCella_Unit.h"
-#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/RestituisciMemoria_Unit.h"
+#include "Foundation/TInParti_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/TogliAiPosti_Unit.h"
-#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
-#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "App/TPostiDellaLettura_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Modelli/Topologia/TSettore_Unit.h"
-#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Base/TElencoDiIdStringa_Unit.h"
+#include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
+#include "Modelli/Occupazione/TCellaId_BookingList_Unit.h"
+#include "Modelli/Occupazione/TGiorniLiberiPerCella_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 #include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBookingEvents_Resources_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_IndiceCelle_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 
@@ -916,8 +914,8 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     };
     // In each occupancy, in the copies' order, the booking replaced taken out and its copy counted
     // last in the list, as the whole count finds it. The two occupancies share nothing but the
-    // bookings they read: for a few copies or more the drawn period's is brought along on a free
-    // thread of the pool meanwhile (none free: here, afterwards).
+    // bookings they read: for a few copies or more the drawn period's is brought along on a thread
+    // of its own while this one does the read period's and the list's indexes.
     const auto nellOccupazione = [&](TStatoOccupazioneCelle_Abstract* a_occ) {
         for (size_t k = 0; k < a_copie.size(); ++k) {
             if (!a_copie[k]) continue;
@@ -927,43 +925,30 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     };
     TStatoOccupazioneCelle_Abstract* letta = FStatoOccupazioneCelle.get();
     TStatoOccupazioneCelle_Abstract* disegno = FStatoOccupazioneCelle_Disegno.get();
-    std::latch fatta(1);
-    std::exception_ptr errore;
-    bool aParte = false;
-    if (letta && disegno && ids.size() >= kCopieConDueFili)
-        aParte = QThreadPool::globalInstance()->tryStart([&] {
-            try {
-                nellOccupazione(disegno);
-            } catch (...) {
-                errore = std::current_exception();
-            }
-            fatta.count_down();
-        });
-    // Never left while that thread still reads what this one holds.
-    const auto attesa = qScopeGuard([&] {
-        if (aParte) fatta.wait();
-    });
-    if (letta) nellOccupazione(letta);
-    if (disegno && !aParte) nellOccupazione(disegno);
+    const bool dueFili = letta && disegno && ids.size() >= kCopieConDueFili;
     int32_t messe = 0;
     std::vector<const TPrenotazione*> uscite;
-    for (size_t k = 0; k < a_copie.size(); ++k) {
-        TPrenotazione* copia = a_copie[k].get();
-        if (!copia) continue;
-        const TPrenotazione* old = vecchie[k];
-        celleDi(old);
-        celleDi(copia);
-        if (old) {
-            if (indice) Internal_PerCella_Togli(old);
-            uscite.push_back(old);
+    TInParti_Esegui(dueFili ? 2 : 1, [&](size_t a_parte) {
+        if (a_parte == 1) {
+            nellOccupazione(disegno);
+            return;
         }
-        if (indice) Internal_PerCella_Metti(copia, true);
-        ++messe;
-    }
-    if (aParte) {
-        fatta.wait();
-        if (errore) std::rethrow_exception(errore);
-    }
+        if (letta) nellOccupazione(letta);
+        if (disegno && !dueFili) nellOccupazione(disegno);
+        for (size_t k = 0; k < a_copie.size(); ++k) {
+            TPrenotazione* copia = a_copie[k].get();
+            if (!copia) continue;
+            const TPrenotazione* old = vecchie[k];
+            celleDi(old);
+            celleDi(copia);
+            if (old) {
+                if (indice) Internal_PerCella_Togli(old);
+                uscite.push_back(old);
+            }
+            if (indice) Internal_PerCella_Metti(copia, true);
+            ++messe;
+        }
+    });
     std::vector<TPrenotazione*> nuove;
     nuove.reserve(size_t(messe));
     for (const auto& c : a_copie)

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/TInParti_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
@@ -620,8 +620,8 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
         std::memcpy(static_cast<void*>(I.Ordine.data()), static_cast<const void*>(lista.data()),
                     lista.size() * sizeof(void*));
     // Each spot's item reads its bookings alone (a few microseconds): a peer's many changes make
-    // theirs on the pool's threads in runs of spots, few enough that handing them out costs less
-    // than the items, then they are put in in order.
+    // theirs on several threads in parts of many spots, so that handing them out costs less than
+    // the items, then they are put in in order.
     struct TNuovo {
         int32_t Posto;
         std::unique_ptr<TCache_SpotId_BookingInfo_Item> Item;
@@ -639,17 +639,11 @@ bool TCache::UpdateBooking_Cambiate(TDateTime ADate, const TElencoDi_Prenotazion
                                                                        QList<TPrenotazione*>(l.begin(), l.end()),
                                                                        FCache_PacketId_PacketInfo.get());
     };
-    constexpr size_t kPerCorsa = 128;
-    if (nuovi.size() >= 2 * kPerCorsa) {
-        std::vector<std::pair<size_t, size_t>> corse;
-        for (size_t k = 0; k < nuovi.size(); k += kPerCorsa)
-            corse.emplace_back(k, std::min(nuovi.size(), k + kPerCorsa));
-        QtConcurrent::blockingMap(corse, [&](const std::pair<size_t, size_t>& a_c) {
-            for (size_t k = a_c.first; k < a_c.second; ++k) fai(nuovi[k]);
-        });
-    } else {
-        for (TNuovo& x : nuovi) fai(x);
-    }
+    constexpr size_t kPerParte = 128;
+    const size_t parti = TInParti_Quante(nuovi.size(), kPerParte, 8);
+    TInParti_Esegui(parti, [&](size_t a_parte) {
+        for (size_t k = nuovi.size() * a_parte / parti; k < nuovi.size() * (a_parte + 1) / parti; ++k) fai(nuovi[k]);
+    });
     for (TNuovo& x : nuovi) {
         FCache_SpotId_Booking->Remove(I.Ordinali.Id(x.Posto));
         FCache_SpotId_Booking->Add(std::move(x.Item));
