@@ -1,5 +1,4 @@
 #include "App/TVShow/SpiaggiaHtml_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,7 +9,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+#include "Foundation/DateTimeCore_Unit.h"
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -207,15 +209,20 @@ using namespace spiaggia_html_detail;
 
 // What the page takes from the topology and the settings alone.
 struct TSpiaggia_Html_Helper::TPreparata {
-    const TTidora_Cfg* Cfg = nullptr;
+    // The published topology the cells point into, when kept for later builds.
+    std::shared_ptr<const TTopologia> Topologia;
+    // The settings it was made for.
+    QString SpiaggiaId;
+    bool MostraCodice = false;
     bool ConSpiaggia = false;
+    int32_t Righe = 0;
+    int32_t Colonne = 0;
+    QString LarghezzaCella;  // a cell's width text
     struct TCella {
         const TCellaNelSettore* C = nullptr;
-        bool Libero = true;
         bool ConCodice = false;
         // Its code's block holds a text the page's replacements may shorten.
         bool DaSostituire = false;
-        QString Classe;
         QString Testo;  // in its code's block
     };
     std::vector<TCella> Griglia;
@@ -242,16 +249,18 @@ QString TSpiaggia_Html_Helper::ColoreSfondo(const TTidora_Cfg* a_cfg) {
     return u"#%1"_s.arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
-QString TSpiaggia_Html_Helper::GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
+int32_t TSpiaggia_Html_Helper::IndiceDiClasse(TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
     const int32_t k = int32_t(a_insieme) * 2 + (a_libero ? 1 : 0);
     if (const auto noto = FNomePerInsieme.constFind(k); noto != FNomePerInsieme.cend()) return noto.value();
-    const auto it = BaseNomiClasse().constFind(a_insieme);
-    if (it == BaseNomiClasse().constEnd()) return {};
-    QString nome = it.value();
-    if (nome.endsWith(u'-')) nome += a_libero ? u"libero"_s : u"occupato"_s;
-    RegisterCellStyle(nome, a_insieme, a_libero);
-    FNomePerInsieme.insert(k, nome);
-    return nome;
+    int32_t indice = -1;
+    if (const auto it = BaseNomiClasse().constFind(a_insieme); it != BaseNomiClasse().constEnd()) {
+        QString nome = it.value();
+        if (nome.endsWith(u'-')) nome += a_libero ? u"libero"_s : u"occupato"_s;
+        RegisterCellStyle(nome, a_insieme, a_libero);
+        indice = int32_t(FSL_CellStyleName.indexOf(nome));
+    }
+    FNomePerInsieme.insert(k, indice);
+    return indice;
 }
 
 void TSpiaggia_Html_Helper::RegisterCellStyle(const QString& a_nome, TIconeArea_Insieme_Enum a_insieme, bool a_libero) {
@@ -303,24 +312,53 @@ QString TSpiaggia_Html_Helper::CreaSpiaggia(const TTopologia* a_topologia, const
 }
 
 void TSpiaggia_Html_Helper::Prepara(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg) {
-    FPreparata = std::make_unique<TPreparata>();
-    FPreparata->Cfg = a_cfg;
-    FNumeroDiRighe = 0;
-    FNumeroDiColonne = 0;
+    FCfg = a_cfg;
+    FPreparata = a_cfg ? Internal_Prepara(a_topologia, a_cfg) : nullptr;
+}
+
+void TSpiaggia_Html_Helper::Prepara(const std::shared_ptr<const TTopologia>& a_topologia, const TTidora_Cfg* a_cfg) {
+    FCfg = a_cfg;
+    FPreparata.reset();
     if (!a_cfg) return;
+    // A large beach's grid is half of a page's own work: the last one made is kept with its
+    // topology (at most one, the TV sets show one beach).
+    static std::mutex lock;
+    static std::shared_ptr<const TPreparata> tenuta;
+    {
+        const std::lock_guard guard(lock);
+        if (tenuta && a_topologia && tenuta->Topologia == a_topologia && tenuta->SpiaggiaId == a_cfg->SpiaggiaId &&
+            tenuta->MostraCodice == a_cfg->MostraCodicePostoSpiaggia) {
+            FPreparata = tenuta;
+            return;
+        }
+    }
+    std::shared_ptr<TPreparata> nuova = Internal_Prepara(a_topologia.get(), a_cfg);
+    if (a_topologia) {
+        nuova->Topologia = a_topologia;
+        const std::lock_guard guard(lock);
+        tenuta = nuova;
+    }
+    FPreparata = std::move(nuova);
+}
+
+std::shared_ptr<TSpiaggia_Html_Helper::TPreparata> TSpiaggia_Html_Helper::Internal_Prepara(
+    const TTopologia* a_topologia, const TTidora_Cfg* a_cfg) {
+    auto preparata = std::make_shared<TPreparata>();
+    preparata->SpiaggiaId = a_cfg->SpiaggiaId;
+    preparata->MostraCodice = a_cfg->MostraCodicePostoSpiaggia;
     const TSpiaggia* spiaggia = nullptr;
     if (a_topologia) {
         if (!a_cfg->SpiaggiaId.isEmpty()) spiaggia = a_topologia->Spiagge()->Find(a_cfg->SpiaggiaId);
         if (!spiaggia) spiaggia = a_topologia->GetSpiaggiaDaSelezionareAllAvvio();
     }
-    if (!spiaggia) return;
-    FPreparata->ConSpiaggia = true;
-    std::vector<TPreparata::TCella>& griglia = FPreparata->Griglia;
+    if (!spiaggia) return preparata;
+    preparata->ConSpiaggia = true;
+    std::vector<TPreparata::TCella>& griglia = preparata->Griglia;
     int32_t colonne = 0, righe = 0;
     (void)spiaggia->DeterminaColonneXRighe_Versione2(colonne, righe);
-    FNumeroDiColonne = colonne;
-    FNumeroDiRighe = righe;
-    FLarghezzaCella = QString::number(100.0 / double(FNumeroDiColonne), 'f', 2) + u'%';
+    preparata->Colonne = colonne;
+    preparata->Righe = righe;
+    preparata->LarghezzaCella = QString::number(100.0 / double(colonne), 'f', 2) + u'%';
     // The first visible spot of each grid place.
     QHash<qint64, const TCellaNelSettore*> perPosto;
     const QList<TCellaNelSettore*> visibili = spiaggia->GeneraArrayCelle_Visibili_OrdinatePerXY();
@@ -329,10 +367,10 @@ void TSpiaggia_Html_Helper::Prepara(const TTopologia* a_topologia, const TTidora
         const qint64 k = (qint64(c->RigaFisica) << 32) | quint32(c->Colonna);
         if (!perPosto.contains(k)) perPosto.insert(k, c);
     }
-    griglia.resize(size_t(std::max(0, FNumeroDiRighe)) * size_t(std::max(0, FNumeroDiColonne)));
+    griglia.resize(size_t(std::max(0, righe)) * size_t(std::max(0, colonne)));
     size_t i = 0;
-    for (int32_t r = 1; r <= FNumeroDiRighe; ++r)
-        for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
+    for (int32_t r = 1; r <= righe; ++r)
+        for (int32_t c = 1; c <= colonne; ++c, ++i) {
             TPreparata::TCella& g = griglia[i];
             g.C = perPosto.value((qint64(r) << 32) | quint32(c), nullptr);
             if (!g.C) continue;
@@ -345,6 +383,7 @@ void TSpiaggia_Html_Helper::Prepara(const TTopologia* a_topologia, const TTidora
             // A code as long as a replaced name may hold one.
             g.DaSostituire = g.Testo.size() >= kPiuCortoSostituito;
         }
+    return preparata;
 }
 
 QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora) {
@@ -352,15 +391,27 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
     FSB_CellStyles.clear();
     FSL_CellStyleName.clear();
     FNomePerInsieme.clear();
-    if (!FPreparata || !FPreparata->Cfg) return {};
-    const TTidora_Cfg* a_cfg = FPreparata->Cfg;
-    std::vector<TPreparata::TCella>& griglia = FPreparata->Griglia;
+    // Asked once per Prepara.
+    const std::shared_ptr<const TPreparata> preparata = std::move(FPreparata);
+    FPreparata.reset();
+    const TTidora_Cfg* a_cfg = std::exchange(FCfg, nullptr);
+    if (!preparata || !a_cfg) return {};
+    const std::vector<TPreparata::TCella>& griglia = preparata->Griglia;
+    const int32_t righe = preparata->Righe;
+    const int32_t colonne = preparata->Colonne;
+    // What this build's state makes of the grid, beside it: the grid may serve other builds.
+    std::vector<uint8_t> libero(griglia.size(), 1);
+    std::vector<int32_t> classe(griglia.size(), -1);
+    // Each class as the replacements leave it (a name may hold an earlier one).
+    std::vector<QString> finali;
+    // The codes the replacements shorten, in the grid's order.
+    std::vector<QString> sostituiti;
     // The document is written as a whole and then shortened by plain replacements over all of
     // it; the table is written here already shortened: first the state and the class of every
     // spot, in the grid's order (the order the classes are numbered in), then the head with the
     // replacements made on it, then the table. Only a spot's code or the time may hold a text
     // to replace (the rest of the table holds none, and no replaced text reaches across a tag).
-    if (FPreparata->ConSpiaggia) {
+    if (preparata->ConSpiaggia) {
         // Each spot's state is a look-up of its own: a large beach's are shared out among a few
         // threads, the classes then numbered in the grid's order.
         constexpr size_t kPostiPerParte = 4096;
@@ -368,33 +419,25 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
         TInParti_Esegui(parti, [&](size_t a_k) {
             for (size_t k = griglia.size() * a_k / parti, fine = griglia.size() * (a_k + 1) / parti; k < fine; ++k)
                 if (griglia[k].C)
-                    griglia[k].Libero =
-                        TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(StatoDellaCella(a_risultato, griglia[k].C->CellaId));
+                    libero[k] = TWeb_StatoSpiaggia_Cella_Stato_Helper::IsLibero(
+                        StatoDellaCella(a_risultato, griglia[k].C->CellaId));
         });
-        for (TPreparata::TCella& g : griglia)
-            if (g.C) g.Classe = GetCellStyleName(g.C->TipoCella, g.Libero);
-        // Each class as the replacements leave it (a name may hold an earlier one).
-        QHash<QString, QString> finale;
-        for (const QString& nome : FSL_CellStyleName) finale.insert(nome, Sostituisci(nome));
-        for (TPreparata::TCella& g : griglia) {
-            if (!g.C) continue;
-            const auto f = finale.constFind(g.Classe);
-            if (f != finale.cend()) g.Classe = f.value();
-            if (g.DaSostituire) {
-                g.Testo = Sostituisci(std::move(g.Testo));
-                g.DaSostituire = false;
-            }
-        }
+        for (size_t k = 0; k < griglia.size(); ++k)
+            if (griglia[k].C) classe[k] = IndiceDiClasse(griglia[k].C->TipoCella, libero[k] != 0);
+        finali.reserve(size_t(FSL_CellStyleName.size()));
+        for (const QString& nome : FSL_CellStyleName) finali.push_back(Sostituisci(nome));
+        for (const TPreparata::TCella& g : griglia)
+            if (g.C && g.DaSostituire) sostituiti.push_back(Sostituisci(g.Testo));
     }
     ScriviTesta(a_cfg);
     FSB = Sostituisci(std::move(FSB));
-    if (FPreparata->ConSpiaggia) {
+    if (preparata->ConSpiaggia) {
         FSB += u"<table style=\"width: 100%; height: 100%; position: absolute; top: 0; left: 0; right: 0; bottom: 0; "
                u"background-color: "_s +
                ColoreSfondo(a_cfg) + u"; \">"_s;
         if (a_cfg->MostraPosizioneDelMare) {
             FSB += u"<tr style=\"height: 29px;\" >"_s;
-            FSB += u"<td colspan=\"%1\">"_s.arg(FNumeroDiColonne);
+            FSB += u"<td colspan=\"%1\">"_s.arg(colonne);
             FSB += u"<div class=\"shore\">"_s;
             FSB += a_cfg->MostraDataOraAggiornamento ? Sostituisci(Enc(DateToStr(a_ora) + u' ' + TimeToStr(a_ora)))
                                                      : u"&nbsp;"_s;
@@ -404,7 +447,7 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
         }
         // Every row's text is known here: its length first, then the text written in place (a
         // large beach's table is megabytes of small pieces).
-        const QString apri = u"<td style=\"width: "_s + FLarghezzaCella + u";\"><div class=\"cell "_s;
+        const QString apri = u"<td style=\"width: "_s + preparata->LarghezzaCella + u";\"><div class=\"cell "_s;
         static constexpr QStringView kChiudiClasse = u"\">";
         static constexpr QStringView kLibero = u"<div class=\"z1\"><span class=\"z2\">";
         static constexpr QStringView kOccupato = u"<div class=\"z1\"><span class=\"z3\">";
@@ -413,14 +456,21 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
         static constexpr QStringView kVuota = u"<td></td>";
         static constexpr QStringView kRiga = u"<tr>";
         static constexpr QStringView kFineRiga = u"</tr>";
-        qsizetype lunghezza = qsizetype(std::max(0, FNumeroDiRighe)) * (kRiga.size() + kFineRiga.size());
-        for (const TPreparata::TCella& g : griglia) {
+        const auto classeDi = [&](size_t a_k) {
+            return classe[a_k] < 0 ? QStringView() : QStringView(finali[size_t(classe[a_k])]);
+        };
+        qsizetype lunghezza = qsizetype(std::max(0, righe)) * (kRiga.size() + kFineRiga.size());
+        size_t s = 0;
+        for (size_t k = 0; k < griglia.size(); ++k) {
+            const TPreparata::TCella& g = griglia[k];
             if (!g.C) {
                 lunghezza += kVuota.size();
                 continue;
             }
-            lunghezza += apri.size() + g.Classe.size() + kChiudiClasse.size() + kChiudiCella.size();
-            if (g.ConCodice) lunghezza += kLibero.size() + g.Testo.size() + kChiudiCodice.size();
+            lunghezza += apri.size() + classeDi(k).size() + kChiudiClasse.size() + kChiudiCella.size();
+            if (g.ConCodice)
+                lunghezza +=
+                    kLibero.size() + (g.DaSostituire ? sostituiti[s++] : g.Testo).size() + kChiudiCodice.size();
         }
         const qsizetype inizio = FSB.size();
         FSB.resize(inizio + lunghezza);
@@ -431,20 +481,21 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
             p += a_v.size();
         };
         size_t i = 0;
-        for (int32_t r = 1; r <= FNumeroDiRighe; ++r) {
+        s = 0;
+        for (int32_t r = 1; r <= righe; ++r) {
             metti(kRiga);
-            for (int32_t c = 1; c <= FNumeroDiColonne; ++c, ++i) {
+            for (int32_t c = 1; c <= colonne; ++c, ++i) {
                 const TPreparata::TCella& g = griglia[i];
                 if (!g.C) {
                     metti(kVuota);
                     continue;
                 }
                 metti(apri);
-                metti(g.Classe);
+                metti(classeDi(i));
                 metti(kChiudiClasse);
                 if (g.ConCodice) {
-                    metti(g.Libero ? kLibero : kOccupato);
-                    metti(g.Testo);
+                    metti(libero[i] ? kLibero : kOccupato);
+                    metti(g.DaSostituire ? sostituiti[s++] : g.Testo);
                     metti(kChiudiCodice);
                 }
                 metti(kChiudiCella);
@@ -455,7 +506,6 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
     }
     FSB += u"</body>"_s;
     FSB += u"</html>"_s;
-    FPreparata.reset();
     return FSB;
 }
 
@@ -481,8 +531,10 @@ bool TSpiaggiaHtml_Client_Helper::CreaSpiagga(const TTidora_Cfg* a_cfg, QString&
         std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> risultato;
         TSpiaggia_Html_Helper helper;
         TInParti_Esegui(2, [&](size_t a_k) {
-            if (a_k == 0) helper.Prepara(topologia.get(), a_cfg);
-            else risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia, false);
+            if (a_k == 0)
+                helper.Prepara(topologia, a_cfg);
+            else
+                risultato = TThreadLetturaStatoSpiaggia::EseguiLettura(filtro, &giorno, topologia, false);
         });
         if (!risultato || !risultato->LetturaOK()) return false;
         a_page = helper.Completa(risultato.get(), ora);

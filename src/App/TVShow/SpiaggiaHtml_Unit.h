@@ -55,6 +55,10 @@ public:
     // the topology and the settings alone (its grid and the spots' codes), then the document with
     // the state. a_cfg and the topology must outlive Completa, which is asked once per Prepara.
     void Prepara(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg);
+    // The same on a published topology (never changed once published): what it gives is kept
+    // and taken again by the next build on that topology with the same beach and the same
+    // choice of codes.
+    void Prepara(const std::shared_ptr<const TTopologia>& a_topologia, const TTidora_Cfg* a_cfg);
     QString Completa(const TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_risultato, TDateTime a_ora);
 
     // Whether a spot of the set can show its code (not walkways, games and pools).
@@ -69,19 +73,21 @@ private:
     // The document's replacements ("[CELL_STYLES]", the fixed and the icon class names made short),
     // in their order, on one piece of it.
     QString Sostituisci(QString a_testo) const;
-    QString GetCellStyleName(TIconeArea_Insieme_Enum a_insieme, bool a_libero);
+    // The place in FSL_CellStyleName of the class of the icon set and state, registered on first
+    // use; -1 for a set without one.
+    int32_t IndiceDiClasse(TIconeArea_Insieme_Enum a_insieme, bool a_libero);
     void RegisterCellStyle(const QString& a_nome, TIconeArea_Insieme_Enum a_insieme, bool a_libero);
 
     QString FSB;
-    int32_t FNumeroDiRighe = 0;
-    int32_t FNumeroDiColonne = 0;
     QStringList FSL_CellStyleName;
     QString FSB_CellStyles;
-    // Per build: a cell's width text, and the class name of each icon set and state met so far.
-    QString FLarghezzaCella;
-    QHash<int32_t, QString> FNomePerInsieme;
+    // Per build: the class of each icon set and state met so far.
+    QHash<int32_t, int32_t> FNomePerInsieme;
     struct TPreparata;
-    std::unique_ptr<TPreparata> FPreparata;
+    static std::shared_ptr<TPreparata> Internal_Prepara(const TTopologia* a_topologia, const TTidora_Cfg* a_cfg);
+    // Shared with the builds that take it again: never changed once made.
+    std::shared_ptr<const TPreparata> FPreparata;
+    const TTidora_Cfg* FCfg = nullptr;
 };
 
 struct TSpiaggiaHtml_Client_Helper {

@@ -131,6 +131,59 @@ TEST(BeachStatePage, TheUpdateTimeIsEncodedAndAnUnknownBeachFallsBackToTheStartB
     EXPECT_TRUE(h.CreaSpiaggia(&vuota, nullptr, nullptr, 0).isEmpty());
 }
 
+TEST(BeachStatePage, AGridKeptWithItsTopologyGivesThePageAFreshOneGives) {
+    // Two beaches; the first with a code the replacements shorten and a walkway whose class
+    // needs no state, so that the classes' numbers follow each build's states.
+    const auto uno = [](const QString& a_codiceU1) {
+        auto t = tvshow_test::Topologia({TPosto{u"{W}"_s, u"W"_s, 1, 1, 651}, TPosto{u"{U1}"_s, a_codiceU1, 1, 2, 11},
+                                         TPosto{u"{U2}"_s, u"un cellContentBottom"_s, 2, 1, 11},
+                                         TPosto{u"{T1}"_s, u"T1"_s, 2, 2, 201}});
+        tvshow_test::AggiungiSpiaggia(
+            *t, {TPosto{u"{K1}"_s, u"K1"_s, 1, 1, 401}, TPosto{u"{K2}"_s, u"K2"_s, 1, 3, 401}}, u"{S2}"_s);
+        return std::shared_ptr<const TTopologia>(t);
+    };
+    const std::shared_ptr<const TTopologia> prima = uno(u"U1"_s);
+    const std::shared_ptr<const TTopologia> seconda = uno(u"B7"_s);
+    struct TCaso {
+        const char* What;
+        std::shared_ptr<const TTopologia> Topologia;
+        QString Spiaggia;
+        bool Codici;
+        QStringList Occupati;
+    };
+    const TCaso cases[] = {
+        {"first build", prima, QString(), true, {u"{U1}"_s}},
+        {"the same grid, other states", prima, QString(), true, {u"{U2}"_s, u"{T1}"_s}},
+        {"codes off", prima, QString(), false, {u"{U1}"_s}},
+        {"codes on again", prima, QString(), true, {}},
+        {"another beach", prima, u"{S2}"_s, true, {u"{K2}"_s}},
+        {"the first beach by its id", prima, u"{S1}"_s, true, {u"{U1}"_s}},
+        {"another topology of the same ids", seconda, u"{S1}"_s, true, {u"{U1}"_s}},
+        {"the first topology again", prima, u"{S1}"_s, true, {u"{W}"_s}},
+    };
+    TSpiaggia_Html_Helper tenuto;
+    for (const TCaso& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto cfg = Defaults();
+        cfg->SpiaggiaId = c.Spiaggia;
+        cfg->MostraCodicePostoSpiaggia = c.Codici;
+        const auto stato = tvshow_test::Stato(c.Topologia, c.Occupati);
+        TSpiaggia_Html_Helper fresco;
+        const QString atteso =
+            fresco.CreaSpiaggia(c.Topologia.get(), cfg.get(), stato.get(), tvshow_test::Giorno() + 0.5);
+        ASSERT_FALSE(atteso.isEmpty());
+        // Twice on the same helper: the second takes the grid the first kept.
+        for (int volta = 0; volta < 2; ++volta) {
+            tenuto.Prepara(c.Topologia, cfg.get());
+            EXPECT_EQ(tenuto.Completa(stato.get(), tvshow_test::Giorno() + 0.5), atteso) << volta;
+        }
+        // A grid serves one Completa.
+        EXPECT_TRUE(tenuto.Completa(stato.get(), tvshow_test::Giorno() + 0.5).isEmpty());
+    }
+    EXPECT_TRUE(
+        TSpiaggia_Html_Helper().CreaSpiaggia(prima.get(), Defaults().get(), nullptr, 0).contains(u">U1</span>"_s));
+}
+
 TEST(CxiconsNames, LookupIgnoresCaseAndFreeNamesComeFirst) {
     bool libero = false;
     EXPECT_EQ(TBundle_cxicons_FileName::FileName_to_Enum(u"ombrelloneverde_libero.png"_s, libero), 11);
