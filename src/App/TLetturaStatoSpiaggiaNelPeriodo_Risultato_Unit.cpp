@@ -912,14 +912,15 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
                 spots.append(p->CellaId);
             }
     };
-    // In each occupancy, in the copies' order, the booking replaced taken out and its copy counted
-    // last in the list, as the whole count finds it. The two occupancies share nothing but the
+    // In each occupancy, in the copies' order, the booking replaced taken out (as it was counted:
+    // a booking changed in place is counted again at once) and its copy counted last in the list,
+    // as the whole count finds it. The two occupancies share nothing but the
     // bookings they read: for a few copies or more the drawn period's is brought along on a thread
     // of its own while this one does the read period's and the list's indexes.
     const auto nellOccupazione = [&](TStatoOccupazioneCelle_Abstract* a_occ) {
         for (size_t k = 0; k < a_copie.size(); ++k) {
             if (!a_copie[k]) continue;
-            if (vecchie[k]) a_occ->TogliPrenotazione(vecchie[k]->Id);
+            if (vecchie[k]) a_occ->TogliPrenotazioneContata(vecchie[k]);
             ContaSostituita(a_occ, nullptr, true, a_copie[k].get());
         }
     };

@@ -164,13 +164,25 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
     switch (a_po->Stato()) {
         case TPOTipo_Enum::POTipo_Occupazione:
             ++a_item->NumeroDiOccupazioniNelPeriodo;
-            if (a_mattina) a_item->Occupata_Mattina = true;
-            if (a_pomeriggio) a_item->Occupata_Pomeriggio = true;
+            if (a_mattina) {
+                a_item->Occupata_Mattina = true;
+                ++a_item->Volte_Occupata_Mattina;
+            }
+            if (a_pomeriggio) {
+                a_item->Occupata_Pomeriggio = true;
+                ++a_item->Volte_Occupata_Pomeriggio;
+            }
             break;
         case TPOTipo_Enum::POTipo_Prenotazione:
             ++a_item->NumeroDiPrenotazioniNelPeriodo;
-            if (a_mattina) a_item->Prenotata_Mattina = true;
-            if (a_pomeriggio) a_item->Prenotata_Pomeriggio = true;
+            if (a_mattina) {
+                a_item->Prenotata_Mattina = true;
+                ++a_item->Volte_Prenotata_Mattina;
+            }
+            if (a_pomeriggio) {
+                a_item->Prenotata_Pomeriggio = true;
+                ++a_item->Volte_Prenotata_Pomeriggio;
+            }
             break;
         case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
             ++a_item->NumeroDiPrenotazioniDaConfermareNelPeriodo;
@@ -193,7 +205,12 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
             d = a_po->PosizioniSullaSpiaggia()->SommaGG_APartireDa_SoloCellaId(a_start_DateOf, a_item->CellaId);
             if (a_sommaGG) *a_sommaGG = d;
         }
-        if (d > a_item->PO_MaxGG_GG) a_item->PO_MaxGG_GG = d;
+        if (d > a_item->PO_MaxGG_GG) {
+            a_item->PO_MaxGG_GG = d;
+            a_item->Volte_PO_MaxGG = 1;
+        } else if (d == a_item->PO_MaxGG_GG) {
+            ++a_item->Volte_PO_MaxGG;
+        }
     }
     a_item->Booking = a_po;
 }
@@ -550,11 +567,22 @@ size_t TStatoOccupazioneCelle_Abstract::Internal_NumeroDiNote() const {
     return n;
 }
 
+void TStatoOccupazioneCelle_Abstract::TogliPrenotazioneContata(const TPrenotazione* a_po) {
+    if (a_po) TogliPrenotazione(a_po->Id);
+}
+
 std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(const QString& a_poId) {
+    std::vector<QString> celle;
+    for (TContataTolta& t : Internal_TogliContata_Dettagli(a_poId)) celle.push_back(std::move(t.Cella));
+    return celle;
+}
+
+std::vector<TStatoOccupazioneCelle_Abstract::TContataTolta>
+TStatoOccupazioneCelle_Abstract::Internal_TogliContata_Dettagli(const QString& a_poId) {
     Internal_ApplicaNote();
     Internal_FaiCellePerId();
     // Every spot that counts it, and those emptied since it was counted there.
-    std::vector<QString> celle;
+    std::vector<TContataTolta> celle;
     const uint32_t hash = uint32_t(qHash(a_poId));
     const auto diQuesta = [&](const TContata& c) { return c.IdHash == hash && c.Id == a_poId; };
     {
@@ -565,8 +593,11 @@ std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(cons
             auto& v = *it;
             const auto primo = std::find_if(v.begin(), v.end(), diQuesta);
             if (primo == v.end()) continue;
-            celle.push_back(cella);
-            v.erase(std::remove_if(primo, v.end(), diQuesta), v.end());
+            TContataTolta tolta{cella, 0, *primo};
+            const auto resto = std::remove_if(primo, v.end(), diQuesta);
+            tolta.Quante = int32_t(v.end() - resto);
+            celle.push_back(std::move(tolta));
+            v.erase(resto, v.end());
             if (v.empty()) FContate.erase(it);
         }
         // Kept only where another id of the same hash is still counted.
@@ -578,9 +609,11 @@ std::vector<QString> TStatoOccupazioneCelle_Abstract::Internal_TogliContata(cons
         }
     }
     for (const QString& cella : FCelleSvuotate.take(a_poId))
-        if (std::find(celle.begin(), celle.end(), cella) == celle.end()) celle.push_back(cella);
+        if (std::none_of(celle.begin(), celle.end(), [&](const TContataTolta& t) { return t.Cella == cella; }))
+            celle.push_back({cella, 0, TContata()});
     // Each spot is counted again on its own: the order only has to be the same from run to run.
-    std::sort(celle.begin(), celle.end());
+    std::sort(celle.begin(), celle.end(),
+              [](const TContataTolta& a, const TContataTolta& b) { return a.Cella < b.Cella; });
     return celle;
 }
 

@@ -71,6 +71,14 @@ public:
     int32_t Sdraio_Count_Occupate = 0;
     int32_t SpostamentiCount = 0;
     const TPrenotazione* Booking = nullptr;  // the last booking counted; not owned
+    // Not part of the spot's answer: how many counts set each flag above, and how many reached
+    // the longest stay, so that one booking's share can be taken out again without counting the
+    // others (kept by the counts alone: an item filled from outside leaves them 0).
+    int32_t Volte_Occupata_Mattina = 0;
+    int32_t Volte_Occupata_Pomeriggio = 0;
+    int32_t Volte_Prenotata_Mattina = 0;
+    int32_t Volte_Prenotata_Pomeriggio = 0;
+    int32_t Volte_PO_MaxGG = 0;
 
     // Back to a new item of the same spot.
     void Azzera();
@@ -135,6 +143,10 @@ public:
     // The marks of that booking id taken out, its spots counted again from the other bookings
     // counted there: nothing here points at it afterwards (it may then leave its list).
     virtual void TogliPrenotazione(const QString& a_poId) = 0;
+    // The same for a_po as it was counted here and unchanged since (a merge's booking about to be
+    // replaced by its copy): where its own share of a spot's counts can be told, that share is
+    // taken out and the others are not counted again. The answers are TogliPrenotazione's.
+    virtual void TogliPrenotazioneContata(const TPrenotazione* a_po);
     // Counts one booking as the build from a list counts it (a booking that holds nothing is
     // skipped). After TogliPrenotazione of its id, with the booking at its list's end, the
     // counts are those of a build from the whole list.
@@ -198,6 +210,14 @@ protected:
     void Internal_AccodaNote(std::shared_ptr<const std::vector<QString>> a_celle, std::vector<TNotaInElenco> a_note);
     // The spots on which that booking id was counted; it is removed from their lists.
     std::vector<QString> Internal_TogliContata(const QString& a_poId);
+    // The same with what was taken out of each spot's list: how many counts of the id (0: a spot
+    // emptied since for counting again) and, of one, that count.
+    struct TContataTolta {
+        QString Cella;
+        int32_t Quante = 0;
+        TContata Contata;
+    };
+    std::vector<TContataTolta> Internal_TogliContata_Dettagli(const QString& a_poId);
     const std::vector<TContata>* Internal_Contate(const QString& a_cellaId) const;
     // Every spot with the bookings counted there, the notes applied first.
     template <class Fn>
@@ -241,6 +261,8 @@ protected:
         }
         return true;
     }
+    // The booking of a count is still there under the id it was counted with.
+    static bool Internal_ListataComE(const TContata& a_contata);
     // While a spot is counted again so: whether the current booking's pair with it is new.
     bool Internal_InRiconta() const { return FRiconta != nullptr; }
     bool Internal_RicontaCoppiaNuova();
@@ -254,7 +276,6 @@ private:
         bool Toccata = false;  // the current one counted on the spot
     };
     TRiconta* FRiconta = nullptr;
-    static bool Internal_ListataComE(const TContata& a_contata);
     // Bookings that concern each spot, made from a list on first use.
     struct TIndiceCelle {
         const TElencoDi_Prenotazione* Lista = nullptr;

@@ -566,6 +566,7 @@ void TStatoOccupazioneCelle_PiuGiorni::AggiungiItem(std::unique_ptr<TCellaStatoP
 }
 
 TCellaStatoPO_Item* TStatoOccupazioneCelle_PiuGiorni::Internal_TrovaOCrea(const QString& a_cellaId) {
+    if (FQuota) return FQuota;
     auto it = FDict_Id_Item.find(a_cellaId);
     if (it != FDict_Id_Item.end()) return *it;
     auto item = std::make_unique<TCellaStatoPO_Item>();
@@ -647,15 +648,16 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
         if (prima.Vista) continue;
         prima.Vista = true;
         if (FPeriodiDiOsservazione_IsOneDay) {
-            Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
+            if (!FQuota) Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
             continue;
         }
         // Asked before the count is noted: the pair is new when no earlier count holds it.
-        // (A count in parts is one of distinct booking ids: every pair is new.)
-        const bool nuova = a_parte || Internal_CoppiaNuova(a_po->Id, pss->CellaId);
+        // (A count in parts is one of distinct booking ids: every pair is new; so is the spot's
+        // only count of a booking whose share is told.)
+        const bool nuova = a_parte || FQuota || Internal_CoppiaNuova(a_po->Id, pss->CellaId);
         if (a_parte)
             a_parte->Nota(c.Posto, a_po);
-        else
+        else if (!FQuota)
             Internal_RegistraContata(pss->CellaId, a_po, a_daAggiornamento);
         if (nuova) {
             const int64_t da = TStatoOccupazioneCelle_PiuGiorni_Giorno(a_po->DataOraDa());
@@ -667,9 +669,76 @@ void TStatoOccupazioneCelle_PiuGiorni::Internal_Touch(const TPrenotazione* a_po,
 }
 
 void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazione(const QString& a_poId) {
+    Internal_TogliPrenotazione(a_poId, nullptr);
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazioneContata(const TPrenotazione* a_po) {
+    if (a_po) Internal_TogliPrenotazione(a_po->Id, a_po);
+}
+
+bool TStatoOccupazioneCelle_PiuGiorni::Internal_TogliQuota(TCellaStatoPO_Item* a_item, const TContata& a_tolta,
+                                                           const std::vector<TContata>& a_altre) {
+    // The others as they were counted: otherwise they are counted again, as TogliPrenotazione does.
+    if (!Internal_ListataComE(a_tolta)) return false;
+    for (const TContata& c : a_altre)
+        if (!Internal_ListataComE(c)) return false;
+    // The booking counted again on that spot alone, into an item of its own.
+    TCellaStatoPO_Item quota;
+    quota.CellaId = a_item->CellaId;
+    FQuota = &quota;
+    struct TFine {
+        TCellaStatoPO_Item*& Q;
+        ~TFine() { Q = nullptr; }
+    } fine{FQuota};
+    Internal_Conta(a_tolta.Po, a_tolta.DaAggiornamento, a_item->CellaId);
+    FQuota = nullptr;
+    TCellaStatoPO_Item& i = *a_item;
+    // A flag stays while other counts set it; the longest stay while another count reached it.
+    const auto tiene = [](bool a_flag, int32_t a_volte, int32_t a_tolte) {
+        return a_volte >= a_tolte && (a_volte > 0) == a_flag;
+    };
+    if (!tiene(i.Occupata_Mattina, i.Volte_Occupata_Mattina, quota.Volte_Occupata_Mattina) ||
+        !tiene(i.Occupata_Pomeriggio, i.Volte_Occupata_Pomeriggio, quota.Volte_Occupata_Pomeriggio) ||
+        !tiene(i.Prenotata_Mattina, i.Volte_Prenotata_Mattina, quota.Volte_Prenotata_Mattina) ||
+        !tiene(i.Prenotata_Pomeriggio, i.Volte_Prenotata_Pomeriggio, quota.Volte_Prenotata_Pomeriggio))
+        return false;
+    const bool piuLunga = quota.Volte_PO_MaxGG > 0 && quota.PO_MaxGG_GG >= i.PO_MaxGG_GG;
+    if (piuLunga && (quota.PO_MaxGG_GG > i.PO_MaxGG_GG || i.Volte_PO_MaxGG <= quota.Volte_PO_MaxGG)) return false;
+    i.NumeroDiPrenotazioniNelPeriodo -= quota.NumeroDiPrenotazioniNelPeriodo;
+    i.NumeroDiOccupazioniNelPeriodo -= quota.NumeroDiOccupazioniNelPeriodo;
+    i.NumeroDiPrenotazioniDaConfermareNelPeriodo -= quota.NumeroDiPrenotazioniDaConfermareNelPeriodo;
+    i.NumeroDiPO_Pagate -= quota.NumeroDiPO_Pagate;
+    i.NumeroDiPO_NonPagate -= quota.NumeroDiPO_NonPagate;
+    i.NumeroDiAdulti -= quota.NumeroDiAdulti;
+    i.NumeroDiMinori -= quota.NumeroDiMinori;
+    i.NumeroSegnalati -= quota.NumeroSegnalati;
+    i.NumeroDiArrivi -= quota.NumeroDiArrivi;
+    i.NumeroDiArrivi_SenzaIngresso -= quota.NumeroDiArrivi_SenzaIngresso;
+    i.NumeroDiPartenze -= quota.NumeroDiPartenze;
+    i.Sedie_Count_Occupate -= quota.Sedie_Count_Occupate;
+    i.Sdraio_Count_Occupate -= quota.Sdraio_Count_Occupate;
+    i.SpostamentiCount -= quota.SpostamentiCount;
+    i.Volte_Occupata_Mattina -= quota.Volte_Occupata_Mattina;
+    i.Volte_Occupata_Pomeriggio -= quota.Volte_Occupata_Pomeriggio;
+    i.Volte_Prenotata_Mattina -= quota.Volte_Prenotata_Mattina;
+    i.Volte_Prenotata_Pomeriggio -= quota.Volte_Prenotata_Pomeriggio;
+    i.Occupata_Mattina = i.Volte_Occupata_Mattina > 0;
+    i.Occupata_Pomeriggio = i.Volte_Occupata_Pomeriggio > 0;
+    i.Prenotata_Mattina = i.Volte_Prenotata_Mattina > 0;
+    i.Prenotata_Pomeriggio = i.Volte_Prenotata_Pomeriggio > 0;
+    if (piuLunga) i.Volte_PO_MaxGG -= quota.Volte_PO_MaxGG;
+    // The last booking counted: the last of the others, as they are listed in the order counted.
+    if (i.Booking == a_tolta.Po) i.Booking = a_altre.back().Po;
+    return true;
+}
+
+void TStatoOccupazioneCelle_PiuGiorni::Internal_TogliPrenotazione(const QString& a_poId,
+                                                                  const TPrenotazione* a_contata) {
     Internal_InvalidaIndice();
-    // The booking's earlier marks go: its spots are counted again from the others.
-    for (const QString& cella : Internal_TogliContata(a_poId)) {
+    // The booking's earlier marks go: its share taken out where it is told, else its spots are
+    // counted again from the others.
+    for (const TContataTolta& tolta : Internal_TogliContata_Dettagli(a_poId)) {
+        const QString& cella = tolta.Cella;
         const auto* contate = Internal_Contate(cella);
         if (!FCoppieDallaConta) FDict_BookindIdAndSpotId_Exists.remove({a_poId, cella});
         if (!contate || contate->empty()) {
@@ -682,6 +751,9 @@ void TStatoOccupazioneCelle_PiuGiorni::TogliPrenotazione(const QString& a_poId) 
         // Mostly the others still hold the spot as they were counted: their counts are made
         // again, who is counted where left as it is.
         TCellaStatoPO_Item* item = FDict_Id_Item.value(cella, nullptr);
+        if (item && a_contata && tolta.Quante == 1 && tolta.Contata.Po == a_contata &&
+            Internal_TogliQuota(item, tolta.Contata, *contate))
+            continue;
         if (item) {
             item->Azzera();
             if (Internal_RicontaCella(*contate, [&](const TContata& c) { Internal_Conta(c.Po, c.DaAggiornamento, cella); }))

@@ -69,6 +69,7 @@ public:
     const TCellaStatoPO_Item* GetStatoCella(const QString& a_cellaId) const override;
     void AggiornaStatoPO_UnGiornoOPorzione(const TPrenotazione* a_po) override;
     void TogliPrenotazione(const QString& a_poId) override;
+    void TogliPrenotazioneContata(const TPrenotazione* a_po) override;
     void ContaPrenotazione(const TPrenotazione* a_po) override;
 
     // The spot items in the order first counted (owned here).
@@ -80,6 +81,15 @@ public:
     bool PeriodiDiOsservazione_IsOneDay() const { return FPeriodiDiOsservazione_IsOneDay; }
 
 private:
+    // TogliPrenotazione; a_contata: the booking of that id as it was counted, unchanged since
+    // (null: not known).
+    void Internal_TogliPrenotazione(const QString& a_poId, const TPrenotazione* a_contata);
+    // The share of a_tolta (the spot's only count of its booking) taken out of the spot's item,
+    // when the counts tell it; false, nothing changed, when the others must be counted again.
+    [[nodiscard]] bool Internal_TogliQuota(TCellaStatoPO_Item* a_item, const TContata& a_tolta,
+                                           const std::vector<TContata>& a_altre);
+    // While a share is told: the item its booking's count goes to, nothing noted.
+    TCellaStatoPO_Item* FQuota = nullptr;
     [[nodiscard]] bool Internal_Risolvi(bool& a_daIncludeMattina, bool& a_aIncludePomeriggio);
     // What one count of a booking learns about its positions once, for all its days: each
     // position's spot item (found on its first day held), the first position of the same spot,

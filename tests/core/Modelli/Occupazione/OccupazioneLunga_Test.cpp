@@ -6,18 +6,19 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "../PrenotazioneTestSupport.h"
-#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
-#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_GiornoOPorzione_Unit.h"
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -187,6 +188,119 @@ TEST_P(OccupazioneLunga, TakingOutAndCountingAgainAnswersTheBuildWithTheBookingL
     ExpectSameSpots(piu, wantAfterTwice);
     text.clear();
     EXPECT_TRUE(piu.Compare(&wantAfterTwice, text)) << text.toStdString();
+}
+
+// One stay on one spot; a_mattina / a_pomeriggio: whether its first day holds the morning and
+// its last the afternoon.
+std::unique_ptr<TPrenotazione> Sola(const QString& a_id, const QString& a_spot, TDateTime a_da, bool a_mattina,
+                                    TDateTime a_a, bool a_pomeriggio, TPOTipo_Enum a_stato) {
+    auto b = std::make_unique<TPrenotazione>();
+    b->Id = a_id;
+    b->ImpostaPermanenza(a_da, a_mattina, a_a, a_pomeriggio);
+    b->ImpostaStato_Force(a_stato);
+    b->TotaleAdulti = 3;
+    auto pss = Posto(u"", a_da, a_a);
+    pss->CellaId = a_spot;
+    b->PosizioniSullaSpiaggia()->Add(std::move(pss));
+    return b;
+}
+
+// A booking taken out as it was counted (its own share out of its spots' counts where they tell
+// it, the others not counted again) answers as taking out its id does, and, with its copy counted
+// last, as the build of a list that holds the copy last.
+TEST_P(OccupazioneLunga, TakingOutABookingAsCountedAnswersAsTakingOutItsId) {
+    const SogliaInParti soglia(GetParam().InParts ? 0 : TStatoOccupazioneCelle_PiuGiorni::SogliaPerLaContaInParti());
+    const SogliaCellePerId perId(GetParam().InParts ? 0 : TStatoOccupazioneCelle_Abstract::SogliaPerLeCelleDiOgniId());
+    auto list = Generate(GetParam().OneIdTwice);
+    // The only stay of its length on its spot; the only occupation on a spot, a morning, counted
+    // there last after a booking.
+    list->Add(Sola(u"LUNGA"_s, Spot(0), D(7, 2), true, D(7, 27), true, TPOTipo_Enum::POTipo_Occupazione));
+    list->Add(Sola(u"ACCANTO"_s, u"{X1}"_s, D(7, 11), true, D(7, 14), true, TPOTipo_Enum::POTipo_Prenotazione));
+    list->Add(Sola(u"MATTINA"_s, u"{X1}"_s, D(7, 12), true, D(7, 12), false, TPOTipo_Enum::POTipo_Occupazione));
+    const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
+    TStatoOccupazioneCelle_PiuGiorni byId(&luglio, list.get(), kSpots, QString());
+    TStatoOccupazioneCelle_PiuGiorni asCounted(&luglio, list.get(), kSpots, QString());
+    std::vector<const TPrenotazione*> order;
+    for (const auto& b : list->List()) order.push_back(b.get());
+    std::vector<std::unique_ptr<TPrenotazione>> copies;
+    const auto find = [&](const QString& a_id) {
+        for (const TPrenotazione* b : order)
+            if (b->Id == a_id) return b;
+        return static_cast<const TPrenotazione*>(nullptr);
+    };
+    const auto same = [&](const char* a_what, bool a_likeTheBuild) {
+        SCOPED_TRACE(a_what);
+        ExpectSameSpots(asCounted, byId);
+        QString text;
+        EXPECT_TRUE(asCounted.Compare(&byId, text)) << text.toStdString();
+        if (!a_likeTheBuild) return;
+        auto last = std::make_unique<TElencoDi_Prenotazione>();
+        for (const TPrenotazione* b : order) last->Add(b->DeepClone());
+        const TStatoOccupazioneCelle_PiuGiorni want(&luglio, last.get(), kSpots, QString());
+        ExpectSameSpots(asCounted, want);
+        text.clear();
+        EXPECT_TRUE(asCounted.Compare(&want, text)) << text.toStdString();
+    };
+    // a_old replaced by its copy changed by a_change, counted as the build counts or as an update.
+    const auto replace = [&](const TPrenotazione* a_old, const std::function<void(TPrenotazione&)>& a_change,
+                             bool a_update) {
+        ASSERT_NE(a_old, nullptr);
+        auto copy = a_old->DeepClone();
+        a_change(*copy);
+        byId.TogliPrenotazione(a_old->Id);
+        asCounted.TogliPrenotazioneContata(a_old);
+        for (TStatoOccupazioneCelle_PiuGiorni* occ : {&byId, &asCounted})
+            if (a_update)
+                occ->AggiornaStatoPO_UnGiornoOPorzione(copy.get());
+            else
+                occ->ContaPrenotazione(copy.get());
+        order.erase(std::find(order.begin(), order.end(), a_old));
+        order.push_back(copy.get());
+        copies.push_back(std::move(copy));
+    };
+    const auto unchanged = [](TPrenotazione&) {};
+    const auto later = [](TPrenotazione& b) {
+        b.ImpostaPermanenza(b.DataOraDa() + 1, true, b.DataOraA() + 1, true);
+        for (const auto& p : b.PosizioniSullaSpiaggia()->List()) {
+            p->DataDa = p->DataDa + 1;
+            p->DataA = p->DataA + 1;
+        }
+    };
+    const auto occupied = [](TPrenotazione& b) { b.ImpostaStato_Force(TPOTipo_Enum::POTipo_Occupazione); };
+    const auto elsewhere = [](TPrenotazione& b) { b.PosizioniSullaSpiaggia()->List()[0]->CellaId = Spot(1); };
+    replace(
+        find(u"LUNGA"_s),
+        [](TPrenotazione& b) {
+            b.ImpostaPermanenza(D(7, 2), true, D(7, 3), true);
+            b.PosizioniSullaSpiaggia()->List()[0]->DataA = D(7, 3);
+        },
+        false);
+    same("the only longest stay shortened", !GetParam().OneIdTwice);
+    replace(find(u"MATTINA"_s), elsewhere, false);
+    same("the only morning occupation moved", !GetParam().OneIdTwice);
+    EXPECT_FALSE(asCounted.GetStatoCella(u"{X1}"_s)->Occupata_Mattina);
+    ASSERT_TRUE(asCounted.GetStatoCella(u"{X1}"_s)->Booking);
+    EXPECT_EQ(asCounted.GetStatoCella(u"{X1}"_s)->Booking->Id, u"ACCANTO"_s);
+    replace(find(u"ACCANTO"_s), unchanged, false);
+    same("a spot's last booking counted again", !GetParam().OneIdTwice);
+    for (const size_t index : {size_t(3), size_t(100), size_t(kBookings / 2 + 1), size_t(kBookings - 1), size_t(7)}) {
+        SCOPED_TRACE(index);
+        const TPrenotazione* old = find(u"B%1"_s.arg(index, 5, 10, QLatin1Char('0')));
+        replace(old, index % 2 ? later : occupied, false);
+        same("a booking of the list", !GetParam().OneIdTwice);
+    }
+    // Counted as an update, then taken out as counted.
+    replace(find(u"B00200"_s), later, true);
+    same("counted as an update", false);
+    replace(find(u"B00200"_s), occupied, false);
+    same("an update taken out", false);
+    // Counted twice on its spots: both counts go.
+    const TPrenotazione* twice = find(u"B00300"_s);
+    byId.ContaPrenotazione(twice);
+    asCounted.ContaPrenotazione(twice);
+    same("counted twice", false);
+    replace(twice, unchanged, false);
+    same("counted twice, taken out", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, OccupazioneLunga,
