@@ -161,28 +161,22 @@ void TStatoOccupazioneCelle_Abstract::Internal_TouchCella_Comune(TCellaStatoPO_I
                                                                  bool a_mattina, bool a_pomeriggio,
                                                                  TDateTime a_start_DateOf, int32_t* a_sommaGG) const {
     bool contata = true;
+    // A flag set, and how many counts set it.
+    const auto segna = [](bool a_si, bool& a_flag, int32_t& a_volte) {
+        if (!a_si) return;
+        a_flag = true;
+        ++a_volte;
+    };
     switch (a_po->Stato()) {
         case TPOTipo_Enum::POTipo_Occupazione:
             ++a_item->NumeroDiOccupazioniNelPeriodo;
-            if (a_mattina) {
-                a_item->Occupata_Mattina = true;
-                ++a_item->Volte_Occupata_Mattina;
-            }
-            if (a_pomeriggio) {
-                a_item->Occupata_Pomeriggio = true;
-                ++a_item->Volte_Occupata_Pomeriggio;
-            }
+            segna(a_mattina, a_item->Occupata_Mattina, a_item->Volte_Occupata_Mattina);
+            segna(a_pomeriggio, a_item->Occupata_Pomeriggio, a_item->Volte_Occupata_Pomeriggio);
             break;
         case TPOTipo_Enum::POTipo_Prenotazione:
             ++a_item->NumeroDiPrenotazioniNelPeriodo;
-            if (a_mattina) {
-                a_item->Prenotata_Mattina = true;
-                ++a_item->Volte_Prenotata_Mattina;
-            }
-            if (a_pomeriggio) {
-                a_item->Prenotata_Pomeriggio = true;
-                ++a_item->Volte_Prenotata_Pomeriggio;
-            }
+            segna(a_mattina, a_item->Prenotata_Mattina, a_item->Volte_Prenotata_Mattina);
+            segna(a_pomeriggio, a_item->Prenotata_Pomeriggio, a_item->Volte_Prenotata_Pomeriggio);
             break;
         case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
             ++a_item->NumeroDiPrenotazioniDaConfermareNelPeriodo;
