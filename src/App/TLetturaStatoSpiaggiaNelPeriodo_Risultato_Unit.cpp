@@ -954,6 +954,22 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     nuove.reserve(size_t(messe));
     for (const auto& c : a_copie)
         if (c) nuove.push_back(c.get());
+    // Each spot's free days, made below: its replaced bookings' days out, its copies' in after the
+    // rest (noted while the copies are still at hand).
+    QHash<QString, TStatoPO_PiuCelle_UnGiorno::TSostituite> sostituite;
+    const auto segna = [&](const TPrenotazione* a_b, bool a_nuova) {
+        if (!a_b) return;
+        for (const auto& p : a_b->PosizioniSullaSpiaggia()->List()) {
+            if (!p || p->CellaId.isEmpty()) continue;
+            auto& v = a_nuova ? sostituite[p->CellaId].Nuove : sostituite[p->CellaId].Vecchie;
+            if (v.empty() || v.back() != a_b) v.push_back(a_b);
+        }
+    };
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        if (!a_copie[k]) continue;
+        segna(vecchie[k], false);
+        segna(a_copie[k].get(), true);
+    }
     std::sort(uscite.begin(), uscite.end(), std::less<const TPrenotazione*>());
     // A few are taken out at their places, found through the index (its orders ascend with the
     // list), so that a change of one booking does not walk the season's list.
@@ -971,7 +987,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     for (TPrenotazione* b : nuove) ix.Aggiungi(b);
     ix.Versione = FPOList->Versione();
     if (indice) FPerCella_Versione = FPOList->Versione();
-    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, Internal_PrenotazioniPerCella());
+    FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, Internal_PrenotazioniPerCella(), sostituite);
     for (auto& b : tolte) a_tolte.push_back(std::move(b));
     return messe;
 }

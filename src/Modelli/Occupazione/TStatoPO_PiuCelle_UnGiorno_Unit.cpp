@@ -368,11 +368,16 @@ void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(const QSt
     Internal_Sostituisci(a_cellaId_array, a_statoSpiaggia, a_spiaggia, nullptr, &a_perCella);
 }
 
-void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(const QStringList& a_cellaId_array,
-                                                      const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
-                                                      TSpiaggia* a_spiaggia,
-                                                      const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
-                                                      const TPrenotazioniPerCella* a_perCella) {
+void TStatoPO_PiuCelle_UnGiorno::SostituisciCelle_PerBarraGiorniLiberi(
+    const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
+    const TPrenotazioniPerCella& a_perCella, const QHash<QString, TSostituite>& a_sostituite) {
+    Internal_Sostituisci(a_cellaId_array, a_statoSpiaggia, a_spiaggia, nullptr, &a_perCella, &a_sostituite);
+}
+
+void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(
+    const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
+    const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella, const TPrenotazioniPerCella* a_perCella,
+    const QHash<QString, TSostituite>* a_sostituite) {
     if (!a_statoSpiaggia || FList.empty()) return;
     // The places of the spots to make again, each once.
     QHash<QString, size_t> places;
@@ -404,12 +409,25 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(const QStringList& a_cella
         QString Id;
         size_t Posto;
         std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> Stato;
+        bool InPosto = false;  // its state changed where it stands
     };
     std::vector<TDaRifare> daRifare;
     daRifare.reserve(size_t(places.size()));
     for (auto it = places.constBegin(); it != places.constEnd(); ++it)
         daRifare.push_back({it.key(), it.value(), nullptr});
     const auto rifai = [&](TDaRifare& a_d) {
+        if (FPeriodoDiOsservazione && a_sostituite) {
+            // A merge's few bookings out of a state over this period and its copies in, rather
+            // than the state made again from all the spot's bookings.
+            const auto s = a_sostituite->constFind(a_d.Id);
+            TStatoPO_UnaCella_PiuGiorni* attuale = FList[a_d.Posto].get();
+            if (s != a_sostituite->constEnd() && attuale && attuale->CellaId() == a_d.Id && attuale->Periodo() &&
+                attuale->Periodo()->UgualeA(FPeriodoDiOsservazione.get()) &&
+                attuale->SostituisciCandidati(s->Vecchie, s->Nuove)) {
+                a_d.InPosto = true;
+                return;
+            }
+        }
         if (FPeriodoDiOsservazione) {
             const auto c = perSpot.constFind(a_d.Id);
             a_d.Stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, a_d.Id,
@@ -432,6 +450,7 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(const QStringList& a_cella
     });
     std::vector<size_t> gone;
     for (TDaRifare& d : daRifare) {
+        if (d.InPosto) continue;
         if (d.Stato)
             FList[d.Posto] = std::move(d.Stato);
         else

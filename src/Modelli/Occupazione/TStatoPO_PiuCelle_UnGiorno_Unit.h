@@ -120,6 +120,18 @@ public:
     void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
                                                const IStatoSpiaggia_PerSelezione* a_statoSpiaggia, TSpiaggia* a_spiaggia,
                                                const TPrenotazioniPerCella& a_perCella);
+    // What a merge replaced on a spot: the bookings taken out (unchanged since they were counted)
+    // and the copies put last in the list in their place, in their order.
+    struct TSostituite {
+        std::vector<const TPrenotazione*> Vecchie;
+        std::vector<const TPrenotazione*> Nuove;
+    };
+    // The same after such a merge: a spot's state over this state's period takes the old
+    // bookings' days out and the copies' in, and is made again only where it cannot.
+    void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
+                                               const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
+                                               TSpiaggia* a_spiaggia, const TPrenotazioniPerCella& a_perCella,
+                                               const QHash<QString, TSostituite>& a_sostituite);
     // Spots made again so go to threads from so many of their days a thread (for tests: any
     // number; 0 puts back the default).
     static void GiorniDiCellaPerParte(size_t a_giorni);
@@ -172,9 +184,12 @@ private:
                                const std::shared_ptr<const TTopologia_IndiceCelle>& a_indiceCelle);
     // One of a_candidatiPerCella and a_perCella gives the bookings of each spot (both null:
     // found here).
+    // a_sostituite: what a merge replaced on each spot, when known.
     void Internal_Sostituisci(const QStringList& a_cellaId_array, const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
-                              TSpiaggia* a_spiaggia, const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
-                              const TPrenotazioniPerCella* a_perCella);
+                              TSpiaggia* a_spiaggia,
+                              const QHash<QString, std::vector<TPrenotazione*>>* a_candidatiPerCella,
+                              const TPrenotazioniPerCella* a_perCella,
+                              const QHash<QString, TSostituite>* a_sostituite = nullptr);
     // The place of each spot's first state in the list, made again after every change of the
     // list's spots: the drawing asks it for every spot of every frame.
     void Internal_IndicizzaCelle();

@@ -166,6 +166,51 @@ void TStatoPO_UnaCella_PiuGiorni::FinisciCandidati() {
     if (FList.capacity() > FList.size() + FList.size() / 4) FList.shrink_to_fit();
 }
 
+bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const TPrenotazione*>& a_vecchie,
+                                                       const std::vector<const TPrenotazione*>& a_nuove) {
+    int64_t primo = 0, ultimo = 0;
+    if (!GiorniDelPeriodo(FPeriodoNellaToolbar.get(), primo, ultimo)) return false;
+    // A spot holds a few of a merge's bookings: their ids compared one by one.
+    std::vector<QStringView> ids;
+    for (const TPrenotazione* po : a_vecchie)
+        if (po) ids.emplace_back(po->Id);
+    const auto vecchia = [&](const QString& a_id) {
+        return std::any_of(ids.begin(), ids.end(), [&](QStringView v) { return v == a_id; });
+    };
+    if (!ids.empty()) {
+        // The others keep their order; each old booking's first day told how it was counted.
+        std::vector<QStringView> visti;
+        size_t resto = 0;
+        for (size_t i = 0; i < FList.size(); ++i) {
+            TItem& item = FList[i];
+            if (!vecchia(item.FPOId)) {
+                if (resto != i) FList[resto] = std::move(item);
+                ++resto;
+                continue;
+            }
+            if (std::none_of(visti.begin(), visti.end(), [&](QStringView v) { return v == item.FPOId; })) {
+                visti.emplace_back(item.FPOId);
+                --FNumeroDiPO;
+                if (item.FMattina && item.FPomeriggio)
+                    --FTuttoIlGiornoCount;
+                else if (item.FMattina)
+                    --FSoloMattinaCount;
+                else if (item.FPomeriggio)
+                    --FSoloPomeriggioCount;
+            }
+            Internal_IndiceAggiungi(item, -1);
+        }
+        if (resto != FList.size()) {
+            FList.erase(FList.begin() + std::ptrdiff_t(resto), FList.end());
+            FIdHash.clear();
+            FIdHashCoperti = 0;
+        }
+    }
+    for (const TPrenotazione* po : a_nuove) RegistraUno(*this, FCellaId, po, primo, ultimo, QString(), QString());
+    FinisciCandidati();
+    return true;
+}
+
 QHash<QString, std::vector<TPrenotazione*>> TStatoPO_UnaCella_PiuGiorni::CandidatiPerCella(
     const TElencoDi_Prenotazione* a_po_list, const QSet<QString>* a_soloCelle) {
     QHash<QString, TCandidati> perCella;

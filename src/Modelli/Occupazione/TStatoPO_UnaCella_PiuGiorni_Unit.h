@@ -126,6 +126,11 @@ public:
     void RegistraCandidato(const TPrenotazione* a_po, int64_t a_primo, int64_t a_ultimo,
                            const QString& a_noShow_ignore_poId, const QString& AIgnoreBookingId);
     void FinisciCandidati();
+    // After a merge put copies last in the list in place of bookings recorded here (unchanged
+    // since): a_vecchie's days taken out and a_nuove recorded after the rest, in their order, as
+    // the state made from the spot's candidates now. False, nothing changed, over no period.
+    bool SostituisciCandidati(const std::vector<const TPrenotazione*>& a_vecchie,
+                              const std::vector<const TPrenotazione*>& a_nuove);
 
     // The candidates of every spot of a list (of those in a_soloCelle when given): each booking
     // once per spot it names, in list order. One pass over the list instead of one per spot.

@@ -130,7 +130,13 @@ TScena Scena() {
 
 class BeachViewPeerMergeTest : public testing::Test {
 protected:
-    void SetUp() override { calvexa_test::EnsureApp(); }
+    // On the season's first day: the answers carry July's bookings with their spots (an ended
+    // stay comes as taken out).
+    void SetUp() override {
+        calvexa_test::EnsureApp();
+        TClock::SetFixedNow(Luglio(1) + 0.4);
+    }
+    void TearDown() override { TClock::SetFixedNow(0); }
 };
 
 }  // namespace BeachView_UnisciModificate_Test_detail
@@ -263,6 +269,18 @@ TEST_F(BeachViewPeerMergeTest, TheFreeDaysBarsOfAFewChangesMadeInPartsShowWhatAF
     for (int i = 0; i < kPrenotazioni; ++i) lette.push_back(Generata(rng, i));
     std::vector<std::unique_ptr<TPrenotazione>> cambi;
     for (int i = 0; i < 30; ++i) cambi.push_back(Generata(rng, int(rng() % kPrenotazioni)));
+    // And some on their own spots, a day earlier or later: each of those spots loses the old days
+    // and takes the new ones (still few among many: put in place).
+    for (int i = 0; i < 8; ++i) {
+        auto b = lette[size_t(kPrenotazioni - 1 - i * 7)]->DeepClone();
+        const int passo = b->DataOraDa() > Luglio(1) ? -1 : 1;
+        b->ImpostaPermanenza(b->DataOraDa() + passo, true, b->DataOraA() + passo, true);
+        for (const auto& p : b->PosizioniSullaSpiaggia()->List()) {
+            p->DataDa = p->DataDa + passo;
+            p->DataA = p->DataA + passo;
+        }
+        cambi.push_back(std::move(b));
+    }
     const std::vector<std::unique_ptr<TPrenotazione>> dopo = DopoLaRisposta(lette, cambi);
     auto r = LetturaDi(lette, stagione);
     r->Lettura()->LastModifiedBookingEventsId = 40;

@@ -5,13 +5,16 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
-#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
 #include "../PrenotazioneTestSupport.h"
+#include "Modelli/Occupazione/TStatoPO_UnaCella_PiuGiorni_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
+#include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +90,104 @@ TEST_F(StatoPO_Conteggi, EachBookingCountsOnceWhateverTheOrderOfItsDays) {
     aggiungi(*copia, attesoCopia, 200);
     attesoCopia.Controlla(*copia);
     atteso.Controlla(stato);
+}
+
+// A merge's bookings replaced in a spot's state where it stands (their days out, their copies'
+// days in after the rest) give the state made from the spot's candidates as they are now.
+TEST_F(StatoPO_Conteggi, ReplacedCandidatesGiveTheStateOfTheCandidatesNow) {
+    std::mt19937 rng(11);
+    const auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    // Stays of one to six days in July on {A1}, a few on {B1} as well; every seventh one only
+    // waiting for confirmation (it holds no day).
+    std::vector<std::unique_ptr<TPrenotazione>> tutte;
+    const auto nuova = [&](int a_n) {
+        auto b = std::make_unique<TPrenotazione>();
+        b->Id = u"{C%1}"_s.arg(a_n);
+        const TDateTime da = D(7, 1) + uni(0, 25), a = da + uni(0, 5);
+        b->ImpostaPermanenza(da, uni(0, 2) != 0, a, uni(0, 2) != 0);
+        b->ImpostaStato_Force(a_n % 7 == 6 ? TPOTipo_Enum::POTipo_Prenotazione_InAttesa
+                                           : TPOTipo_Enum::POTipo_Prenotazione);
+        b->PosizioniSullaSpiaggia()->Add(prenotazione_test::Posto(a_n % 5 == 4 ? u"{B1}" : u"{A1}", da, a));
+        if (a_n % 4 == 0) b->PosizioniSullaSpiaggia()->Add(prenotazione_test::Posto(u"{B1}", da, a));
+        return b;
+    };
+    std::vector<TPrenotazione*> ordine;
+    for (int n = 0; n < 40; ++n) {
+        tutte.push_back(nuova(n));
+        ordine.push_back(tutte.back().get());
+    }
+    const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
+    std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> stato =
+        TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(&luglio, u"{A1}"_s, ordine, nullptr, QString(), QString());
+    ASSERT_TRUE(stato);
+    const auto spostata = [&](const TPrenotazione* a_b, int a_giorni, const char16_t* a_cella) {
+        auto c = a_b->DeepClone();
+        c->ImpostaPermanenza(a_b->DataOraDa() + a_giorni, true, a_b->DataOraA() + a_giorni, uni(0, 1) == 0);
+        for (const auto& p : c->PosizioniSullaSpiaggia()->List()) {
+            p->DataDa = p->DataDa + a_giorni;
+            p->DataA = p->DataA + a_giorni;
+        }
+        c->PosizioniSullaSpiaggia()->List()[0]->CellaId = QString::fromUtf16(a_cella);
+        return c;
+    };
+    struct TCaso {
+        const char* What;
+        std::vector<int> Vecchie;  // places in the order now
+        int Giorni;
+        const char16_t* Cella;
+    };
+    const TCaso cases[] = {
+        {"one booking a day later", {3}, 1, u"{A1}"},
+        {"the first and the last", {0, 39}, 2, u"{A1}"},
+        {"moved to another spot", {5}, 0, u"{B1}"},
+        {"from another spot to this one", {4}, 1, u"{A1}"},
+        {"several, one waiting", {6, 10, 13, 20, 21}, -1, u"{A1}"},
+        {"a copy replaced again", {39}, 1, u"{A1}"},
+    };
+    for (const TCaso& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<const TPrenotazione*> vecchie, nuove;
+        for (int i : c.Vecchie) vecchie.push_back(ordine[size_t(i)]);
+        for (const TPrenotazione* v : vecchie) {
+            tutte.push_back(spostata(v, c.Giorni, c.Cella));
+            nuove.push_back(tutte.back().get());
+        }
+        for (const TPrenotazione* v : vecchie) ordine.erase(std::find(ordine.begin(), ordine.end(), v));
+        for (size_t k = tutte.size() - nuove.size(); k < tutte.size(); ++k) ordine.push_back(tutte[k].get());
+        ASSERT_TRUE(stato->SostituisciCandidati(vecchie, nuove));
+        const auto atteso = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(&luglio, u"{A1}"_s, ordine, nullptr,
+                                                                               QString(), QString());
+        ASSERT_EQ(stato->Items().size(), atteso->Items().size());
+        for (size_t i = 0; i < atteso->Items().size(); ++i) {
+            const auto* a = stato->Items()[i];
+            const auto* b = atteso->Items()[i];
+            EXPECT_TRUE(a->FData == b->FData && a->FMattina == b->FMattina && a->FPomeriggio == b->FPomeriggio &&
+                        a->FPOId == b->FPOId)
+                << i;
+        }
+        EXPECT_EQ(stato->NumeroDiPO(), atteso->NumeroDiPO());
+        EXPECT_EQ(stato->SoloMattinaCount(), atteso->SoloMattinaCount());
+        EXPECT_EQ(stato->SoloPomeriggioCount(), atteso->SoloPomeriggioCount());
+        EXPECT_EQ(stato->TuttoIlGiornoCount(), atteso->TuttoIlGiornoCount());
+        int32_t liberi = 0, occupati = 0, liberiAtteso = 0, occupatiAtteso = 0;
+        stato->GetNumeroDiGGLiberi(liberi, occupati);
+        atteso->GetNumeroDiGGLiberi(liberiAtteso, occupatiAtteso);
+        EXPECT_EQ(liberi, liberiAtteso);
+        EXPECT_EQ(occupati, occupatiAtteso);
+        for (TDateTime d = D(7, 1); d <= D(7, 31); d = d + 1) {
+            QString chi, chiAtteso;
+            EXPECT_EQ(stato->IsGiornoOccupato_DaChi(d, chi), atteso->IsGiornoOccupato_DaChi(d, chiAtteso));
+            EXPECT_EQ(chi, chiAtteso);
+            EXPECT_EQ(stato->IsGiornoOccupato(d), atteso->IsGiornoOccupato(d));
+            EXPECT_EQ(stato->GetNumeroDiGGLiberi_Consecutivi(d, D(7, 31)),
+                      atteso->GetNumeroDiGGLiberi_Consecutivi(d, D(7, 31)));
+        }
+        EXPECT_EQ(stato->GetPuoiPrenotareMattina(), atteso->GetPuoiPrenotareMattina());
+        EXPECT_EQ(stato->GetPuoiPrenotarePomeriggio(), atteso->GetPuoiPrenotarePomeriggio());
+    }
+    // Over no period nothing changes.
+    TStatoPO_UnaCella_PiuGiorni senza(u"{A1}"_s);
+    EXPECT_FALSE(senza.SostituisciCandidati({ordine[0]}, {}));
 }
 
 }  // namespace TStatoPO_UnaCella_Conteggi_Test_detail
