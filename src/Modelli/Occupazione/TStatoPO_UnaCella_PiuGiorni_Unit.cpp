@@ -174,22 +174,20 @@ bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const T
     std::vector<QStringView> ids;
     for (const TPrenotazione* po : a_vecchie)
         if (po) ids.emplace_back(po->Id);
-    const auto vecchia = [&](const QString& a_id) {
-        return std::any_of(ids.begin(), ids.end(), [&](QStringView v) { return v == a_id; });
-    };
     if (!ids.empty()) {
         // The others keep their order; each old booking's first day told how it was counted.
-        std::vector<QStringView> visti;
+        std::vector<char> visti(ids.size(), 0);
         size_t resto = 0;
         for (size_t i = 0; i < FList.size(); ++i) {
             TItem& item = FList[i];
-            if (!vecchia(item.FPOId)) {
+            const size_t j = size_t(std::find(ids.begin(), ids.end(), QStringView(item.FPOId)) - ids.begin());
+            if (j == ids.size()) {
                 if (resto != i) FList[resto] = std::move(item);
                 ++resto;
                 continue;
             }
-            if (std::none_of(visti.begin(), visti.end(), [&](QStringView v) { return v == item.FPOId; })) {
-                visti.emplace_back(item.FPOId);
+            if (!visti[j]) {
+                visti[j] = 1;
                 --FNumeroDiPO;
                 if (item.FMattina && item.FPomeriggio)
                     --FTuttoIlGiornoCount;
