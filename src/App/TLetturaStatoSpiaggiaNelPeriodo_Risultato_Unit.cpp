@@ -902,15 +902,22 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     }
     const TCambio cambio(this);
     const bool indice = Internal_PerCella_Aggiornato();
-    QSet<QString> visti;
+    // The spots the replaced bookings left or their copies took, each once, with what was replaced
+    // on each: their free days are changed below, the old days out and the copies' in after the rest.
+    QHash<QString, TStatoPO_PiuCelle_UnGiorno::TSostituite> sostituite;
     QStringList spots;
-    const auto celleDi = [&](const TPrenotazione* a_b) {
+    const auto celleDi = [&](const TPrenotazione* a_b, bool a_copia) {
         if (!a_b) return;
-        for (const auto& p : a_b->PosizioniSullaSpiaggia()->List())
-            if (p && !p->CellaId.isEmpty() && !visti.contains(p->CellaId)) {
-                visti.insert(p->CellaId);
+        for (const auto& p : a_b->PosizioniSullaSpiaggia()->List()) {
+            if (!p || p->CellaId.isEmpty()) continue;
+            auto it = sostituite.find(p->CellaId);
+            if (it == sostituite.end()) {
+                it = sostituite.insert(p->CellaId, {});
                 spots.append(p->CellaId);
             }
+            auto& v = a_copia ? it->Nuove : it->Vecchie;
+            if (v.empty() || v.back() != a_b) v.push_back(a_b);
+        }
     };
     // In each occupancy, in the copies' order, the booking replaced taken out (as it was counted:
     // a booking changed in place is counted again at once) and its copy counted last in the list,
@@ -940,8 +947,8 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
             TPrenotazione* copia = a_copie[k].get();
             if (!copia) continue;
             const TPrenotazione* old = vecchie[k];
-            celleDi(old);
-            celleDi(copia);
+            celleDi(old, false);
+            celleDi(copia, true);
             if (old) {
                 if (indice) Internal_PerCella_Togli(old);
                 uscite.push_back(old);
@@ -954,22 +961,6 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     nuove.reserve(size_t(messe));
     for (const auto& c : a_copie)
         if (c) nuove.push_back(c.get());
-    // Each spot's free days, made below: its replaced bookings' days out, its copies' in after the
-    // rest (noted while the copies are still at hand).
-    QHash<QString, TStatoPO_PiuCelle_UnGiorno::TSostituite> sostituite;
-    const auto segna = [&](const TPrenotazione* a_b, bool a_nuova) {
-        if (!a_b) return;
-        for (const auto& p : a_b->PosizioniSullaSpiaggia()->List()) {
-            if (!p || p->CellaId.isEmpty()) continue;
-            auto& v = a_nuova ? sostituite[p->CellaId].Nuove : sostituite[p->CellaId].Vecchie;
-            if (v.empty() || v.back() != a_b) v.push_back(a_b);
-        }
-    };
-    for (size_t k = 0; k < a_copie.size(); ++k) {
-        if (!a_copie[k]) continue;
-        segna(vecchie[k], false);
-        segna(a_copie[k].get(), true);
-    }
     std::sort(uscite.begin(), uscite.end(), std::less<const TPrenotazione*>());
     // A few are taken out at their places, found through the index (its orders ascend with the
     // list), so that a change of one booking does not walk the season's list.

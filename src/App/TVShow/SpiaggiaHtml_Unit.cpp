@@ -392,8 +392,7 @@ QString TSpiaggia_Html_Helper::Completa(const TLetturaStatoSpiaggiaNelPeriodo_Ri
     FSL_CellStyleName.clear();
     FNomePerInsieme.clear();
     // Asked once per Prepara.
-    const std::shared_ptr<const TPreparata> preparata = std::move(FPreparata);
-    FPreparata.reset();
+    const std::shared_ptr<const TPreparata> preparata = std::exchange(FPreparata, nullptr);
     const TTidora_Cfg* a_cfg = std::exchange(FCfg, nullptr);
     if (!preparata || !a_cfg) return {};
     const std::vector<TPreparata::TCella>& griglia = preparata->Griglia;

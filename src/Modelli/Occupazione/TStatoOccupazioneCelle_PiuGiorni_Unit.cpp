@@ -691,7 +691,6 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_TogliQuota(TCellaStatoPO_Item* a
         ~TFine() { Q = nullptr; }
     } fine{FQuota};
     Internal_Conta(a_tolta.Po, a_tolta.DaAggiornamento, a_item->CellaId);
-    FQuota = nullptr;
     TCellaStatoPO_Item& i = *a_item;
     // A flag stays while other counts set it; the longest stay while another count reached it.
     const auto tiene = [](bool a_flag, int32_t a_volte, int32_t a_tolte) {
@@ -704,24 +703,28 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_TogliQuota(TCellaStatoPO_Item* a
         return false;
     const bool piuLunga = quota.Volte_PO_MaxGG > 0 && quota.PO_MaxGG_GG >= i.PO_MaxGG_GG;
     if (piuLunga && (quota.PO_MaxGG_GG > i.PO_MaxGG_GG || i.Volte_PO_MaxGG <= quota.Volte_PO_MaxGG)) return false;
-    i.NumeroDiPrenotazioniNelPeriodo -= quota.NumeroDiPrenotazioniNelPeriodo;
-    i.NumeroDiOccupazioniNelPeriodo -= quota.NumeroDiOccupazioniNelPeriodo;
-    i.NumeroDiPrenotazioniDaConfermareNelPeriodo -= quota.NumeroDiPrenotazioniDaConfermareNelPeriodo;
-    i.NumeroDiPO_Pagate -= quota.NumeroDiPO_Pagate;
-    i.NumeroDiPO_NonPagate -= quota.NumeroDiPO_NonPagate;
-    i.NumeroDiAdulti -= quota.NumeroDiAdulti;
-    i.NumeroDiMinori -= quota.NumeroDiMinori;
-    i.NumeroSegnalati -= quota.NumeroSegnalati;
-    i.NumeroDiArrivi -= quota.NumeroDiArrivi;
-    i.NumeroDiArrivi_SenzaIngresso -= quota.NumeroDiArrivi_SenzaIngresso;
-    i.NumeroDiPartenze -= quota.NumeroDiPartenze;
-    i.Sedie_Count_Occupate -= quota.Sedie_Count_Occupate;
-    i.Sdraio_Count_Occupate -= quota.Sdraio_Count_Occupate;
-    i.SpostamentiCount -= quota.SpostamentiCount;
-    i.Volte_Occupata_Mattina -= quota.Volte_Occupata_Mattina;
-    i.Volte_Occupata_Pomeriggio -= quota.Volte_Occupata_Pomeriggio;
-    i.Volte_Prenotata_Mattina -= quota.Volte_Prenotata_Mattina;
-    i.Volte_Prenotata_Pomeriggio -= quota.Volte_Prenotata_Pomeriggio;
+    // Every count that is a sum, and how many counts set each flag.
+    static constexpr int32_t TCellaStatoPO_Item::*kSomme[] = {
+        &TCellaStatoPO_Item::NumeroDiPrenotazioniNelPeriodo,
+        &TCellaStatoPO_Item::NumeroDiOccupazioniNelPeriodo,
+        &TCellaStatoPO_Item::NumeroDiPrenotazioniDaConfermareNelPeriodo,
+        &TCellaStatoPO_Item::NumeroDiPO_Pagate,
+        &TCellaStatoPO_Item::NumeroDiPO_NonPagate,
+        &TCellaStatoPO_Item::NumeroDiAdulti,
+        &TCellaStatoPO_Item::NumeroDiMinori,
+        &TCellaStatoPO_Item::NumeroSegnalati,
+        &TCellaStatoPO_Item::NumeroDiArrivi,
+        &TCellaStatoPO_Item::NumeroDiArrivi_SenzaIngresso,
+        &TCellaStatoPO_Item::NumeroDiPartenze,
+        &TCellaStatoPO_Item::Sedie_Count_Occupate,
+        &TCellaStatoPO_Item::Sdraio_Count_Occupate,
+        &TCellaStatoPO_Item::SpostamentiCount,
+        &TCellaStatoPO_Item::Volte_Occupata_Mattina,
+        &TCellaStatoPO_Item::Volte_Occupata_Pomeriggio,
+        &TCellaStatoPO_Item::Volte_Prenotata_Mattina,
+        &TCellaStatoPO_Item::Volte_Prenotata_Pomeriggio,
+    };
+    for (const auto campo : kSomme) i.*campo -= quota.*campo;
     i.Occupata_Mattina = i.Volte_Occupata_Mattina > 0;
     i.Occupata_Pomeriggio = i.Volte_Occupata_Pomeriggio > 0;
     i.Prenotata_Mattina = i.Volte_Prenotata_Mattina > 0;

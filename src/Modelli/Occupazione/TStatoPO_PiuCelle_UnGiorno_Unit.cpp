@@ -415,19 +415,22 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(
     daRifare.reserve(size_t(places.size()));
     for (auto it = places.constBegin(); it != places.constEnd(); ++it)
         daRifare.push_back({it.key(), it.value(), nullptr});
-    const auto rifai = [&](TDaRifare& a_d) {
+    // A merge's few bookings out of a state over this period and its copies in, where it stands,
+    // rather than the state made again from all the spot's bookings: a short walk over the spot's
+    // days each, done here.
+    std::vector<TDaRifare*> daFare;
+    daFare.reserve(daRifare.size());
+    for (TDaRifare& d : daRifare) {
         if (FPeriodoDiOsservazione && a_sostituite) {
-            // A merge's few bookings out of a state over this period and its copies in, rather
-            // than the state made again from all the spot's bookings.
-            const auto s = a_sostituite->constFind(a_d.Id);
-            TStatoPO_UnaCella_PiuGiorni* attuale = FList[a_d.Posto].get();
-            if (s != a_sostituite->constEnd() && attuale && attuale->CellaId() == a_d.Id && attuale->Periodo() &&
-                attuale->Periodo()->UgualeA(FPeriodoDiOsservazione.get()) &&
-                attuale->SostituisciCandidati(s->Vecchie, s->Nuove)) {
-                a_d.InPosto = true;
-                return;
-            }
+            const auto s = a_sostituite->constFind(d.Id);
+            TStatoPO_UnaCella_PiuGiorni* attuale = FList[d.Posto].get();
+            d.InPosto = s != a_sostituite->constEnd() && attuale && attuale->CellaId() == d.Id && attuale->Periodo() &&
+                        attuale->Periodo()->UgualeA(FPeriodoDiOsservazione.get()) &&
+                        attuale->SostituisciCandidati(s->Vecchie, s->Nuove);
         }
+        if (!d.InPosto) daFare.push_back(&d);
+    }
+    const auto rifai = [&](TDaRifare& a_d) {
         if (FPeriodoDiOsservazione) {
             const auto c = perSpot.constFind(a_d.Id);
             a_d.Stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(periodo, a_d.Id,
@@ -442,11 +445,10 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(
     // Over a period each spot's state is made from its own bookings alone (read, never changed),
     // as the whole build makes them: many spots of a long period are shared out between threads.
     const size_t giorni = FPeriodoDiOsservazione ? size_t(std::max(1, FPeriodoDiOsservazione->TotaleGiorni())) : 1;
-    const size_t parti =
-        FPeriodoDiOsservazione ? TInParti_Quante(daRifare.size() * giorni, GiorniDiCellaPerParte()) : 1;
+    const size_t parti = FPeriodoDiOsservazione ? TInParti_Quante(daFare.size() * giorni, GiorniDiCellaPerParte()) : 1;
     TInParti_Esegui(parti, [&](size_t a_parte) {
-        const size_t n = daRifare.size();
-        for (size_t i = n * a_parte / parti; i < n * (a_parte + 1) / parti; ++i) rifai(daRifare[i]);
+        const size_t n = daFare.size();
+        for (size_t i = n * a_parte / parti; i < n * (a_parte + 1) / parti; ++i) rifai(*daFare[i]);
     });
     std::vector<size_t> gone;
     for (TDaRifare& d : daRifare) {

@@ -188,13 +188,7 @@ bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const T
             }
             if (!visti[j]) {
                 visti[j] = 1;
-                --FNumeroDiPO;
-                if (item.FMattina && item.FPomeriggio)
-                    --FTuttoIlGiornoCount;
-                else if (item.FMattina)
-                    --FSoloMattinaCount;
-                else if (item.FPomeriggio)
-                    --FSoloPomeriggioCount;
+                Internal_ContaPO(item.FMattina, item.FPomeriggio, -1);
             }
             Internal_IndiceAggiungi(item, -1);
         }
@@ -314,13 +308,17 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_p
     item.FPOId = a_po->Id;
     Internal_IndiceAggiungi(item, +1);
     if (existed) return;
-    ++FNumeroDiPO;
+    Internal_ContaPO(a_mattina, a_pomeriggio, +1);
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Internal_ContaPO(bool a_mattina, bool a_pomeriggio, int32_t a_delta) {
+    FNumeroDiPO += a_delta;
     if (a_mattina && a_pomeriggio)
-        ++FTuttoIlGiornoCount;
+        FTuttoIlGiornoCount += a_delta;
     else if (a_mattina)
-        ++FSoloMattinaCount;
+        FSoloMattinaCount += a_delta;
     else if (a_pomeriggio)
-        ++FSoloPomeriggioCount;
+        FSoloPomeriggioCount += a_delta;
 }
 
 bool TStatoPO_UnaCella_PiuGiorni::GetTopologia(TSettore*& a_topologiaSettore,

@@ -201,6 +201,8 @@ private:
     template <typename TCheck>
     int32_t Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const;
     void Internal_IndiceAggiungi(const TItem& a_item, int a_delta);
+    // A booking counted in (a_delta +1) or out (-1) by the halves of its first day recorded.
+    void Internal_ContaPO(bool a_mattina, bool a_pomeriggio, int32_t a_delta);
     // The days of the period observed get their item count in one array; any other day (a
     // state rebuilt from text, an item recorded from outside) in the map beside it.
     void Internal_Finestra(int64_t a_primo, int64_t a_ultimo);
