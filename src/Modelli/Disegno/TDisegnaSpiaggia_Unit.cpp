@@ -85,6 +85,7 @@ const QImage* Libreria(const QString& a_nome) { return TFrame_IMMAGINI::GetInsta
 constexpr uint32_t kColoreTestoLibera = 0xFF006400;
 
 std::atomic<int> g_bande{0};
+std::atomic<int> g_postiPerPezzo{0};
 
 // The threads that draw the map's bands: band b > 0 always on thread b - 1, band 0 on the
 // caller's, so that each band's fonts and laid-out texts stay on the one thread that made them
@@ -99,27 +100,30 @@ public:
     std::unique_lock<std::mutex> Prenota() { return std::unique_lock<std::mutex>(FUso, std::try_to_lock); }
     std::unique_lock<std::mutex> Attendi() { return std::unique_lock<std::mutex>(FUso); }
     // Runs a_lavoro(b) for every band of a_bande, each on its thread, and waits for them all; the
-    // caller holds the threads. What a band threw is thrown here.
+    // caller holds the threads. What a band threw is thrown here. Only the threads given a band
+    // are woken, each by a signal of its own: woken all at once on one lock, the thirty threads
+    // of a large map took their turns with it for a millisecond before the last one started.
     void Esegui(const std::vector<int>& a_bande, const std::function<void(int)>& a_lavoro) {
         int massima = 0;
         for (const int b : a_bande) massima = std::max(massima, b);
         Cresci(massima);
         bool zero = false;
-        {
-            std::lock_guard lock(FLock);
-            FLavoro = &a_lavoro;
-            FErrore = nullptr;
-            for (const int b : a_bande) {
-                if (b == 0) {
-                    zero = true;
-                    continue;
-                }
-                FDaFare[size_t(b - 1)] = 1;
-                ++FInCorso;
-            }
-            ++FTurno;
+        int altri = 0;
+        for (const int b : a_bande) {
+            if (b == 0)
+                zero = true;
+            else
+                ++altri;
         }
-        FAvvio.notify_all();
+        FLavoro = &a_lavoro;
+        FErrore = nullptr;
+        FInCorso.store(altri, std::memory_order_relaxed);
+        for (const int b : a_bande) {
+            if (b == 0) continue;
+            std::atomic<uint32_t>& segnale = FSegnali[size_t(b - 1)]->Valore;
+            segnale.fetch_add(1, std::memory_order_release);
+            segnale.notify_one();
+        }
         std::exception_ptr errore;
         if (zero) {
             try {
@@ -128,55 +132,51 @@ public:
                 errore = std::current_exception();
             }
         }
-        std::unique_lock lock(FLock);
-        FFatto.wait(lock, [&] { return FInCorso == 0; });
+        for (int restano; (restano = FInCorso.load(std::memory_order_acquire)) != 0;)
+            FInCorso.wait(restano, std::memory_order_acquire);
         FLavoro = nullptr;
-        if (!errore) errore = FErrore;
-        lock.unlock();
+        if (!errore) {
+            std::lock_guard lock(FLock);
+            errore = FErrore;
+        }
         if (errore) std::rethrow_exception(errore);
     }
 
 private:
+    struct TSegnale {
+        std::atomic<uint32_t> Valore{0};
+    };
     void Cresci(int a_thread) {
         while (int(FThread.size()) < a_thread) {
             const int indice = int(FThread.size());
-            {
-                std::lock_guard lock(FLock);
-                FDaFare.push_back(0);
-            }
-            FThread.emplace_back([this, indice] { Lavora(indice); });
+            FSegnali.push_back(std::make_unique<TSegnale>());
+            FThread.emplace_back([this, indice, segnale = FSegnali.back().get()] { Lavora(indice, segnale->Valore); });
         }
     }
-    void Lavora(int a_indice) {
-        uint64_t visto = 0;
-        std::unique_lock lock(FLock);
+    void Lavora(int a_indice, std::atomic<uint32_t>& a_segnale) {
+        uint32_t visto = 0;
         for (;;) {
-            FAvvio.wait(lock, [&] { return FTurno != visto; });
-            visto = FTurno;
-            if (!FDaFare[size_t(a_indice)]) continue;
-            FDaFare[size_t(a_indice)] = 0;
-            const std::function<void(int)>* lavoro = FLavoro;
-            lock.unlock();
-            std::exception_ptr errore;
+            a_segnale.wait(visto, std::memory_order_acquire);
+            const uint32_t ora = a_segnale.load(std::memory_order_acquire);
+            if (ora == visto) continue;
+            visto = ora;
             try {
-                (*lavoro)(a_indice + 1);
+                (*FLavoro)(a_indice + 1);
             } catch (...) {
-                errore = std::current_exception();
+                std::lock_guard lock(FLock);
+                if (!FErrore) FErrore = std::current_exception();
             }
-            lock.lock();
-            if (errore && !FErrore) FErrore = errore;
-            if (--FInCorso == 0) FFatto.notify_all();
+            if (FInCorso.fetch_sub(1, std::memory_order_acq_rel) == 1) FInCorso.notify_one();
         }
     }
 
     std::mutex FUso;
-    std::mutex FLock;
-    std::condition_variable FAvvio, FFatto;
+    std::mutex FLock;  // the first error
+    // Grown by the caller alone, who holds the threads; each thread keeps its own signal.
     std::vector<std::thread> FThread;
-    std::vector<char> FDaFare;
+    std::vector<std::unique_ptr<TSegnale>> FSegnali;
     const std::function<void(int)>* FLavoro = nullptr;
-    uint64_t FTurno = 0;
-    int FInCorso = 0;
+    std::atomic<int> FInCorso{0};
     std::exception_ptr FErrore;
 };
 
@@ -538,6 +538,7 @@ std::unique_lock<std::recursive_mutex> TDisegnaSpiaggia::UnDisegnoAllaVolta() {
 
 
 void TDisegnaSpiaggia::ImpostaBande(int a_bande) { g_bande = a_bande; }
+void TDisegnaSpiaggia::ImpostaPostiPerPezzo(int a_posti) { g_postiPerPezzo = a_posti; }
 int TDisegnaSpiaggia::Bande() { return g_bande; }
 
 // One item of the drawing in its order: a pool piece (before its sector's spots) or a spot.
@@ -676,8 +677,9 @@ struct TDisegnaSpiaggia::TBande {
     // EpocaTesti (the drawing's own texts' epoch): another zoom starts them again.
     std::shared_ptr<TTextLayoutCache::TDipintiCondivisi> Testi;
     uint64_t EpocaTesti = 0;
-    // Band b's renderer, on band b's thread.
-    std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer;
+    // Band b's renderer, on band b's thread; and the one that thread draws another band's pieces
+    // with (each band's renderer keeps what it painted of its own spots).
+    std::vector<std::unique_ptr<TDisegnaSpiaggia>> Renderer, Aiutanti;
     // What the bands' edges and the rows seen belong to.
     const TSpiaggia* Spiaggia = nullptr;
     size_t NumeroVoci = 0;
@@ -851,6 +853,11 @@ struct TDisegnaSpiaggia::TLavoroBanda {
     // changed since the frame before, which alone are counted and seen there.
     const std::vector<QRect>* Rettangoli = nullptr;
     const std::vector<char>* Cambiate = nullptr;
+    // Drawn beside other pieces of the same band's rectangles: the band's pieces before these
+    // (a changed item is counted by the first piece it reaches), and whether this one counts the
+    // band's other spots.
+    const std::vector<QRect>* Precedenti = nullptr;
+    bool Coda = true;
     const std::vector<TFondoSettore>* Fondi = nullptr;  // the sectors' backgrounds of the drawing
     // The text colour of free spots as the drawing whole has it at each item: the first free
     // spot with a picture sets it, for every later one.
@@ -1065,8 +1072,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         }
         v.Proprietaria = B.BandaDellaRiga(std::clamp(v.ProprieDa, 0, h - 1));
     }
-    auto elenca = [&](int b) {
-        auto& elenco = B.PerBanda[size_t(b)];
+    auto elencaIn = [&](int b, std::vector<uint32_t>& elenco) {
         elenco.clear();
         const int da = B.Confini[size_t(b)], a = B.Confini[size_t(b) + 1];
         for (size_t i = 0; i < n; ++i) {
@@ -1074,6 +1080,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             if ((v.Da < a && v.A > da) || v.Proprietaria == b) elenco.push_back(uint32_t(i));
         }
     };
+    auto elenca = [&](int b) { elencaIn(b, B.PerBanda[size_t(b)]); };
     B.PerBanda.resize(size_t(bande));
     // Drawn whole, the first free spot drawn with a picture gives free spots' texts their colour
     // from then on (DisegnaCellaLibera): found here, each band sets it item by item.
@@ -1350,6 +1357,115 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     std::vector<int> disegnate;
     for (int b = 0; b < bande; ++b)
         if (daDisegnare[size_t(b)]) disegnate.push_back(b);
+    // A few changed spots side by side make one long rectangle: drawn by its band's thread alone,
+    // it is most of the frame's wait. The rectangles are cut in pieces of about one size for the
+    // threads whose bands are not drawn, a band's own thread drawing its first pieces. A spot
+    // across a cut is drawn on both sides, each clipped to its piece; the first piece a changed
+    // spot reaches counts it, the first the band's other spots.
+    struct TPezzi {
+        std::vector<QRect> Rettangoli, Prima;
+        std::unique_ptr<TSpiaggia_QuickStat_Class> Conti;
+    };
+    std::vector<TPezzi> pezzi(static_cast<size_t>(bande));  // by thread: the pieces it draws, when cut
+    std::vector<int> aiuta(size_t(bande), -1);              // by thread: the band whose pieces it draws
+    std::vector<char> tagliata(size_t(bande), 0);
+    if (parziale) {
+        std::vector<int> libere, conRettangoli;
+        for (int b = 0; b < bande; ++b) {
+            if (!daDisegnare[size_t(b)])
+                libere.push_back(b);
+            else if (!intera[size_t(b)] && !rettangoli[size_t(b)].empty())
+                conRettangoli.push_back(b);
+        }
+        // As many pieces as processors not drawing a band (more only wait for one, each a pass
+        // over its band's spots and the spots across its edges drawn twice), of a few dozen
+        // spots at least. Bands asked for stand for the processors.
+        const int processori = g_bande.load() > 0 ? bande : std::max(1, QThread::idealThreadCount());
+        const int occupati = int(std::count(daDisegnare.begin(), daDisegnare.end(), 1));
+        libere.resize(std::min(libere.size(), size_t(std::max(0, processori - occupati))));
+        constexpr int kPostiPerPezzo = 48;
+        const int postiPerPezzo = g_postiPerPezzo.load() > 0 ? g_postiPerPezzo.load() : kPostiPerPezzo;
+        const int64_t minima = int64_t(postiPerPezzo) * std::max<int64_t>(16, int64_t(altezzaTipica) * larghezzaTipica);
+        const int strettoMinimo = (std::max(16, larghezzaTipica) + 3) & ~3;
+        const auto taglia = [&](const QRect& r, int64_t a_perPezzo) {
+            const int64_t a = int64_t(r.width()) * r.height();
+            return int(
+                std::clamp<int64_t>((a + a_perPezzo / 2) / a_perPezzo, 1, std::max(1, r.width() / strettoMinimo)));
+        };
+        // The threads to spare given one by one to the band whose groups are the largest, while
+        // its rectangles can be cut in more pieces; then each band's rectangles cut in order into
+        // pieces of about its groups' size.
+        const size_t quante = conRettangoli.size();
+        std::vector<int64_t> aree(quante, 0);
+        std::vector<size_t> gruppi(quante, 1), massimi(quante, 0);
+        for (size_t q = 0; q < quante; ++q) {
+            for (const QRect& r : rettangoli[size_t(conRettangoli[q])]) {
+                aree[q] += int64_t(r.width()) * r.height();
+                massimi[q] += size_t(taglia(r, minima));
+            }
+        }
+        for (size_t date = 0; date < libere.size(); ++date) {
+            size_t meglio = quante;
+            for (size_t q = 0; q < quante; ++q)
+                if (gruppi[q] < massimi[q] &&
+                    (meglio == quante || aree[q] * int64_t(gruppi[meglio]) > aree[meglio] * int64_t(gruppi[q])))
+                    meglio = q;
+            if (meglio == quante) break;
+            ++gruppi[meglio];
+        }
+        std::vector<std::vector<QRect>> tagli(quante);
+        for (size_t q = 0; q < quante; ++q) {
+            if (gruppi[q] < 2) continue;
+            const int64_t perPezzo = std::max<int64_t>(1, aree[q] / int64_t(gruppi[q]));
+            for (const QRect& r : rettangoli[size_t(conRettangoli[q])]) {
+                const int k = taglia(r, perPezzo);
+                int x = r.left();
+                for (int j = 1; j <= k; ++j) {
+                    // In steps of 4 pixels, as the rectangles' own edges.
+                    const int fine = j == k ? r.right() + 1 : r.left() + (int(int64_t(r.width()) * j / k) & ~3);
+                    if (fine <= x) continue;
+                    tagli[q].emplace_back(x, r.top(), fine - x, r.height());
+                    x = fine;
+                }
+            }
+            gruppi[q] = std::min(gruppi[q], tagli[q].size());
+        }
+        size_t prossima = 0;
+        for (size_t q = 0; q < quante; ++q) {
+            if (gruppi[q] < 2) continue;
+            const int b = conRettangoli[q];
+            // In order, each group about its share of the band's area: a piece goes to the next
+            // group when more than half of it lies past this group's share.
+            std::vector<std::vector<QRect>> diviso(1);
+            int64_t fatta = 0;
+            for (size_t t = 0; t < tagli[q].size(); ++t) {
+                const QRect& r = tagli[q][t];
+                const int64_t a = int64_t(r.width()) * r.height();
+                const size_t restano = tagli[q].size() - t;
+                if (!diviso.back().empty() && diviso.size() < gruppi[q] &&
+                    ((2 * fatta + a) * int64_t(gruppi[q]) > 2 * aree[q] * int64_t(diviso.size()) ||
+                     restano <= gruppi[q] - diviso.size()))
+                    diviso.emplace_back();
+                diviso.back().push_back(r);
+                fatta += a;
+            }
+            tagliata[size_t(b)] = 1;
+            pezzi[size_t(b)].Rettangoli = std::move(diviso[0]);
+            std::vector<QRect> prima = pezzi[size_t(b)].Rettangoli;
+            for (size_t g = 1; g < diviso.size(); ++g) {
+                const int t = libere[prossima++];
+                aiuta[size_t(t)] = b;
+                pezzi[size_t(t)].Prima = prima;
+                prima.insert(prima.end(), diviso[g].begin(), diviso[g].end());
+                pezzi[size_t(t)].Rettangoli = std::move(diviso[g]);
+                disegnate.push_back(t);
+            }
+        }
+    }
+    if (B.Aiutanti.size() < size_t(bande)) B.Aiutanti.resize(size_t(bande));
+    for (int t = 0; t < bande; ++t)
+        if (aiuta[size_t(t)] >= 0 && !B.Aiutanti[size_t(t)])
+            B.Aiutanti[size_t(t)] = std::make_unique<TDisegnaSpiaggia>();
     uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
     const std::vector<TFondoSettore> fondi = FondiSettori();
     const auto lavoro = [&](int b, bool a_conta) {
@@ -1381,9 +1497,27 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         return l;
     };
     if (!disegnate.empty())
-        operai.Esegui(disegnate, [&](int b) {
-            elenca(b);
-            B.Renderer[size_t(b)]->DisegnaBanda(lavoro(b, true));
+        operai.Esegui(disegnate, [&](int t) {
+            const int b = aiuta[size_t(t)];
+            if (b < 0) {
+                elenca(t);
+                TLavoroBanda l = lavoro(t, true);
+                if (tagliata[size_t(t)]) l.Rettangoli = &pezzi[size_t(t)].Rettangoli;
+                B.Renderer[size_t(t)]->DisegnaBanda(l);
+                return;
+            }
+            // Another band's pieces, with this thread's other renderer.
+            std::vector<uint32_t> indici;
+            elencaIn(b, indici);
+            TLavoroBanda l = lavoro(b, true);
+            l.Indici = &indici;
+            l.Rettangoli = &pezzi[size_t(t)].Rettangoli;
+            l.Precedenti = &pezzi[size_t(t)].Prima;
+            l.Coda = false;
+            TDisegnaSpiaggia& aiutante = *B.Aiutanti[size_t(t)];
+            aiutante.DisegnaBanda(l);
+            pezzi[size_t(t)].Conti = std::make_unique<TSpiaggia_QuickStat_Class>();
+            pezzi[size_t(t)].Conti->DeepCopy(&aiutante.FQuickStats);
         });
     ++FDisegniABande;
     if (parziale) ++FDisegniParziali;
@@ -1394,6 +1528,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         auto& conti = B.Conti[size_t(b)];
         if (!conti) conti = std::make_unique<TSpiaggia_QuickStat_Class>();
         if (daDisegnare[size_t(b)]) conti->DeepCopy(&B.Renderer[size_t(b)]->FQuickStats);
+        if (tagliata[size_t(b)])
+            for (int t = 0; t < bande; ++t)
+                if (aiuta[size_t(t)] == b) conti->Somma(*pezzi[size_t(t)].Conti);
         FQuickStats.Somma(*conti);
     }
     // The spots' places: after a frame that kept them (a spot has one or not by the layout alone),
@@ -1501,10 +1638,14 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                 B.Ridisegnati.insert(B.Ridisegnati.end(), rettangoli[size_t(b)].begin(), rettangoli[size_t(b)].end());
         }
     }
-    FBandeDelUltimoDisegno = int(disegnate.size() + rifare.size());
+    FBandeDelUltimoDisegno = int(std::count(daDisegnare.begin(), daDisegnare.end(), 1) + rifare.size());
     FRettangoliDelUltimoDisegno = 0;
-    for (const int b : disegnate)
-        if (!daRifare[size_t(b)]) FRettangoliDelUltimoDisegno += int(rettangoli[size_t(b)].size());
+    FFiliDeiRettangoli = 0;
+    for (int b = 0; b < bande; ++b) {
+        if (!daDisegnare[size_t(b)] || daRifare[size_t(b)] || rettangoli[size_t(b)].empty()) continue;
+        FRettangoliDelUltimoDisegno += int(rettangoli[size_t(b)].size());
+        FFiliDeiRettangoli += 1 + int(std::count(aiuta.begin(), aiuta.end(), b));
+    }
     // A partial frame that found nothing changed keeps the last ones found.
     if (!parziale) B.CambiateUltime.clear();
     else if (std::find(cambiate.begin(), cambiate.end(), 1) != cambiate.end()) B.CambiateUltime = std::move(cambiate);
@@ -1599,6 +1740,14 @@ void TDisegnaSpiaggia::DisegnaRettangoli(QPainter& p, const TLavoroBanda& L) {
     const std::vector<uint32_t>& indici = *L.Indici;
     const std::vector<char>& cambiate = *L.Cambiate;
     std::vector<char> contata(indici.size(), 0);
+    // Those an earlier piece of the band reaches are counted there.
+    if (L.Conta && L.Precedenti && !L.Precedenti->empty())
+        for (size_t k = 0; k < indici.size(); ++k) {
+            const TVoce& v = (*L.Voci)[indici[k]];
+            if (v.Proprietaria != L.Banda || !cambiate[indici[k]]) continue;
+            contata[k] = std::any_of(L.Precedenti->begin(), L.Precedenti->end(),
+                                     [&](const QRect& r) { return v.Tocca.intersects(r); });
+        }
     for (const QRect& r : *L.Rettangoli) {
         if (L.Pulisci)
             for (int y = r.top(); y <= r.bottom(); ++y)
@@ -1642,7 +1791,7 @@ void TDisegnaSpiaggia::DisegnaRettangoli(QPainter& p, const TLavoroBanda& L) {
     }
     FConta = true;
     FEsito = nullptr;
-    if (!L.Conta) return;
+    if (!L.Conta || !L.Coda) return;
     // The band's other spots count as they did when last drawn.
     for (const uint32_t i : indici) {
         const TVoce& v = (*L.Voci)[i];

@@ -100,6 +100,9 @@ public:
     // (tests). A renderer draws from one thread.
     static void ImpostaBande(int a_bande);
     static int Bande();
+    // The fewest spots a piece cut from a band's rectangles for another thread holds (0: a few
+    // dozen; tests cut the small beaches' rectangles too).
+    static void ImpostaPostiPerPezzo(int a_posti);
     // Frames drawn in bands, and those that drew some bands twice (a spot reached a band it was
     // not thought to reach).
     int DisegniABande() const { return FDisegniABande; }
@@ -121,6 +124,9 @@ public:
     // Of those, the rectangles drawn by the bands that drew again only the rectangles their
     // changed spots reach (0: every band drawn was drawn whole).
     int RettangoliDelUltimoDisegno() const { return FRettangoliDelUltimoDisegno; }
+    // The threads those rectangles were drawn on: one for each band that drew rectangles, and one
+    // for each other thread that drew pieces cut from them.
+    int FiliDeiRettangoliDelUltimoDisegno() const { return FFiliDeiRettangoli; }
     // Milliseconds the last drawing spent bringing the map caches of bookings up to date.
     double MsCacheMappeDelUltimoDisegno() const { return FMsCacheMappe; }
     // The rows [first, end) of its bitmap the last drawing may have changed: those of the bands
@@ -348,7 +354,7 @@ private:
     TEsito* FEsito = nullptr;
     std::unique_ptr<TBande> FBande;
     int FDisegniABande = 0, FDisegniABande_Ripresi = 0;
-    int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0, FRettangoliDelUltimoDisegno = 0;
+    int FDisegniParziali = 0, FBandeDelUltimoDisegno = 0, FRettangoliDelUltimoDisegno = 0, FFiliDeiRettangoli = 0;
     int FDisegniInteri = 0;  // drawings made at once, not in bands
     double FMsCacheMappe = 0;
     bool FRidisegnaTutto = false;

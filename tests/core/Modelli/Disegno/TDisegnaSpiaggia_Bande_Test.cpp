@@ -462,5 +462,69 @@ TEST_F(DisegnoABande, OnItsOwnBitmapAFewChangedSpotsDrawOnlyTheirRectanglesAsThe
     }
 }
 
+// Spots changed side by side make long rectangles: cut into pieces drawn by the threads whose
+// bands are not drawn, they give the bitmap and the counts of the drawing made whole, with spots
+// across the cuts, a changed spot reaching several pieces and some pieces reaching none. At both
+// scales and in high quality.
+TEST_F(DisegnoABande, RectanglesCutForTheIdleThreadsDrawAsTheDrawingMadeWhole) {
+    const std::function<void(TDisegnaSpiaggia_StatoCelle_Mappa&)> cambia =
+        [this](TDisegnaSpiaggia_StatoCelle_Mappa& a_stato) {
+            // Half a row of tents, of plain shapes and of games, each spot taken or freed.
+            for (const int primo : {20, 40, 85})
+                for (int posto = primo; posto < primo + 5; ++posto) {
+                    TInfoCella info;
+                    TDisegnaSpiaggia_SpotBookingInfo b;
+                    if (posto % 2 == 0) {
+                        info.a_statoPO = Stato::StatoOccupazioneCella_Occupata_GiornoIntero;
+                        info.ACountBooking = 1;
+                        info.a_numArrivi = 1;
+                        info.a_sedieCount = 1;
+                        info.a_maxGG = 5;
+                        b.BookingStartDate = D(7, 10);
+                        b.BookingEndDate = D(7, 14);
+                        b.GuestName = u"Neri"_s;
+                        b.GuestNumAdults = 2;
+                    }
+                    a_stato.SetInfoCella(FIds[size_t(posto)], info);
+                    a_stato.SetBookingInfo(FIds[size_t(posto)], b);
+                    a_stato.SetGiorni(FIds[size_t(posto)], posto % 2 == 0 ? 0 : 9, posto % 2 == 0 ? 4 : 0);
+                }
+        };
+    {
+        std::vector<QString> ids;
+        auto topologia = std::make_unique<TTopologia>();
+        ASSERT_TRUE(topologia->Spiagge()->Add(Spiaggia(ids)));
+        root_test::ImpostaTopologiaDelProgetto(std::move(topologia));
+    }
+    const auto svuota = qScopeGuard([] {
+        root_test::SvuotaRoot();
+        TDisegnaSpiaggia::ImpostaPostiPerPezzo(0);
+    });
+    TDisegnaSpiaggia::ImpostaPostiPerPezzo(1);
+    for (const TCaso& c : Casi()) {
+        SCOPED_TRACE(c.Nome);
+        const TEsito prima = Intera(c), dopo = Intera(c, QString(), false, cambia);
+        ASSERT_NE(prima.Immagine, dopo.Immagine);
+        ASSERT_NE(prima.Conteggi, dopo.Conteggi);
+        TDisegnaSpiaggia::ImpostaBande(16);
+        TDisegnaSpiaggia r;
+        QImage sua;
+        EXPECT_TRUE(Disegna(r, c, QString(), false, nullptr, &sua) == prima);
+        for (const bool avanti : {true, false}) {
+            SCOPED_TRACE(avanti ? "changed" : "and back");
+            const int parziali = r.DisegniParziali();
+            const std::function<void(TDisegnaSpiaggia_StatoCelle_Mappa&)> cambio = avanti ? cambia : nullptr;
+            const TEsito e = Disegna(r, c, QString(), false, cambio, &sua);
+            const TEsito& attesa = avanti ? dopo : prima;
+            EXPECT_EQ(r.DisegniParziali(), parziali + 1);
+            // More threads than rectangles: some were cut.
+            EXPECT_GT(r.RettangoliDelUltimoDisegno(), 0);
+            EXPECT_GT(r.FiliDeiRettangoliDelUltimoDisegno(), r.RettangoliDelUltimoDisegno());
+            EXPECT_EQ(e.Conteggi, attesa.Conteggi);
+            EXPECT_EQ(Diversi(e.Immagine, attesa.Immagine, u"pezzi_"_s + QString::fromLatin1(c.Nome).left(5)), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace TDisegnaSpiaggia_Bande_Test_detail
