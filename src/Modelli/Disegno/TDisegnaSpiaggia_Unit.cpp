@@ -741,7 +741,10 @@ struct TDisegnaSpiaggia::TBande {
         for (int b = 0; b < int(Renderer.size()); ++b) tutte.push_back(b);
         auto& operai = TOperaiDelleBande::Istanza();
         auto uso = operai.Attendi();
-        operai.Esegui(tutte, [this](int b) { Renderer[size_t(b)].reset(); });
+        operai.Esegui(tutte, [this](int b) {
+            Renderer[size_t(b)].reset();
+            if (size_t(b) < Aiutanti.size()) Aiutanti[size_t(b)].reset();
+        });
     }
     int BandaDellaRiga(int a_riga) const {
         const auto it = std::upper_bound(Confini.begin() + 1, Confini.end() - 1, a_riga);
