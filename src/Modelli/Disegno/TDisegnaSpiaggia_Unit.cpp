@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
@@ -197,6 +198,118 @@ int BandeVolute(int a_righe) {
     const int thread = core < 2 ? 1 : int(std::min<unsigned>(core * kBandePerCore, kMassimoBande));
     return std::clamp(a_righe / kRighePerBanda, 1, thread);
 }
+// Below this many spots a piece of a band's rectangles is not worth another thread.
+constexpr int kPostiPerPezzo = 48;
+
+// The rectangles of the bands that draw only rectangles cut, in steps of 4 pixels across their
+// width, into pieces of about one size for the threads whose bands are not drawn; a band's own
+// thread draws its first pieces. A spot across a cut is drawn on both sides, each clipped to its
+// piece; the first piece a changed spot reaches counts it, the band's own thread the band's other
+// spots.
+struct TPezziDelleBande {
+    std::vector<std::vector<QRect>> Rettangoli;  // by thread: the pieces it draws, when cut
+    std::vector<std::vector<QRect>> Prima;       // by thread: its band's pieces before its own
+    std::vector<int> Aiuta;                      // by thread: the band whose pieces it draws, or -1
+    std::vector<char> Tagliata;                  // by band: its rectangles cut
+
+    // a_minima: the fewest pixels to a piece; a_strettoMinimo: the narrowest piece.
+    static TPezziDelleBande Taglia(const std::vector<std::vector<QRect>>& a_rettangoli,
+                                   const std::vector<char>& a_daDisegnare, const std::vector<char>& a_intera,
+                                   int a_processori, int64_t a_minima, int a_strettoMinimo) {
+        const int bande = int(a_rettangoli.size());
+        TPezziDelleBande p;
+        p.Rettangoli.resize(size_t(bande));
+        p.Prima.resize(size_t(bande));
+        p.Aiuta.assign(size_t(bande), -1);
+        p.Tagliata.assign(size_t(bande), 0);
+        std::vector<int> libere, conRettangoli;
+        for (int b = 0; b < bande; ++b) {
+            if (!a_daDisegnare[size_t(b)])
+                libere.push_back(b);
+            else if (!a_intera[size_t(b)] && !a_rettangoli[size_t(b)].empty())
+                conRettangoli.push_back(b);
+        }
+        // As many pieces as processors not drawing a band: more only wait for one, each a pass
+        // over its band's spots and the spots across its edges drawn twice.
+        const int occupati = int(std::count(a_daDisegnare.begin(), a_daDisegnare.end(), 1));
+        libere.resize(std::min(libere.size(), size_t(std::max(0, a_processori - occupati))));
+        const auto taglia = [&](const QRect& r, int64_t a_perPezzo) {
+            const int64_t a = int64_t(r.width()) * r.height();
+            return int(
+                std::clamp<int64_t>((a + a_perPezzo / 2) / a_perPezzo, 1, std::max(1, r.width() / a_strettoMinimo)));
+        };
+        // The threads to spare given one by one to the band whose groups are the largest, while
+        // its rectangles can be cut in more pieces; then each band's rectangles cut in order into
+        // pieces of about its groups' size.
+        const size_t quante = conRettangoli.size();
+        std::vector<int64_t> aree(quante, 0);
+        std::vector<size_t> gruppi(quante, 1), massimi(quante, 0);
+        for (size_t q = 0; q < quante; ++q) {
+            for (const QRect& r : a_rettangoli[size_t(conRettangoli[q])]) {
+                aree[q] += int64_t(r.width()) * r.height();
+                massimi[q] += size_t(taglia(r, a_minima));
+            }
+        }
+        for (size_t date = 0; date < libere.size(); ++date) {
+            size_t meglio = quante;
+            for (size_t q = 0; q < quante; ++q)
+                if (gruppi[q] < massimi[q] &&
+                    (meglio == quante || aree[q] * int64_t(gruppi[meglio]) > aree[meglio] * int64_t(gruppi[q])))
+                    meglio = q;
+            if (meglio == quante) break;
+            ++gruppi[meglio];
+        }
+        std::vector<std::vector<QRect>> tagli(quante);
+        for (size_t q = 0; q < quante; ++q) {
+            if (gruppi[q] < 2) continue;
+            const int64_t perPezzo = std::max<int64_t>(1, aree[q] / int64_t(gruppi[q]));
+            for (const QRect& r : a_rettangoli[size_t(conRettangoli[q])]) {
+                const int k = taglia(r, perPezzo);
+                int x = r.left();
+                for (int j = 1; j <= k; ++j) {
+                    // In steps of 4 pixels, as the rectangles' own edges.
+                    const int fine = j == k ? r.right() + 1 : r.left() + (int(int64_t(r.width()) * j / k) & ~3);
+                    if (fine <= x) continue;
+                    tagli[q].emplace_back(x, r.top(), fine - x, r.height());
+                    x = fine;
+                }
+            }
+            gruppi[q] = std::min(gruppi[q], tagli[q].size());
+        }
+        size_t prossima = 0;
+        for (size_t q = 0; q < quante; ++q) {
+            if (gruppi[q] < 2) continue;
+            const int b = conRettangoli[q];
+            // In order, each group about its share of the band's area: a piece goes to the next
+            // group when more than half of it lies past this group's share.
+            std::vector<std::vector<QRect>> diviso(1);
+            int64_t fatta = 0;
+            for (size_t t = 0; t < tagli[q].size(); ++t) {
+                const QRect& r = tagli[q][t];
+                const int64_t a = int64_t(r.width()) * r.height();
+                const size_t restano = tagli[q].size() - t;
+                if (!diviso.back().empty() && diviso.size() < gruppi[q] &&
+                    ((2 * fatta + a) * int64_t(gruppi[q]) > 2 * aree[q] * int64_t(diviso.size()) ||
+                     restano <= gruppi[q] - diviso.size()))
+                    diviso.emplace_back();
+                diviso.back().push_back(r);
+                fatta += a;
+            }
+            p.Tagliata[size_t(b)] = 1;
+            p.Rettangoli[size_t(b)] = std::move(diviso[0]);
+            std::vector<QRect> prima = p.Rettangoli[size_t(b)];
+            for (size_t g = 1; g < diviso.size(); ++g) {
+                const int t = libere[prossima++];
+                p.Aiuta[size_t(t)] = b;
+                p.Prima[size_t(t)] = prima;
+                prima.insert(prima.end(), diviso[g].begin(), diviso[g].end());
+                p.Rettangoli[size_t(t)] = std::move(diviso[g]);
+            }
+        }
+        return p;
+    }
+};
+
 }  // namespace
 
 // A spot's answers are kept while its source keeps its number: the number is never one another
@@ -1361,113 +1474,21 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     for (int b = 0; b < bande; ++b)
         if (daDisegnare[size_t(b)]) disegnate.push_back(b);
     // A few changed spots side by side make one long rectangle: drawn by its band's thread alone,
-    // it is most of the frame's wait. The rectangles are cut in pieces of about one size for the
-    // threads whose bands are not drawn, a band's own thread drawing its first pieces. A spot
-    // across a cut is drawn on both sides, each clipped to its piece; the first piece a changed
-    // spot reaches counts it, the first the band's other spots.
-    struct TPezzi {
-        std::vector<QRect> Rettangoli, Prima;
-        std::unique_ptr<TSpiaggia_QuickStat_Class> Conti;
-    };
-    std::vector<TPezzi> pezzi(static_cast<size_t>(bande));  // by thread: the pieces it draws, when cut
-    std::vector<int> aiuta(size_t(bande), -1);              // by thread: the band whose pieces it draws
-    std::vector<char> tagliata(size_t(bande), 0);
-    if (parziale) {
-        std::vector<int> libere, conRettangoli;
-        for (int b = 0; b < bande; ++b) {
-            if (!daDisegnare[size_t(b)])
-                libere.push_back(b);
-            else if (!intera[size_t(b)] && !rettangoli[size_t(b)].empty())
-                conRettangoli.push_back(b);
-        }
-        // As many pieces as processors not drawing a band (more only wait for one, each a pass
-        // over its band's spots and the spots across its edges drawn twice), of a few dozen
-        // spots at least. Bands asked for stand for the processors.
-        const int processori = g_bande.load() > 0 ? bande : std::max(1, QThread::idealThreadCount());
-        const int occupati = int(std::count(daDisegnare.begin(), daDisegnare.end(), 1));
-        libere.resize(std::min(libere.size(), size_t(std::max(0, processori - occupati))));
-        constexpr int kPostiPerPezzo = 48;
-        const int postiPerPezzo = g_postiPerPezzo.load() > 0 ? g_postiPerPezzo.load() : kPostiPerPezzo;
-        const int64_t minima = int64_t(postiPerPezzo) * std::max<int64_t>(16, int64_t(altezzaTipica) * larghezzaTipica);
-        const int strettoMinimo = (std::max(16, larghezzaTipica) + 3) & ~3;
-        const auto taglia = [&](const QRect& r, int64_t a_perPezzo) {
-            const int64_t a = int64_t(r.width()) * r.height();
-            return int(
-                std::clamp<int64_t>((a + a_perPezzo / 2) / a_perPezzo, 1, std::max(1, r.width() / strettoMinimo)));
-        };
-        // The threads to spare given one by one to the band whose groups are the largest, while
-        // its rectangles can be cut in more pieces; then each band's rectangles cut in order into
-        // pieces of about its groups' size.
-        const size_t quante = conRettangoli.size();
-        std::vector<int64_t> aree(quante, 0);
-        std::vector<size_t> gruppi(quante, 1), massimi(quante, 0);
-        for (size_t q = 0; q < quante; ++q) {
-            for (const QRect& r : rettangoli[size_t(conRettangoli[q])]) {
-                aree[q] += int64_t(r.width()) * r.height();
-                massimi[q] += size_t(taglia(r, minima));
-            }
-        }
-        for (size_t date = 0; date < libere.size(); ++date) {
-            size_t meglio = quante;
-            for (size_t q = 0; q < quante; ++q)
-                if (gruppi[q] < massimi[q] &&
-                    (meglio == quante || aree[q] * int64_t(gruppi[meglio]) > aree[meglio] * int64_t(gruppi[q])))
-                    meglio = q;
-            if (meglio == quante) break;
-            ++gruppi[meglio];
-        }
-        std::vector<std::vector<QRect>> tagli(quante);
-        for (size_t q = 0; q < quante; ++q) {
-            if (gruppi[q] < 2) continue;
-            const int64_t perPezzo = std::max<int64_t>(1, aree[q] / int64_t(gruppi[q]));
-            for (const QRect& r : rettangoli[size_t(conRettangoli[q])]) {
-                const int k = taglia(r, perPezzo);
-                int x = r.left();
-                for (int j = 1; j <= k; ++j) {
-                    // In steps of 4 pixels, as the rectangles' own edges.
-                    const int fine = j == k ? r.right() + 1 : r.left() + (int(int64_t(r.width()) * j / k) & ~3);
-                    if (fine <= x) continue;
-                    tagli[q].emplace_back(x, r.top(), fine - x, r.height());
-                    x = fine;
-                }
-            }
-            gruppi[q] = std::min(gruppi[q], tagli[q].size());
-        }
-        size_t prossima = 0;
-        for (size_t q = 0; q < quante; ++q) {
-            if (gruppi[q] < 2) continue;
-            const int b = conRettangoli[q];
-            // In order, each group about its share of the band's area: a piece goes to the next
-            // group when more than half of it lies past this group's share.
-            std::vector<std::vector<QRect>> diviso(1);
-            int64_t fatta = 0;
-            for (size_t t = 0; t < tagli[q].size(); ++t) {
-                const QRect& r = tagli[q][t];
-                const int64_t a = int64_t(r.width()) * r.height();
-                const size_t restano = tagli[q].size() - t;
-                if (!diviso.back().empty() && diviso.size() < gruppi[q] &&
-                    ((2 * fatta + a) * int64_t(gruppi[q]) > 2 * aree[q] * int64_t(diviso.size()) ||
-                     restano <= gruppi[q] - diviso.size()))
-                    diviso.emplace_back();
-                diviso.back().push_back(r);
-                fatta += a;
-            }
-            tagliata[size_t(b)] = 1;
-            pezzi[size_t(b)].Rettangoli = std::move(diviso[0]);
-            std::vector<QRect> prima = pezzi[size_t(b)].Rettangoli;
-            for (size_t g = 1; g < diviso.size(); ++g) {
-                const int t = libere[prossima++];
-                aiuta[size_t(t)] = b;
-                pezzi[size_t(t)].Prima = prima;
-                prima.insert(prima.end(), diviso[g].begin(), diviso[g].end());
-                pezzi[size_t(t)].Rettangoli = std::move(diviso[g]);
-                disegnate.push_back(t);
-            }
-        }
-    }
+    // it is most of the frame's wait. Its pieces go to the threads whose bands are not drawn.
+    // Bands asked for stand for the processors. (A frame drawn whole draws no rectangles.)
+    const int processori = g_bande.load() > 0 ? bande : std::max(1, QThread::idealThreadCount());
+    const int posti = g_postiPerPezzo.load() > 0 ? g_postiPerPezzo.load() : kPostiPerPezzo;
+    const TPezziDelleBande pezzi =
+        TPezziDelleBande::Taglia(rettangoli, daDisegnare, intera, processori,
+                                 int64_t(posti) * std::max<int64_t>(16, int64_t(altezzaTipica) * larghezzaTipica),
+                                 (std::max(16, larghezzaTipica) + 3) & ~3);
+    for (int t = 0; t < bande; ++t)
+        if (pezzi.Aiuta[size_t(t)] >= 0) disegnate.push_back(t);
+    // By thread that drew another band's pieces: what it counted.
+    std::vector<std::unique_ptr<TSpiaggia_QuickStat_Class>> contiDeiPezzi(static_cast<size_t>(bande));
     if (B.Aiutanti.size() < size_t(bande)) B.Aiutanti.resize(size_t(bande));
     for (int t = 0; t < bande; ++t)
-        if (aiuta[size_t(t)] >= 0 && !B.Aiutanti[size_t(t)])
+        if (pezzi.Aiuta[size_t(t)] >= 0 && !B.Aiutanti[size_t(t)])
             B.Aiutanti[size_t(t)] = std::make_unique<TDisegnaSpiaggia>();
     uchar* bits = a_bitmap.bits();  // the painter made it unshared: the bands write here
     const std::vector<TFondoSettore> fondi = FondiSettori();
@@ -1501,11 +1522,11 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     };
     if (!disegnate.empty())
         operai.Esegui(disegnate, [&](int t) {
-            const int b = aiuta[size_t(t)];
+            const int b = pezzi.Aiuta[size_t(t)];
             if (b < 0) {
                 elenca(t);
                 TLavoroBanda l = lavoro(t, true);
-                if (tagliata[size_t(t)]) l.Rettangoli = &pezzi[size_t(t)].Rettangoli;
+                if (pezzi.Tagliata[size_t(t)]) l.Rettangoli = &pezzi.Rettangoli[size_t(t)];
                 B.Renderer[size_t(t)]->DisegnaBanda(l);
                 return;
             }
@@ -1514,13 +1535,13 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             elencaIn(b, indici);
             TLavoroBanda l = lavoro(b, true);
             l.Indici = &indici;
-            l.Rettangoli = &pezzi[size_t(t)].Rettangoli;
-            l.Precedenti = &pezzi[size_t(t)].Prima;
+            l.Rettangoli = &pezzi.Rettangoli[size_t(t)];
+            l.Precedenti = &pezzi.Prima[size_t(t)];
             l.Coda = false;
             TDisegnaSpiaggia& aiutante = *B.Aiutanti[size_t(t)];
             aiutante.DisegnaBanda(l);
-            pezzi[size_t(t)].Conti = std::make_unique<TSpiaggia_QuickStat_Class>();
-            pezzi[size_t(t)].Conti->DeepCopy(&aiutante.FQuickStats);
+            contiDeiPezzi[size_t(t)] = std::make_unique<TSpiaggia_QuickStat_Class>();
+            contiDeiPezzi[size_t(t)]->DeepCopy(&aiutante.FQuickStats);
         });
     ++FDisegniABande;
     if (parziale) ++FDisegniParziali;
@@ -1531,9 +1552,9 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         auto& conti = B.Conti[size_t(b)];
         if (!conti) conti = std::make_unique<TSpiaggia_QuickStat_Class>();
         if (daDisegnare[size_t(b)]) conti->DeepCopy(&B.Renderer[size_t(b)]->FQuickStats);
-        if (tagliata[size_t(b)])
+        if (pezzi.Tagliata[size_t(b)])
             for (int t = 0; t < bande; ++t)
-                if (aiuta[size_t(t)] == b) conti->Somma(*pezzi[size_t(t)].Conti);
+                if (pezzi.Aiuta[size_t(t)] == b) conti->Somma(*contiDeiPezzi[size_t(t)]);
         FQuickStats.Somma(*conti);
     }
     // The spots' places: after a frame that kept them (a spot has one or not by the layout alone),
@@ -1647,7 +1668,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
     for (int b = 0; b < bande; ++b) {
         if (!daDisegnare[size_t(b)] || daRifare[size_t(b)] || rettangoli[size_t(b)].empty()) continue;
         FRettangoliDelUltimoDisegno += int(rettangoli[size_t(b)].size());
-        FFiliDeiRettangoli += 1 + int(std::count(aiuta.begin(), aiuta.end(), b));
+        FFiliDeiRettangoli += 1 + int(std::count(pezzi.Aiuta.begin(), pezzi.Aiuta.end(), b));
     }
     // A partial frame that found nothing changed keeps the last ones found.
     if (!parziale) B.CambiateUltime.clear();

@@ -1,5 +1,6 @@
 #include "Modelli/Occupazione/TStatoOccupazioneCelle_PiuGiorni_Unit.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -686,10 +687,7 @@ bool TStatoOccupazioneCelle_PiuGiorni::Internal_TogliQuota(TCellaStatoPO_Item* a
     TCellaStatoPO_Item quota;
     quota.CellaId = a_item->CellaId;
     FQuota = &quota;
-    struct TFine {
-        TCellaStatoPO_Item*& Q;
-        ~TFine() { Q = nullptr; }
-    } fine{FQuota};
+    const auto fine = qScopeGuard([this] { FQuota = nullptr; });
     Internal_Conta(a_tolta.Po, a_tolta.DaAggiornamento, a_item->CellaId);
     TCellaStatoPO_Item& i = *a_item;
     // A flag stays while other counts set it; the longest stay while another count reached it.
