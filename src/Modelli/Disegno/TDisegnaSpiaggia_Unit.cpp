@@ -1484,8 +1484,6 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
                                  (std::max(16, larghezzaTipica) + 3) & ~3);
     for (int t = 0; t < bande; ++t)
         if (pezzi.Aiuta[size_t(t)] >= 0) disegnate.push_back(t);
-    // By thread that drew another band's pieces: what it counted.
-    std::vector<std::unique_ptr<TSpiaggia_QuickStat_Class>> contiDeiPezzi(static_cast<size_t>(bande));
     if (B.Aiutanti.size() < size_t(bande)) B.Aiutanti.resize(size_t(bande));
     for (int t = 0; t < bande; ++t)
         if (pezzi.Aiuta[size_t(t)] >= 0 && !B.Aiutanti[size_t(t)])
@@ -1538,10 +1536,7 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
             l.Rettangoli = &pezzi.Rettangoli[size_t(t)];
             l.Precedenti = &pezzi.Prima[size_t(t)];
             l.Coda = false;
-            TDisegnaSpiaggia& aiutante = *B.Aiutanti[size_t(t)];
-            aiutante.DisegnaBanda(l);
-            contiDeiPezzi[size_t(t)] = std::make_unique<TSpiaggia_QuickStat_Class>();
-            contiDeiPezzi[size_t(t)]->DeepCopy(&aiutante.FQuickStats);
+            B.Aiutanti[size_t(t)]->DisegnaBanda(l);
         });
     ++FDisegniABande;
     if (parziale) ++FDisegniParziali;
@@ -1552,9 +1547,10 @@ bool TDisegnaSpiaggia::DisegnaABande(QImage& a_bitmap, bool a_pulisci, bool a_ri
         auto& conti = B.Conti[size_t(b)];
         if (!conti) conti = std::make_unique<TSpiaggia_QuickStat_Class>();
         if (daDisegnare[size_t(b)]) conti->DeepCopy(&B.Renderer[size_t(b)]->FQuickStats);
+        // With what the threads that drew its other pieces counted.
         if (pezzi.Tagliata[size_t(b)])
             for (int t = 0; t < bande; ++t)
-                if (pezzi.Aiuta[size_t(t)] == b) conti->Somma(*contiDeiPezzi[size_t(t)]);
+                if (pezzi.Aiuta[size_t(t)] == b) conti->Somma(B.Aiutanti[size_t(t)]->FQuickStats);
         FQuickStats.Somma(*conti);
     }
     // The spots' places: after a frame that kept them (a spot has one or not by the layout alone),
