@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesBuilder_Unit.h"
 #include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
@@ -33,94 +35,142 @@ const QString kElementName = u"bookingEvents"_s;
 QString NumberIfNotZero(int32_t a_value) { return a_value != 0 ? QString::number(a_value) : QString(); }
 QString NumberIfPositive(int32_t a_value) { return a_value > 0 ? QString::number(a_value) : QString(); }
 
+// The fields of one event line, seen where they lie: in the line (and the lines a quoted field
+// went on from, kept here) or, for a quoted field with a doubled quote or a line break, in a text
+// of its own. An answer of thousands of bookings is mostly these fields: copied one by one they
+// were most of its parse.
+struct TCampiEvento {
+    static constexpr int kTenuti = 21;  // an event's fields; more are counted, not kept
+    std::array<QStringView, kTenuti> Campi;
+    std::array<QString, kTenuti> Propri;
+    std::array<bool, kTenuti> Proprio{};
+    std::vector<QString> Righe;
+    int Numero = 0;
+};
+
 // The fields of one event line: split at ";" outside double quotes. A quoted field ends at a
 // quote that is not doubled; a line that ends inside one goes on with the next line of the
 // stream (the line break belongs to the field). Raises for an unterminated field and for text
 // after a closing quote.
-QStringList SplitEventLine(QTextStream& a_sr, QString a_line) {
-    QStringList fields;
-    fields.reserve(21);  // an event's fields
+void SplitEventLine(QTextStream& a_sr, const QString& a_line, TCampiEvento& c) {
+    c.Numero = 0;
+    c.Righe.clear();
+    QString line = a_line;
+    const auto vista = [&](QStringView a_v) {
+        if (c.Numero < TCampiEvento::kTenuti) {
+            c.Campi[size_t(c.Numero)] = a_v;
+            c.Proprio[size_t(c.Numero)] = false;
+        }
+        ++c.Numero;
+    };
+    const auto proprio = [&](QString&& a_v) {
+        if (c.Numero < TCampiEvento::kTenuti) {
+            c.Propri[size_t(c.Numero)] = std::move(a_v);
+            c.Proprio[size_t(c.Numero)] = true;
+        }
+        ++c.Numero;
+    };
     qsizetype i = 0;
     while (true) {
-        if (i < a_line.size() && a_line[i] == u'"') {
+        if (i < line.size() && line[i] == u'"') {
             ++i;
-            QString value;
-            while (true) {
-                if (i >= a_line.size()) {
-                    if (a_sr.atEnd()) throw EConvertError(u"[BookingEvents] Unterminated quoted field."_s);
-                    value += QLatin1Char('\n');
-                    a_line = a_sr.readLine();
-                    i = 0;
-                    continue;
-                }
-                if (a_line[i] == u'"') {
-                    if (i + 1 < a_line.size() && a_line[i + 1] == u'"') {
-                        value += QLatin1Char('"');
-                        i += 2;
+            const qsizetype chiusa = line.indexOf(QLatin1Char('"'), i);
+            if (chiusa > i && !(chiusa + 1 < line.size() && line[chiusa + 1] == u'"')) {
+                // On this line, no quote doubled in it.
+                vista(QStringView(line).mid(i, chiusa - i));
+                i = chiusa + 1;
+            } else {
+                QString value;
+                while (true) {
+                    if (i >= line.size()) {
+                        if (a_sr.atEnd()) throw EConvertError(u"[BookingEvents] Unterminated quoted field."_s);
+                        value += QLatin1Char('\n');
+                        // The fields seen in this line stay where they are.
+                        c.Righe.push_back(std::move(line));
+                        line = a_sr.readLine();
+                        i = 0;
                         continue;
                     }
-                    ++i;
-                    break;
+                    if (line[i] == u'"') {
+                        if (i + 1 < line.size() && line[i + 1] == u'"') {
+                            value += QLatin1Char('"');
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    value += line[i++];
                 }
-                value += a_line[i++];
+                proprio(std::move(value));
             }
-            if (i < a_line.size() && a_line[i] != u';')
+            if (i < line.size() && line[i] != u';')
                 throw EConvertError(u"[BookingEvents] Unexpected text after a quoted field."_s);
-            fields.append(value);
         } else {
-            qsizetype j = a_line.indexOf(QLatin1Char(';'), i);
-            if (j < 0) j = a_line.size();
-            fields.append(a_line.mid(i, j - i));
+            qsizetype j = line.indexOf(QLatin1Char(';'), i);
+            if (j < 0) j = line.size();
+            vista(QStringView(line).mid(i, j - i));
             i = j;
         }
-        if (i >= a_line.size()) break;
+        if (i >= line.size()) break;
         ++i;  // the ";"
     }
-    return fields;
+    c.Righe.push_back(std::move(line));
 }
 
-int64_t Required(const QString& a_text) { return TBookingJsonValues::DecimalIntegerOf(a_text); }
+int64_t Required(QStringView a_text) { return TBookingJsonValues::DecimalIntegerOf(a_text); }
 
-int32_t Required32(const QString& a_text) {
+int32_t Required32(QStringView a_text) {
     const int64_t v = Required(a_text);
-    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(u"'"_s + a_text + u"' is not a valid integer value"_s);
+    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(u"'"_s + a_text.toString() + u"' is not a valid integer value"_s);
     return int32_t(v);
 }
 
 template <class E>
-E RequiredEnum(const QString& a_text) {
+E RequiredEnum(QStringView a_text) {
     const int64_t v = Required(a_text);
-    if (v < 0 || v > 255) throw EConvertError(u"'"_s + a_text + u"' is not a valid ordinal"_s);
+    if (v < 0 || v > 255) throw EConvertError(u"'"_s + a_text.toString() + u"' is not a valid ordinal"_s);
     return static_cast<E>(uint8_t(v));
 }
 
-int32_t Optional32(const QString& a_text) { return a_text.isEmpty() ? 0 : Required32(a_text); }
+int32_t Optional32(QStringView a_text) { return a_text.isEmpty() ? 0 : Required32(a_text); }
 
-std::unique_ptr<TEvent> EventFromFields(const QStringList& f) {
-    if (f.size() != 20 && f.size() != 21)
-        throw EConvertError(Format(u"[BookingEvents] Expected 20 or 21 fields, actual: %d."_s, {int(f.size())}));
+// a_prima: the event read before, whose texts this one shares where they are the same (a
+// booking's own fields come again on each of its events).
+std::unique_ptr<TEvent> EventFromFields(const TCampiEvento& c, const TEvent* a_prima) {
+    if (c.Numero != 20 && c.Numero != 21)
+        throw EConvertError(Format(u"[BookingEvents] Expected 20 or 21 fields, actual: %d."_s, {c.Numero}));
+    const auto campo = [&](int k) {
+        return c.Proprio[size_t(k)] ? QStringView(c.Propri[size_t(k)]) : c.Campi[size_t(k)];
+    };
+    const auto testo = [&](int k, QString TEvent::*a_membro) {
+        if (c.Proprio[size_t(k)]) return c.Propri[size_t(k)];
+        const QStringView v = c.Campi[size_t(k)];
+        if (a_prima && !(a_prima->*a_membro).isNull() && a_prima->*a_membro == v) return a_prima->*a_membro;
+        return v.toString();
+    };
     auto e = std::make_unique<TEvent>();
-    e->BookingId = f[0];
-    e->SlotId = f[1];
-    e->BookingCode = f[2];
-    e->GuestName = f[3];
-    e->GuestTel = f[4];
-    e->GuestEmail = f[5];
-    e->GuestRichieste = f[6];
-    e->GuestTargaEAltriNomi = f[7];
-    e->ContractKind = RequiredEnum<TBookingContractKind>(f[8]);
-    e->PacchettoId = f[9];
-    e->Tipo = RequiredEnum<TTipo>(f[10]);
-    e->DateStart = Required(f[11]);
-    e->DateEnd = Required(f[12]);
-    e->BookingState = RequiredEnum<TPOTipo_Enum>(f[13]);
-    e->Flags = Optional32(f[14]);
-    e->ColorId = Optional32(f[15]);
-    e->Payment = Optional32(f[16]);
-    e->Adults = Optional32(f[17]);
-    e->Children = Optional32(f[18]);
-    e->Chairs = Optional32(f[19]);
-    if (f.size() == 21) e->DeckChairs = Optional32(f[20]);
+    e->BookingId = testo(0, &TEvent::BookingId);
+    e->SlotId = testo(1, &TEvent::SlotId);
+    e->BookingCode = testo(2, &TEvent::BookingCode);
+    e->GuestName = testo(3, &TEvent::GuestName);
+    e->GuestTel = testo(4, &TEvent::GuestTel);
+    e->GuestEmail = testo(5, &TEvent::GuestEmail);
+    e->GuestRichieste = testo(6, &TEvent::GuestRichieste);
+    e->GuestTargaEAltriNomi = testo(7, &TEvent::GuestTargaEAltriNomi);
+    e->ContractKind = RequiredEnum<TBookingContractKind>(campo(8));
+    e->PacchettoId = testo(9, &TEvent::PacchettoId);
+    e->Tipo = RequiredEnum<TTipo>(campo(10));
+    e->DateStart = Required(campo(11));
+    e->DateEnd = Required(campo(12));
+    e->BookingState = RequiredEnum<TPOTipo_Enum>(campo(13));
+    e->Flags = Optional32(campo(14));
+    e->ColorId = Optional32(campo(15));
+    e->Payment = Optional32(campo(16));
+    e->Adults = Optional32(campo(17));
+    e->Children = Optional32(campo(18));
+    e->Chairs = Optional32(campo(19));
+    if (c.Numero == 21) e->DeckChairs = Optional32(campo(20));
     return e;
 }
 
@@ -376,17 +426,29 @@ void TBookingEvents_Factory::FromEvents(const TBookingEvents_List* AEvents, TEle
     if (!AEvents || !ADest) return;
     ADest->Dict_BookingId_Booking_Init();
     ADest->Dict_BookingId_Booking_Clear();
+    // A booking's events come one after the other, mostly with the same days: its booking and
+    // their local days are those of the event before.
+    TPrenotazione* ultima = nullptr;
+    int64_t inizio = 0, fine = 0;
+    TDateTime first = 0, last = 0;
+    bool giorni = false;
     for (const auto& e : AEvents->List()) {
         TPrenotazione* b = nullptr;
-        if (!ADest->Dict_BookingId_Booking_Get(e->BookingId, b)) {
+        if (ultima && ultima->Id == e->BookingId) {
+            b = ultima;
+        } else if (!ADest->Dict_BookingId_Booking_Get(e->BookingId, b)) {
             auto nuova = std::make_unique<TPrenotazione>();
             nuova->Id = e->BookingId;
             b = nuova.get();
             ADest->Dict_BookingId_Booking_Add(e->BookingId, b);
             ADest->Add(std::move(nuova));
         }
-        const TDateTime first = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal());
-        const TDateTime last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
+        ultima = b;
+        if (!giorni || e->DateStart != inizio) first = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal());
+        if (!giorni || e->DateEnd != fine) last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
+        inizio = e->DateStart;
+        fine = e->DateEnd;
+        giorni = true;
         if (e->SlotId != BookingEvent_MainSlotId()) {
             if (e->Tipo == TTipo::sit_Occupato) {
                 auto p = std::make_unique<TPosizioneSullaSpiaggia>();
@@ -506,6 +568,8 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Eve
             pending = first;
     }
     if (rowCount == 0) return list;
+    TCampiEvento campi;
+    const TEvent* prima = nullptr;
     while (true) {
         QString line;
         if (!pending.isNull()) {
@@ -516,7 +580,10 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Eve
             line = ASR.readLine();
         }
         if (line.isEmpty()) break;
-        list->Add(EventFromFields(SplitEventLine(ASR, line)));
+        SplitEventLine(ASR, line, campi);
+        auto e = EventFromFields(campi, prima);
+        prima = e.get();
+        list->Add(std::move(e));
         if (rowCount > 0 && list->Count() >= rowCount) break;
     }
     return list;

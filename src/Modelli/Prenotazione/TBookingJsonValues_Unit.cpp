@@ -7,6 +7,9 @@
 #include "Foundation/QBX_JSONView_Unit.h"
 #include "Foundation/QBX_JSON_Helper_Unit.h"
 
+#include <cstdint>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,27 +22,33 @@ const TJSONValue* TBookingJsonValues_Member(const TJSONObject* a_jo, const QStri
     throw EConvertError(Format(u"\"%s\" is %s"_s, {a_name, a_value->ClassName()}));
 }
 
-[[noreturn]] void RaiseInteger(const QString& a_text) {
-    throw EConvertError(u"'"_s + a_text + u"' is not a valid integer value"_s);
+[[noreturn]] void RaiseInteger(QStringView a_text) {
+    throw EConvertError(u"'"_s + a_text.toString() + u"' is not a valid integer value"_s);
 }
 
 }  // namespace
 
-bool TBookingJsonValues::TryParseDecimalInteger(const QString& a_text, int64_t& a_value) {
+bool TBookingJsonValues::TryParseDecimalInteger(QStringView a_text, int64_t& a_value) {
     a_value = 0;
     if (a_text.isEmpty()) return false;
-    qsizetype i = (a_text[0] == u'+' || a_text[0] == u'-') ? 1 : 0;
+    const bool meno = a_text[0] == u'-';
+    qsizetype i = (meno || a_text[0] == u'+') ? 1 : 0;
     if (i >= a_text.size()) return false;
-    for (qsizetype k = i; k < a_text.size(); ++k)
-        if (a_text[k] < u'0' || a_text[k] > u'9') return false;
-    bool ok = false;
-    const qlonglong v = a_text.toLongLong(&ok, 10);
-    if (!ok) return false;
-    a_value = v;
+    // Read here: through the locale's conversion a number cost as much as the rest of its line.
+    const uint64_t limite = meno ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
+    uint64_t v = 0;
+    for (; i < a_text.size(); ++i) {
+        const char16_t c = a_text[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        const uint64_t cifra = uint64_t(c - u'0');
+        if (v > (limite - cifra) / 10) return false;
+        v = v * 10 + cifra;
+    }
+    a_value = meno ? int64_t(0 - v) : int64_t(v);
     return true;
 }
 
-int64_t TBookingJsonValues::DecimalIntegerOf(const QString& a_text) {
+int64_t TBookingJsonValues::DecimalIntegerOf(QStringView a_text) {
     int64_t v = 0;
     if (!TryParseDecimalInteger(a_text, v)) RaiseInteger(a_text);
     return v;

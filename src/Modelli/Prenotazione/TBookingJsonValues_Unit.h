@@ -70,7 +70,7 @@ struct TBookingJsonValues {
 
     // A decimal integer text (optional sign, digits, nothing else); false for anything else or
     // out of range.
-    [[nodiscard]] static bool TryParseDecimalInteger(const QString& a_text, int64_t& a_value);
+    [[nodiscard]] static bool TryParseDecimalInteger(QStringView a_text, int64_t& a_value);
     // As above; raises EConvertError.
-    static int64_t DecimalIntegerOf(const QString& a_text);
+    static int64_t DecimalIntegerOf(QStringView a_text);
 };

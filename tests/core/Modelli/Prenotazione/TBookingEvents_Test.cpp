@@ -246,6 +246,62 @@ TEST_F(BookingEvents, EventsReadBackIntoBookingsOfWholeDays) {
     EXPECT_EQ(DateTimeCore::DateOf(dest.List()[0]->DataOraA()), Day(7, 2));
 }
 
+TEST_F(BookingEvents, EachEventGoesToItsOwnBookingWithItsOwnDaysWhateverCameBefore) {
+    TZone guard("Europe/Rome");
+    const auto evento = [](const QString& a_booking, const QString& a_slot, TDateTime a_da, TDateTime a_a,
+                           const QString& a_ospite = QString()) {
+        auto e = std::make_unique<TEvent>();
+        e->BookingId = a_booking;
+        e->SlotId = a_slot;
+        e->GuestName = a_ospite;
+        e->SetDateStart_AsDateTimeLocal(a_da);
+        e->SetDateEnd_AsDateTimeLocal(a_a);
+        e->BookingState = TPOTipo_Enum::POTipo_Prenotazione;
+        return e;
+    };
+    // A's events before and after B's; beside each other, days that share only their first or
+    // only their last day.
+    TBookingEvents_List list;
+    list.Add(evento(u"{A}"_s, BookingEvent_MainSlotId(), Day(7, 1), Day(7, 9), u"Anna"_s));
+    list.Add(evento(u"{A}"_s, u"{S1}"_s, Day(7, 1), Day(7, 3)));
+    list.Add(evento(u"{A}"_s, u"{S2}"_s, Day(7, 1), Day(7, 5)));
+    list.Add(evento(u"{B}"_s, BookingEvent_MainSlotId(), Day(7, 2), Day(7, 5), u"Bruno"_s));
+    list.Add(evento(u"{B}"_s, u"{S3}"_s, Day(7, 4), Day(7, 5)));
+    list.Add(evento(u"{A}"_s, u"{S4}"_s, Day(7, 6), Day(7, 9)));
+    // Read back from their text, as the server's answer is.
+    int64_t lastId = 0;
+    const auto back = TBookingEvents_Test_F::String_to_BookingList(TBookingEvents_Test_F::Events_to_String(&list), lastId);
+    ASSERT_EQ(back->Count(), 2);
+    const TPrenotazione& a = *back->List()[0];
+    const TPrenotazione& b = *back->List()[1];
+    EXPECT_EQ(a.Id, u"{A}"_s);
+    EXPECT_EQ(a.OspiteNome, u"Anna"_s);
+    EXPECT_EQ(a.TotGG, 9);
+    EXPECT_EQ(b.Id, u"{B}"_s);
+    EXPECT_EQ(b.OspiteNome, u"Bruno"_s);
+    EXPECT_EQ(b.TotGG, 4);
+    struct TAtteso {
+        QString Cella;
+        TDateTime Da, A;
+    };
+    const auto posti = [](const TPrenotazione& p) {
+        std::vector<TAtteso> v;
+        for (const TPosizioneSullaSpiaggia* s : p.PosizioniSullaSpiaggia()->ToArray()) v.push_back({s->CellaId, s->DataDa, s->DataA});
+        return v;
+    };
+    const std::vector<TAtteso> attesiA{{u"{S1}"_s, Day(7, 1), Day(7, 3)}, {u"{S2}"_s, Day(7, 1), Day(7, 5)}, {u"{S4}"_s, Day(7, 6), Day(7, 9)}};
+    const std::vector<TAtteso> attesiB{{u"{S3}"_s, Day(7, 4), Day(7, 5)}};
+    for (const auto& [p, attesi] : {std::pair{&a, attesiA}, std::pair{&b, attesiB}}) {
+        const auto visti = posti(*p);
+        ASSERT_EQ(visti.size(), attesi.size()) << p->Id.toStdString();
+        for (size_t k = 0; k < attesi.size(); ++k) {
+            EXPECT_EQ(visti[k].Cella, attesi[k].Cella);
+            EXPECT_EQ(visti[k].Da, attesi[k].Da) << visti[k].Cella.toStdString();
+            EXPECT_EQ(visti[k].A, attesi[k].A) << visti[k].Cella.toStdString();
+        }
+    }
+}
+
 // -------------------------------------------------------------------------------------------------
 // Text form
 
