@@ -135,9 +135,10 @@ E RequiredEnum(QStringView a_text) {
 
 int32_t Optional32(QStringView a_text) { return a_text.isEmpty() ? 0 : Required32(a_text); }
 
-// a_prima: the event read before, whose texts this one shares where they are the same (a
-// booking's own fields come again on each of its events).
-std::unique_ptr<TEvent> EventFromFields(const TCampiEvento& c, const TEvent* a_prima) {
+// Every field of a_e from one line's. a_prima: the event read before (a_e itself when it is read
+// over again), whose texts it shares where they are the same (a booking's own fields come again
+// on each of its events).
+void LeggiCampi(const TCampiEvento& c, TEvent& a_e, const TEvent* a_prima) {
     if (c.Numero != 20 && c.Numero != 21)
         throw EConvertError(Format(u"[BookingEvents] Expected 20 or 21 fields, actual: %d."_s, {c.Numero}));
     const auto campo = [&](int k) {
@@ -149,7 +150,7 @@ std::unique_ptr<TEvent> EventFromFields(const TCampiEvento& c, const TEvent* a_p
         if (a_prima && !(a_prima->*a_membro).isNull() && a_prima->*a_membro == v) return a_prima->*a_membro;
         return v.toString();
     };
-    auto e = std::make_unique<TEvent>();
+    TEvent* e = &a_e;
     e->BookingId = testo(0, &TEvent::BookingId);
     e->SlotId = testo(1, &TEvent::SlotId);
     e->BookingCode = testo(2, &TEvent::BookingCode);
@@ -170,8 +171,7 @@ std::unique_ptr<TEvent> EventFromFields(const TCampiEvento& c, const TEvent* a_p
     e->Adults = Optional32(campo(17));
     e->Children = Optional32(campo(18));
     e->Chairs = Optional32(campo(19));
-    if (c.Numero == 21) e->DeckChairs = Optional32(campo(20));
-    return e;
+    e->DeckChairs = c.Numero == 21 ? Optional32(campo(20)) : 0;
 }
 
 // The filter of CreateDictDates and Find_SlotId_Date_Busy.
@@ -193,6 +193,89 @@ QString TipoText(TTipo a_tipo) {
 }
 
 TDateTime TBookingEvents_Giorno(TDateTime a_value) { return DateTimeCore::DateOf(a_value); }
+
+// The bookings made from events one after the other, into a list.
+class TDaiEventi {
+public:
+    explicit TDaiEventi(TElencoDi_Prenotazione* a_dest) : FDest(a_dest) {
+        FDest->Dict_BookingId_Booking_Init();
+        FDest->Dict_BookingId_Booking_Clear();
+    }
+    void Metti(const TEvent& a_e) {
+        TPrenotazione* b = nullptr;
+        if (FUltima && FUltima->Id == a_e.BookingId) {
+            b = FUltima;
+        } else if (!FDest->Dict_BookingId_Booking_Get(a_e.BookingId, b)) {
+            auto nuova = std::make_unique<TPrenotazione>();
+            nuova->Id = a_e.BookingId;
+            b = nuova.get();
+            FDest->Dict_BookingId_Booking_Add(a_e.BookingId, b);
+            FDest->Add(std::move(nuova));
+        }
+        FUltima = b;
+        if (!FGiorni || a_e.DateStart != FInizio) FPrimo = TBookingEvents_Giorno(a_e.GetDateStart_AsDateTimeLocal());
+        if (!FGiorni || a_e.DateEnd != FFine) FUltimo = TBookingEvents_Giorno(a_e.GetDateEnd_AsDateTimeLocal());
+        FInizio = a_e.DateStart;
+        FFine = a_e.DateEnd;
+        FGiorni = true;
+        if (a_e.SlotId != BookingEvent_MainSlotId()) {
+            if (a_e.Tipo == TTipo::sit_Occupato) {
+                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+                p->CellaId = a_e.SlotId;
+                p->PacchettoId = a_e.PacchettoId;
+                p->DataDa = FPrimo;
+                p->DataA = FUltimo;
+                p->NumeroDiAdulti = a_e.Adults;
+                p->NumeroDiMinori = a_e.Children;
+                b->PosizioniSullaSpiaggia()->Add(std::move(p));
+            } else if (a_e.Tipo == TTipo::sit_Libero_NoShow) {
+                b->NoShowList_CreaSeNecessario();
+                auto n = std::make_unique<TPrenotazione_NoShow_Item>();
+                n->CellaId = a_e.SlotId;
+                n->DataDa = FPrimo;
+                n->DataA = FUltimo;
+                b->NowShowList()->Add(std::move(n));
+            }
+            return;
+        }
+        const int n = int(FUltimo - FPrimo);
+        if (n == 0)
+            b->ImpostaPermanenza(FPrimo, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
+        else
+            b->ImpostaPermanenza(FPrimo, true, FUltimo, true);
+        b->ImpostaStato_InSedeDiAggiungiPrenotazione(a_e.BookingState);
+        b->TotGG = n + 1;
+        b->Codice = a_e.BookingCode;
+        b->OspiteNome = a_e.GuestName;
+        b->SetOspiteTelefono(a_e.GuestTel);
+        b->SetOspiteEmail(a_e.GuestEmail);
+        b->ClienteNellaPO()->Richieste = a_e.GuestRichieste;
+        b->ClienteNellaPO()->Targhe = a_e.GuestTargaEAltriNomi;
+        b->ContractType = a_e.ContractKind;
+        b->PacchettoId = a_e.PacchettoId;
+        b->OspiteFlag = a_e.Flags;
+        b->ColorId = a_e.ColorId;
+        if (a_e.Payment != 0) {
+            b->TotaleResiduo = Currency::FromInt64(a_e.Payment);
+            b->Pagato = false;
+        } else {
+            b->TotaleResiduo = Currency();
+            b->Pagato = true;
+        }
+        b->TotaleAdulti = a_e.Adults;
+        b->TotaleMinori = a_e.Children;
+    }
+
+private:
+    TElencoDi_Prenotazione* FDest;
+    // A booking's events come one after the other, mostly with the same days: its booking and
+    // their local days are those of the event before.
+    TPrenotazione* FUltima = nullptr;
+    int64_t FInizio = 0, FFine = 0;
+    TDateTime FPrimo = 0, FUltimo = 0;
+    bool FGiorni = false;
+};
+
 
 }  // namespace
 
@@ -424,78 +507,8 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::FromModel(const TPr
 
 void TBookingEvents_Factory::FromEvents(const TBookingEvents_List* AEvents, TElencoDi_Prenotazione* ADest) {
     if (!AEvents || !ADest) return;
-    ADest->Dict_BookingId_Booking_Init();
-    ADest->Dict_BookingId_Booking_Clear();
-    // A booking's events come one after the other, mostly with the same days: its booking and
-    // their local days are those of the event before.
-    TPrenotazione* ultima = nullptr;
-    int64_t inizio = 0, fine = 0;
-    TDateTime first = 0, last = 0;
-    bool giorni = false;
-    for (const auto& e : AEvents->List()) {
-        TPrenotazione* b = nullptr;
-        if (ultima && ultima->Id == e->BookingId) {
-            b = ultima;
-        } else if (!ADest->Dict_BookingId_Booking_Get(e->BookingId, b)) {
-            auto nuova = std::make_unique<TPrenotazione>();
-            nuova->Id = e->BookingId;
-            b = nuova.get();
-            ADest->Dict_BookingId_Booking_Add(e->BookingId, b);
-            ADest->Add(std::move(nuova));
-        }
-        ultima = b;
-        if (!giorni || e->DateStart != inizio) first = TBookingEvents_Giorno(e->GetDateStart_AsDateTimeLocal());
-        if (!giorni || e->DateEnd != fine) last = TBookingEvents_Giorno(e->GetDateEnd_AsDateTimeLocal());
-        inizio = e->DateStart;
-        fine = e->DateEnd;
-        giorni = true;
-        if (e->SlotId != BookingEvent_MainSlotId()) {
-            if (e->Tipo == TTipo::sit_Occupato) {
-                auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-                p->CellaId = e->SlotId;
-                p->PacchettoId = e->PacchettoId;
-                p->DataDa = first;
-                p->DataA = last;
-                p->NumeroDiAdulti = e->Adults;
-                p->NumeroDiMinori = e->Children;
-                b->PosizioniSullaSpiaggia()->Add(std::move(p));
-            } else if (e->Tipo == TTipo::sit_Libero_NoShow) {
-                b->NoShowList_CreaSeNecessario();
-                auto n = std::make_unique<TPrenotazione_NoShow_Item>();
-                n->CellaId = e->SlotId;
-                n->DataDa = first;
-                n->DataA = last;
-                b->NowShowList()->Add(std::move(n));
-            }
-            continue;
-        }
-        const int n = int(last - first);
-        if (n == 0)
-            b->ImpostaPermanenza(first, TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-        else
-            b->ImpostaPermanenza(first, true, last, true);
-        b->ImpostaStato_InSedeDiAggiungiPrenotazione(e->BookingState);
-        b->TotGG = n + 1;
-        b->Codice = e->BookingCode;
-        b->OspiteNome = e->GuestName;
-        b->SetOspiteTelefono(e->GuestTel);
-        b->SetOspiteEmail(e->GuestEmail);
-        b->ClienteNellaPO()->Richieste = e->GuestRichieste;
-        b->ClienteNellaPO()->Targhe = e->GuestTargaEAltriNomi;
-        b->ContractType = e->ContractKind;
-        b->PacchettoId = e->PacchettoId;
-        b->OspiteFlag = e->Flags;
-        b->ColorId = e->ColorId;
-        if (e->Payment != 0) {
-            b->TotaleResiduo = Currency::FromInt64(e->Payment);
-            b->Pagato = false;
-        } else {
-            b->TotaleResiduo = Currency();
-            b->Pagato = true;
-        }
-        b->TotaleAdulti = e->Adults;
-        b->TotaleMinori = e->Children;
-    }
+    TDaiEventi fatte(ADest);
+    for (const auto& e : AEvents->List()) fatte.Metti(*e);
 }
 
 QString TBookingEvents_Factory::Events_to_String(const TBookingEvents_List* AEvents) {
@@ -552,24 +565,25 @@ bool TBookingEvents_Factory::ReadHeader(const QString& ALine, int32_t& ARowCount
     return true;
 }
 
-std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Events(
-    QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId) {
-    auto list = std::make_unique<TBookingEvents_List>();
+namespace {
+// The events of a section read line by line, each line's fields handed to a_prendi.
+template <class TPrendi>
+void LeggiEventi(QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId, TPrendi a_prendi) {
     ALastModifiedBookingEventsId = 0;
     int32_t rowCount = -1;
     QString pending;  // a first line that was an event, not a header
     if (!AFirstLine.isEmpty()) {
-        (void)ReadHeader(AFirstLine, rowCount, ALastModifiedBookingEventsId);
+        (void)TBookingEvents_Factory::ReadHeader(AFirstLine, rowCount, ALastModifiedBookingEventsId);
     } else if (!ASR.atEnd()) {
         const QString first = ASR.readLine();
         if (first.startsWith(QLatin1Char('<')))
-            (void)ReadHeader(first, rowCount, ALastModifiedBookingEventsId);
+            (void)TBookingEvents_Factory::ReadHeader(first, rowCount, ALastModifiedBookingEventsId);
         else
             pending = first;
     }
-    if (rowCount == 0) return list;
+    if (rowCount == 0) return;
     TCampiEvento campi;
-    const TEvent* prima = nullptr;
+    int32_t letti = 0;
     while (true) {
         QString line;
         if (!pending.isNull()) {
@@ -581,11 +595,22 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Eve
         }
         if (line.isEmpty()) break;
         SplitEventLine(ASR, line, campi);
-        auto e = EventFromFields(campi, prima);
+        a_prendi(campi);
+        if (rowCount > 0 && ++letti >= rowCount) break;
+    }
+}
+}  // namespace
+
+std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::StringReader_to_Events(
+    QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId) {
+    auto list = std::make_unique<TBookingEvents_List>();
+    const TEvent* prima = nullptr;
+    LeggiEventi(ASR, AFirstLine, ALastModifiedBookingEventsId, [&](const TCampiEvento& a_campi) {
+        auto e = std::make_unique<TEvent>();
+        LeggiCampi(a_campi, *e, prima);
         prima = e.get();
         list->Add(std::move(e));
-        if (rowCount > 0 && list->Count() >= rowCount) break;
-    }
+    });
     return list;
 }
 
@@ -598,16 +623,21 @@ std::unique_ptr<TBookingEvents_List> TBookingEvents_Factory::String_to_Events(co
 
 std::unique_ptr<TElencoDi_Prenotazione> TBookingEvents_Factory::String_to_BookingList(
     const QString& AEventsAsText, int64_t& ALastModifiedBookingEventsId) {
-    std::unique_ptr<TBookingEvents_List> events = String_to_Events(AEventsAsText, ALastModifiedBookingEventsId);
-    auto list = std::make_unique<TElencoDi_Prenotazione>();
-    FromEvents(events.get(), list.get());
-    return list;
+    QString text = AEventsAsText;
+    QTextStream sr(&text, QIODevice::ReadOnly);
+    return StringReader_to_BookingList(sr, QString(), ALastModifiedBookingEventsId);
 }
 
 std::unique_ptr<TElencoDi_Prenotazione> TBookingEvents_Factory::StringReader_to_BookingList(
     QTextStream& ASR, const QString& AFirstLine, int64_t& ALastModifiedBookingEventsId) {
-    std::unique_ptr<TBookingEvents_List> events = StringReader_to_Events(ASR, AFirstLine, ALastModifiedBookingEventsId);
+    // Each line read over the same event and put into its booking at once: no list of every
+    // event of a season is made and freed again.
     auto list = std::make_unique<TElencoDi_Prenotazione>();
-    FromEvents(events.get(), list.get());
+    TDaiEventi fatte(list.get());
+    TEvent e;
+    LeggiEventi(ASR, AFirstLine, ALastModifiedBookingEventsId, [&](const TCampiEvento& a_campi) {
+        LeggiCampi(a_campi, e, &e);
+        fatte.Metti(e);
+    });
     return list;
 }

@@ -384,6 +384,9 @@ TEST_F(BookingEvents, LinesThatCannotBeReadFailTheReadingWithAReason) {
     for (const TCase& c : cases) {
         const QString error = ErrorOf([&] { (void)TBookingEvents_Test_F::String_to_Events(header + c.Line + u"\n"_s, lastId); });
         EXPECT_EQ(error, c.Reason) << c.Line;
+        // Read into bookings, after a line that reads.
+        const QString text = u"<bookingEvents lastId=\"1\" count=\"2\">\n"_s + ok + u"\n"_s + c.Line + u"\n"_s;
+        EXPECT_EQ(ErrorOf([&] { (void)TBookingEvents_Test_F::String_to_BookingList(text, lastId); }), c.Reason) << c.Line;
     }
 }
 
