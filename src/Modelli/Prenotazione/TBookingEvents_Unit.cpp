@@ -276,7 +276,6 @@ private:
     bool FGiorni = false;
 };
 
-
 }  // namespace
 
 QString BookingEvent_MainSlotId() { return u"{1133D15D-F17B-47EB-854A-63202AA68658}"_s; }
