@@ -68,7 +68,7 @@ void BM_BookingEvents_Parse(benchmark::State& state) {
             QString riga;
             campi = 0;
             while (sr.readLineInto(&riga))
-                for (const QStringView campo : QStringView(riga).tokenize(u';')) campi += campo.size() >= 0;
+                for ([[maybe_unused]] const QStringView campo : QStringView(riga).tokenize(u';')) ++campi;
             benchmark::DoNotOptimize(campi);
         });
     if (lette != bookings) state.SkipWithError("the bookings were not all read");

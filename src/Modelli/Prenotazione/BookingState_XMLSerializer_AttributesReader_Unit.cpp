@@ -80,7 +80,7 @@ QString TAttributesReader::GetValue(const QString& AName) const {
     return QString();
 }
 
-bool TAttributesReader::TryStrToInt64(const QString& AText, int64_t& AValue) {
+bool TAttributesReader::TryStrToInt64(QStringView AText, int64_t& AValue) {
     AValue = 0;
     qsizetype i = 0;
     while (i < AText.size() && AText[i] == QLatin1Char(' ')) ++i;

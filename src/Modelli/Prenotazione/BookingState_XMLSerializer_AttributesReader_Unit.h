@@ -25,7 +25,7 @@ public:
     static void SplitElementName(const QString& ALine, QString& AElementName, QString& AAttributesText);
     static QString StripTagEnd(const QString& AText);
     // The platform's whole-number rule; false for anything else.
-    [[nodiscard]] static bool TryStrToInt64(const QString& AText, int64_t& AValue);
+    [[nodiscard]] static bool TryStrToInt64(QStringView AText, int64_t& AValue);
 
 private:
     QStringList FSL;

@@ -6,9 +6,7 @@
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/QBX_JSONView_Unit.h"
 #include "Foundation/QBX_JSON_Helper_Unit.h"
-
-#include <cstdint>
-#include <limits>
+#include "Modelli/Prenotazione/BookingState_XMLSerializer_AttributesReader_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,21 +29,13 @@ const TJSONValue* TBookingJsonValues_Member(const TJSONObject* a_jo, const QStri
 bool TBookingJsonValues::TryParseDecimalInteger(QStringView a_text, int64_t& a_value) {
     a_value = 0;
     if (a_text.isEmpty()) return false;
-    const bool meno = a_text[0] == u'-';
-    qsizetype i = (meno || a_text[0] == u'+') ? 1 : 0;
+    const qsizetype i = (a_text[0] == u'+' || a_text[0] == u'-') ? 1 : 0;
     if (i >= a_text.size()) return false;
-    // Read here: through the locale's conversion a number cost as much as the rest of its line.
-    const uint64_t limite = meno ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
-    uint64_t v = 0;
-    for (; i < a_text.size(); ++i) {
-        const char16_t c = a_text[i].unicode();
-        if (c < u'0' || c > u'9') return false;
-        const uint64_t cifra = uint64_t(c - u'0');
-        if (v > (limite - cifra) / 10) return false;
-        v = v * 10 + cifra;
-    }
-    a_value = meno ? int64_t(0 - v) : int64_t(v);
-    return true;
+    for (qsizetype k = i; k < a_text.size(); ++k)
+        if (a_text[k] < u'0' || a_text[k] > u'9') return false;
+    // A sign and digits alone, read in place (through the locale's conversion a number cost as
+    // much as the rest of its line) within 64 bits, as the attributes' whole numbers are.
+    return TAttributesReader::TryStrToInt64(a_text, a_value);
 }
 
 int64_t TBookingJsonValues::DecimalIntegerOf(QStringView a_text) {
