@@ -1,5 +1,5 @@
 #pragma once
-// Work split in parts over threads of their own: how many parts a job of n items is worth, and
+// Work split in parts over threads kept for them: how many parts a job of n items is worth, and
 // running them with the first part on the calling thread.
 
 #include <cstddef>
@@ -14,7 +14,8 @@ size_t TInParti_Quante(size_t a_n, size_t a_perParte, size_t a_massimo = 4);
 int TInParti_Thread();
 void TInParti_ImpostaThread(int a_thread);
 
-// Runs a_parte(k) for every k below a_parti: part 0 on the calling thread, the others each on a
-// thread of its own; a part whose thread cannot be started runs here. Every thread is joined
-// before it returns, and then the first part that failed throws its failure.
+// Runs a_parte(k) for every k below a_parti: part 0 on the calling thread, the others on threads
+// kept for the parts (started when too few wait); a part no thread has taken when the caller's
+// own is done runs on the caller too. It returns when every part has ended, and then the first
+// part that failed throws its failure.
 void TInParti_Esegui(size_t a_parti, const std::function<void(size_t)>& a_parte);

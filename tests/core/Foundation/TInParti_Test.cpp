@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -34,6 +37,64 @@ TEST(TInParti, AFailedPartThrowsAfterTheOthersEnded) {
                                  }),
                  std::runtime_error);
     EXPECT_EQ(finite.load(), 2);
+}
+
+// Calls from many threads at once, each part calling again: every part of every call runs once.
+TEST(TInParti, CallsAtOnceAndWithinPartsRunEveryPartOnce) {
+    constexpr size_t kChiamanti = 6, kParti = 5, kDentro = 4;
+    std::vector<std::atomic<int>> volte(kChiamanti * kParti * kDentro);
+    std::vector<std::thread> chiamanti;
+    for (size_t c = 0; c < kChiamanti; ++c)
+        chiamanti.emplace_back([&, c] {
+            for (int giro = 0; giro < 20; ++giro)
+                TInParti_Esegui(kParti, [&](size_t p) {
+                    TInParti_Esegui(kDentro, [&](size_t d) { ++volte[(c * kParti + p) * kDentro + d]; });
+                });
+        });
+    for (std::thread& t : chiamanti) t.join();
+    for (const auto& v : volte) EXPECT_EQ(v.load(), 20);
+}
+
+// With every kept thread held by another call's parts, a call still ends: its caller runs them.
+TEST(TInParti, ACallEndsOnItsCallerWhileTheThreadsAreHeldElsewhere) {
+    std::mutex lock;
+    std::condition_variable cambiato;
+    bool via = false;
+    size_t ferme = 0;
+    constexpr size_t kFerme = 100;  // more than the threads kept
+    std::thread altro([&] {
+        TInParti_Esegui(kFerme, [&](size_t) {
+            std::unique_lock l(lock);
+            ++ferme;
+            cambiato.notify_all();
+            cambiato.wait(l, [&] { return via; });
+        });
+    });
+    const auto rilascia = [&] {
+        {
+            std::lock_guard l(lock);
+            via = true;
+        }
+        cambiato.notify_all();
+        altro.join();
+    };
+    // Once the other call has begun, its parts not yet taken come first for any thread that frees.
+    {
+        std::unique_lock l(lock);
+        const bool tenute = cambiato.wait_for(l, std::chrono::seconds(60), [&] { return ferme >= 1; });
+        ASSERT_TRUE(tenute) << "the other call's parts never started";
+    }
+    std::vector<std::thread::id> dove(4);
+    auto fatto = std::async(std::launch::async, [&] {
+        TInParti_Esegui(dove.size(), [&](size_t k) { dove[k] = std::this_thread::get_id(); });
+        return std::this_thread::get_id();
+    });
+    const bool finita = fatto.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    rilascia();
+    ASSERT_TRUE(finita) << "a call waited on parts nobody ran";
+    const std::thread::id chiamante = fatto.get();
+    for (const std::thread::id& d : dove) EXPECT_EQ(d, chiamante);
+    EXPECT_EQ(ferme, kFerme);
 }
 
 TEST(TInParti, APartIsWorthTwiceItsItemsAndNoMoreThanTheMost) {
