@@ -37,7 +37,8 @@ struct TLavoro {
 // no call waits on parts nobody runs.
 class TPool {
 public:
-    // Offers a_lavoro's parts to the threads, starting more when too few are waiting.
+    // Offers a_lavoro's parts to the threads: as many waiting ones woken, and more started when
+    // those waiting, and those starting, are fewer than the parts nobody has taken.
     void Offri(TLavoro& a_lavoro) {
         size_t daAvviare = 0;
         {
@@ -47,13 +48,13 @@ public:
             } catch (...) {
                 return;  // not offered: the caller runs every part
             }
-            const size_t volute = a_lavoro.Parti - 1;
-            const size_t liberi = FLiberi > FSvegliati ? FLiberi - FSvegliati : 0;
-            const size_t sveglia = std::min(volute, liberi);
-            FSvegliati += sveglia;
+            FNonPrese += a_lavoro.Parti - 1;
+            const size_t sveglia = std::min(a_lavoro.Parti - 1, FLiberi);
             for (size_t i = 0; i < sveglia; ++i) FNuovo.notify_one();
-            daAvviare = std::min(volute - sveglia, kMassimo > FAvviati ? kMassimo - FAvviati : 0);
+            const size_t pronti = FLiberi + FInAvvio;
+            if (FNonPrese > pronti) daAvviare = std::min(FNonPrese - pronti, kMassimo > FAvviati ? kMassimo - FAvviati : 0);
             FAvviati += daAvviare;
+            FInAvvio += daAvviare;
         }
         for (size_t i = 0; i < daAvviare; ++i) {
             try {
@@ -61,6 +62,7 @@ public:
             } catch (...) {
                 std::lock_guard lock(FLock);
                 FAvviati -= daAvviare - i;  // no more threads to be had: the caller runs the parts
+                FInAvvio -= daAvviare - i;
                 break;
             }
         }
@@ -87,6 +89,7 @@ private:
     // Under the lock: the next part of a_lavoro; a call with none left leaves the queue.
     size_t Prendi(TLavoro& a_lavoro) {
         const size_t k = a_lavoro.Prossima++;
+        --FNonPrese;
         if (a_lavoro.Prossima == a_lavoro.Parti) {
             const auto it = std::find(FCoda.begin(), FCoda.end(), &a_lavoro);
             if (it != FCoda.end()) FCoda.erase(it);
@@ -96,11 +99,11 @@ private:
 
     void Lavora() {
         std::unique_lock lock(FLock);
+        --FInAvvio;
         for (;;) {
             ++FLiberi;
             FNuovo.wait(lock, [this] { return !FCoda.empty(); });
             --FLiberi;
-            if (FSvegliati > 0) --FSvegliati;
             while (!FCoda.empty()) {
                 TLavoro& lavoro = *FCoda.front();
                 const size_t k = Prendi(lavoro);
@@ -117,7 +120,10 @@ private:
     std::mutex FLock;
     std::condition_variable FNuovo, FFatto;
     std::deque<TLavoro*> FCoda;  // calls with parts not yet taken
-    size_t FAvviati = 0, FLiberi = 0, FSvegliati = 0;
+    size_t FNonPrese = 0;         // their parts not yet taken
+    size_t FAvviati = 0;          // threads started
+    size_t FInAvvio = 0;          // of those, not yet waiting for parts
+    size_t FLiberi = 0;           // waiting for parts
 };
 
 TPool& Pool() {
