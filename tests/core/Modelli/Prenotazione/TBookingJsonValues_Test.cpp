@@ -49,8 +49,10 @@ TEST(BookingJsonValues, DecimalIntegersAreSignAndDigitsWithin64Bits) {
         EXPECT_EQ(v, c.Value) << c.Text.toStdString();
         // Read from the middle of a longer text, as an answer's field is.
         const QString riga = u"x;"_s + c.Text + u";y"_s;
+        v = 99;
         EXPECT_EQ(TBookingJsonValues::TryParseDecimalInteger(QStringView(riga).mid(2, c.Text.size()), v), c.Ok)
             << c.Text.toStdString();
+        EXPECT_EQ(v, c.Value) << c.Text.toStdString();
         if (c.Ok) {
             EXPECT_EQ(TBookingJsonValues::DecimalIntegerOf(c.Text), c.Value);
         } else {
