@@ -45,9 +45,23 @@ void TLocalCfg::SetClientDeviceAuthRepositoryFactory(TClientDeviceAuthRepository
 }
 
 struct TGlobalService::TData {
+    // A logger with the Log folder it was made for: another folder (another documents folder)
+    // gets a logger of its own, so that nothing is written where the folder was before.
+    struct TLogger {
+        QString Cartella;
+        std::shared_ptr<ILogFileController> Logger;
+        const std::shared_ptr<ILogFileController>& Di(const QString& a_prefix, int32_t a_maxCount) {
+            const QString cartella = TCalvexaPathHelper::GetFolder_Documents_Calvexa_Logs();
+            if (!Logger || cartella != Cartella) {
+                Logger = CreateSeasonLogger(a_prefix, a_maxCount);
+                Cartella = cartella;
+            }
+            return Logger;
+        }
+    };
     std::mutex FLockObj;
-    std::shared_ptr<ILogFileController> FProjectLocalCacheLogger;
-    std::shared_ptr<ILogFileController> FModelBitmapLogger;
+    TLogger FProjectLocalCacheLogger;
+    TLogger FModelBitmapLogger;
 };
 
 TGlobalService::TGlobalService() : FData(std::make_unique<TData>()) {}
@@ -58,14 +72,12 @@ std::shared_ptr<ILocalCfg> TGlobalService::GetLocalCfg() { return std::make_shar
 
 std::shared_ptr<ILogFileController> TGlobalService::GetProjectLocalCacheLogger() {
     const std::lock_guard<std::mutex> guard(FData->FLockObj);
-    if (!FData->FProjectLocalCacheLogger) FData->FProjectLocalCacheLogger = CreateSeasonLogger(u"pcl"_s, 100);
-    return FData->FProjectLocalCacheLogger;
+    return FData->FProjectLocalCacheLogger.Di(u"pcl"_s, 100);
 }
 
 std::shared_ptr<ILogFileController> TGlobalService::GetModelBitmapLogger() {
     const std::lock_guard<std::mutex> guard(FData->FLockObj);
-    if (!FData->FModelBitmapLogger) FData->FModelBitmapLogger = CreateSeasonLogger(u"mimg"_s, 10);
-    return FData->FModelBitmapLogger;
+    return FData->FModelBitmapLogger.Di(u"mimg"_s, 10);
 }
 
 std::shared_ptr<IGlobalService> GetGlobalService() {

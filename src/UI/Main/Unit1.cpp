@@ -786,6 +786,9 @@ void TForm1::FormDestroy() {
     }
     // A pool task may be delivering a message to the listeners released below.
     QThreadPool::globalInstance()->waitForDone();
+    // The beach readings' log was given this window's season folder: gone with the window, it
+    // writes nowhere rather than into a folder that may be gone too.
+    StatoSpiaggia_Log_Imposta(QString());
     if (FView_PasswordAccedi) {
         FView_PasswordAccedi->PrimaDiChiamareFree();
         delete FView_PasswordAccedi;

@@ -81,20 +81,41 @@ TEST(PrevEmbeddedDBReader, ATableThatCannotBeReadToItsEndFailsTheReading) {
     EXPECT_GT(err.size(), qsizetype(qstrlen("Impossibile leggere le prenotazioni del database: "))) << err.toStdString();
 }
 
-TEST(ImportFromPrevVersionLog, TwoControllersWriteIntoOneFile) {
+TEST(ImportFromPrevVersionLog, TwoControllersWriteIntoOneFileOfTheSeasonLogFolder) {
+    TTempDocumentsFolder docs;
     TImportFromPrevVersionLogController first;
     first.WriteLine(u"prima riga\ncon due righe"_s);
     TImportFromPrevVersionLogController second;
     second.WriteLine(QString());
     second.WriteLine(u"seconda"_s);
     const QString file = TImportFromPrevVersionLogController::SharedLogFilePathAndName();
-    ASSERT_FALSE(file.isEmpty());
-    EXPECT_TRUE(file.contains(u"ImportFromPrevVersionLog"_s));
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the shared log's folder belongs to an earlier test";
-    const QByteArray text = f.readAll();
+    EXPECT_TRUE(file.startsWith(docs.Season() + u"/Log/ImportFromPrevVersionLog"_s)) << file.toStdString();
+    const QByteArray text = TTempDocumentsFolder::ReadFile(file);
     EXPECT_TRUE(text.contains("prima riga"));
     EXPECT_TRUE(text.contains("seconda"));
+}
+
+// Another documents folder gets a file of its own; a controller made before writes on into its own.
+TEST(ImportFromPrevVersionLog, AnotherDocumentsFolderHasAFileOfItsOwn) {
+    TTempDocumentsFolder primi;
+    TImportFromPrevVersionLogController prima;
+    prima.WriteLine(u"nei primi"_s);
+    const QString filePrimi = TImportFromPrevVersionLogController::SharedLogFilePathAndName();
+    {
+        TTempDocumentsFolder altri;
+        TImportFromPrevVersionLogController altra;
+        altra.WriteLine(u"negli altri"_s);
+        const QString fileAltri = TImportFromPrevVersionLogController::SharedLogFilePathAndName();
+        EXPECT_TRUE(fileAltri.startsWith(altri.Season() + u"/Log/"_s)) << fileAltri.toStdString();
+        const QByteArray testo = TTempDocumentsFolder::ReadFile(fileAltri);
+        EXPECT_TRUE(testo.contains("negli altri"));
+        EXPECT_FALSE(testo.contains("nei primi"));
+    }
+    prima.WriteLine(u"ancora nei primi"_s);
+    const QByteArray testo = TTempDocumentsFolder::ReadFile(filePrimi);
+    EXPECT_TRUE(testo.contains("nei primi"));
+    EXPECT_TRUE(testo.contains("ancora nei primi"));
+    EXPECT_FALSE(testo.contains("negli altri"));
 }
 
 }  // namespace PrevEmbeddedDBReader_Test_detail

@@ -101,6 +101,35 @@ TEST_F(GlobalServiceTest, ProjectLocalCacheLoggerIsMadeOnceInTheSeasonLogFolder)
     EXPECT_TRUE(QFile::exists(controller->GetFilePathAndName()));
 }
 
+// Another documents folder has loggers of its own: nothing goes on into the folder before, which
+// may be gone.
+TEST_F(GlobalServiceTest, LoggersFollowTheSeasonLogFolderWhenTheDocumentsFolderChanges) {
+    TGlobalService service;
+    const auto cache = service.GetProjectLocalCacheLogger();
+    const auto bitmap = service.GetModelBitmapLogger();
+    const QString prima = LogFolder();
+    const auto fileDi = [](const std::shared_ptr<ILogFileController>& a_logger) {
+        auto* controller = dynamic_cast<TLogFileController*>(a_logger.get());
+        return controller ? controller->GetFilePathAndName() : QString();
+    };
+    {
+        TTempDocumentsFolder altra(false);
+        ASSERT_TRUE(altra.IsValid());
+        ASSERT_NE(LogFolder(), prima);
+        const auto cacheAltra = service.GetProjectLocalCacheLogger();
+        const auto bitmapAltra = service.GetModelBitmapLogger();
+        EXPECT_NE(cacheAltra, cache);
+        EXPECT_NE(bitmapAltra, bitmap);
+        EXPECT_EQ(fileDi(cacheAltra), QDir(LogFolder()).filePath(u"pcl_2024_05_03_09_05.txt"_s));
+        EXPECT_EQ(fileDi(bitmapAltra), QDir(LogFolder()).filePath(u"mimg_2024_05_03_09_05.txt"_s));
+        EXPECT_EQ(service.GetProjectLocalCacheLogger(), cacheAltra);  // made once in that folder too
+        cacheAltra->WriteLine(u"riga"_s);
+        EXPECT_TRUE(QFile::exists(fileDi(cacheAltra)));
+    }
+    // Back in the first folder, the cache's log is there again.
+    EXPECT_EQ(fileDi(service.GetProjectLocalCacheLogger()), QDir(prima).filePath(u"pcl_2024_05_03_09_05.txt"_s));
+}
+
 TEST_F(GlobalServiceTest, ModelBitmapLoggerIsMadeOnceAndIsNotTheCacheLogger) {
     TGlobalService service;
     const auto a = service.GetModelBitmapLogger();

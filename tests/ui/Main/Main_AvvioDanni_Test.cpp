@@ -101,20 +101,25 @@ TEST_F(MainAvvioDanni, ADamagedDatabaseIsNamedAtStartAndKept) {
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(db), danno);
 }
 
-TEST_F(MainAvvioDanni, TheWindowGivesTheBeachReadingLogItsFolder) {
+TEST_F(MainAvvioDanni, TheWindowGivesTheBeachReadingLogItsFolderAndTakesItBackWhenItCloses) {
     auto f = Avvia();
     StatoSpiaggia_Log_ScriviRisultato(u"[Test] lettura"_s);
     const QString log = FDocs->Season() + u"/Log"_s;
-    QString scritto;
-    QDirIterator it(log, QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.fileName().contains(u"startup_log"_s) || !file.open(QIODevice::ReadOnly)) continue;
-        scritto += QString::fromUtf8(file.readAll());
-    }
-    EXPECT_TRUE(scritto.contains(u"[Test] lettura"_s)) << scritto;
+    const auto scritto = [&] {
+        QString testo;
+        QDirIterator it(log, QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.fileName().contains(u"startup_log"_s) || !file.open(QIODevice::ReadOnly)) continue;
+            testo += QString::fromUtf8(file.readAll());
+        }
+        return testo;
+    };
+    EXPECT_TRUE(scritto().contains(u"[Test] lettura"_s)) << scritto();
     Chiudi(f);
-    StatoSpiaggia_Log_Imposta(QString());
+    // A reading that ends after the window writes nowhere: its folder may be gone by then.
+    StatoSpiaggia_Log_ScriviRisultato(u"[Test] dopo la finestra"_s);
+    EXPECT_FALSE(scritto().contains(u"[Test] dopo la finestra"_s)) << scritto();
 }
 
 TEST_F(MainAvvioDanni, ALogInThatCannotBeRecordedSaysSoAndNotThatThePasswordIsWrong) {
