@@ -170,17 +170,32 @@ bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const T
                                                        const std::vector<const TPrenotazione*>& a_nuove) {
     int64_t primo = 0, ultimo = 0;
     if (!GiorniDelPeriodo(FPeriodoNellaToolbar.get(), primo, ultimo)) return false;
-    // A spot holds a few of a merge's bookings: their ids compared one by one.
+    // A spot holds a few of a merge's bookings: their ids compared one by one, by hash first.
     std::vector<QStringView> ids;
+    std::vector<uint32_t> hashes;
     for (const TPrenotazione* po : a_vecchie)
-        if (po) ids.emplace_back(po->Id);
+        if (po) {
+            ids.emplace_back(po->Id);
+            hashes.push_back(Internal_IdHash(po->Id));
+        }
     if (!ids.empty()) {
+        // Every item's hash at hand, so that the hashes of the rest stay as they are.
+        Internal_IdHash_Aggiorna();
         // The others keep their order; each old booking's first day told how it was counted.
-        std::vector<char> visti(ids.size(), 0);
+        // condivisa: another booking left here has the same hash, which then stays.
+        std::vector<char> visti(ids.size(), 0), condivisa(ids.size(), 0);
         size_t resto = 0;
         for (size_t i = 0; i < FList.size(); ++i) {
             TItem& item = FList[i];
-            const size_t j = size_t(std::find(ids.begin(), ids.end(), QStringView(item.FPOId)) - ids.begin());
+            size_t j = ids.size();
+            for (size_t k = 0; k < ids.size(); ++k) {
+                if (hashes[k] != item.FHash) continue;
+                if (QStringView(item.FPOId) == ids[k]) {
+                    j = k;
+                    break;
+                }
+                condivisa[k] = 1;
+            }
             if (j == ids.size()) {
                 if (resto != i) FList[resto] = std::move(item);
                 ++resto;
@@ -194,8 +209,13 @@ bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const T
         }
         if (resto != FList.size()) {
             FList.erase(FList.begin() + std::ptrdiff_t(resto), FList.end());
-            FIdHash.clear();
-            FIdHashCoperti = 0;
+            FIdHashCoperti = FList.size();
+            // A booking taken out is told new again when it comes back.
+            for (size_t k = 0; k < ids.size(); ++k) {
+                if (!visti[k] || condivisa[k]) continue;
+                const auto it = std::lower_bound(FIdHash.begin(), FIdHash.end(), hashes[k]);
+                if (it != FIdHash.end() && *it == hashes[k]) FIdHash.erase(it);
+            }
         }
     }
     for (const TPrenotazione* po : a_nuove) RegistraUno(*this, FCellaId, po, primo, ultimo, QString(), QString());
@@ -296,7 +316,7 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_p
     // A booking's days arrive one after the other: its last item is the likeliest to tell; else
     // the hashes say it is new, and only a matching hash is confirmed by a walk.
     Internal_IdHash_Aggiorna();
-    const size_t hash = qHash(a_po->Id);
+    const uint32_t hash = Internal_IdHash(a_po->Id);
     const bool existed = (!FList.empty() && FList.back().FPOId == a_po->Id) ||
                          (Internal_IdHash_Contiene(hash) && POId_Exists(a_po->Id));
     if (!Internal_IdHash_Contiene(hash)) FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), hash), hash);
@@ -305,6 +325,7 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_p
     item.FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
     item.FMattina = a_mattina;
     item.FPomeriggio = a_pomeriggio;
+    item.FHash = hash;
     item.FPOId = a_po->Id;
     Internal_IndiceAggiungi(item, +1);
     if (existed) return;
@@ -405,12 +426,16 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Aggiorna() {
         FIdHashCoperti = 0;
     }
     for (; FIdHashCoperti < FList.size(); ++FIdHashCoperti) {
-        const size_t hash = qHash(FList[FIdHashCoperti].FPOId);
-        if (!Internal_IdHash_Contiene(hash)) FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), hash), hash);
+        TItem& item = FList[FIdHashCoperti];
+        item.FHash = Internal_IdHash(item.FPOId);
+        if (!Internal_IdHash_Contiene(item.FHash))
+            FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), item.FHash), item.FHash);
     }
 }
 
-bool TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Contiene(size_t a_hash) const {
+uint32_t TStatoPO_UnaCella_PiuGiorni::Internal_IdHash(const QString& a_id) { return uint32_t(qHash(a_id)); }
+
+bool TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Contiene(uint32_t a_hash) const {
     return std::binary_search(FIdHash.begin(), FIdHash.end(), a_hash);
 }
 

@@ -42,6 +42,9 @@ public:
         TDateTime FData = 0;  // the day
         bool FMattina = false;
         bool FPomeriggio = false;
+        // FPOId's hash, kept by the state for the items its id hashes cover (in the padding: no
+        // larger an item).
+        uint32_t FHash = 0;
         QString FPOId;
     };
     // The items in the order recorded, held by value (one array per spot, no heap block per
@@ -232,13 +235,15 @@ private:
     QHash<int64_t, int32_t> FDayCount;
     int32_t FItemsMattina = 0;
     int32_t FItemsPomeriggio = 0;
-    // The hashes of the bookings of FList's first FIdHashCoperti items, sorted: a booking added
-    // is told new or known without walking the items. Kept only while items are added here;
-    // anything that changes FList otherwise leaves it to catch up on the next addition.
-    std::vector<size_t> FIdHash;
+    // The hashes of the bookings of FList's first FIdHashCoperti items, sorted, each once (those
+    // items hold theirs in FHash): a booking added is told new or known without walking the
+    // items. Kept while items are added here and while a merge replaces bookings; anything that
+    // changes FList otherwise leaves it to catch up on the next addition.
+    std::vector<uint32_t> FIdHash;
     size_t FIdHashCoperti = 0;
+    static uint32_t Internal_IdHash(const QString& a_id);
     void Internal_IdHash_Aggiorna();
-    bool Internal_IdHash_Contiene(size_t a_hash) const;
+    bool Internal_IdHash_Contiene(uint32_t a_hash) const;
     // GetNumeroDiGGLiberi's answer once asked (kSenzaGiorni: not yet), until an item comes or
     // goes: the map asks it of every spot in every frame. Readers on several threads may find it
     // at once; each finds the same.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "../PrenotazioneTestSupport.h"
@@ -188,6 +189,52 @@ TEST_F(StatoPO_Conteggi, ReplacedCandidatesGiveTheStateOfTheCandidatesNow) {
     // Over no period nothing changes.
     TStatoPO_UnaCella_PiuGiorni senza(u"{A1}"_s);
     EXPECT_FALSE(senza.SostituisciCandidati({ordine[0]}, {}));
+}
+
+// Two bookings on one spot whose ids hash alike: when a merge replaces one of them, the other is
+// still known to be there, and a day of it recorded later does not count it a second time.
+TEST_F(StatoPO_Conteggi, ABookingReplacedLeavesTheOneThatHashesAlikeCountedOnce) {
+    // Two ids of one hash, as the state keeps them (the lower half of Qt's).
+    QString x, y;
+    std::unordered_map<uint32_t, int> visti;
+    for (int n = 0; n < 2000000 && x.isEmpty(); ++n) {
+        const QString id = u"{H%1}"_s.arg(n);
+        const auto [it, nuovo] = visti.emplace(uint32_t(qHash(id)), n);
+        if (!nuovo) {
+            x = u"{H%1}"_s.arg(it->second);
+            y = id;
+        }
+    }
+    ASSERT_FALSE(x.isEmpty());
+    const auto prenotazione = [](const QString& a_id, TDateTime a_da, TDateTime a_a, const char16_t* a_cella) {
+        auto b = std::make_unique<TPrenotazione>();
+        b->Id = a_id;
+        b->ImpostaPermanenza(a_da, true, a_a, true);
+        b->ImpostaStato_Force(TPOTipo_Enum::POTipo_Prenotazione);
+        b->PosizioniSullaSpiaggia()->Add(prenotazione_test::Posto(a_cella, a_da, a_a));
+        return b;
+    };
+    const auto bx = prenotazione(x, D(7, 1), D(7, 3), u"{A1}");
+    const auto by = prenotazione(y, D(7, 5), D(7, 7), u"{A1}");
+    const auto bz = prenotazione(u"{Z}"_s, D(7, 10), D(7, 12), u"{A1}");
+    const TPeriodoDiOsservazione_PiuGiorni luglio(D(7, 1), true, D(7, 31), true);
+    const auto stato = TStatoPO_UnaCella_PiuGiorni::CreaStato_DaCandidati(&luglio, u"{A1}"_s, {bx.get(), by.get(), bz.get()},
+                                                                          nullptr, QString(), QString());
+    ASSERT_TRUE(stato);
+    ASSERT_EQ(stato->NumeroDiPO(), 3);
+    // Moved on the same days and to another spot: it leaves this one.
+    const auto altrove = prenotazione(x, D(7, 1), D(7, 3), u"{B1}");
+    ASSERT_TRUE(stato->SostituisciCandidati({bx.get()}, {altrove.get()}));
+    EXPECT_EQ(stato->NumeroDiPO(), 2);
+    EXPECT_FALSE(stato->POId_Exists(x));
+    stato->Internal_AggiungiItem(by.get(), true, true, D(7, 8));
+    EXPECT_EQ(stato->NumeroDiPO(), 2);
+    EXPECT_EQ(stato->TuttoIlGiornoCount(), 2);
+    // And when it comes back, it counts again.
+    const auto diNuovo = prenotazione(x, D(7, 20), D(7, 22), u"{A1}");
+    ASSERT_TRUE(stato->SostituisciCandidati({altrove.get()}, {diNuovo.get()}));
+    EXPECT_EQ(stato->NumeroDiPO(), 3);
+    EXPECT_TRUE(stato->POId_Exists(x));
 }
 
 }  // namespace TStatoPO_UnaCella_Conteggi_Test_detail
