@@ -88,6 +88,8 @@ struct TScenaRilettura {
         lettura->SetTopologia(Topologia);
         lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
         lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        // As the reading thread leaves a season's result before handing it over.
+        if (lettura->POList()->Count() >= 10000) lettura->PreparaIndiciPerISalvataggi();
         TBeachView_SharedState::Instance()->DataFromRep_Set(
             std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
     }
@@ -254,8 +256,9 @@ private:
 // on the queue thread while the main thread draws: the merge (op) beside parsing the answer
 // (floor), the longest the merge held the locks (lock_max_ms) and the main thread's longest wait
 // for them during the merge (main_wait_max_ms) beside its longest wait with no merge running
-// (main_wait_floor_ms). 0: the merge counted beside the state and swapped in; 1: every booking
-// merged in place with the locks held throughout, as a reference.
+// (main_wait_floor_ms). 0: the merge as the queue thread does it (these copies, a sixteenth of
+// the list, put in place a few at a time, the locks left between steps); 1: every booking merged
+// in place with the locks held throughout, as a reference.
 void BM_BeachWindow_MergePeerChanges_MainThreadWait(benchmark::State& state) {
     TScenaRilettura& s = Scena();
     const std::unique_ptr<TPeriodoDiOsservazione> osservato = Osservato(true);

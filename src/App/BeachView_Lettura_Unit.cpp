@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Modelli/Spiaggia/BeachView_ZoomViewport_Unit.h"
@@ -227,10 +228,14 @@ QStringList IdsDelle(const std::vector<std::unique_ptr<TPrenotazione>>& a_copie)
 }
 
 // So few copies among the bookings on show that each is sooner put in its place than the whole
-// list counted anew beside it.
-bool PocheTraMolte(int32_t a_copie, int32_t a_inElenco) { return a_copie > 0 && int64_t(a_copie) * 48 <= a_inElenco; }
+// list counted anew beside it: a copy put in place with the season observed costs about what
+// seven or eight bookings of the list cost counted anew.
+bool PocheTraMolte(int32_t a_copie, int32_t a_inElenco) { return a_copie > 0 && int64_t(a_copie) * 10 <= a_inElenco; }
 // Copies put in place under one hold of the locks: a few milliseconds of the window's.
 constexpr size_t kCopiePerPasso = 32;
+// Between two steps the window's thread, woken by the release, is let in: this one would
+// otherwise take the locks again before it runs, step after step.
+constexpr std::chrono::microseconds kTraDuePassi(50);
 
 // Null stands for the period drawn.
 bool StessoPeriodo(const TPeriodoDiOsservazione* a_periodo, const TPeriodoDiOsservazione* a_disegno) {
@@ -360,6 +365,7 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
             }
             if (finestra.owns_lock()) finestra.unlock();
             bloccato(da);
+            if (finestra.mutex() && messe >= 0 && fino < resto.size()) std::this_thread::sleep_for(kTraDuePassi);
             if (messe < 0) {
                 // The reading cannot take them so (nothing changed by this step): the rest are
                 // counted beside it.

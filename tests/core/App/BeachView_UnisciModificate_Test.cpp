@@ -194,64 +194,68 @@ TEST_F(BeachViewPeerMergeTest, ThousandsOfChangesMergedBesideTheStateShowWhatAFr
 // a few at a time: the occupancies on show are the same objects, counted again only on the
 // changed bookings' spots, and the state equals a fresh reading of the bookings it ends with; the
 // markers move on. After a local save counted in place as an update, the list is counted anew
-// beside it as before, and the state again equals a fresh reading.
+// beside it as before, and the state again equals a fresh reading. So for 40 changes (more than
+// one step of the locks' hold) and for a tenth of the list (six steps).
 TEST_F(BeachViewPeerMergeTest, AFewChangesAmongManyBookingsArePutInPlaceAndShowWhatAFreshReadingShows) {
     const TPeriodoDiOsservazione_PiuGiorni stagione(Luglio(1), true, Luglio(31), true);
     const TPeriodoDiOsservazione_SingoloGiorno giorno(Luglio(12), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno);
-    for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&stagione),
-                                                  static_cast<const TPeriodoDiOsservazione*>(&giorno)})
-        for (const bool salvataPrima : {false, true}) {
-            SCOPED_TRACE(disegno == &giorno ? "one day drawn" : "the season drawn");
-            SCOPED_TRACE(salvataPrima ? "a local save counted in place first" : "as read");
-            std::mt19937 rng(41);
-            std::vector<std::unique_ptr<TPrenotazione>> lette;
-            for (int i = 0; i < kPrenotazioni; ++i) lette.push_back(Generata(rng, i));
-            // 40 changes: more than one step of the locks' hold.
-            std::vector<std::unique_ptr<TPrenotazione>> cambi;
-            for (int i = 0; i < 38; ++i) cambi.push_back(Generata(rng, int(rng() % kPrenotazioni)));
-            cambi.push_back(Generata(rng, kPrenotazioni + 1));  // new
-            auto annullata = lette[17]->DeepClone();
-            annullata->AnnullaPrenotazione();
-            cambi.push_back(std::move(annullata));
-            std::vector<std::unique_ptr<TPrenotazione>> dopo = DopoLaRisposta(lette, cambi);
+    for (const int spostate : {38, kPrenotazioni / 10 - 2}) {
+        for (const TPeriodoDiOsservazione* disegno : {static_cast<const TPeriodoDiOsservazione*>(&stagione),
+                                                      static_cast<const TPeriodoDiOsservazione*>(&giorno)})
+            for (const bool salvataPrima : {false, true}) {
+                SCOPED_TRACE(spostate + 2);
+                SCOPED_TRACE(disegno == &giorno ? "one day drawn" : "the season drawn");
+                SCOPED_TRACE(salvataPrima ? "a local save counted in place first" : "as read");
+                std::mt19937 rng(41);
+                std::vector<std::unique_ptr<TPrenotazione>> lette;
+                for (int i = 0; i < kPrenotazioni; ++i) lette.push_back(Generata(rng, i));
+                // Moved ones, a new one and a cancelled one.
+                std::vector<std::unique_ptr<TPrenotazione>> cambi;
+                for (int i = 0; i < spostate; ++i) cambi.push_back(Generata(rng, int(rng() % kPrenotazioni)));
+                cambi.push_back(Generata(rng, kPrenotazioni + 1));  // new
+                auto annullata = lette[17]->DeepClone();
+                annullata->AnnullaPrenotazione();
+                cambi.push_back(std::move(annullata));
+                std::vector<std::unique_ptr<TPrenotazione>> dopo = DopoLaRisposta(lette, cambi);
 
-            auto r = LetturaDi(lette, *disegno);
-            r->Lettura()->LastModifiedBookingEventsId = 40;
-            r->Lettura()->PreparaIndiciPerISalvataggi();
-            if (salvataPrima) {
-                // Saved here, then changed again by the peer.
-                auto locale = cambi.front()->DeepClone();
-                locale->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = u"{A1}"_s;
-                ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(locale)));
+                auto r = LetturaDi(lette, *disegno);
+                r->Lettura()->LastModifiedBookingEventsId = 40;
+                r->Lettura()->PreparaIndiciPerISalvataggi();
+                if (salvataPrima) {
+                    // Saved here, then changed again by the peer.
+                    auto locale = cambi.front()->DeepClone();
+                    locale->PosizioniSullaSpiaggia()->ToArray().front()->CellaId = u"{A1}"_s;
+                    ASSERT_TRUE(r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(locale)));
+                }
+                const TStatoOccupazioneCelle_Abstract* occupazione = r->Lettura()->StatoOccupazioneCelle();
+                const TStatoOccupazioneCelle_Abstract* disegnata = r->Lettura()->StatoOccupazioneCelle_Disegno();
+                auto parsed = Risposta(cambi, 77);
+                const int32_t arrivati = parsed->GetBookingListRef()->Count();
+                std::recursive_mutex finestra;
+                EXPECT_EQ(r->UnisciModificate(*parsed, disegno, &finestra), arrivati);
+                EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 77);
+                ASSERT_EQ(r->Bookings()->Count(), int(dopo.size()));
+                EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle() == occupazione, !salvataPrima);
+                EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle_Disegno() == disegnata, !salvataPrima);
+                // The list's order: the untouched ones in theirs, the merged ones last in the answer's.
+                for (int i = 0; i < int(dopo.size()); ++i) ASSERT_EQ(r->Bookings()->List()[size_t(i)]->Id, dopo[size_t(i)]->Id) << i;
+
+                auto fresca = LetturaDi(dopo, *disegno);
+                fresca->Lettura()->LastModifiedBookingEventsId = 77;
+                fresca->Lettura()->ModTimeMax = r->Lettura()->ModTimeMax;
+                // One day's occupancies are compared spot by spot only.
+                const bool stagioneDisegnata = disegno == &stagione;
+                if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
+                EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
+                // A later save on the merged state still counts in place as on the fresh one.
+                auto poi = Generata(rng, 23);
+                auto poiF = poi->DeepClone();
+                (void)r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poi));
+                (void)fresca->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poiF));
+                if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
+                EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
             }
-            const TStatoOccupazioneCelle_Abstract* occupazione = r->Lettura()->StatoOccupazioneCelle();
-            const TStatoOccupazioneCelle_Abstract* disegnata = r->Lettura()->StatoOccupazioneCelle_Disegno();
-            auto parsed = Risposta(cambi, 77);
-            const int32_t arrivati = parsed->GetBookingListRef()->Count();
-            std::recursive_mutex finestra;
-            EXPECT_EQ(r->UnisciModificate(*parsed, disegno, &finestra), arrivati);
-            EXPECT_EQ(r->Lettura()->LastModifiedBookingEventsId, 77);
-            ASSERT_EQ(r->Bookings()->Count(), int(dopo.size()));
-            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle() == occupazione, !salvataPrima);
-            EXPECT_EQ(r->Lettura()->StatoOccupazioneCelle_Disegno() == disegnata, !salvataPrima);
-            // The list's order: the untouched ones in theirs, the merged ones last in the answer's.
-            for (int i = 0; i < int(dopo.size()); ++i) ASSERT_EQ(r->Bookings()->List()[size_t(i)]->Id, dopo[size_t(i)]->Id) << i;
-
-            auto fresca = LetturaDi(dopo, *disegno);
-            fresca->Lettura()->LastModifiedBookingEventsId = 77;
-            fresca->Lettura()->ModTimeMax = r->Lettura()->ModTimeMax;
-            // One day's occupancies are compared spot by spot only.
-            const bool stagioneDisegnata = disegno == &stagione;
-            if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
-            EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
-            // A later save on the merged state still counts in place as on the fresh one.
-            auto poi = Generata(rng, 23);
-            auto poiF = poi->DeepClone();
-            (void)r->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poi));
-            (void)fresca->AggiungiPO_e_AggiornaStatoOccupazione(std::move(poiF));
-            if (stagioneDisegnata) EXPECT_EQ(Differenze(*r, *fresca), QString());
-            EXPECT_EQ(PostiDiversi(*r, *fresca), QStringList());
-        }
+    }
 }
 
 // A few changes with the season drawn, the free-days bars of their spots made again in parts on
