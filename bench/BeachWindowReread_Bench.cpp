@@ -20,6 +20,7 @@
 #include "App/BeachView_Lettura_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "BenchBeach_Support.h"
+#include "BenchProject_Support.h"
 #include "BenchBesideFloor_Support.h"
 #include "App/BookingEventsParser_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
@@ -81,17 +82,9 @@ struct TScenaRilettura {
     }
 
     void Pubblica(const TPeriodoDiOsservazione& a_osservato) const {
-        TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
         auto lista = std::make_unique<TElencoDi_Prenotazione>();
         for (const auto& b : Bookings) lista->Add(b->DeepClone());
-        auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(lista), nullptr);
-        lettura->SetTopologia(Topologia);
-        lettura->GeneraStatoOccupazione(&a_osservato, int32_t(Celle.size()));
-        lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
-        // As the reading thread leaves a season's result before handing it over.
-        if (lettura->POList()->Count() >= 10000) lettura->PreparaIndiciPerISalvataggi();
-        TBeachView_SharedState::Instance()->DataFromRep_Set(
-            std::make_shared<TBeachView_ReadResult_Lettura>(lettura, int32_t(Celle.size())), false);
+        BenchBeach_PubblicaStagione(Topologia, std::move(lista), a_osservato, int32_t(Celle.size()));
     }
 
     // What the server answers after the first a_quante bookings (those of the observed day)

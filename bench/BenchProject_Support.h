@@ -75,20 +75,27 @@ inline std::unique_ptr<TPrenotazione> BenchBeach_PrenotazioneDellaStagione(std::
     return b;
 }
 
-// The season (June to September of 2024) read with a copy of a_bookings on a_topologia, the
-// observed period's states made, put on show as the beach window's state.
+// The season (June to September of 2024) read as a_letti on a_topologia, the observed period's
+// states made, put on show as the beach window's state.
 inline void BenchBeach_PubblicaStagione(const std::shared_ptr<const TTopologia>& a_topologia,
-                                        const TElencoDi_Prenotazione& a_bookings,
+                                        std::unique_ptr<TElencoDi_Prenotazione> a_letti,
                                         const TPeriodoDiOsservazione& a_osservato, int32_t a_celle) {
     using DateTimeCore::EncodeDate;
     TPeriodoDiOsservazione_PiuGiorni letto(EncodeDate(2024, 6, 1), true, EncodeDate(2024, 9, 30), true);
-    auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, a_bookings.DeepClone(), nullptr);
+    auto lettura = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &letto, std::move(a_letti), nullptr);
     lettura->SetTopologia(a_topologia);
     lettura->GeneraStatoOccupazione(&a_osservato, a_celle);
     lettura->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
     // As the reading thread leaves a season's result before handing it over.
     if (lettura->POList()->Count() >= 10000) lettura->PreparaIndiciPerISalvataggi();
     TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(lettura, a_celle), false);
+}
+
+// The same, read with a copy of a_bookings.
+inline void BenchBeach_PubblicaStagione(const std::shared_ptr<const TTopologia>& a_topologia,
+                                        const TElencoDi_Prenotazione& a_bookings,
+                                        const TPeriodoDiOsservazione& a_osservato, int32_t a_celle) {
+    BenchBeach_PubblicaStagione(a_topologia, a_bookings.DeepClone(), a_osservato, a_celle);
 }
 
 // The drawing settings of the beach window's map: the guest's name on a busy spot, the arrival
