@@ -357,8 +357,9 @@ std::unique_ptr<TExpectedGuests_ListView_ViewModel> TExpectedGuests_ListView_Vie
     if (!ABookingList) return list;
     // Only the bookings whose day the mode looks at is the observed one are read, found through
     // the list's index by day; their rows, the cost of a list, are made in parts at once, joined
-    // in the list's order.
-    constexpr size_t kRighePerParte = 16;
+    // in the list's order. A row takes about a microsecond: a list under 256 rows is made sooner on
+    // the caller alone than the pool's threads wake for it.
+    constexpr size_t kRighePerParte = 128;
     // The threads take the rows in pieces of this many, each the next piece left: a thread that
     // starts late or runs slowly holds the list back by one piece at most, not by a whole part.
     constexpr size_t kRighePerPezzo = 8;
