@@ -103,6 +103,17 @@ void TCSVTableForAllPrevBookings::AddDataRow(const TPrenotazione* ABooking, cons
 
 // --- the controller ---
 
+// Complete before the constructor: the member vector is destroyed there when it throws.
+struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TOfId {
+    QString OriginalCode;        // of the last booking of the id read
+    bool CanImport = false;      // the last one's check
+    QString CannotImportReason;  // the last reason given, "" for none
+    bool Inserted = false;
+    QString InsertedCode;
+    bool Failed = false;
+    QString FailedReason;
+};
+
 TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TImportPrevEmbeddedSameSeasonBookingsInLocalDBController(
     int32_t APrevSeasonYear)
     : FPrevSeasonYear(APrevSeasonYear) {
@@ -412,16 +423,6 @@ QString TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::NewFallbackCod
         if (!FCurrentEmbeddedRepository->Select_Codice(code, error)) return code;
     }
 }
-
-struct TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::TOfId {
-    QString OriginalCode;        // of the last booking of the id read
-    bool CanImport = false;      // the last one's check
-    QString CannotImportReason;  // the last reason given, "" for none
-    bool Inserted = false;
-    QString InsertedCode;
-    bool Failed = false;
-    QString FailedReason;
-};
 
 void TImportPrevEmbeddedSameSeasonBookingsInLocalDBController::Fail(int a_id, const QString& a_reason) {
     TOfId& o = FOfId[size_t(a_id)];

@@ -165,9 +165,10 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
 
     const TJSONValue* prezzoV2 = Membro(a_jo, u"prezzoV2"_s);
     if (prezzoV2) {
-        if (!prezzoV2->IsObject()) throw Exception(Format(u"\"prezzoV2\": %s"_s, {prezzoV2->ClassName()}));
         QString reason;
         try {
+            // Another kind of value where the price list belongs is a damaged price list too.
+            if (!prezzoV2->IsObject()) throw Exception(prezzoV2->ClassName());
             if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo(), &reason))
                 throw Exception(ErrorMessageText());
         } catch (const std::exception& e) {

@@ -238,7 +238,6 @@ TEST(PacchettiJson, DamagedFilesAreReportedAndLeftAlone) {
         u"[{\"risorse\":[],\"validitaTemporale\":[]}]"_s,
         u"[{\"risorse\":[5],\"validitaTemporale\":{}}]"_s,
         u"[{\"risorse\":[null],\"validitaTemporale\":{}}]"_s,
-        UnPacchetto(u"\"prezzoV2\":[]"_s),
         UnPacchetto(u"\"adulti\":\"due\""_s),
         UnPacchetto(u"\"ordinalPosition\":4.5"_s),
         UnPacchetto(u"\"prezzo\":\"dieci\""_s),
@@ -312,7 +311,8 @@ TEST(PacchettiJson, APackageWhosePriceListDoesNotReadIsReadWithItClearedToldAndK
     const QString stagioniNonElenco = u"{\"id\":\"{D}\",\"prezziPerStagione\":5}"_s;
     const QString path = TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(true);
     const QString bak = path + u".bak"_s;
-    for (const QString& danneggiato : {senzaCella, stagioniNonElenco}) {
+    // A price list that is no object at all is a damaged price list too, not a damaged file.
+    for (const QString& danneggiato : {senzaCella, stagioniNonElenco, u"[]"_s, u"5"_s}) {
         SCOPED_TRACE(danneggiato.toStdString());
         QFile::remove(bak);
         const QByteArray bytes =
