@@ -26,7 +26,10 @@ TPassReader_Messaggio TForm_QRCodeScan_Logic::Errore(const QString& a_text) { re
 
 TPassReader_Messaggio TForm_QRCodeScan_Logic::Esito(TPassReader_Esito a_esito, const TPrenotazione* a_po) {
     const auto withGuest = [&](int a_id) {
-        return TTraduci::Id(a_id) + (a_po ? a_po->OspiteNome + u"\n"_s + a_po->PermanenzaToText_Breve() : QString());
+        if (!a_po) return TTraduci::Id(a_id);
+        // A blank between the verdict and the name, none where the booking has no name.
+        const QString name = a_po->OspiteNome.isEmpty() ? QString() : u" "_s + a_po->OspiteNome;
+        return TTraduci::Id(a_id) + name + u"\n"_s + a_po->PermanenzaToText_Breve();
     };
     switch (a_esito) {
         case TPassReader_Esito::Consentito: return M(0xFF90EE90, 0xFF008000, withGuest(472));

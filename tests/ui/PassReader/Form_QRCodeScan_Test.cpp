@@ -64,7 +64,7 @@ TEST(PassReaderForm, PicturesOfPassesAndOfOtherCodes) {
     form.LeggiImmagine(Code(PassText(u"B-17"_s)));
     EXPECT_TRUE(form.RisultatoTesto().startsWith(u"Lettura riuscita."_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.RicercaInCorso(); }, calvexa_test::kHangMs));
-    EXPECT_TRUE(form.RisultatoTesto().startsWith(u"CONSENTITOAnna Rossi\n"_s)) << form.RisultatoTesto().toStdString();
+    EXPECT_TRUE(form.RisultatoTesto().startsWith(u"CONSENTITO Anna Rossi\n"_s)) << form.RisultatoTesto().toStdString();
     EXPECT_EQ(form.RisultatoColore(), 0xFF90EE90u);
     form.grab().save(QDir::temp().filePath(u"pass_reader_allowed.png"_s));
 

@@ -62,8 +62,8 @@ TEST(PassReader, OutcomesAgainstTheBookings) {
         uint32_t Background;
         QString Starts;
     } cases[] = {
-        {"a stay including today", u"B-17"_s, 0xFF90EE90, u"CONSENTITOAnna Rossi\n"_s},
-        {"a cancelled booking", u"B-18"_s, 0xFFFF0000, u"NON CONSENTITOAnna Rossi\n"_s},
+        {"a stay including today", u"B-17"_s, 0xFF90EE90, u"CONSENTITO Anna Rossi\n"_s},
+        {"a cancelled booking", u"B-18"_s, 0xFFFF0000, u"NON CONSENTITO Anna Rossi\n"_s},
         {"an unknown code", u"Z-1"_s, 0xFFFF0000, u"NON IDENTIFICATO"_s},
     };
     for (const auto& c : cases) {
@@ -77,6 +77,11 @@ TEST(PassReader, OutcomesAgainstTheBookings) {
     }
     EXPECT_EQ(repo->Asked, (QStringList{u"B-17"_s, u"B-18"_s, u"Z-1"_s}));
     EXPECT_EQ(TForm_QRCodeScan_Logic::Verifica(nullptr, u"B-17"_s).Text, u"NON IDENTIFICATO"_s);
+
+    // A booking without a guest's name: the verdict, then the stay on its line, no blank.
+    const auto nameless = Stay(u"B-19"_s, TPOTipo_Enum::POTipo_Prenotazione);
+    nameless->OspiteNome.clear();
+    EXPECT_TRUE(TForm_QRCodeScan_Logic::Esito(TPassReader_Esito::Consentito, nameless.get()).Text.startsWith(u"CONSENTITO\n"_s));
 }
 
 TEST(PassReader, ATextThatIsNotAPassIsAFailedReading) {
