@@ -1,13 +1,16 @@
 #pragma once
 // Clients of the TV page's server that hold its connections, written from the protocol on raw
-// loopback sockets: connections that send nothing, and connections that trickle a request head
-// that never ends, one byte at a time, connecting again each time the server drops them. A thread
-// of their own watches them; the waits end on what it sees.
+// loopback sockets: connections that send nothing; connections that trickle a request head
+// that never ends, one byte at a time, connecting again each time the server drops them; and
+// connections that send a whole request and never read the reply, with small socket buffers as
+// at a LAN's packet sizes, so that the reply stays in the server's hands. A thread of their own
+// watches them; the waits end on what it sees.
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +33,10 @@ public:
         int Silenziosi = 0;
         int Lenti = 0;
         int IntervalloLentiMs = 50;  // between two bytes of a slow client
+        int NonLettori = 0;          // send the whole request, never read
+        QByteArray Richiesta = "GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        int BufferNonLettori = 0;       // their SO_RCVBUF and SO_SNDBUF; 0: the system's
+        bool RiapriNonLettori = false;  // connect again each time the server drops one
     };
 
     explicit TClientiMolesti(TParams a_params) : FParams(std::move(a_params)) {}
@@ -39,6 +46,8 @@ public:
         for (const TConn& c : FSilenziosi)
             if (c.Fd >= 0) ::close(c.Fd);
         for (const TConn& c : FLenti)
+            if (c.Fd >= 0) ::close(c.Fd);
+        for (const TConn& c : FNonLettori)
             if (c.Fd >= 0) ::close(c.Fd);
     }
     TClientiMolesti(const TClientiMolesti&) = delete;
@@ -70,6 +79,8 @@ public:
         FApertiSilenziosi = aperti;
         for (int i = 0; i < FParams.Lenti; ++i) FLenti.push_back({-1, false, 0});
         for (TConn& c : FLenti) Connetti(c);
+        for (int i = 0; i < FParams.NonLettori; ++i) FNonLettori.push_back({-1, false, 0});
+        for (TConn& c : FNonLettori) Connetti(c, FParams.BufferNonLettori);
         FThread = std::thread([this] { Osserva(); });
         return true;
     }
@@ -81,13 +92,21 @@ public:
         return FChiusiSilenziosi.size() > size_t(a_i) ? !FChiusiSilenziosi[size_t(a_i)] : true;
     }
     int64_t LentiChiusi() const { return FChiusiLenti.load(); }
-    // Whatever the server sent to any of them.
+    // Whatever the server sent to any of them (the non-readers' unread bytes not counted).
     int64_t ByteRicevuti() const { return FRicevuti.load(); }
+    // Non-readers dropped by the server (or refused) so far.
+    int64_t NonLettoriChiusi() const { return FChiusiNonLettori.load(); }
+    // Non-readers held open with the start of their reply arrived and left unread.
+    int NonLettoriInAttesa() const { return FInAttesaNonLettori.load(); }
 
     // Until at most a_n silent connections are open; false after a_ms.
     bool AttendiSilenziosiAperti(int a_n, int a_ms) { return Attendi([&] { return SilenziosiAperti() <= a_n; }, a_ms); }
     // Until the server has closed slow connections a_n times; false after a_ms.
     bool AttendiLentiChiusi(int64_t a_n, int a_ms) { return Attendi([&] { return LentiChiusi() >= a_n; }, a_ms); }
+    // Until the server has dropped non-readers a_n times; false after a_ms.
+    bool AttendiNonLettoriChiusi(int64_t a_n, int a_ms) {
+        return Attendi([&] { return NonLettoriChiusi() >= a_n; }, a_ms);
+    }
 
 private:
     struct TConn {
@@ -96,12 +115,17 @@ private:
         int Inviati = 0;        // bytes of the head sent
     };
 
-    int Socket(bool a_nonBloccante) {
+    // a_buffer: SO_RCVBUF and SO_SNDBUF, set before the connect so that the window follows it.
+    int Socket(bool a_nonBloccante, int a_buffer = 0) {
         FServer.sin_family = AF_INET;
         FServer.sin_port = htons(FParams.Porta);
         FServer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const int fd = ::socket(AF_INET, SOCK_STREAM | (a_nonBloccante ? SOCK_NONBLOCK : 0), 0);
         if (fd < 0) return -1;
+        if (a_buffer > 0) {
+            (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &a_buffer, sizeof a_buffer);
+            (void)::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &a_buffer, sizeof a_buffer);
+        }
         sockaddr_in da{};
         da.sin_family = AF_INET;
         da.sin_port = 0;
@@ -113,8 +137,8 @@ private:
         return fd;
     }
 
-    void Connetti(TConn& a_c) {
-        a_c = {Socket(true), false, 0};
+    void Connetti(TConn& a_c, int a_buffer = 0) {
+        a_c = {Socket(true, a_buffer), false, 0};
         if (a_c.Fd < 0) return;
         if (::connect(a_c.Fd, reinterpret_cast<const sockaddr*>(&FServer), sizeof FServer) == 0)
             a_c.Connessa = true;
@@ -140,6 +164,55 @@ private:
         }
     }
 
+    // Sends what is left of a non-reader's request; false when the server has closed it.
+    bool Invia(TConn& a_c) {
+        const QByteArray& r = FParams.Richiesta;
+        while (a_c.Inviati < r.size()) {
+            const ssize_t n = ::send(a_c.Fd, r.constData() + a_c.Inviati, size_t(r.size() - a_c.Inviati),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                a_c.Inviati += int(n);
+                continue;
+            }
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+        }
+        return true;
+    }
+
+    // One turn over the non-readers: connects, sends, sees the server's drops, never reads.
+    bool OsservaNonLettori(const std::vector<pollfd>& a_fds, const std::vector<TConn*>& a_di) {
+        bool cambiato = false;
+        for (size_t i = 0; i < a_fds.size(); ++i) {
+            TConn& c = *a_di[i];
+            if (&c < FNonLettori.data() || &c >= FNonLettori.data() + FNonLettori.size()) continue;
+            const short ev = a_fds[i].revents;
+            bool chiusa = false;
+            if (!c.Connessa) {
+                if (!(ev & (POLLOUT | POLLERR | POLLHUP))) continue;
+                int err = 0;
+                socklen_t len = sizeof err;
+                (void)::getsockopt(c.Fd, SOL_SOCKET, SO_ERROR, &err, &len);
+                c.Connessa = err == 0;
+                chiusa = err != 0 || !Invia(c);
+            } else if (ev & (POLLERR | POLLHUP | POLLRDHUP)) {
+                chiusa = true;
+            } else if (ev & POLLOUT) {
+                chiusa = !Invia(c);
+            }
+            if (!chiusa) continue;
+            Chiusa(c);
+            ++FChiusiNonLettori;
+            cambiato = true;
+        }
+        int inAttesa = 0;
+        for (const TConn& c : FNonLettori) {
+            int n = 0;
+            if (c.Fd >= 0 && c.Connessa && ::ioctl(c.Fd, FIONREAD, &n) == 0 && n > 0) ++inAttesa;
+        }
+        if (FInAttesaNonLettori.exchange(inAttesa) != inAttesa) cambiato = true;
+        return cambiato;
+    }
+
     void Osserva() {
         static const QByteArray kTesta = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Lento: ";
         auto prossimo = std::chrono::steady_clock::now();
@@ -159,13 +232,21 @@ private:
                 fds.push_back({c.Fd, short(c.Connessa ? POLLIN : POLLOUT), 0});
                 di.push_back(&c);
             }
+            for (TConn& c : FNonLettori) {
+                if (c.Fd < 0 && FParams.RiapriNonLettori) Connetti(c, FParams.BufferNonLettori);
+                if (c.Fd < 0) continue;
+                const bool scrive = !c.Connessa || c.Inviati < FParams.Richiesta.size();
+                fds.push_back({c.Fd, short(scrive ? POLLOUT : POLLRDHUP), 0});
+                di.push_back(&c);
+            }
             const int attesa = int(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        prossimo - std::chrono::steady_clock::now())
                                        .count());
             (void)::poll(fds.data(), nfds_t(fds.size()), FLenti.empty() ? 20 : std::max(0, std::min(attesa, 20)));
-            bool cambiato = false;
+            bool cambiato = OsservaNonLettori(fds, di);
             for (size_t i = 0; i < fds.size(); ++i) {
                 TConn& c = *di[i];
+                if (&c >= FNonLettori.data() && &c < FNonLettori.data() + FNonLettori.size()) continue;
                 const bool lento = &c >= FLenti.data() && &c < FLenti.data() + FLenti.size();
                 bool chiusa = false;
                 if (!c.Connessa && lento) {
@@ -223,11 +304,14 @@ private:
     sockaddr_in FServer{};
     std::vector<TConn> FSilenziosi;
     std::vector<TConn> FLenti;
+    std::vector<TConn> FNonLettori;
     std::thread FThread;
     std::atomic<bool> FStop{false};
     std::atomic<int> FApertiSilenziosi{0};
     std::atomic<int64_t> FChiusiLenti{0};
     std::atomic<int64_t> FRicevuti{0};
+    std::atomic<int64_t> FChiusiNonLettori{0};
+    std::atomic<int> FInAttesaNonLettori{0};
     mutable std::mutex FMutex;
     std::condition_variable FCambio;
     std::vector<bool> FChiusiSilenziosi;

@@ -371,6 +371,16 @@ public:
         TConn& c = it->second;
         c.Risposto = true;
         if (c.Attesa) c.Attesa->stop();
+        // A reply the client does not take drops its connection once it has stood still a while:
+        // each byte that goes out gives it that time again.
+        c.Ferma = new QTimer(c.Socket);
+        c.Ferma->setSingleShot(true);
+        QObject::connect(c.Ferma, &QTimer::timeout, this, [this, a_id]() { Chiudi(a_id, true); });
+        QObject::connect(c.Socket, &QTcpSocket::bytesWritten, this, [this, a_id]() {
+            const auto conn = FConn.find(a_id);
+            if (conn != FConn.end() && conn->second.Ferma) conn->second.Ferma->start();
+        });
+        c.Ferma->start(FParams.ReplyStallTimeoutMs);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a_r.Status) + ' ' + Reason(a_r.Status) + "\r\n";
         if (!a_r.ContentType.isEmpty()) head += "Content-Type: " + a_r.ContentType + "\r\n";
         head += "Content-Length: " + QByteArray::number(a_r.Body.size()) + "\r\n";
@@ -387,6 +397,7 @@ private:
         QByteArray Buffer;
         QTimer* Attesa = nullptr;
         QTimer* Inattivita = nullptr;
+        QTimer* Ferma = nullptr;  // the reply standing still
         bool Letta = false;
         bool Risposto = false;
         bool Head = false;
@@ -398,13 +409,14 @@ private:
     }
 
     // The connection that makes room when all are taken: of the client holding the most
-    // connections, its oldest one that has not sent its request head yet (ids grow with each
-    // accept); 0 when none has. a_quante: how many that client holds.
+    // connections, its oldest one that has not sent its request head yet or whose reply only
+    // waits on the client's reading (ids grow with each accept); 0 when none has. a_quante: how
+    // many that client holds.
     uint64_t DaLasciare(int& a_quante) const {
         uint64_t scelta = 0;
         a_quante = 0;
         for (const auto& [id, c] : FConn) {
-            if (c.Letta) continue;
+            if (c.Letta && !c.Risposto) continue;  // its reply is being made
             const int quante = FPerIndirizzo.value(c.Indirizzo);
             if (quante > a_quante) {
                 scelta = id;
@@ -421,10 +433,10 @@ private:
             Rifiuta(a_fd);
             return;
         }
-        // Every connection taken: one that has sent nothing yet makes room, taken from the client
-        // that holds the most, so that clients reconnecting without pause only replace each other;
-        // a client holding as many itself is refused. Connections whose requests are being
-        // answered are never cut for a new one.
+        // Every connection taken: one without its request head, or one whose reply the client
+        // leaves unread, makes room, taken from the client that holds the most, so that clients
+        // reconnecting without pause only replace each other; a client holding as many itself is
+        // refused. Connections whose replies are being made are never cut for a new one.
         if (int(FConn.size()) >= FParams.MaxConnections) {
             int quante = 0;
             const uint64_t vecchia = DaLasciare(quante);
@@ -434,6 +446,8 @@ private:
             }
             Chiudi(vecchia, true);
         }
+        if (FParams.SendBufferBytes > 0)
+            (void)::setsockopt(a_fd, SOL_SOCKET, SO_SNDBUF, &FParams.SendBufferBytes, sizeof FParams.SendBufferBytes);
         auto* s = new QTcpSocket;
         if (!s->setSocketDescriptor(a_fd)) {
             delete s;
@@ -487,6 +501,9 @@ private:
             fine = c.Buffer.indexOf("\n\n");
             sep = 2;
         }
+        // The limit counts the head's own bytes, its closing blank line included: one ending past
+        // it is as one that has not ended.
+        if (fine >= 0 && fine + sep > FParams.MaxHeaderBytes) fine = -1;
         if (fine < 0) {
             if (c.Buffer.size() > FParams.MaxHeaderBytes) {
                 c.Letta = true;

@@ -8,9 +8,10 @@
 // It faces the LAN: only GET and HEAD are served, the request head is bounded in size and in
 // time, and no reply is read from a path a request names (icon names are looked up in a fixed
 // table). No client keeps the page from the others: one address holds only a few connections, a
-// refused connection costs the server's thread next to nothing, and when every connection is
-// taken a new client's makes room by dropping one still without its request head, of the client
-// holding the most.
+// refused connection costs the server's thread next to nothing, a reply the client does not take
+// for a few seconds drops its connection, and when every connection is taken a new client's makes
+// room by dropping one of the client holding the most: one still without its request head, or
+// one whose reply waits on the client's reading.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -106,7 +107,11 @@ struct TEmbeddedHttpServer_Limiti {
     static constexpr int kMaxConnessioniPerIndirizzo = 16;
     // From the connection to the end of its request head.
     static constexpr int kScadenzaIntestazioneMs = 3000;
+    // The request head's bytes, its closing blank line included.
     static constexpr int kMaxByteIntestazione = 16 * 1024;
+    // How long a reply handed to its connection may stand still, not a byte of it taken by the
+    // client, before the connection is dropped.
+    static constexpr int kScadenzaRispostaFermaMs = 5000;
     // Connections the system keeps waiting while the server's thread accepts the ones before.
     static constexpr int kCodaDiAscolto = 1024;
 };
@@ -131,6 +136,11 @@ struct TEmbeddedHttpServer_Params {
     int ListenBacklog = TEmbeddedHttpServer_Limiti::kCodaDiAscolto;
     // Once the head is read: how long the reply may take to go out after its own wait.
     int IdleTimeoutMs = 15000;
+    // How long a reply may stand still, not a byte of it taken, before its connection is dropped.
+    int ReplyStallTimeoutMs = TEmbeddedHttpServer_Limiti::kScadenzaRispostaFermaMs;
+    // The system's send buffer of each connection (SO_SNDBUF); 0: the system's own. Tests set a
+    // small one, as a LAN's packet sizes give, so that a reply does not fit in it.
+    int SendBufferBytes = 0;
 };
 
 class TEmbeddedHttpServer_Indy {

@@ -13,6 +13,10 @@
 #include <QThread>
 #include <QUdpSocket>
 #include <atomic>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <thread>
 
 #include "../../Modelli/TopologiaTestSupport.h"
@@ -43,16 +47,23 @@ struct TReply {
     QByteArray Raw;
 };
 
-// One request written by hand, the whole reply read until the server closes; from a_da, a
-// loopback address of the client's own, when given.
-TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_headers = {},
-           const QByteArray& a_method = "GET", const QHostAddress& a_da = QHostAddress()) {
+// The bytes given sent as they are, the whole reply read until the server closes; from a_da, a
+// loopback address of the client's own, when given, with a_buffer as its SO_RCVBUF and SO_SNDBUF
+// (a_da needed) when not 0.
+TReply Scambia(uint16_t a_port, const QByteArray& a_request, const QHostAddress& a_da = QHostAddress(),
+               int a_buffer = 0) {
     TReply r;
     QTcpSocket s;
     if (!a_da.isNull() && !s.bind(a_da, 0)) return r;
+    if (a_buffer > 0) {
+        const int fd = int(s.socketDescriptor());
+        if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &a_buffer, sizeof a_buffer) != 0 ||
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &a_buffer, sizeof a_buffer) != 0)
+            return r;
+    }
     s.connectToHost(QHostAddress::LocalHost, a_port);
     if (!s.waitForConnected(calvexa_test::kHangMs)) return r;
-    s.write(a_method + ' ' + a_target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + a_headers + "\r\n");
+    s.write(a_request);
     s.waitForBytesWritten(calvexa_test::kHangMs);
     QElapsedTimer t;
     t.start();
@@ -69,6 +80,13 @@ TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_head
         if (l.toLower().startsWith("content-type:")) r.ContentType = l.mid(13).trimmed();
     r.Body = r.Raw.mid(end + 4);
     return r;
+}
+
+// One request written by hand: see Scambia.
+TReply Get(uint16_t a_port, const QByteArray& a_target, const QByteArray& a_headers = {},
+           const QByteArray& a_method = "GET", const QHostAddress& a_da = QHostAddress(), int a_buffer = 0) {
+    return Scambia(a_port, a_method + ' ' + a_target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + a_headers + "\r\n", a_da,
+                   a_buffer);
 }
 
 void Pump(int a_ms) {
@@ -162,6 +180,41 @@ TEST_F(EmbeddedHttpServerTest, RoutesAndRepliesOfTheTvApp) {
     // Other methods are not served; a request head without end is cut.
     EXPECT_EQ(Get(port, "/", {}, "POST").Status, 501);
     EXPECT_EQ(Get(port, "/", "X-Big: " + QByteArray(20000, 'a') + "\r\n").Status, 431);
+}
+
+TEST_F(EmbeddedHttpServerTest, ARequestHeadOfSixteenKiBIsTakenAndOneOfOneByteMoreIsRefused) {
+    TEmbeddedHttpServer_Indy server(Loopback());
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    constexpr int kLimite = TEmbeddedHttpServer_Limiti::kMaxByteIntestazione;
+    static_assert(kLimite == 16 * 1024);
+    // A head of a_byte bytes, its closing blank line included, its lines ended by a_fine.
+    const auto testa = [](int a_byte, const QByteArray& a_fine) {
+        const QByteArray inizio = "GET / HTTP/1.1" + a_fine + "Host: 127.0.0.1" + a_fine + "X-Pad: ";
+        return inizio + QByteArray(a_byte - inizio.size() - 2 * a_fine.size(), 'a') + a_fine + a_fine;
+    };
+    const struct {
+        int Byte;
+        const char* Fine;
+        const char* Dopo;  // sent after the head, in the same write
+        int Status;
+    } cases[] = {
+        {kLimite, "\r\n", "", 200},
+        {kLimite + 1, "\r\n", "", 431},
+        {kLimite, "\r\n", "body", 200},
+        {kLimite - 1, "\r\n", "GET / HTTP/1.1\r\n\r\n", 200},
+        {kLimite, "\n", "", 200},
+        {kLimite + 1, "\n", "", 431},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Byte) + (QByteArray(c.Fine) == "\n" ? " LF" : " CRLF") + " + " + c.Dopo);
+        const QByteArray head = testa(c.Byte, c.Fine);
+        ASSERT_EQ(head.size(), c.Byte);
+        const TReply r = Scambia(port, head + c.Dopo);
+        EXPECT_EQ(r.Status, c.Status) << r.Raw.left(200).toStdString();
+        if (c.Status == 200) EXPECT_TRUE(r.Body.contains("Document: /<br/>")) << r.Body.left(300).toStdString();
+        if (c.Status == 431) EXPECT_TRUE(r.Body.isEmpty());
+    }
 }
 
 TEST_F(EmbeddedHttpServerTest, TheInformationPageEncodesWhatTheClientSent) {
@@ -584,6 +637,166 @@ TEST_F(EmbeddedHttpServerTest, ClientsOfManyAddressesThatFillEverySlotAndReconne
         EXPECT_EQ(r.Status, 200);
         EXPECT_TRUE(r.Body.contains("<span class=\"z2\">A1</span>"));
     }
+}
+
+// ---- clients that never read their replies
+
+// Socket buffers as a LAN's packet sizes give (at loopback's own, a page fits in the system's
+// buffers and the server is done with it at once).
+constexpr int kBufferLan = 16 * 1024;
+
+// A page several times what the buffers of both ends hold.
+QByteArray PaginaGrande() {
+    QByteArray p = "<html><body>";
+    while (p.size() < 96 * 1024) p += "<div class=\"posto\">A1</div>\n";
+    return p + "</body></html>";
+}
+
+// The server of these tests: a small send buffer for each connection, and a large page.
+TEmbeddedHttpServer_Params ConRispostaGrande(const QByteArray& a_pagina) {
+    auto p = Loopback();
+    p.SendBufferBytes = kBufferLan;
+    p.PageBuilder = [a_pagina](const TTidora_Cfg*, QString& a_page) {
+        a_page = QString::fromLatin1(a_pagina);
+        return true;
+    };
+    return p;
+}
+
+// Waits for a state reached on other threads; the limit only catches a hang.
+bool Finche(const std::function<bool()>& a_cond, int a_ms = calvexa_test::kHangMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!a_cond()) {
+        if (t.elapsed() > a_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// a_n clients that never read on each of a_indirizzi addresses 127.0.0.2, 127.0.0.3, ...
+std::vector<std::unique_ptr<tv_test::TClientiMolesti>> NonLettori(uint16_t a_port, int a_indirizzi, int a_n,
+                                                                  bool a_riapri) {
+    std::vector<std::unique_ptr<tv_test::TClientiMolesti>> v;
+    for (int a = 0; a < a_indirizzi; ++a)
+        v.push_back(std::make_unique<tv_test::TClientiMolesti>(
+            tv_test::TClientiMolesti::TParams{.Da = "127.0.0." + QByteArray::number(a + 2),
+                                              .Porta = a_port,
+                                              .NonLettori = a_n,
+                                              .BufferNonLettori = kBufferLan,
+                                              .RiapriNonLettori = a_riapri}));
+    return v;
+}
+
+int64_t Somma(const std::vector<std::unique_ptr<tv_test::TClientiMolesti>>& a_v,
+              int64_t (tv_test::TClientiMolesti::*a_quanti)() const) {
+    int64_t n = 0;
+    for (const auto& m : a_v) n += (m.get()->*a_quanti)();
+    return n;
+}
+
+int64_t InAttesa(const std::vector<std::unique_ptr<tv_test::TClientiMolesti>>& a_v) {
+    int64_t n = 0;
+    for (const auto& m : a_v) n += m->NonLettoriInAttesa();
+    return n;
+}
+
+TEST_F(EmbeddedHttpServerTest, ClientsOfTwentyAddressesThatNeverReadTheirRepliesMakeRoomForAFreshTvSet) {
+    const QByteArray pagina = PaginaGrande();
+    auto p = ConRispostaGrande(pagina);
+    // Nothing is dropped by time during the test: only making room lets the TV sets in.
+    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = p.ReplyStallTimeoutMs = 10 * calvexa_test::kHangMs;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    // Twenty addresses of sixteen each, 320 for 256 connections: every connection is taken by one
+    // whose reply waits unread, and the 64 over are dropped or refused.
+    constexpr int kIndirizzi = 20;
+    const auto molesti = NonLettori(port, kIndirizzi, kPerIndirizzo, false);
+    for (auto& m : molesti) ASSERT_TRUE(m->Avvia());
+    constexpr int kTutte = TEmbeddedHttpServer_Limiti::kMaxConnessioni;
+    ASSERT_TRUE(Finche([&] {
+        return InAttesa(molesti) == kTutte &&
+               Somma(molesti, &tv_test::TClientiMolesti::NonLettoriChiusi) == kIndirizzi * kPerIndirizzo - kTutte;
+    })) << InAttesa(molesti) << " held, " << Somma(molesti, &tv_test::TClientiMolesti::NonLettoriChiusi) << " dropped";
+    // TV sets on addresses of their own, at the same buffer sizes, are each let in and get the
+    // whole page.
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QHostAddress da(u"127.0.0.%1"_s.arg(kIndirizzi + 2 + i));
+        const TReply r = Get(port, "/beach.html", {}, "GET", da, kBufferLan);
+        EXPECT_EQ(r.Status, 200) << r.Raw.left(200).toStdString();
+        EXPECT_EQ(r.Body.size(), pagina.size());
+        EXPECT_TRUE(r.Body == pagina);
+    }
+}
+
+TEST_F(EmbeddedHttpServerTest, ClientsThatNeverReadAndReconnectAsTheyAreDroppedLeaveTheTvSetItsPage) {
+    const QByteArray pagina = PaginaGrande();
+    auto p = ConRispostaGrande(pagina);
+    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = 10 * calvexa_test::kHangMs;
+    p.ReplyStallTimeoutMs = 1000;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    const auto molesti = NonLettori(port, 20, kPerIndirizzo, true);
+    for (auto& m : molesti) ASSERT_TRUE(m->Avvia());
+    ASSERT_TRUE(Finche([&] { return InAttesa(molesti) >= TEmbeddedHttpServer_Limiti::kMaxConnessioni / 2; }));
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const TReply r = Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.0.30"_s), kBufferLan);
+        EXPECT_EQ(r.Status, 200) << r.Raw.left(200).toStdString();
+        EXPECT_EQ(r.Body.size(), pagina.size());
+        EXPECT_TRUE(r.Body == pagina);
+    }
+}
+
+TEST_F(EmbeddedHttpServerTest, AReplyThatStandsStillDropsItsConnectionWhileOneReadSlowlyGoesOutWhole) {
+    const QByteArray pagina = PaginaGrande();
+    auto p = ConRispostaGrande(pagina);
+    // Only a reply standing still closes a connection here, and the room is never short.
+    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = 10 * calvexa_test::kHangMs;
+    p.ReplyStallTimeoutMs = 1500;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const uint16_t port = server.ServerPort();
+    // A client that reads a little at a time, taking longer in all than the reply may stand still.
+    QByteArray letti;
+    std::thread lento([&] {
+        const auto fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return;
+        int b = kBufferLan;
+        (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &b, sizeof b);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval limite{calvexa_test::kHangMs / 1000, 0};
+        (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+        const QByteArray req = "GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 &&
+            ::send(fd, req.constData(), size_t(req.size()), MSG_NOSIGNAL) == req.size()) {
+            char buf[4096];
+            for (;;) {
+                QThread::msleep(100);
+                const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                letti.append(buf, int(n));
+            }
+        }
+        ::close(fd);
+    });
+    tv_test::TClientiMolesti fermi(
+        {.Da = "127.0.0.2", .Porta = port, .NonLettori = 4, .BufferNonLettori = kBufferLan});
+    ASSERT_TRUE(fermi.Avvia());
+    EXPECT_TRUE(fermi.AttendiNonLettoriChiusi(4, calvexa_test::kHangMs));
+    lento.join();
+    const int fine = letti.indexOf("\r\n\r\n");
+    ASSERT_GT(fine, 0) << letti.left(200).toStdString();
+    EXPECT_TRUE(letti.startsWith("HTTP/1.1 200 OK"));
+    EXPECT_EQ(letti.size() - fine - 4, pagina.size());
+    EXPECT_TRUE(letti.mid(fine + 4) == pagina);
 }
 
 TEST(WebServerRouteMatching, PrefixIgnoringCaseAndTheQueryItems) {
