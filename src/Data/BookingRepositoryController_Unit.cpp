@@ -9,6 +9,7 @@
 #include "Data/BookingRepositoryControllerSetNoShow_Unit.h"
 #include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_Conclusione_Unit.h"
 #include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -324,8 +325,10 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::ModificaPONelR
 std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::ModificaPONelRepository_Set_CheckOut(
     const QString& ABookingID) {
     CheckId(ABookingID);
-    return ModifyAndWriteBack(ABookingID, [](TPrenotazione& b, QString&) {
+    return ModifyAndWriteBack(ABookingID, [](TPrenotazione& b, QString& refused) {
         if (!b.PuoiConcludereOccupazione()) return false;
+        refused = TPrenotazione_Conclusione::Rifiuto(b);
+        if (!refused.isEmpty()) return false;
         b.ConcludiOccupazione();
         return true;
     });
@@ -334,7 +337,7 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::ModificaPONelR
 std::shared_ptr<ISaveBookingResult>
 TBookingRepositoryController::ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(const QString& ABookingID) {
     CheckId(ABookingID);
-    return ModifyAndWriteBack(ABookingID, [](TPrenotazione& b, QString&) {
+    return ModifyAndWriteBack(ABookingID, [](TPrenotazione& b, QString& refused) {
         switch (b.Stato()) {
             case TPOTipo_Enum::POTipo_Prenotazione:
             case TPOTipo_Enum::POTipo_Prenotazione_InAttesa:
@@ -342,6 +345,8 @@ TBookingRepositoryController::ModificaPONelRepository_AnnullaPrenotazione_o_Term
                 return true;
             case TPOTipo_Enum::POTipo_Occupazione:
                 if (!b.PuoiConcludereOccupazione()) return false;
+                refused = TPrenotazione_Conclusione::Rifiuto(b);
+                if (!refused.isEmpty()) return false;
                 b.ConcludiOccupazione();
                 return true;
             default:
@@ -354,12 +359,15 @@ std::shared_ptr<ISaveBookingResult> TBookingRepositoryController::Repository_Cha
                                                                                          TPOTipo_Enum ANewState,
                                                                                          bool ASetPagato, bool APagato) {
     CheckId(ABookingID);
-    return ModifyAndWriteBack(ABookingID, [=](TPrenotazione& b, QString&) {
+    return ModifyAndWriteBack(ABookingID, [=](TPrenotazione& b, QString& refused) {
         if (ANewState == TPOTipo_Enum::POTipo_Prenotazione_Annullata) {
             b.AnnullaPrenotazione();
             return true;
         }
         if (ANewState == TPOTipo_Enum::POTipo_Occupazione_Terminata) {
+            // Refused whole: nor is the paid flag set.
+            refused = TPrenotazione_Conclusione::Rifiuto(b);
+            if (!refused.isEmpty()) return false;
             b.ConcludiOccupazione();
             if (ASetPagato) b.Pagato = APagato;
             return true;

@@ -83,6 +83,8 @@ public:
     virtual std::shared_ptr<ISaveBookingParamsBuilder> CreateUpdateBookingParamsBuilder() = 0;
     virtual std::shared_ptr<ISaveBookingResult> UpdateBooking(const std::shared_ptr<ISaveBookingParams>& AParams) = 0;
     virtual std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_TrasformaInOccupazione(const QString& ABookingID) = 0;
+    // The three that conclude a stay refuse one that has not begun (TPrenotazione_Conclusione),
+    // with its text and the booking unchanged.
     virtual std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_Set_CheckOut(const QString& ABookingID) = 0;
     virtual std::shared_ptr<ISaveBookingResult> ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(
         const QString& ABookingID) = 0;

@@ -11,6 +11,7 @@
 #include "Foundation/DialogService_Unit.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
@@ -88,6 +89,10 @@ void TEndOfDay_Controller::LetturaStatoSpiaggia_Read_Start(TDateTime ADay, const
     if (FFreed) return;
     TDateTime day = DateOf(ADay);
     if (day == 0) day = TClock::Today();
+    if (day > TClock::Today()) {
+        MostraMessaggio(TestoGiornoDopoOggi(day));
+        return;
+    }
     Controller_Init();
     if (FLetturaStatoSpiaggia_InCorso) return;
     std::shared_ptr<const IRepository_Prenotazioni_Select_Args> args = BuildSelectArgs(day, AText);
@@ -275,6 +280,12 @@ QString TEndOfDay_Controller::DomandaEliminazione(int32_t ACount) {
         return u"Verrà eliminata 1 prenotazione insieme ai suoi pagamenti.\nI dati eliminati non si possono recuperare.\n\nContinuare?"_s;
     return Format(u"Verranno eliminate %d prenotazioni insieme ai loro pagamenti.\nI dati eliminati non si possono recuperare.\n\nContinuare?"_s,
                   {ACount});
+}
+
+QString TEndOfDay_Controller::TestoGiornoDopoOggi(TDateTime ADay) {
+    return Format(u"Non è possibile eseguire la fine giornata di %s: è un giorno dopo oggi.\n"
+                  u"Scegliere oggi o un giorno passato."_s,
+                  {FormatDateTime(u"dddd d mmmm yyyy"_s, DateOf(ADay))});
 }
 
 QString TEndOfDay_Controller::TestoFallimenti(const TBookingActionMessage& AMsg, const TEndOfDay_Grid_RowsViewModel* ARows) {

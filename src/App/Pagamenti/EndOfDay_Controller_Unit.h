@@ -54,6 +54,7 @@ public:
     static std::shared_ptr<IRepository_Prenotazioni_Select_Args> BuildSelectArgs(TDateTime ADay, const QString& AText);
 
     // Starts a reading of the day (0: today) with that search text; dropped while one runs.
+    // A day after today is refused with TestoGiornoDopoOggi: no stay is closed before it ends.
     void LetturaStatoSpiaggia_Read_Start(TDateTime ADay, const QString& AText);
     // Takes the message over. A deletion asks the operator first (No by default); a message
     // without ids is dropped. The failures are reported once the rows are refreshed.
@@ -71,6 +72,7 @@ public:
     // supporto tecnico:" followed by the text.
     static QString TestoErroreLettura(const QString& AText);
     static QString DomandaEliminazione(int32_t ACount);
+    static QString TestoGiornoDopoOggi(TDateTime ADay);
     // The bookings the repository could not change, by code (the id when no row has it), each
     // with the repository's text; empty when none failed.
     static QString TestoFallimenti(const TBookingActionMessage& AMsg, const TEndOfDay_Grid_RowsViewModel* ARows);

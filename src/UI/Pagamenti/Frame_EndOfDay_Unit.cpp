@@ -164,6 +164,9 @@ TDateTime TFrame_EndOfDay::PickerDay() const { return FromQDate(DateEdit1->date(
 
 void TFrame_EndOfDay::SetPickerDay(TDateTime a_day) { DateEdit1->setDate(ToQDate(DateOf(a_day))); }
 
+// The end of day closes stays that have ended: the picker offers no day after today.
+void TFrame_EndOfDay::PickerLimit_Update() { DateEdit1->setMaximumDate(ToQDate(TClock::Today())); }
+
 void TFrame_EndOfDay::SetOnClose(TAddEditViewCloseProc a_proc) { FOnCloseProc = std::move(a_proc); }
 
 void TFrame_EndOfDay::CloseView() { DoOnClose_Timer(); }
@@ -189,6 +192,7 @@ void TFrame_EndOfDay::PreparaPerAnimazioneDiIngresso(const TPreparaPerAnimazione
     FEditSearchFilter_IgnoreChange = false;
     TimerEditFilter->stop();
     FDatePicker_IgnoreChange = true;
+    PickerLimit_Update();
     SetPickerDay(TClock::Today());
     FDatePicker_IgnoreChange = false;
     DayControls_Update();
@@ -249,10 +253,16 @@ void TFrame_EndOfDay::DateSelected_StartLoadData_Timer(TDateTime a_day) {
 
 void TFrame_EndOfDay::DatePicker_SetDate_Timer(bool a_load, TDateTime a_day) {
     TTimerOneShot::Start(80, this, [this, a_load, a_day] {
+        // Today may have moved since the entry; a picker day the new limit moved is read below.
+        FDatePicker_IgnoreChange = true;
+        PickerLimit_Update();
         FDatePicker_IgnoreChange = !a_load;
         SetPickerDay(a_day);
         FDatePicker_IgnoreChange = false;
-        DayControls_Update();
+        if (a_load)
+            DateEdit1Change();
+        else
+            DayControls_Update();
     });
 }
 

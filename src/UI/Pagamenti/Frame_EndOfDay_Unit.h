@@ -75,6 +75,7 @@ private:
     void EndOfDayGrid_Init();
     void DayControls_Update();
     void SetPickerDay(TDateTime a_day);
+    void PickerLimit_Update();
     void DatePicker_SetDate_Timer(bool a_load, TDateTime a_day);
     void DateSelected_StartLoadData_Timer(TDateTime a_day);
     void DoOnClose_Timer();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_Conclusione_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
@@ -451,6 +452,12 @@ void TFrame_Prenotazione_Scheda_Phone_TabStato::CheckOut_Esegui_ChiediConferma()
         DisponiComandi();
     };
     if (!PuoiPartenza()) return fine();
+    // A stay that has not begun is cancelled, not concluded: asked before the question.
+    const QString rifiuto = TPrenotazione_Conclusione::Rifiuto(*FPO);
+    if (!rifiuto.isEmpty()) {
+        Mostra(rifiuto);
+        return fine();
+    }
     if (!Chiedi(u"Si desidera registrare l'uscita ?"_s) || !PuoiPartenza()) return fine();
     FPO->ConcludiOccupazione();
     fine();

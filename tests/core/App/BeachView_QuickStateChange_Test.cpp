@@ -20,6 +20,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_Conclusione_Unit.h"
 #include "Modelli/Spiaggia/SetNoShowCapturedData_Unit.h"
 #include "Modelli/Prenotazione/TSaveBookingCollision_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -123,7 +124,10 @@ protected:
                 FCodici << QStringLiteral("%1|%2|%3").arg(int(m.FMsgID)).arg(id).arg(n);
             });
         TBeachView_QuickStateChange::TDipendenze d;
-        d.RepositoryController = [a = FArchivio] { return std::make_shared<TControllerFinto>(a); };
+        d.RepositoryController = [a = FArchivio, suArchivio = FSuArchivio]() -> std::shared_ptr<IBookingRepositoryController> {
+            if (suArchivio) return AppServices().CreateBookingRepositoryController();
+            return std::make_shared<TControllerFinto>(a);
+        };
         d.PuoModificarePrenotazioni = [this] { return FPermesso; };
         d.ChiediConferma = [this](const QString& t) {
             FDomande << t;
@@ -171,9 +175,29 @@ protected:
     std::shared_ptr<std::recursive_mutex> FLock = std::make_shared<std::recursive_mutex>();
     std::unique_ptr<TBeachView_QuickStateChange> FQ;
     bool FPermesso = true, FSi = true;
+    bool FSuArchivio = false;  // the program's booking controller on the test's database
     QStringList FDomande, FMessaggi, FSostituzioni, FCodici;
     QList<int32_t> FRilasci;
     int32_t FSub = -1;
+};
+
+// The same changes through the program's booking controller on a database of the test's own.
+class QuickStateChangeOnTheStore : public QuickStateChangeTest {
+protected:
+    QuickStateChangeOnTheStore() { FSuArchivio = true; }
+    QString Store(std::unique_ptr<TPrenotazione> a_b) {
+        auto ctrl = AppServices().CreateBookingRepositoryController();
+        auto builder = ctrl->CreateSaveBookingParamsBuilder();
+        builder->SetBookingTakeOwnership(std::move(a_b));
+        auto res = ctrl->SaveBooking(builder->Build());
+        EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+        return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+    }
+    static std::unique_ptr<TPrenotazione> Read(const QString& a_id) {
+        QString error;
+        return AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(a_id, error);
+    }
+    booking_db_test::TBookingDbFixture FDb;
 };
 
 }  // namespace
@@ -418,6 +442,48 @@ TEST_F(QuickStateChangeTest, AnEndAfterTheOwnerWentIsDropped) {
     QTest::qWait(100);
     EXPECT_TRUE(FRilasci.isEmpty());
     EXPECT_TRUE(FSostituzioni.isEmpty());
+}
+
+// On 10 July the map's check-out of a stay from 11 July, and the departure that stands in for
+// the quick no-show of a one-day stay on 11 July, are refused with the rule's message and store
+// nothing; a stay that began today departs as before.
+TEST_F(QuickStateChangeOnTheStore, AStayNotYetBegunIsNotCheckedOutAndOneBegunTodayIs) {
+    const QString futura = Store(booking_db_test::Booking(u"F1"_s, kOggi + 1, kOggi + 3, u"{CELLA-1}"_s));
+    const std::unique_ptr<TPrenotazione> prima = Read(futura);
+    ASSERT_TRUE(prima);
+    FQ->CheckOut_Conferma(futura, 5);
+    ASSERT_TRUE(Finito());
+    EXPECT_EQ(FMessaggi, QStringList{u"Errore.\n"_s + TPrenotazione_Conclusione::Rifiuto(*prima)});
+    EXPECT_TRUE(FMessaggi[0].contains(u"La prenotazione F1 (ospite: Rossi Mario) comincia il 11/07/2024"_s));
+    EXPECT_TRUE(FSostituzioni.isEmpty());
+    EXPECT_EQ(FRilasci, QList<int32_t>{5});
+    EXPECT_TRUE(Read(futura)->IsEqualTo(prima.get()));
+
+    const QString giornaliera = Store(booking_db_test::Booking(u"G1"_s, kOggi + 1, kOggi + 1, u"{CELLA-1}"_s, u"Verdi"_s));
+    std::unique_ptr<TPrenotazione> vista = Read(giornaliera);
+    ASSERT_TRUE(vista);
+    const std::unique_ptr<TPrenotazione> primaG = vista->DeepClone();
+    auto dati = std::make_shared<TSetNoShowCapturedData>(false, QString(), kOggi + 1, true, true, std::move(vista),
+                                                         QStringList{u"{CELLA-1}"_s}, 1, true);
+    FMessaggi.clear();
+    FDomande.clear();
+    FQ->NoShow_Conferma(dati.get());
+    ASSERT_TRUE(Finito());
+    ASSERT_EQ(FDomande.size(), 1);
+    EXPECT_TRUE(FDomande[0].startsWith(u"In luogo del No-Show, verrà impostato Partenza"_s)) << FDomande[0].toStdString();
+    EXPECT_EQ(FMessaggi, QStringList{TPrenotazione_Conclusione::Rifiuto(*primaG)});
+    EXPECT_TRUE(FSostituzioni.isEmpty());
+    EXPECT_TRUE(Read(giornaliera)->IsEqualTo(primaG.get()));
+
+    const QString iniziata = Store(booking_db_test::Booking(u"B1"_s, kOggi, kOggi + 3, u"{CELLA-2}"_s));
+    FMessaggi.clear();
+    FRilasci.clear();
+    FQ->CheckOut_Conferma(iniziata, 6);
+    ASSERT_TRUE(Finito());
+    EXPECT_TRUE(FMessaggi.isEmpty()) << FMessaggi.join(u'|').toStdString();
+    EXPECT_EQ(FSostituzioni, QStringList{iniziata + u"|1"_s});
+    EXPECT_EQ(FRilasci, QList<int32_t>{6});
+    EXPECT_EQ(Read(iniziata)->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
 }
 
 }  // namespace BeachView_QuickStateChange_Test_detail

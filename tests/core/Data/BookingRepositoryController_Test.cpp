@@ -17,6 +17,7 @@
 #include "Data/BookingStoreObservers_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/Prenotazione_Conclusione_Unit.h"
 #include "Data/ClientSideRepositoryFactory_Unit.h"
 #include "DataLocationTestSupport.h"
 #include "TestSupport.h"
@@ -666,6 +667,76 @@ TEST_P(BookingRepositoryControllerTest, ThePeersChangesTheCacheHeldAreReadAgainF
     if (IsServer())
         for (const calvexa_test::FakeLanCall& c : Server.CallsOf(u"selectOneBooking"_s))
             EXPECT_FALSE(c.RequestText().contains(u'"' + nonTenuta + u'"')) << c.RequestText().toStdString();
+}
+
+// Every door of the controller that concludes a stay, on 5 July: a stay from 6 July is refused
+// with the rule's text and stays as stored (nor is it marked paid); one that began today or
+// earlier concludes as before.
+TEST_P(BookingRepositoryControllerTest, EveryDoorThatConcludesRefusesAStayNotYetBegunAndConcludesABegunOne) {
+    struct TOrologio {
+        TOrologio() { TClock::SetFixedNow(D(7, 5) + 10.0 / 24); }
+        ~TOrologio() { TClock::SetFixedNow(0); }
+    } orologio;
+    using TEsito = std::pair<bool, QString>;
+    const auto risultato = [](const std::shared_ptr<ISaveBookingResult>& a_r) {
+        return TEsito(a_r && a_r->GetSuccess(), a_r ? a_r->GetErrorMessage() : QString());
+    };
+    const auto fineGiornata = [this](TCheckAction a_azione) {
+        return [this, a_azione](const QString& a_id) {
+            TBookingActionMessage msg;
+            msg.ApplyCheckAction(a_azione);
+            msg.BookingID_Add(a_id);
+            EXPECT_TRUE(Ctrl->ExecuteBookingActionMessage(&msg));
+            return TEsito(msg.Result_GetInsertedOrUpdatedBookingsCount() == 1, msg.GetErrorText(a_id));
+        };
+    };
+    struct TPorta {
+        const char* Nome;
+        bool Occupata;  // checked in first
+        bool Pagata;    // the door also sets the paid flag
+        std::function<TEsito(const QString&)> Chiama;
+    };
+    const std::vector<TPorta> porte = {
+        {"CheckOut", false, false, [&](const QString& id) { return risultato(Ctrl->ModificaPONelRepository_Set_CheckOut(id)); }},
+        {"CheckOutOfAnOccupation", true, false,
+         [&](const QString& id) { return risultato(Ctrl->ModificaPONelRepository_Set_CheckOut(id)); }},
+        {"ChangeStatePaidAndConcluded", true, true,
+         [&](const QString& id) {
+             return risultato(Ctrl->Repository_ChangeState(id, TPOTipo_Enum::POTipo_Occupazione_Terminata, true, true));
+         }},
+        {"FreeAnOccupiedSpot", true, false,
+         [&](const QString& id) { return risultato(Ctrl->ModificaPONelRepository_AnnullaPrenotazione_o_TerminaOccupazione(id)); }},
+        {"EndOfDayPaidAndConcluded", false, true, fineGiornata(TCheckAction::caAction_SetPayed_and_CheckOut)},
+        {"EndOfDayConcluded", true, false, fineGiornata(TCheckAction::caAction_CheckOut)},
+    };
+    for (const TPorta& porta : porte) {
+        SCOPED_TRACE(porta.Nome);
+        const QString futura = Store(Booking(u"F1"_s, D(7, 6), D(7, 11)));
+        if (porta.Occupata) ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(futura)->GetSuccess());
+        const std::unique_ptr<TPrenotazione> prima = Read(futura);
+        ASSERT_TRUE(prima);
+        const TEsito rifiutata = porta.Chiama(futura);
+        EXPECT_FALSE(rifiutata.first);
+        EXPECT_EQ(rifiutata.second, TPrenotazione_Conclusione::Rifiuto(*prima));
+        EXPECT_TRUE(rifiutata.second.startsWith(u"La prenotazione F1 (ospite: Rossi Mario) comincia il 06/07/2024"_s))
+            << rifiutata.second.toStdString();
+        const std::unique_ptr<TPrenotazione> dopo = Read(futura);
+        ASSERT_TRUE(dopo);
+        EXPECT_TRUE(dopo->IsEqualTo(prima.get()));
+        EXPECT_FALSE(dopo->Pagato);
+
+        for (const TDateTime da : {D(7, 5), D(7, 1)}) {
+            SCOPED_TRACE(DateTimeCore::DateOf(da));
+            const QString iniziata = Store(Booking(u"B1"_s, da, D(7, 9)));
+            if (porta.Occupata) ASSERT_TRUE(Ctrl->ModificaPONelRepository_TrasformaInOccupazione(iniziata)->GetSuccess());
+            const TEsito conclusa = porta.Chiama(iniziata);
+            EXPECT_TRUE(conclusa.first) << conclusa.second.toStdString();
+            const std::unique_ptr<TPrenotazione> salvata = Read(iniziata);
+            ASSERT_TRUE(salvata);
+            EXPECT_EQ(salvata->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
+            EXPECT_EQ(salvata->Pagato, porta.Pagata);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLocations, BookingRepositoryControllerTest,

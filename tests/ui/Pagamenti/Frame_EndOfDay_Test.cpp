@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Foundation/DateTimeCore_Unit.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -167,6 +168,50 @@ TEST_F(EndOfDayView, YesterdaySetsThePickerTheTitleAndReadsThatDay) {
     QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, calvexa_test::kHangMs));
     EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 10));
+    EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
+}
+
+// The end of day closes stays that have ended: the picker's arrows step back and forth but stop
+// at today, and its calendar offers no later day.
+TEST_F(EndOfDayView, TheDayPickerStopsAtToday) {
+    OpenAndAnswer();
+    EXPECT_EQ(View->DateEdit1->maximumDate(), QDate(2024, 7, 10));
+    View->DateEdit1->setFocus();
+    QTest::keyClick(View->DateEdit1, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
+    EXPECT_DOUBLE_EQ(Probe->Calls[1].Day, D(7, 9));
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9) && View->DateEdit1->isEnabled(); },
+                                calvexa_test::kHangMs));
+    QTest::keyClick(View->DateEdit1, Qt::Key_Up);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, calvexa_test::kHangMs));
+    EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 10));
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 10) && View->DateEdit1->isEnabled(); },
+                                calvexa_test::kHangMs));
+    QTest::keyClick(View->DateEdit1, Qt::Key_Up);
+    QTest::keyClick(View->DateEdit1, Qt::Key_PageUp);
+    QTest::qWait(150);
+    EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 10));
+    EXPECT_EQ(Probe->Calls.size(), 3);
+    EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
+    EXPECT_EQ(View->DateEdit1->calendarWidget()->maximumDate(), QDate(2024, 7, 10));
+    EXPECT_TRUE(Dialogs.Dialog->Messages.isEmpty());
+}
+
+// Past midnight "Oggi" reaches the new day: the limit follows the clock.
+TEST_F(EndOfDayView, TodayAfterMidnightReadsTheNewDay) {
+    OpenAndAnswer();
+    QTest::mouseClick(View->sbtnToolbarGotoYesterday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9) && View->DateEdit1->isEnabled(); },
+                                calvexa_test::kHangMs));
+    TClock::SetFixedNow(D(7, 11) + 5.0 / 1440);
+    QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, calvexa_test::kHangMs));
+    EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 11));
+    EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 11));
     EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
 }
 

@@ -204,6 +204,38 @@ TEST_F(TabStato, TheArrivalAndDepartureTakeTheTimeOfTheTapAndTheCommandsFollowTh
     EXPECT_FALSE(Mostrato(FTab->lySezionePulsanti));
 }
 
+// On 10 July an occupation whose stay begins on 11 July: "Partenza" is refused with the message
+// that names the booking and says to cancel it, before any question, and the booking stays as
+// it was; one whose first day is today departs after the question.
+TEST_F(TabStato, TheDepartureOfAStayNotYetBegunIsRefusedWithItsMessageAndOneBegunTodayDeparts) {
+    auto futura = Prenotazione(S::POTipo_Occupazione, D(7, 11), D(7, 14));
+    Mostra(futura.get());
+    ASSERT_TRUE(FTab->sbtnComandoCheckOut->isVisible());
+    ASSERT_TRUE(FTab->sbtnComandoCheckOut->isEnabled());
+    FDialogo->Risposta = true;
+    QTest::mouseClick(FTab->sbtnComandoCheckOut, Qt::LeftButton);
+    Attendi();
+    EXPECT_TRUE(FDialogo->Domande.isEmpty());
+    EXPECT_EQ(FDialogo->Messaggi,
+              QStringList{u"La prenotazione 24.7.B (ospite: Rossi Anna; posti: Ombrellone A1) comincia il 11/07/2024, dopo oggi: "
+                          u"non può essere conclusa prima di cominciare.\nPer liberare i posti, annullare la prenotazione."_s});
+    EXPECT_EQ(futura->Stato(), S::POTipo_Occupazione);
+    EXPECT_DOUBLE_EQ(futura->ConclusoDataOra, 0);
+    EXPECT_EQ(FModifiche, 0);
+    // The card still offers what to do instead.
+    EXPECT_TRUE(FTab->sbtnComandoAnnullaPrenotazione->isVisible());
+    EXPECT_TRUE(FTab->sbtnComandoCheckOut->isVisible());
+
+    auto oggi = Prenotazione(S::POTipo_Occupazione, D(7, 10), D(7, 14));
+    Mostra(oggi.get());
+    QTest::mouseClick(FTab->sbtnComandoCheckOut, Qt::LeftButton);
+    Attendi();
+    EXPECT_EQ(FDialogo->Domande, QStringList{u"Si desidera registrare l'uscita ?"_s});
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty());
+    EXPECT_EQ(oggi->Stato(), S::POTipo_Occupazione_Terminata);
+    EXPECT_EQ(FModifiche, 1);
+}
+
 TEST_F(TabStato, TapsRepeatedWhileACommandRunsAskOnce) {
     struct TCaso {
         const char* Nome;

@@ -108,4 +108,46 @@ TEST_F(EndOfDayOnTheEmbeddedDatabase, TheDaysStaysAreClosedDeletedAndTheUnknownO
     ctrl.PrimaDiChiamareFree();
 }
 
+// On 1 July "Imposta Pagato e Concluso" for the day's stay and for one from 6 to 11 July: the
+// day's stay is paid and concluded; the later one is refused with its message and stays stored
+// as it was, neither paid nor concluded.
+TEST_F(EndOfDayOnTheEmbeddedDatabase, PaidAndConcludedRefusesAStayNotYetBegunAndClosesTheDaysStay) {
+    struct TOrologio {
+        TOrologio() { TClock::SetFixedNow(D(7, 1) + 10.0 / 24); }
+        ~TOrologio() { TClock::SetFixedNow(0); }
+    } orologio;
+    const QString oggi = Store(Booking(u"A1"_s, D(6, 28), D(7, 1), u"{A1}"_s, u"Rossi"_s));
+    const QString futura = Store(Booking(u"F6"_s, D(7, 6), D(7, 11), u"{A2}"_s, u"Bianchi"_s));
+    QString readErr;
+    const std::unique_ptr<TPrenotazione> prima = Repo->LeggiPODalRepository_Copia(futura, readErr);
+    ASSERT_TRUE(prima);
+
+    TEndOfDay_Controller ctrl(&View);
+    Read(ctrl, D(7, 1));
+    ASSERT_TRUE(ctrl.GridVM());
+    ASSERT_EQ(ctrl.GridVM()->Count(), 1);
+    auto msg = std::make_unique<TBookingActionMessage>();
+    msg->ApplyCheckAction(TCheckAction::caAction_SetPayed_and_CheckOut);
+    msg->BookingIDs_Add({oggi, futura});
+    ctrl.BookingActionMessage_ExecuteASync_and_Dispose(std::move(msg));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 1; }, calvexa_test::kHangMs));
+    EXPECT_EQ(View.Redrawn, QStringList{oggi});
+    EXPECT_TRUE(View.Enabled);
+    EXPECT_EQ(Dialogs.Dialog->Messages[0],
+              u"Non è stato possibile modificare 1 prenotazione:\n- "_s + futura +
+                  u": La prenotazione F6 (ospite: Bianchi) comincia il 06/07/2024, dopo oggi: non può essere conclusa "
+                  u"prima di cominciare.\nPer liberare i posti, annullare la prenotazione."_s);
+
+    const std::unique_ptr<TPrenotazione> chiusa = Repo->LeggiPODalRepository_Copia(oggi, readErr);
+    ASSERT_TRUE(chiusa);
+    EXPECT_EQ(chiusa->Stato(), TPOTipo_Enum::POTipo_Occupazione_Terminata);
+    EXPECT_TRUE(chiusa->Pagato);
+    const std::unique_ptr<TPrenotazione> dopo = Repo->LeggiPODalRepository_Copia(futura, readErr);
+    ASSERT_TRUE(dopo);
+    EXPECT_TRUE(dopo->IsEqualTo(prima.get()));
+    EXPECT_EQ(dopo->Stato(), TPOTipo_Enum::POTipo_Prenotazione);
+    EXPECT_FALSE(dopo->Pagato);
+    ctrl.PrimaDiChiamareFree();
+}
+
 }  // namespace EndOfDay_Embedded_Test_detail

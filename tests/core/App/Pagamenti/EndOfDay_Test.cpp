@@ -303,6 +303,32 @@ TEST_F(EndOfDayController, AReadingAsksForTheWholeDayWithTotalsAndShowsItsRows) 
     EXPECT_TRUE(Dialogs.Dialog->Messages.isEmpty());
 }
 
+// No stay is closed before it ends: a day after today reads nothing and says so; the rows of
+// today stay on show.
+TEST_F(EndOfDayController, ADayAfterTodayIsRefusedWithItsMessageAndReadsNothing) {
+    ReadDay(D(7, 10));
+    ASSERT_TRUE(View.Rows);
+    const int clears = View.Clears;
+    for (const TDateTime later : {D(7, 11), D(8, 1) + 0.5}) {
+        SCOPED_TRACE(later);
+        Ctrl->LetturaStatoSpiaggia_Read_Start(later, QString());
+        EXPECT_FALSE(Ctrl->LetturaInCorso());
+    }
+    EXPECT_EQ(Probe->Calls.size(), 1);
+    EXPECT_EQ(View.Clears, clears);
+    EXPECT_TRUE(View.Enabled);
+    EXPECT_TRUE(View.Rows);
+    EXPECT_DOUBLE_EQ(Ctrl->ObservedDate_Temp(), D(7, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialogs.Dialog->Messages.size() == 2; }, calvexa_test::kHangMs));
+    EXPECT_EQ(Dialogs.Dialog->Messages[0],
+              u"Non è possibile eseguire la fine giornata di giovedì 11 luglio 2024: è un giorno dopo oggi.\n"
+              u"Scegliere oggi o un giorno passato."_s);
+    EXPECT_EQ(Dialogs.Dialog->Messages[1], TEndOfDay_Controller::TestoGiornoDopoOggi(D(8, 1)));
+    // Today late in the evening is still today.
+    Ctrl->LetturaStatoSpiaggia_Read_Start(D(7, 10) + 0.99, QString());
+    EXPECT_EQ(Probe->Calls.size(), 2);
+}
+
 TEST_F(EndOfDayController, AFailedOrMissingResultShowsTheErrorAndNeverAnEarlierDay) {
     ReadDay(D(7, 10));
     ASSERT_TRUE(View.Rows);
