@@ -229,8 +229,8 @@ TEST(JSONValue, NumbersMadeFromValuesWriteTheirShortestExactText) {
         EXPECT_EQ(std::signbit(back), std::signbit(c.value));
         EXPECT_TRUE(TJSONValue::ParseJSONValue(n.ToJSON())) << n.Text().toStdString();
     }
-    EXPECT_THROW(TJSONNumber(std::nan("")), EConvertError);
-    EXPECT_THROW(TJSONNumber(std::numeric_limits<double>::infinity()), EConvertError);
+    EXPECT_THROW((void)TJSONNumber(std::nan("")), EConvertError);
+    EXPECT_THROW((void)TJSONNumber(std::numeric_limits<double>::infinity()), EConvertError);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -279,7 +279,9 @@ TEST_F(FrameRiepilogoPagamenti, TheOneBookingPanelShowsItsPlaceholdersAndSubView
     const QList<QPair<TSubViewId, QString>> viste{{TSubViewId::sbid_Payments, u"pagamenti"_s},
                                                   {TSubViewId::sbid_BookingDetails, u"dettagli"_s},
                                                   {TSubViewId::sbid_BookingCommands, u"comandi"_s}};
-    for (const auto& [id, nome] : viste) {
+    for (const auto& vista : viste) {
+        const TSubViewId id = vista.first;
+        const QString& nome = vista.second;
         panel.BtnSubViewClick(id);
         ASSERT_TRUE(Attendi([&] { return panel.SubViewId() == id; })) << nome.toStdString();
         // The slide between sub-views ignores clicks until it ends.
