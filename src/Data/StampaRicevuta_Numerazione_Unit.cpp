@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 #include <cmath>
+#include <map>
 #include <mutex>
+#include <sys/stat.h>
 
 #include "Foundation/DialogService_AnyThread_Unit.h"
 #include "Foundation/FileDanneggiato_Unit.h"
@@ -248,17 +250,17 @@ QString UltimaRicevuta(const TStampaRicevuta_Numerazione& a_registrato) {
                   {numero, FormatDateTime(u"dd/mm/yyyy hh:nn"_s, DateTimeCore::UTCToLocal(a_registrato.LastWrite_DTUTC))});
 }
 
-// The text the next receipt gets from a numbering, without advancing it.
-QString AnteprimaDelProssimo(const TStampaRicevuta_Numerazione& a_numerazione) {
+// The text the next receipt gets from a numbering at a_nowUTC, without advancing it.
+QString AnteprimaDelProssimo(const TStampaRicevuta_Numerazione& a_numerazione, TDateTime a_nowUTC) {
     TStampaRicevuta_Numerazione copia;
     copia.DeepCopy(&a_numerazione);
-    return copia.GetNext();
+    return copia.GetNext(a_nowUTC);
 }
 
 // What the operator is told the count goes on with: the next receipt's number, or that none
 // follows the last one.
-QString Prosegue(const TStampaRicevuta_Numerazione& a_numerazione) {
-    const QString prossimo = AnteprimaDelProssimo(a_numerazione);
+QString Prosegue(const TStampaRicevuta_Numerazione& a_numerazione, TDateTime a_nowUTC) {
+    const QString prossimo = AnteprimaDelProssimo(a_numerazione, a_nowUTC);
     if (prossimo.isEmpty())
         return Format(u"La numerazione è arrivata al suo ultimo numero (%d)."_s, {TStampaRicevuta_Numerazione::kUltimoNumero});
     return Format(u"La numerazione prosegue con \"%s\"."_s, {prossimo});
@@ -266,9 +268,8 @@ QString Prosegue(const TStampaRicevuta_Numerazione& a_numerazione) {
 
 // Whether a_registro hands out a larger number today than a_file: the file then is behind the
 // receipts already numbered (put back from an older copy, or written before the last ones).
-bool PiuAvanti(const TStampaRicevuta_Numerazione* a_registro, const TStampaRicevuta_Numerazione& a_file) {
-    const TDateTime now = TClock::NowUTC();
-    return a_registro && a_registro->ProssimoNumeroAl(now) > a_file.ProssimoNumeroAl(now);
+bool PiuAvanti(const TStampaRicevuta_Numerazione* a_registro, const TStampaRicevuta_Numerazione& a_file, TDateTime a_nowUTC) {
+    return a_registro && a_registro->ProssimoNumeroAl(a_nowUTC) > a_file.ProssimoNumeroAl(a_nowUTC);
 }
 
 // One register line: the whole line, or the line an older writer joined to a line cut short
@@ -286,6 +287,126 @@ std::unique_ptr<TStampaRicevuta_Numerazione> RigaRegistrata(const QByteArray& a_
     // A line is written after a number was handed out: the counter is then at 2 at least.
     if (!letta || model->ProssimoNumero < 2) return nullptr;
     return model;
+}
+
+int64_t GiornoLocale(TDateTime a_utc) { return int64_t(std::floor(DateTimeCore::UTCToLocal(a_utc))); }
+
+// What the register holds, as the numbering asks it on one local day.
+struct TLetturaRegistro {
+    bool Esiste = false;                                      // it holds anything at all
+    std::unique_ptr<TStampaRicevuta_Numerazione> Ultimo;      // its last line that reads
+    std::unique_ptr<TStampaRicevuta_Numerazione> DelGiorno;   // the line of the day's highest number
+    // What the day's count goes on from: the day's highest, or else the last line (another day:
+    // the count of today starts at 1).
+    const TStampaRicevuta_Numerazione* Base() const { return DelGiorno ? DelGiorno.get() : Ultimo.get(); }
+};
+
+// The lines of one register read so far. The program only appends to it, so each reading reads
+// the lines appended since the one before; a register that is another file now (put back, cut
+// short, replaced) is read again whole.
+struct TIndiceRegistro {
+    static constexpr qsizetype kCoda = 256;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    qint64 Letti = 0;  // up to the end of the last whole line read
+    QByteArray Coda;   // the bytes just before Letti, as read then
+    std::unique_ptr<TStampaRicevuta_Numerazione> Ultimo;
+    std::map<int64_t, TStampaRicevuta_Numerazione> Massimi;  // local day -> its line of the highest number
+
+    void Azzera() {
+        Letti = 0;
+        Coda.clear();
+        Ultimo.reset();
+        Massimi.clear();
+    }
+    void Aggiungi(const QByteArray& a_riga) {
+        auto model = RigaRegistrata(a_riga);
+        if (!model) return;
+        // A line without its time proves no day's number (the writer always stamps it).
+        if (model->LastWrite_DTUTC != 0) {
+            const auto [it, nuovo] = Massimi.try_emplace(GiornoLocale(model->LastWrite_DTUTC), *model);
+            if (!nuovo && model->ProssimoNumero > it->second.ProssimoNumero) it->second = *model;
+        }
+        Ultimo = std::move(model);
+    }
+};
+
+void Conta(const TStampaRicevuta_Numerazione& a_riga, int64_t a_giorno, TLetturaRegistro& a_lettura) {
+    if (a_riga.LastWrite_DTUTC != 0 && GiornoLocale(a_riga.LastWrite_DTUTC) == a_giorno &&
+        (!a_lettura.DelGiorno || a_riga.ProssimoNumero > a_lettura.DelGiorno->ProssimoNumero))
+        a_lettura.DelGiorno = a_riga.DeepClone();
+}
+
+TLetturaRegistro LeggiRegistro(const QString& a_filePathAndName, TDateTime a_nowUTC) {
+    TLetturaRegistro lettura;
+    QFile f(TStampaRicevuta_Numerazione_FileRecovery::Registro(a_filePathAndName));
+    lettura.Esiste = QFileInfo(f.fileName()).isFile() && f.size() > 0;
+    if (!lettura.Esiste || !f.open(QIODevice::ReadOnly)) return lettura;
+    static std::mutex s_lock;
+    static std::map<QString, TIndiceRegistro> s_indici;
+    const std::lock_guard guard(s_lock);
+    TIndiceRegistro& indice = s_indici[f.fileName()];
+    struct stat st {};
+    const bool identita = ::fstat(f.handle(), &st) == 0;
+    const qint64 size = f.size();
+    bool stesso = identita && st.st_dev == indice.Device && st.st_ino == indice.Inode && size >= indice.Letti;
+    if (stesso && !indice.Coda.isEmpty())
+        stesso = f.seek(indice.Letti - indice.Coda.size()) && f.read(indice.Coda.size()) == indice.Coda;
+    if (!stesso) {
+        indice.Azzera();
+        indice.Device = identita ? st.st_dev : 0;
+        indice.Inode = identita ? st.st_ino : 0;
+    }
+    QByteArray nuovo;
+    if (f.seek(indice.Letti)) nuovo = f.readAll();
+    const qsizetype fine = nuovo.lastIndexOf('\n');
+    for (qsizetype da = 0; da <= fine;) {
+        const qsizetype a = nuovo.indexOf('\n', da);
+        indice.Aggiungi(nuovo.mid(da, a - da));
+        da = a + 1;
+    }
+    if (fine >= 0) {
+        indice.Letti += fine + 1;
+        indice.Coda = fine + 1 >= TIndiceRegistro::kCoda ? nuovo.mid(fine + 1 - TIndiceRegistro::kCoda, TIndiceRegistro::kCoda)
+                                                        : (indice.Coda + nuovo.left(fine + 1)).right(TIndiceRegistro::kCoda);
+    }
+    const int64_t giorno = GiornoLocale(a_nowUTC);
+    if (indice.Ultimo) lettura.Ultimo = indice.Ultimo->DeepClone();
+    if (const auto it = indice.Massimi.find(giorno); it != indice.Massimi.end()) lettura.DelGiorno = it->second.DeepClone();
+    // A last line without its line feed (cut by a crash, or a joined one) counts while it reads
+    // whole; it is read again next time, as its own line once the next one is appended.
+    if (auto resto = RigaRegistrata(nuovo.mid(fine + 1))) {
+        Conta(*resto, giorno, lettura);
+        lettura.Ultimo = std::move(resto);
+    }
+    return lettura;
+}
+
+// Whether a file that reads is behind its register's last line: put back from an older copy, or
+// written before the last receipts. A file that agrees with the last line is not, also where the
+// day's highest lies further back in the register (a day left and come back to).
+bool DietroAlRegistro(const TLetturaRegistro& a_lettura, const TStampaRicevuta_Numerazione& a_file, TDateTime a_nowUTC) {
+    return a_lettura.Ultimo &&
+           (a_lettura.Ultimo->LastWrite_DTUTC > a_file.LastWrite_DTUTC || PiuAvanti(a_lettura.Ultimo.get(), a_file, a_nowUTC));
+}
+
+// The clock is earlier than the last receipt numbered (or than the numbering's last write): the
+// operator is told, with the number the receipt got.
+QString OrologioIndietro(const QString& a_filePathAndName, const TLetturaRegistro& a_lettura, TDateTime a_fileLastWriteUTC,
+                         TDateTime a_nowUTC, const QString& a_numero) {
+    const TDateTime registrata = a_lettura.Ultimo ? a_lettura.Ultimo->LastWrite_DTUTC : 0;
+    if (a_nowUTC >= qMax(registrata, a_fileLastWriteUTC)) return QString();
+    const QString prima =
+        registrata >= a_fileLastWriteUTC
+            ? Format(u"ultima ricevuta numerata registrata in \"%s\", %s"_s,
+                     {TStampaRicevuta_Numerazione_FileRecovery::Registro(a_filePathAndName), UltimaRicevuta(*a_lettura.Ultimo)})
+            : Format(u"ultima scrittura della numerazione \"%s\", del %s"_s,
+                     {a_filePathAndName, FormatDateTime(u"dd/mm/yyyy hh:nn"_s, DateTimeCore::UTCToLocal(a_fileLastWriteUTC))});
+    const TDateTime locale = DateTimeCore::UTCToLocal(a_nowUTC);
+    return Format(u"L'orologio del computer è indietro: segna %s, prima dell'%s. Controllare la data e l'ora del computer, con "
+                  u"cui sono datate le ricevute. Nessun numero è consegnato due volte: la numerazione del %s prosegue dal numero "
+                  u"più alto già consegnato quel giorno, e questa ricevuta ha il numero \"%s\"."_s,
+                  {FormatDateTime(u"dd/mm/yyyy hh:nn"_s, locale), prima, FormatDateTime(u"dd/mm/yyyy"_s, locale), a_numero});
 }
 
 }  // namespace StampaRicevuta_Numerazione_Unit_detail
@@ -331,21 +452,16 @@ bool TStampaRicevuta_Numerazione_FileRecovery::Registra(const QString& a_filePat
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::UltimoRegistrato(const QString& a_filePathAndName,
                                                                                                      bool& a_esiste) {
-    using namespace StampaRicevuta_Numerazione_Unit_detail;
-    QFile f(Registro(a_filePathAndName));
-    a_esiste = QFileInfo(f.fileName()).isFile() && f.size() > 0;
-    if (!a_esiste || !f.open(QIODevice::ReadOnly)) return nullptr;
-    // A line is about a hundred bytes: the end of the register holds the last ones; the whole
-    // register is read only when its end holds none that reads.
-    constexpr qint64 kCoda = 64 * 1024;
-    for (qint64 da = qMax<qint64>(0, f.size() - kCoda);; da = 0) {
-        if (!f.seek(da)) return nullptr;
-        const QList<QByteArray> righe = f.readAll().split('\n');
-        // The first piece of a tail may be the end of a line: it reads only where a whole one does.
-        for (qsizetype i = righe.size() - 1; i >= 0; --i)
-            if (auto model = RigaRegistrata(righe[i])) return model;
-        if (da == 0) return nullptr;
-    }
+    auto lettura = StampaRicevuta_Numerazione_Unit_detail::LeggiRegistro(a_filePathAndName, TClock::NowUTC());
+    a_esiste = lettura.Esiste;
+    return std::move(lettura.Ultimo);
+}
+
+std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::MassimoDelGiorno(const QString& a_filePathAndName,
+                                                                                                     TDateTime a_nowUTC, bool& a_esiste) {
+    auto lettura = StampaRicevuta_Numerazione_Unit_detail::LeggiRegistro(a_filePathAndName, a_nowUTC);
+    a_esiste = lettura.Esiste;
+    return std::move(lettura.DelGiorno);
 }
 
 QString TStampaRicevuta_Numerazione_FileRecovery::Damage(const QByteArray& a_text, TStampaRicevuta_Numerazione* a_model) {
@@ -392,23 +508,26 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(const QString& a_filePathAndName,
                                                                                                 TEsito& a_esito, QString& a_notice,
-                                                                                                QString& a_error) {
+                                                                                                QString& a_error, TDateTime a_nowUTC) {
     using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_notice.clear();
     a_error.clear();
+    const TDateTime now = a_nowUTC != 0 ? a_nowUTC : TClock::NowUTC();
     const QString registro = Registro(a_filePathAndName);
     const QString impostare = u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s;
     // Something that is not a file (a folder in its place) holds no numbering: the count starts
     // from the default and the write that follows says why it cannot be stored.
     if (!QFileInfo(a_filePathAndName).isFile()) {
-        bool registrato = false;
-        auto ultimo = QFileInfo::exists(a_filePathAndName) ? nullptr : UltimoRegistrato(a_filePathAndName, registrato);
+        TLetturaRegistro lettura;
+        if (!QFileInfo::exists(a_filePathAndName)) lettura = LeggiRegistro(a_filePathAndName, now);
+        const bool registrato = lettura.Esiste;
+        auto ultimo = lettura.Base() ? lettura.Base()->DeepClone() : nullptr;
         if (!registrato) {
             a_esito = TEsito::Mancante;
             return TStampaRicevuta_Numerazione_Factory::CreateDefault();
         }
         // Receipts of this season were numbered: a restart at 1 would give their numbers again.
-        if (ultimo && AnteprimaDelProssimo(*ultimo).isEmpty()) {
+        if (ultimo && AnteprimaDelProssimo(*ultimo, now).isEmpty()) {
             // No number follows the last one registered today: there is nothing to choose.
             a_esito = TEsito::Rifiutato;
             a_error = Format(u"La ricevuta non è stata numerata: il file della numerazione \"%s\" non c'è e l'ultima ricevuta "
@@ -420,7 +539,7 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
             a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è, ma in questa stagione sono già state "
                               u"stampate ricevute numerate: l'ultima registrata in \"%s\" è %s.\n\nProseguire la numerazione "
                               u"con \"%s\"? Rispondere No per impostare il prossimo numero in \"Numerazione ricevute\"."_s,
-                              {a_filePathAndName, registro, UltimaRicevuta(*ultimo), AnteprimaDelProssimo(*ultimo)});
+                              {a_filePathAndName, registro, UltimaRicevuta(*ultimo), AnteprimaDelProssimo(*ultimo, now)});
         } else {
             a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" non c'è, ma in questa stagione sono già state "
                               u"stampate ricevute numerate (registro \"%s\"); l'ultimo numero non si legge.\n\nRicominciare la "
@@ -448,28 +567,32 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     }
     const QByteArray bytes = f.readAll();
     f.close();
-    bool registrato = false;
-    auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
+    const TLetturaRegistro lettura = LeggiRegistro(a_filePathAndName, now);
+    const bool registrato = lettura.Esiste;
+    // What the register proves of today: its highest number of the day, wherever the clock was
+    // in between; else its last line.
+    auto ultimo = lettura.Base() ? lettura.Base()->DeepClone() : nullptr;
     auto model = std::make_unique<TStampaRicevuta_Numerazione>();
     const QString why = Damage(bytes, model.get());
     if (why.isEmpty()) {
-        if (!PiuAvanti(ultimo.get(), *model)) {
+        if (!PiuAvanti(ultimo.get(), *model, now)) {
             a_esito = TEsito::Letto;
             return model;
         }
         a_esito = TEsito::Recuperato;
-        a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro \"%s\" (può essere "
-                          u"stato rimesso da una copia precedente): l'ultima ricevuta registrata è %s. "_s,
-                          {a_filePathAndName, registro, UltimaRicevuta(*ultimo)}) +
-                   Prosegue(*ultimo);
-        Tell(a_notice);
+        if (DietroAlRegistro(lettura, *model, now)) {
+            a_notice = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro \"%s\" (può essere "
+                              u"stato rimesso da una copia precedente): l'ultima ricevuta registrata è %s. "_s,
+                              {a_filePathAndName, registro, UltimaRicevuta(*ultimo)}) +
+                       Prosegue(*ultimo, now);
+            Tell(a_notice);
+        }
         return ultimo;
     }
     const QString intro = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
-    const bool earlierDay =
-        dayProven && std::floor(DateTimeCore::UTCToLocal(model->LastWrite_DTUTC)) < std::floor(DateTimeCore::UTCToLocal(TClock::NowUTC()));
+    const bool earlierDay = dayProven && GiornoLocale(model->LastWrite_DTUTC) < GiornoLocale(now);
     const bool proven = numberProven || earlierDay;
     if (proven) {
         // Without the day the count goes on from the number, never back to 1.
@@ -477,10 +600,10 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
         if (!numberProven) model->ProssimoNumero = 1;
     }
     // The register proves the numbers handed out as well as the file, and the later of the two wins.
-    if (ultimo && (!proven || PiuAvanti(ultimo.get(), *model))) {
+    if (ultimo && (!proven || PiuAvanti(ultimo.get(), *model, now))) {
         a_esito = TEsito::Recuperato;
         a_notice = intro + Format(u" Il registro \"%s\" mostra l'ultima ricevuta numerata, %s. "_s, {registro, UltimaRicevuta(*ultimo)}) +
-                   Prosegue(*ultimo);
+                   Prosegue(*ultimo, now);
         Tell(a_notice);
         return ultimo;
     }
@@ -513,13 +636,23 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
 bool TStampaRicevuta_Numerazione_FileRecovery::Consegna(const QString& a_filePathAndName,
                                                         const std::function<bool(TStampaRicevuta_Numerazione&, QString&)>& a_save,
                                                         QString& a_numero, QString& a_reason) {
+    using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_numero.clear();
     a_reason.clear();
+    // One time for the whole taking: the day whose count goes on is the day of the number given.
+    const TDateTime now = TClock::NowUTC();
     TEsito esito{};
     QString notice;
-    const auto model = LoadForNext(a_filePathAndName, esito, notice, a_reason);
+    const auto model = LoadForNext(a_filePathAndName, esito, notice, a_reason, now);
     if (!model) return false;
-    const TDateTime now = TClock::NowUTC();
+    // No number of today below the register's highest of today, whatever the file or the clock
+    // did in between (a day left and come back to gives its numbers again otherwise).
+    const TLetturaRegistro lettura = LeggiRegistro(a_filePathAndName, now);
+    const TDateTime scrittoIl = model->LastWrite_DTUTC;
+    if (lettura.DelGiorno && model->ProssimoNumeroAl(now) < lettura.DelGiorno->ProssimoNumero) {
+        model->ProssimoNumero = lettura.DelGiorno->ProssimoNumero;
+        model->LastWrite_DTUTC = now;
+    }
     const QString numero = model->GetNext(now);
     if (numero.isEmpty()) {
         a_reason = TStampaRicevuta_Numerazione::MotivoNumeriEsauriti();
@@ -532,6 +665,8 @@ bool TStampaRicevuta_Numerazione_FileRecovery::Consegna(const QString& a_filePat
     if (!Registra(a_filePathAndName, *model, a_reason)) return false;
     if (!a_save(*model, a_reason)) return false;
     a_numero = numero;
+    const QString indietro = OrologioIndietro(a_filePathAndName, lettura, scrittoIl, now, numero);
+    if (!indietro.isEmpty()) Tell(indietro);
     return true;
 }
 
@@ -541,8 +676,10 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     a_error.clear();
     a_exists = QFileInfo::exists(a_filePathAndName);
     const QString registro = Registro(a_filePathAndName);
-    bool registrato = false;
-    auto ultimo = UltimoRegistrato(a_filePathAndName, registrato);
+    const TDateTime now = TClock::NowUTC();
+    const TLetturaRegistro lettura = LeggiRegistro(a_filePathAndName, now);
+    const bool registrato = lettura.Esiste;
+    auto ultimo = lettura.Base() ? lettura.Base()->DeepClone() : nullptr;
     if (!a_exists) {
         // What follows the last receipt registered, never the restart of a first use.
         if (ultimo)
@@ -569,16 +706,17 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
                                                 {registro, UltimaRicevuta(*ultimo)})
                                        : QString();
     if (why.isEmpty()) {
-        if (!PiuAvanti(ultimo.get(), *model)) return model;
-        a_error = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro: "_s, {a_filePathAndName}) +
-                  dalRegistro;
+        if (!PiuAvanti(ultimo.get(), *model, now)) return model;
+        if (DietroAlRegistro(lettura, *model, now))
+            a_error = Format(u"Il file della numerazione delle ricevute \"%s\" è indietro rispetto al suo registro: "_s, {a_filePathAndName}) +
+                      dalRegistro;
         return ultimo;
     }
     a_error = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
     if (!numberProven) model.reset();
-    if (ultimo && (!model || PiuAvanti(ultimo.get(), *model))) {
+    if (ultimo && (!model || PiuAvanti(ultimo.get(), *model, now))) {
         a_error += u" "_s + dalRegistro;
         return ultimo;
     }
@@ -588,8 +726,9 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
 QString TStampaRicevuta_Numerazione_FileRecovery::ProssimoNonAmmesso(const QString& a_filePathAndName, int32_t a_prossimo,
                                                                    TDateTime a_nowUTC) {
     // The register holds every number handed out; a next number raised by hand is not one of them.
-    bool registrato = false;
-    if (const auto ultimo = UltimoRegistrato(a_filePathAndName, registrato)) return ultimo->MotivoProssimoNonAmmesso(a_prossimo, a_nowUTC);
+    const StampaRicevuta_Numerazione_Unit_detail::TLetturaRegistro lettura =
+        StampaRicevuta_Numerazione_Unit_detail::LeggiRegistro(a_filePathAndName, a_nowUTC);
+    if (const TStampaRicevuta_Numerazione* base = lettura.Base()) return base->MotivoProssimoNonAmmesso(a_prossimo, a_nowUTC);
     // Without a register that reads, the file's own count is the last the program can prove.
     QFile f(a_filePathAndName);
     if (!QFileInfo(a_filePathAndName).isFile() || !f.open(QIODevice::ReadOnly)) return QString();

@@ -31,7 +31,9 @@ public:
     // The number text of the receipt being printed ("%s%d%s": prefix, counter, suffix), then the
     // counter advanced. The sequence restarts at 1 when the local calendar date of the last
     // write differs from today's local date (the times stay UTC); a state never written
-    // never restarts. "" (nothing advanced) once the counter has passed kUltimoNumero.
+    // never restarts. "" (nothing advanced) once the counter has passed kUltimoNumero. This
+    // state alone cannot know a day left and come back to: the numbering file's taker
+    // (TStampaRicevuta_Numerazione_FileRecovery::Consegna) goes on from its register.
     QString GetNext();
     // The same against a given current UTC time.
     QString GetNext(TDateTime ANowUTC);
@@ -101,20 +103,25 @@ struct TStampaRicevuta_Numerazione_LocalFileHelper {
 // the count restarts at 1; a No hands out nothing and writes nothing.
 //
 // Every number is appended to the numbering's register ("<name>.log" beside the file: one line
-// per receipt, the numbering as the file then holds it) before it goes out, and the count goes on
-// from the larger of what the file and the register say the same day: a file put back from an
-// older copy does not give its numbers again. A missing file whose register shows receipts of
-// this season is not a first use: the operator is shown the last number registered and asked
-// whether the count goes on from it; a No hands out nothing.
+// per receipt, the numbering as the file then holds it) before it goes out, and a day's count
+// goes on from the larger of what the file says that day and the highest number the register
+// holds of that day: a file put back from an older copy does not give its numbers again, nor does
+// a clock set to another day and back. A clock earlier than the register's last line (or the
+// file's last write) is told, with the number the receipt got. A missing file whose register
+// shows receipts of this season is not a first use: the operator is shown the last number
+// registered and asked whether the count goes on from it; a No hands out nothing.
 struct TStampaRicevuta_Numerazione_FileRecovery {
     TStampaRicevuta_Numerazione_FileRecovery() = delete;
     enum class TEsito { Letto, Mancante, Recuperato, Ricominciato, Rifiutato };
-    // The numbering to advance (the default for a missing file), or null with a_error. a_notice
-    // is what the operator was told (empty for a file that read and agrees with its register).
+    // The numbering to advance at a_nowUTC (0: now; the default for a missing file), or null with
+    // a_error. a_notice is what the operator was told (empty for a file that read and agrees with
+    // its register).
     static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForNext(const QString& a_filePathAndName, TEsito& a_esito,
-                                                                  QString& a_notice, QString& a_error);
+                                                                  QString& a_notice, QString& a_error, TDateTime a_nowUTC = 0);
     // The next number of the numbering file, taken under the caller's lock: read (LoadForNext),
-    // advanced, registered, then stored by a_save (false with the reason). a_numero empty, with
+    // raised to follow the register's highest number of the day, advanced, registered, then
+    // stored by a_save (false with the reason); a clock earlier than the register's last line
+    // (or the file's last write) is then told. a_numero empty, with
     // a_reason, when none goes out: a register that cannot be written hands out nothing and
     // leaves the file as it was.
     [[nodiscard]] static bool Consegna(const QString& a_filePathAndName,
@@ -145,6 +152,11 @@ struct TStampaRicevuta_Numerazione_FileRecovery {
                                        QString& a_error);
     // The numbering of the register's last line that reads (a line cut short by a crash is
     // skipped, and one that an older writer joined to it is read from its own start); null when
-    // none reads. a_esiste: the register holds anything at all.
+    // none reads. a_esiste: the register holds anything at all. The register is read whole once
+    // in the run, then only the lines appended since (again whole when it is another file).
     static std::unique_ptr<TStampaRicevuta_Numerazione> UltimoRegistrato(const QString& a_filePathAndName, bool& a_esiste);
+    // The register's line with the highest number handed out on the local day of a_nowUTC,
+    // wherever it stands in the register; null when that day has no line that reads.
+    static std::unique_ptr<TStampaRicevuta_Numerazione> MassimoDelGiorno(const QString& a_filePathAndName, TDateTime a_nowUTC,
+                                                                       bool& a_esiste);
 };

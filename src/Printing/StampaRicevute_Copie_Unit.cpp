@@ -45,6 +45,10 @@ bool TStampaRicevute_Copie::SuTicket() {
         const auto cfg = LeggiCfg();
         uint8_t mode = 0;
         QString device;
+        // A print mode this program does not know: the ticket printer refuses and says why,
+        // rather than the copy going to another printer without a word.
+        QString nonStampabile;
+        if (!TTicketPrinter_Invio::ModalitaStampabile(cfg.get(), nonStampabile)) return true;
         if (!TTicketPrinter_Invio::Dispositivo(cfg.get(), mode, device) || device.trimmed().isEmpty()) return false;
         return !cfg->ReceiptCopies_SystemPrinter;
     } catch (const std::exception& e) {
@@ -134,10 +138,11 @@ bool TTicketPrinter_Copie::StampaPagamento(const TPrenotazione* a_po, int32_t a_
         const auto modo = TPrintPaymentReceipt_Mode(a_modo);
         const bool numerata = modo == TPrintPaymentReceipt_Mode::pprm_PrintNum || modo == TPrintPaymentReceipt_Mode::pprm_PrintNum_Totals;
         const bool totali = modo == TPrintPaymentReceipt_Mode::pprm_PrintNum_Totals || modo == TPrintPaymentReceipt_Mode::pprm_PrintNoNum_Totals;
+        const auto cfg = LeggiCfg();
+        if (!TTicketPrinter_Invio::ModalitaStampabile(cfg.get(), a_errore)) return false;
         QString numero;
         if (numerata && !TTicketPrinter_Invio::NumeroRicevuta(numero, a_errore)) return false;
         const auto tmpl = TicketModel_LoadFromFile();
-        const auto cfg = LeggiCfg();
         const auto model = CreaTicketDiPagamento(numero, tmpl.get(), a_po, a_num, totali);
         return TTicketPrinter_Invio::StampaModello(model.get(), cfg.get(), u"Ricevuta di pagamento"_s, a_errore);
     } catch (const std::exception& e) {
@@ -157,10 +162,11 @@ bool TTicketPrinter_Copie::StampaAcquisto(const TPrenotazione* a_po, int32_t a_n
             a_errore = Format(u"Acquisto num. %d non trovato."_s, {a_num});
             return false;
         }
+        const auto cfg = LeggiCfg();
+        if (!TTicketPrinter_Invio::ModalitaStampabile(cfg.get(), a_errore)) return false;
         QString numero;
         if (a_numerata && !TTicketPrinter_Invio::NumeroRicevuta(numero, a_errore)) return false;
         const auto tmpl = TicketModel_LoadFromFile();
-        const auto cfg = LeggiCfg();
         const auto model = CreaTicketDiAcquisto(numero, tmpl.get(), a_po, a_num > 0 ? a_num : 0);
         return TTicketPrinter_Invio::StampaModello(model.get(), cfg.get(), u"Ricevuta"_s, a_errore);
     } catch (const std::exception& e) {

@@ -14,8 +14,9 @@ class TPrintTicket_Model;
 
 struct TStampaRicevute_Copie {
     TStampaRicevute_Copie() = delete;
-    // True when the copies go to the ticket printer. The ticket printer's settings are read only
-    // when their file exists (nothing is created here).
+    // True when the copies go to the ticket printer, also when its settings hold a print mode
+    // this program does not know (the ticket printer then prints nothing and says why). The
+    // ticket printer's settings are read only when their file exists (nothing is created here).
     static bool SuTicket();
     // The receipt of payment a_num in mode 0 to 3 (numbered or not, with or without the totals).
     [[nodiscard]] static bool StampaRicevutaDiPagamento(const TPrenotazione* a_po, int32_t a_num, int32_t a_modo, QString& a_errore);

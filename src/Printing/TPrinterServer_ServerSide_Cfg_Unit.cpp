@@ -76,6 +76,23 @@ int32_t ReadBoundedInt(const TJSONObject* a_jo, const QString& a_name, int32_t a
     }
 }
 
+// A print mode no screen offers is noted like any number out of bounds, but it never reads as
+// "not chosen": with a printer named that would print on the spooler. It stays a mode that
+// prints nothing and says why: the file's own number where it fits, else kSconosciuta.
+TPrintMode ReadPrintMode(const TJSONObject* a_jo, QStringList* a_danni) {
+    int32_t n = TPrintModes::kSconosciuta;
+    try {
+        n = ReadStrictInt(a_jo, u"printMode"_s);
+        if (n >= TPrintModes::kNone && n <= TPrintModes::kVirtualPort) return TPrintMode(n);
+        throw EConvertError(TJSONNumeriNeiLimiti::FuoriDaiLimiti(u"printMode"_s, QString::number(n), QString::number(TPrintModes::kNone),
+                                                               QString::number(TPrintModes::kVirtualPort)));
+    } catch (const EConvertError& e) {
+        if (!a_danni) throw;
+        *a_danni << ExceptionMessageText(e);
+    }
+    return n > TPrintModes::kVirtualPort && n < TPrintModes::kSconosciuta ? TPrintMode(n) : TPrintModes::kSconosciuta;
+}
+
 bool ReadFlag(const TJSONObject* a_jo, const QString& a_name) {
     const TJSONValue* v = a_jo->GetValue(a_name);
     return v && (v->IsTrue() || (v->IsNumber() && v->Value() == u"1"_s));
@@ -107,13 +124,14 @@ void TPrinterServer_ServerSide_Cfg_JSONReader::Read_Utente_InModel(const TJSONOb
     a_model->DataOraUltimaModificaUTC = ReadDateTime(a_jo, u"modifyDt"_s, true);
     a_model->LogicalDeviceName = text(u"logicalDeviceName"_s);
     a_model->PrinterColumnCount = a_jo->GetValue(u"columnCount"_s) ? ReadBoundedInt(a_jo, u"columnCount"_s, 1, 160, false, a_danni) : 0;
-    a_model->PrintRetryCount = ReadStrictInt(a_jo, u"retryCount"_s);
+    // Stored only: no screen sets it and the print queue itself tries a print at most 10 times.
+    a_model->PrintRetryCount = ReadBoundedInt(a_jo, u"retryCount"_s, 0, TPrinterServer_ServerSide_Cfg::kMaxRetryCount, false, a_danni);
     a_model->Log_Enabled = ReadFlag(a_jo, u"logIsEnabled"_s);
     a_model->MostraInformazioniNascondi = ReadFlag(a_jo, u"showInfo_AppHide"_s);
     a_model->MostraInformazioniChiudi = ReadFlag(a_jo, u"showInfo_AppClose"_s);
     a_model->EmbeddedHttpServer_Enable = ReadFlag(a_jo, u"embeddedHttpServer_Enable"_s);
     a_model->UsaSimboloEuro = ReadFlag(a_jo, u"euroSymbol_Enable"_s);
-    a_model->PrintMode = uint8_t(ReadBoundedInt(a_jo, u"printMode"_s, 0, 4, true, a_danni));
+    a_model->PrintMode = ReadPrintMode(a_jo, a_danni);
     a_model->VirtualCOMPortName = text(u"virtualCOMPortName"_s);
     // The keys of a logo stored in the printer are printable characters (32 to 126).
     a_model->TopLogoKey1 = ReadBoundedInt(a_jo, u"topLogoKey1"_s, 32, 126, true, a_danni);
@@ -275,6 +293,11 @@ namespace TPrinterServer_ServerSide_Cfg_Unit_detail {
 
 const QString kTag = u"TicketPrinterConfig"_s;
 
+QString TestoModalitaSconosciuta() {
+    return u"La modalità di stampa non è tra quelle previste: la stampante ESC/POS non stampa nulla finché non se ne sceglie "
+           u"una in \"Config Stampante ESC/POS\"."_s;
+}
+
 // Why a file there does not read whole (it does not read, or holds a value the screen never
 // writes); empty for a good or missing file.
 QString NonSiLeggeTutto(const QString& a_path) {
@@ -303,9 +326,10 @@ std::unique_ptr<TPrinterServer_ServerSide_Cfg> TPrinterServer_ServerSide_Cfg_Rep
         QString perche;
         if (!danni.isEmpty()) {
             perche = CopiaDiRiserva_Conserva(path);
+            const QString modo = cfg->PrintMode > TPrintModes::kVirtualPort ? u" "_s + TestoModalitaSconosciuta() : QString();
             a_errorText = Format(u"Il file delle impostazioni della stampante ESC/POS \"%s\" contiene valori non ammessi, "
-                                 u"sostituiti da quelli predefiniti: %s %s"_s,
-                                 {path, danni.join(u' '), CopiaDiRiserva_Frase(path, perche)});
+                                 u"sostituiti da quelli predefiniti: %s%s %s"_s,
+                                 {path, danni.join(u' '), modo, CopiaDiRiserva_Frase(path, perche)});
             TDialogService_AnyThread::MostraUnaVolta(kTag, a_errorText);
         }
         if (cfg->PrintMode == 0 && !cfg->LogicalDeviceName.isEmpty()) {

@@ -23,6 +23,9 @@ constexpr TPrintMode kSpooler = 1;      // a printer of the system print spooler
 constexpr TPrintMode kRawTCP = 2;       // raw ESC/POS on a TCP port (NetworkAddress, NetworkPort)
 constexpr TPrintMode kEPOSPrint = 3;    // Epson ePOS-Print over HTTP (NetworkAddress, EPOSDeviceId)
 constexpr TPrintMode kVirtualPort = 4;  // a device file (VirtualCOMPortName)
+// Never stored: a file's print mode that no screen offers and that is not a number from 5 to
+// 254; it prints nothing, as every mode above kVirtualPort.
+constexpr TPrintMode kSconosciuta = 255;
 }  // namespace TPrintModes
 
 class TPrinterServer_ServerSide_Cfg {
@@ -42,7 +45,8 @@ public:
     TDateTime DataOraCreazioneUTC = 0;
     TDateTime DataOraUltimaModificaUTC = 0;
     QString LogicalDeviceName;
-    int32_t PrintRetryCount = 0;
+    int32_t PrintRetryCount = 0;  // 0 to kMaxRetryCount
+    static constexpr int32_t kMaxRetryCount = 10;
     int32_t PrinterColumnCount = 0;
     QString TicketData;  // memory only
     bool Log_Enabled = false;
@@ -73,9 +77,12 @@ class TPrinterServer_ServerSide_Cfg_JSONReader : public TQBX_Json_ReaderBase {
 public:
     static TPrinterServer_ServerSide_Cfg_JSONReader& GetInstance();
     // Raises for a value that cannot be read (see the file's rules). With a_danni, a number the
-    // settings screen never writes (a column count outside 1..160, a print mode above 4, a logo
-    // key outside 32..126, a port above 65535, or one of another kind) is noted there, one
-    // sentence each, and reads as the member left out does (0), the rest of the file kept.
+    // settings screen never writes (a column count outside 1..160, a retry count outside 0..10,
+    // a logo key outside 32..126, a port above 65535, or one of another kind) is noted there, one
+    // sentence each, and reads as the member left out does (0), the rest of the file kept. A
+    // print mode other than 0 to 4 is noted too but never reads as 0 (with a printer named, the
+    // spooler): it keeps the file's number where that fits 5..254, else kSconosciuta, and prints
+    // nothing.
     void Read_Utente_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model, QStringList* a_danni = nullptr) const;
     // Raises when "printer_service_cfg" is missing or not an object.
     void Read_Utenti_InModel(const TJSONObject* a_jo, TPrinterServer_ServerSide_Cfg* a_model, QStringList* a_danni = nullptr) const;
@@ -118,7 +125,8 @@ struct TPrinterServer_ServerSide_Cfg_Repository {
     // the defaults, and a_errorText tells why. A file with a number the screen never writes is
     // read with that number's default and the rest kept; it is kept as ".bak" and a_errorText
     // tells which member and value (both kinds are shown to the operator once per damage). A
-    // print mode 0 with a printer name becomes 1 and is written back.
+    // print mode 0 with a printer name becomes 1 and is written back; a print mode no screen
+    // offers stays as read (see the reader), so that nothing is printed until one is chosen.
     static std::unique_ptr<TPrinterServer_ServerSide_Cfg> Read(QString& a_errorText);
     // Replaces the file; one there that does not read whole only once its ".bak" is kept (false
     // and why, when it cannot be). A configuration with a number its reader does not take (a

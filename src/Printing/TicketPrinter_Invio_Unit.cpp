@@ -64,6 +64,13 @@ bool TTicketPrinter_Invio::Dispositivo(const TPrinterServer_ServerSide_Cfg* a_cf
     }
 }
 
+bool TTicketPrinter_Invio::ModalitaStampabile(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_error) {
+    a_error.clear();
+    if (!a_cfg || a_cfg->PrintMode <= TPrintModes::kVirtualPort) return true;
+    a_error = TestoModalitaNonImplementata(a_cfg->PrintMode);
+    return false;
+}
+
 QString TTicketPrinter_Invio::TipoDiStampante(uint8_t a_mode) {
     switch (a_mode) {
         case TPrintModes::kNone:

@@ -22,6 +22,10 @@ struct TTicketPrinter_Invio {
     // reads it: the spooler printer, the device file, "host:port" or the ePOS-Print address;
     // empty when the settings name none. False for a print mode that is not known.
     [[nodiscard]] static bool Dispositivo(const TPrinterServer_ServerSide_Cfg* a_cfg, uint8_t& a_mode, QString& a_device);
+    // Whether the settings' print mode is one this program prints with (none: the spooler);
+    // false with TestoModalitaNonImplementata. Asked before a receipt number is taken, so that a
+    // receipt that cannot be printed uses none.
+    [[nodiscard]] static bool ModalitaStampabile(const TPrinterServer_ServerSide_Cfg* a_cfg, QString& a_error);
     // The kind of printer of a print mode, for the operator ("driver OPOS", "rete TCP", ...).
     static QString TipoDiStampante(uint8_t a_mode);
 

@@ -308,10 +308,11 @@ bool TicketPrinter_PrintBookingReceipt(const TPrenotazione* a_booking, int32_t a
                                        QString& a_errorMessage) {
     a_errorMessage.clear();
     try {
+        const auto cfg = ReadCfg();
+        if (!TTicketPrinter_Invio::ModalitaStampabile(cfg.get(), a_errorMessage)) return false;
         QString number;
         if (a_withReceiptNumber && !TTicketPrinter_Invio::NumeroRicevuta(number, a_errorMessage)) return false;
         const auto tmpl = TicketModel_LoadFromFile();
-        const auto cfg = ReadCfg();
         const auto model = TPOSPrinter_TicketModelFactory_Calvexa::CreateCalvexaEntryTicket(number, tmpl.get(), a_booking, a_purchaseNumber);
         return TTicketPrinter_Invio::StampaModello(model.get(), cfg.get(), u"Ricevuta"_s, a_errorMessage);
     } catch (const std::exception& e) {

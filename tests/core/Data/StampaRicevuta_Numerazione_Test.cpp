@@ -198,6 +198,63 @@ TEST_F(TicketNumberingTest, TheSettingsOfAFileBehindItsRegisterShowWhatFollowsTh
     TDialogService::Install(nullptr);
 }
 
+// The register is read as it stands at each question: lines appended since the last reading, a
+// last line still without its line feed, and a register written over in place or cut shorter
+// (read again whole).
+TEST_F(TicketNumberingTest, TheDaysHighestFollowsTheRegisterAsItStands) {
+    const QString log = TStampaRicevuta_Numerazione_FileRecovery::Registro(File());
+    const TDateTime day1 = EncodeDateTime(2024, 7, 1, 10, 0, 0, 0);
+    const TDateTime day2 = EncodeDateTime(2024, 7, 2, 10, 0, 0, 0);
+    const auto line = [](int32_t a_next, TDateTime a_at) {
+        const TStampaRicevuta_Numerazione n = Numbering(u"R"_s, a_next, QString(), DateTimeCore::LocalToUTC(a_at));
+        return TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&n).toUtf8();
+    };
+    const auto highest = [&](TDateTime a_at) {
+        bool exists = false;
+        const auto n = TStampaRicevuta_Numerazione_FileRecovery::MassimoDelGiorno(File(), DateTimeCore::LocalToUTC(a_at), exists);
+        return n ? n->ProssimoNumero : 0;
+    };
+    const auto append = [&](const QByteArray& a_bytes) {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_EQ(f.write(a_bytes), a_bytes.size());
+    };
+    bool exists = true;
+    EXPECT_EQ(TStampaRicevuta_Numerazione_FileRecovery::MassimoDelGiorno(File(), day1, exists), nullptr);
+    EXPECT_FALSE(exists);
+    append(line(2, day1) + '\n' + line(9, day1) + '\n' + line(3, day2) + '\n' + line(4, day1) + '\n');
+    EXPECT_EQ(highest(day1), 9);
+    EXPECT_EQ(highest(day2), 3);
+    EXPECT_EQ(highest(EncodeDateTime(2024, 7, 3, 10, 0, 0, 0)), 0);
+    append(line(12, day1));  // no line feed yet
+    EXPECT_EQ(highest(day1), 12);
+    append("\n" + line(5, day2) + '\n');
+    EXPECT_EQ(highest(day1), 12);
+    EXPECT_EQ(highest(day2), 5);
+    const auto last = TStampaRicevuta_Numerazione_FileRecovery::UltimoRegistrato(File(), exists);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->ProssimoNumero, 5);
+    {
+        // Written over in place, longer than before: the same file, another content.
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray other;
+        for (int i = 0; i < 12; ++i) other += line(2 + i, day2) + '\n';
+        other += line(7, day1) + '\n';
+        ASSERT_EQ(f.write(other), other.size());
+    }
+    EXPECT_EQ(highest(day1), 7);
+    EXPECT_EQ(highest(day2), 13);
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray shorter = line(3, day1) + '\n';
+        ASSERT_EQ(f.write(shorter), shorter.size());
+    }
+    EXPECT_EQ(highest(day1), 3);
+    EXPECT_EQ(highest(day2), 0);
+}
+
 TEST_F(TicketNumberingTest, WriteStampsTheCallersModelAndReadGivesItBack) {
     TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 10, 0, 0, 0));
     TClientRepositoryService_TicketNumbering_Local repo;
@@ -689,6 +746,43 @@ TEST_P(NoNumberTwice, AfterAnyFaultOfTheFileOrItsRegister) {
              TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
              EXPECT_EQ(Take(), u"R-1/A"_s) << Reason.toStdString();
          }},
+        {"the clock set to the next day and back", true,
+         [&] {
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-1/A"_s) << Reason.toStdString();
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 30, 0, 0));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             EXPECT_EQ(Take(), u"R-45/A"_s) << Reason.toStdString();
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 13, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-2/A"_s) << Reason.toStdString();
+         }},
+        {"the clock set back within the day", true,
+         [&] {
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 11, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+         }},
+        {"the clock set back to the day before, then forward again", true,
+         [&] {
+             TClock::SetFixedNow(EncodeDateTime(2024, 6, 30, 18, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-1/A"_s) << Reason.toStdString();
+             EXPECT_EQ(Take(), u"R-2/A"_s) << Reason.toStdString();
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 5, 0, 0));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             TClock::SetFixedNow(EncodeDateTime(2024, 6, 30, 18, 5, 0, 0));
+             EXPECT_EQ(Take(), u"R-3/A"_s) << Reason.toStdString();
+         }},
+        {"the clock set to the next day and back, then the file is removed", true,
+         [&] {
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-1/A"_s) << Reason.toStdString();
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 12, 30, 0, 0));
+             ASSERT_TRUE(QFile::remove(Path()));
+             Dialog->Risposta = true;
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             ASSERT_EQ(Dialog->Domande.size(), 1) << Told();
+             EXPECT_TRUE(Dialog->Domande[0].contains(u"\"R-43/A\" del 01/07/2024 12:00"_s)) << Told();
+             EXPECT_TRUE(Dialog->Domande[0].contains(u"\"R-44/A\"?"_s)) << Told();
+         }},
         {"a register line cut short by a crash, then the file is removed", true,
          [&] {
              Append(cut.toUtf8());
@@ -769,6 +863,42 @@ TEST_P(NoNumberTwice, AfterAnyFaultOfTheFileOrItsRegister) {
         r.Run();
         ExpectNoneTwice();
     }
+}
+
+// Receipts 1, 2, 3 on a day, the clock set to the next day and back: the day's count goes on from
+// the highest number its register holds of that day, and the clock earlier than the register's
+// last line is told once, with the number given; the settings refuse a next number that day
+// already handed out.
+TEST_P(NoNumberTwice, TheClockMovedForwardADayAndBackGoesOnFromTheDaysHighest) {
+    for (const QString& f : {Path(), Path() + u".bak"_s, Log()}) QFile::remove(f);
+    const auto at = [](int a_day, int a_hour) { TClock::SetFixedNow(EncodeDateTime(2024, 7, a_day, a_hour, 0, 0, 0)); };
+    at(1, 10);
+    for (const QString& n : {u"1"_s, u"2"_s, u"3"_s}) EXPECT_EQ(Take(), n) << Reason.toStdString();
+    at(2, 10);
+    EXPECT_EQ(Take(), u"1"_s) << Reason.toStdString();
+    EXPECT_TRUE(Dialog->Messaggi.isEmpty()) << Told();
+    at(1, 11);
+    EXPECT_EQ(Take(), u"4"_s) << Reason.toStdString();
+    ASSERT_EQ(Dialog->Messaggi.size(), 1) << Told();
+    for (const QString& part : {u"L'orologio del computer è indietro: segna 01/07/2024 11:00"_s, Log(), u"\"1\" del 02/07/2024 10:00"_s,
+                                u"questa ricevuta ha il numero \"4\""_s})
+        EXPECT_TRUE(Dialog->Messaggi[0].contains(part)) << Told() << " / " << part.toStdString();
+    EXPECT_EQ(Take(), u"5"_s) << Reason.toStdString();
+    EXPECT_EQ(Dialog->Messaggi.size(), 1) << "the clock goes on from the last line: " << Told();
+    if (QLatin1String(GetParam().Name) == u"printReceiptNum"_s) {
+        TClientRepositoryService_TicketNumbering_Local repo;
+        TStampaRicevuta_Numerazione lower = Numbering(QString(), 3, QString());
+        QString reason;
+        EXPECT_FALSE(repo.Write_WithReason(&lower, reason));
+        EXPECT_TRUE(reason.startsWith(u"\"Prossimo numero\" deve essere maggiore di 5,"_s)) << reason.toStdString();
+    }
+    at(2, 12);
+    EXPECT_EQ(Take(), u"2"_s) << Reason.toStdString();
+    at(3, 9);
+    EXPECT_EQ(Take(), u"1"_s) << Reason.toStdString();
+    EXPECT_EQ(Dialog->Messaggi.size(), 1) << Told();
+    EXPECT_TRUE(Dialog->Domande.isEmpty()) << Told();
+    ExpectNoneTwice();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, NoNumberTwice, ::testing::ValuesIn(NumberingFiles()),

@@ -23,7 +23,10 @@
 #include "Printing/TPrinterServer_ServerSide_Cfg_Unit.h"
 #include "Printing/TVirtualPortSendReceiveHelper_Unit.h"
 #include "TestSupport.h"
+#include "Printing/TicketPrinter_Invio_Unit.h"
 #include "Printing/TicketPrinter_Unit.h"
+#include "DialogoScriptato.h"
+#include "Foundation/DialogService_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -696,6 +699,93 @@ TEST_F(TicketSpooler, PrintModesAndThePortName) {
             EXPECT_FALSE(TicketPrinter_PrintBookingReceipt(&b, 0, false, err));
             EXPECT_EQ(err, c.PrintError);
         }
+    }
+}
+
+// A settings file with a print mode this program does not know and a printer named (a file
+// from another version, or damaged): the operator is told with the file, the member and its
+// value, the file is kept as it is (and beside as ".bak"), and nothing reaches the spooler nor
+// takes a receipt number, until a mode is chosen.
+TEST_F(TicketSpooler, AnUnknownPrintModeIsToldAndPrintsNothing) {
+    TFakeLp lp;
+    auto dialog = std::make_shared<kit_test::TDialogoScriptato>();
+    TDialogService::Install(dialog);
+    const QString path = TPrinterServer_ServerSide_Cfg_Repository::GetLocalFilePathAndName();
+    const QString numbering = TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON);
+    struct Case {
+        QByteArray Value;
+        int Mode;  // as printing names it
+        QString Why;
+    };
+    const Case cases[] = {
+        {"5", 5, u"\"printMode\": valore 5 fuori dai limiti (da 0 a 4)."_s},
+        {"260", 255, u"\"printMode\": valore 260 fuori dai limiti (da 0 a 4)."_s},  // never its low byte, 4
+        {"256", 255, u"\"printMode\": valore 256 fuori dai limiti (da 0 a 4)."_s},  // nor 0, the spooler
+        {"-1", 255, u"\"printMode\": valore -1 fuori dai limiti (da 0 a 4)."_s},
+        {"true", 255, u"\"printMode\": valore non valido (true)."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value.toStdString());
+        dialog->Messaggi.clear();
+        lp.ClearRecords();
+        QFile::remove(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
+        const QByteArray text = R"({"printer_service_cfg":{"id":"{A}","logicalDeviceName":"TM-T20","printMode":)" + c.Value + "}}";
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(text), text.size());
+        }
+        TPrenotazione b;
+        for (const bool numbered : {true, false}) {
+            QString err;
+            EXPECT_FALSE(TicketPrinter_PrintBookingReceipt(&b, 0, numbered, err));
+            EXPECT_EQ(err, TTicketPrinter_Invio::TestoModalitaNonImplementata(c.Mode));
+        }
+        uint8_t mode = 99;
+        QString device;
+        EXPECT_FALSE(TicketPrinter_GetPrintModeAndDevice(mode, device));
+        EXPECT_TRUE(lp.Recorded("args").isEmpty()) << "nothing reached the spooler";
+        EXPECT_FALSE(QFile::exists(numbering)) << "no receipt number taken";
+        // Told once, with the file, the value and what to do; the file left as it was.
+        ASSERT_EQ(dialog->Messaggi.size(), 1) << dialog->Messaggi.join(u" | "_s).toStdString();
+        const QString told = dialog->Messaggi[0];
+        for (const QString& part : {u"\""_s + path + u"\""_s, c.Why, u"Config Stampante ESC/POS"_s, path + u".bak"_s})
+            EXPECT_TRUE(told.contains(part)) << told.toStdString() << " / " << part.toStdString();
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
+        // Such settings are never written back (the screen's save chooses a mode first).
+        QString err;
+        const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
+        EXPECT_FALSE(TPrinterServer_ServerSide_Cfg_Repository::Write(cfg.get(), err));
+        EXPECT_TRUE(err.startsWith(u"Valori non validi: \"printMode\""_s)) << err.toStdString();
+    }
+    // A mode chosen: the receipt reaches the spooler.
+    WriteCfg(1, u"TM-T20"_s);
+    TPrenotazione b;
+    QString err;
+    EXPECT_TRUE(TicketPrinter_PrintBookingReceipt(&b, 0, false, err)) << err.toStdString();
+    EXPECT_FALSE(lp.Recorded("args").isEmpty());
+    TDialogService::Install(nullptr);
+}
+
+// A retry count the program never writes is damage like any other number out of bounds, and the
+// writer refuses it.
+TEST_F(TicketSpooler, ARetryCountBeyondItsBoundsIsToldAndNeverWritten) {
+    TPrinterServer_ServerSide_Cfg c;
+    c.ImpostaDefault();
+    QString err;
+    for (const int32_t n : {0, 1, TPrinterServer_ServerSide_Cfg::kMaxRetryCount}) {
+        c.PrintRetryCount = n;
+        EXPECT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(&c, err)) << n << " " << err.toStdString();
+        EXPECT_EQ(TPrinterServer_ServerSide_Cfg_Repository::Read(err)->PrintRetryCount, n);
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
+    for (const int32_t n : {-1, TPrinterServer_ServerSide_Cfg::kMaxRetryCount + 1, INT32_MAX}) {
+        c.PrintRetryCount = n;
+        EXPECT_FALSE(TPrinterServer_ServerSide_Cfg_Repository::Write(&c, err)) << n;
+        EXPECT_TRUE(err.contains(u"\"retryCount\": valore "_s + QString::number(n) + u" fuori dai limiti (da 0 a 10)"_s))
+            << err.toStdString();
     }
 }
 

@@ -291,24 +291,25 @@ TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesFallBackToTheirDefaultA
         QByteArray Member;
         QByteArray Value;
     };
-    const Case cases[] = {{"columnCount", "0"},   {"columnCount", "161"},  {"columnCount", "200000000"},
-                          {"printMode", "5"},     {"printMode", "260"},    {"topLogoKey1", "300"},
-                          {"topLogoKey2", "7"},   {"networkPort", "65536"}, {"columnCount", "-4"}};
+    const Case cases[] = {{"columnCount", "0"},   {"columnCount", "161"},    {"columnCount", "200000000"},
+                          {"retryCount", "11"},   {"retryCount", "-1"},      {"retryCount", "2147483647"},
+                          {"topLogoKey1", "300"}, {"topLogoKey2", "7"},      {"networkPort", "65536"},
+                          {"columnCount", "-4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE((c.Member + " " + c.Value).toStdString());
         QFile::remove(TPrinterServer_ServerSide_Cfg_Repository::GetBackupFilePathAndName());
         dialog->Messaggi.clear();
-        const bool mode = c.Member == "printMode";
-        const QByteArray text = "{\"printer_service_cfg\":{\"id\":\"{A}\",\"logicalDeviceName\":\"TM\"," +
-                                (mode ? QByteArray() : QByteArray("\"printMode\":1,")) + "\"euroSymbol_Enable\":1,\"" + c.Member +
-                                "\":" + c.Value + (c.Member == "columnCount" ? "" : ",\"columnCount\":42") + "}}";
+        const QByteArray text = "{\"printer_service_cfg\":{\"id\":\"{A}\",\"logicalDeviceName\":\"TM\",\"printMode\":1,"
+                                "\"euroSymbol_Enable\":1,\"" + c.Member + "\":" + c.Value +
+                                (c.Member == "columnCount" ? "" : ",\"columnCount\":42") + "}}";
         Put(text);
         QString err;
         const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
         EXPECT_EQ(cfg->LogicalDeviceName, u"TM"_s);
         EXPECT_TRUE(cfg->UsaSimboloEuro);
-        EXPECT_EQ(cfg->PrintMode, 1);  // a mode no screen offers: none, and with a printer named, the spooler
+        EXPECT_EQ(cfg->PrintMode, 1);
         EXPECT_EQ(cfg->PrinterColumnCount, c.Member == "columnCount" ? 0 : 42);  // 0: the receipt keeps its normal width
+        EXPECT_EQ(cfg->PrintRetryCount, 0);
         EXPECT_EQ(cfg->TopLogoKey1, 0);
         EXPECT_EQ(cfg->TopLogoKey2, 0);
         EXPECT_EQ(cfg->NetworkPort, 0);
@@ -323,8 +324,7 @@ TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesFallBackToTheirDefaultA
         ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
         EXPECT_EQ(bak.readAll(), text);
         EXPECT_EQ(dialog->Messaggi, QStringList{err});
-        // Only the print mode's own rule writes at the reading, and only once the copy is kept.
-        EXPECT_EQ(FileText() == text, !mode);
+        EXPECT_EQ(FileText(), text);  // nothing written at the reading
 
         // The screen's save, then its file read back whole.
         ASSERT_TRUE(TPrinterServer_ServerSide_Cfg_Repository::Write(cfg.get(), err)) << err;
@@ -336,12 +336,14 @@ TEST_F(TicketPrinterCfg, NumbersBeyondWhatTheScreenWritesFallBackToTheirDefaultA
         EXPECT_EQ(dialog->Messaggi.size(), 1);
     }
     // The bounds themselves are read.
-    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":160,"topLogoKey1":32,"topLogoKey2":126,"networkPort":65535}})");
+    Put(R"({"printer_service_cfg":{"id":"{A}","printMode":4,"columnCount":160,"retryCount":10,"topLogoKey1":32,"topLogoKey2":126,)"
+        R"("networkPort":65535}})");
     QString err;
     const auto cfg = TPrinterServer_ServerSide_Cfg_Repository::Read(err);
     EXPECT_TRUE(err.isEmpty()) << err;
     EXPECT_EQ(cfg->PrintMode, 4);
     EXPECT_EQ(cfg->PrinterColumnCount, 160);
+    EXPECT_EQ(cfg->PrintRetryCount, 10);
     EXPECT_EQ(cfg->TopLogoKey1, 32);
     EXPECT_EQ(cfg->TopLogoKey2, 126);
     EXPECT_EQ(cfg->NetworkPort, 65535);

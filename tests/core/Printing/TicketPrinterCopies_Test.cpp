@@ -13,6 +13,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "FakeReceiptPrinters.h"
 #include "Foundation/Format_Unit.h"
+#include "Foundation/TAppFileHelper_Unit.h"
 #include "Printing/StampaDocumentiHelper_Unit.h"
 #include "Printing/StampaRicevute_Copie_Unit.h"
 #include "Modelli/Prenotazione/TPOS_Acquisti_Unit.h"
@@ -168,9 +169,10 @@ TEST_F(TicketCopies, WhichPrinterTheCopiesGoTo) {
         {2, QString(), QString(), u"192.168.1.9"_s, true, false},
         {2, QString(), QString(), QString(), false, false},
         {3, QString(), QString(), u"192.168.1.8"_s, false, true},
-        // A mode no screen offers (a file written elsewhere) reads as the spooler of the printer named.
+        // A mode no screen offers (a file written elsewhere): the ticket printer, which prints
+        // nothing and says why, never the spooler of the printer named nor the system printer.
         {7, u"TM-T20"_s, QString(), u"192.168.1.8"_s, false, true},
-        {7, QString(), QString(), u"192.168.1.8"_s, false, false},
+        {7, QString(), QString(), u"192.168.1.8"_s, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Mode));
@@ -191,7 +193,17 @@ TEST_F(TicketCopies, WhichPrinterTheCopiesGoTo) {
                 TPrinterServer_ServerSide_Cfg_Repository::GetLocalFilePathAndName(), &cfg, err));
         }
         EXPECT_EQ(TStampaRicevute_Copie::SuTicket(), c.OnTicket);
+        if (c.Mode > TPrintModes::kVirtualPort) {
+            const auto b = PrenotazionePagata();
+            EXPECT_FALSE(TStampaRicevute_Copie::StampaRicevutaDiAcquisto(b.get(), 1, true, err));
+            EXPECT_EQ(err, TTicketPrinter_Invio::TestoModalitaNonImplementata(7));
+            EXPECT_FALSE(TStampaRicevute_Copie::StampaRicevutaDiPagamento(b.get(), 1, 0, err));
+            EXPECT_EQ(err, TTicketPrinter_Invio::TestoModalitaNonImplementata(7));
+            EXPECT_FALSE(QFile::exists(TAppFileHelper::GetFilePathAndName(TAppFileEnum::af_PrintTicket_EPSON_ESC_POS_Numerazione_JSON)))
+                << "no receipt number taken";
+        }
     }
+    EXPECT_EQ(FPrinter.Documents(), 0);
 }
 
 // The card's payments list, as the program builds it (its own printers): the copy of a paid
