@@ -66,6 +66,18 @@ QList<int32_t> TGrigliaPrezzi_to_Table_Helper::ColonneUsate(const TListino_Grigl
     return usate;
 }
 
+QString TGrigliaPrezzi_to_Table_Helper::TitoloRiga(const TListino_GrigliaPrezzi* a_griglia, int32_t a_rowIndexBase0) {
+    QString titolo = a_griglia->GetTitoloPerRiga_InFunzioneDiUdM(a_rowIndexBase0, false);
+    // The last group of a single price-list row takes every row from there on: headed as the
+    // price grid on screen heads it ("fila 10+"), not as that one row.
+    const int32_t n = a_griglia->Righe_Numero();
+    if (a_rowIndexBase0 != n - 1 || a_griglia->Righe_UdM() != TListino_GrigliaPrezzi_Riga_UdM_Enum::l_gp_r_udm_Fila)
+        return titolo;
+    const TListino_GrigliaPrezzi_Riga& r = a_griglia->Righe_Array()[size_t(a_rowIndexBase0)];
+    if (r.IsValueEmpty() || !r.DisplayText.isEmpty() || (r.ValoreMax > 0 && r.ValoreMax != r.ValoreMin)) return titolo;
+    return titolo + u'+';
+}
+
 void TGrigliaPrezzi_to_Table_Helper::ToTable(const TListino_GrigliaPrezzi* a_griglia) {
     if (!FSB || !a_griglia) return;
     using SB = TEsporta_StringBuilderHelper;
@@ -83,7 +95,7 @@ void TGrigliaPrezzi_to_Table_Helper::ToTable(const TListino_GrigliaPrezzi* a_gri
     }
     for (int32_t r = 0; r < FNumeroRighe; ++r) {
         FSB->Append(u"<tr>"_s);
-        FSB->Append(u"<td>"_s + SB::Escape(a_griglia->GetTitoloPerRiga_InFunzioneDiUdM(r, false)) + u"</td>"_s);
+        FSB->Append(u"<td>"_s + SB::Escape(TitoloRiga(a_griglia, r)) + u"</td>"_s);
         for (int32_t c : usate)
             FSB->Append(u"<td>"_s + SB::Escape(a_griglia->FmtValoreCella(r, c, true, false)) + u"</td>"_s);
         FSB->Append(u"</tr>"_s);
@@ -100,7 +112,7 @@ void TGrigliaPrezzi_to_Table_Helper::ToCSV(const TListino_GrigliaPrezzi* a_grigl
         a_csv->CloseLine();
     }
     for (int32_t r = 0; r < a_griglia->Righe_Numero(); ++r) {
-        a_csv->AppendField_AddQuote(a_griglia->GetTitoloPerRiga_InFunzioneDiUdM(r, false));
+        a_csv->AppendField_AddQuote(TitoloRiga(a_griglia, r));
         for (int32_t c : usate) a_csv->AppendField_AddQuote(a_griglia->FmtValoreCella(r, c, false, false));
         a_csv->CloseLine();
     }

@@ -63,6 +63,9 @@ public:
     static void ToCSV(const TListino_GrigliaPrezzi* a_griglia, TCSVExportBuilder* a_csv);
     // The columns that hold a value other than 0, in order.
     static QList<int32_t> ColonneUsate(const TListino_GrigliaPrezzi* a_griglia);
+    // A row's title: as the grid names it, with "+" after the last row of price-list rows when it
+    // is a single row, which takes every row from there on ("Fila 10+").
+    static QString TitoloRiga(const TListino_GrigliaPrezzi* a_griglia, int32_t a_rowIndexBase0);
 
 private:
     TEsporta_StringBuilderHelper* FSB;  // not owned

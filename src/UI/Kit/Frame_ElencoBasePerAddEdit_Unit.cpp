@@ -255,11 +255,33 @@ void TFrame_ElencoBasePerAddEdit::SetViewModelFactory(std::unique_ptr<TRowViewMo
 
 void TFrame_ElencoBasePerAddEdit::SetAddEditFactory(std::unique_ptr<TAddEditViewFactory_Base> a_value) {
     FAddEditFactory = std::move(a_value);
+    AggiornaTestoInfo();
 }
 
 void TFrame_ElencoBasePerAddEdit::SetPuoiAggiungere(bool a_value) {
     FPuoiAggiungere = a_value;
     FView_BarraInferioreComandi->SetMostraPulsante_Aggiungi(a_value);
+    AggiornaTestoInfo();
+}
+
+void TFrame_ElencoBasePerAddEdit::SetItemClick_MessageId(const QString& a_value) {
+    FItemClick_MessageId = a_value;
+    AggiornaTestoInfo();
+}
+
+QString TFrame_ElencoBasePerAddEdit::TestoInfo() const { return txtInfo->text(); }
+
+void TFrame_ElencoBasePerAddEdit::AggiornaTestoInfo() {
+    // The bar names only what the list offers: a picker has no [+] to press.
+    const QString tocca = !FItemClick_MessageId.isEmpty() ? u"Tocca un elemento per selezionarlo"_s
+                          : FAddEditFactory               ? u"Tocca un elemento per modificarlo"_s
+                                                          : QString();
+    if (!FPuoiAggiungere)
+        txtInfo->setText(tocca.isEmpty() ? QString() : tocca + u"."_s);
+    else if (tocca.isEmpty())
+        txtInfo->setText(u"Premi il pulsante [+] posto in basso per aggiungere un nuovo elemento."_s);
+    else
+        txtInfo->setText(tocca + u", oppure premi il pulsante [+] posto in basso per aggiungere un nuovo elemento."_s);
 }
 
 void TFrame_ElencoBasePerAddEdit::SetPuoiEliminare(bool a_value) {

@@ -85,7 +85,8 @@ public:
     int32_t MostraViewAddSpeciale() const { return FMostraViewAddSpeciale; }
     void SetMostraViewAddSpeciale(int32_t a_value) { FMostraViewAddSpeciale = a_value; }
     const QString& ItemClick_MessageId() const { return FItemClick_MessageId; }
-    void SetItemClick_MessageId(const QString& a_value) { FItemClick_MessageId = a_value; }
+    // A tap on a row then chooses it (the id answers the caller) instead of opening its editor.
+    void SetItemClick_MessageId(const QString& a_value);
     bool ItemClick_ChiudiDopoInvioMessaggio() const { return FItemClick_ChiudiDopoInvioMessaggio; }
     void SetItemClick_ChiudiDopoInvioMessaggio(bool a_value) { FItemClick_ChiudiDopoInvioMessaggio = a_value; }
     TListView_Row_ViewModel_Helper* ListViewRowController() const { return FListViewRowController.get(); }
@@ -134,6 +135,8 @@ public:
     QWidget* LyInfoSuperiore() const { return lyInfoSuperiore; }
     QWidget* RIstruzioniElimina() const { return rIstruzioniElimina; }
     QWidget* RInfo() const { return rInfo; }
+    // The information bar's text: what a tap on a row does, and the [+] only when it is offered.
+    QString TestoInfo() const;
     QWidget* RectangleElenco() const { return RectangleElenco_; }
     QToolButton* SbtnIndietro() const { return sbtnIndietro; }
     QLabel* LblTitolo() const;
@@ -161,6 +164,7 @@ private:
     void NascondiWizard(bool a_aggiunto);
     void SegnalaErrore(const QString& a_testo);
     void ApplicaAccessorio();
+    void AggiornaTestoInfo();
     void CollegaListView();
 
     QString FUniqueViewId;

@@ -170,16 +170,26 @@ void TFrame_PriceList_Grid_CellEdit::rClose_SaveClick() {
     Report(a);
 }
 
+void TFrame_PriceList_Grid_CellEdit::Rinvia(uint32_t a_ms, std::function<void()> a_proc, const QString& a_etichetta) {
+    if (FRinvio)
+        FRinvio(a_ms, this, std::move(a_proc));
+    else
+        TTimerOneShot::Start(a_ms, this, std::move(a_proc), a_etichetta);
+}
+
 void TFrame_PriceList_Grid_CellEdit::Report(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args) {
     FChiusuraInCorso = true;
-    TTimerOneShot::Start(kCellEditDelayMs, this, [this, a_args] {
+    if (FOnChiusuraAvviata) FOnChiusuraAvviata();
+    Rinvia(kCellEditDelayMs, [this, a_args] {
         FChiusuraInCorso = false;
         if (FOnCloseProc) FOnCloseProc(a_args);
     }, u"CellEdit.Close"_s);
 }
 
 void TFrame_PriceList_Grid_CellEdit::ShowMessage(const QString& a_text) {
-    TTimerOneShot::Start(kCellEditDelayMs, this, [a_text] { TDialogService::Get()->MostraMessaggio(a_text); }, u"CellEdit.Msg"_s);
+    Rinvia(kCellEditDelayMs, [a_text] {
+        if (const auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
+    }, u"CellEdit.Msg"_s);
 }
 
 QString TFrame_PriceList_Grid_CellEdit::TitleText() const { return FTitle->text(); }

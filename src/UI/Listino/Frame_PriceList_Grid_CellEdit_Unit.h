@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Foundation/Currency_Unit.h"
 #include "Modelli/Listini/PriceList_Grid_ViewModel_Unit.h"
 #include "Modelli/Listini/PriceList_Keyboard_Logic_Unit.h"
+#include "UI/Listino/PriceList_Rinvio_Unit.h"
 
 class QLabel;
 class QPushButton;
@@ -47,9 +49,16 @@ public:
     void KeyInput(int a_code);
 
     TView_PriceList_Grid_CellEdit_CloseProc FOnCloseProc;
+    // Told when the editor is saved or cancelled, as its answer sets off.
+    std::function<void()> FOnChiusuraAvviata;
     // Saved or cancelled, its answer on the way: it takes no key until the answer has gone, and
     // a press that lands on its host meanwhile is meant for what lies under it.
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
+    // How the answer and the messages are deferred (empty: a one-shot timer).
+    void SetRinvio(TPriceList_Rinvio a_rinvio) { FRinvio = std::move(a_rinvio); }
+    // The cell being edited (from the last Prepare).
+    int32_t CellRowIndexB1() const { return FCell_RowIndexB1; }
+    int32_t CellColumnIndexB1() const { return FCell_ColumnIndexB1; }
 
     // What the operator sees, for the tests.
     QString TitleText() const;
@@ -70,6 +79,7 @@ private:
     void RedrawTotalMode();
     void Report(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args);
     void ShowMessage(const QString& a_text);
+    void Rinvia(uint32_t a_ms, std::function<void()> a_proc, const QString& a_etichetta);
 
     TPriceList_NumberText_Input FInput{TPriceList_CellEdit_Logic::kMaxLength};
     int32_t FCell_RowIndexB1 = 0;
@@ -83,6 +93,7 @@ private:
     bool FPriceMode_ButtonIsPressed = false;
     QString FDisplayTextDivideByNumberOfDays;
     bool FChiusuraInCorso = false;
+    TPriceList_Rinvio FRinvio;
 
     QLabel* FTitle = nullptr;
     QLabel* FHint = nullptr;

@@ -147,7 +147,9 @@ QString TPriceList_Grid_Days_TableModel::Header(int a_column) const { return FHe
 // ---- popup ----
 
 // A layer over the whole frame holding one view in a panel; a press outside the panel closes it,
-// and keys that reach it go to the frame's key handling.
+// and keys that reach it go to the frame's key handling. While its view is closing the layer lets
+// every press through to what lies under it: the view takes nothing more, and a click made then is
+// meant for the grid.
 class TFrame_PriceList_Grid_Days::TPopup : public QWidget {
 public:
     TPopup(TFrame_PriceList_Grid_Days* a_frame, QWidget* a_view) : QWidget(a_frame), FFrame(a_frame), FView(a_view) {
@@ -171,6 +173,7 @@ public:
         FHeight = a_height;
         Place();
         FOpen = true;
+        SetTrasparente(false);
         show();
         raise();
         FView->show();
@@ -191,50 +194,30 @@ public:
         hide();
         if (OnClosePopup) OnClosePopup();
     }
+    // The layer and its panel let the mouse through (its view is closing) or take it.
+    void SetTrasparente(bool a_trasparente) { setAttribute(Qt::WA_TransparentForMouseEvents, a_trasparente); }
     std::function<void()> OnClosePopup;
-    // Whether a press outside the panel goes on to what lies under the layer once it has closed
-    // it (the view is closing already, so the press was never meant for it); else it is spent.
-    std::function<bool()> LasciaPassare;
 
 protected:
     void mousePressEvent(QMouseEvent* a_event) override {
         a_event->accept();
         if (FPanel->geometry().contains(a_event->position().toPoint())) return;
-        const bool passa = LasciaPassare && LasciaPassare();
         Close();
-        if (!passa) return;
-        FSotto = FFrame->childAt(FFrame->mapFromGlobal(a_event->globalPosition().toPoint()));
-        Inoltra(a_event);
     }
-    // The release of a press that went on goes where the press went.
-    void mouseReleaseEvent(QMouseEvent* a_event) override {
-        a_event->accept();
-        Inoltra(a_event);
-        FSotto = nullptr;
-    }
+    void mouseReleaseEvent(QMouseEvent* a_event) override { a_event->accept(); }
     void keyPressEvent(QKeyEvent* a_event) override {
-        if (FFrame->sgKeyDown(a_event->key())) a_event->accept();
+        (void)FFrame->TastoPremuto(a_event);
+        a_event->accept();
     }
     void keyReleaseEvent(QKeyEvent* a_event) override {
-        const QString t = a_event->text();
-        FFrame->sgKeyUp(a_event->key(), t.isEmpty() ? QChar() : t.at(0));
+        (void)FFrame->TastoRilasciato(a_event);
         a_event->accept();
     }
 
 private:
-    void Inoltra(const QMouseEvent* a_event) {
-        QWidget* w = FSotto.data();
-        if (!w) return;
-        const QPointF globale = a_event->globalPosition();
-        QMouseEvent copia(a_event->type(), w->mapFromGlobal(globale), globale, a_event->button(), a_event->buttons(),
-                          a_event->modifiers());
-        QApplication::sendEvent(w, &copia);
-    }
-
     TFrame_PriceList_Grid_Days* FFrame;
     QWidget* FView;
     QWidget* FPanel = nullptr;
-    QPointer<QWidget> FSotto;  // what takes the press that went on, until its release
     bool FOpen = false;
     int FWidth = 0;
     int FHeight = 0;
@@ -353,6 +336,19 @@ void TFrame_PriceList_Grid_Days::PrimaDiChiamareFree() {
     FOnForceSaveGridAndTemplates = nullptr;
     FData_Weak = nullptr;
     FGridId.clear();
+    CellEdit_Dimentica();
+}
+
+void TFrame_PriceList_Grid_Days::SetRinvio(TPriceList_Rinvio a_rinvio) {
+    FRinvio = std::move(a_rinvio);
+    if (FView_CellEdit) FView_CellEdit->SetRinvio(FRinvio);
+}
+
+void TFrame_PriceList_Grid_Days::Rinvia(uint32_t a_ms, std::function<void()> a_proc) {
+    if (FRinvio)
+        FRinvio(a_ms, this, std::move(a_proc));
+    else
+        TTimerOneShot::Start(a_ms, this, std::move(a_proc), u"Grid_Days"_s);
 }
 
 TPriceList_Grid_ViewModel* TFrame_PriceList_Grid_Days::GridVM() const {
@@ -365,6 +361,8 @@ void TFrame_PriceList_Grid_Days::Prepare(TPriceListVMData* AData, const QString&
     FSg->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     GridHeader_ImpostaColoreSfondo(FSg, kHeaderColor);
     GridHeader_ImpostaAltezza(FSg, kHeaderHeight);
+    // What was typed for the grid shown before never goes into this one.
+    CellEdit_Dimentica();
     FData_Weak = AData;
     FGridId = AGridId;
     FPrepared = true;
@@ -372,6 +370,7 @@ void TFrame_PriceList_Grid_Days::Prepare(TPriceListVMData* AData, const QString&
 }
 
 void TFrame_PriceList_Grid_Days::Clear() {
+    CellEdit_Dimentica();
     FModel->SetRowCount(0);
     SelectCell(0, 0);
 }
@@ -639,7 +638,8 @@ void TFrame_PriceList_Grid_Days::MenuClosed(TPopupKind a_kind, const TView_Price
 }
 
 void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args) {
-    if (a_args.Accept)
+    // An answer of an editor opened on a grid no longer on show is not this grid's.
+    if (a_args.Accept && FCellEdit_Preparazione == FPreparazioni)
         if (TPriceList_Grid_ViewModel* vm = GridVM()) {
             TPriceList_Grid_CellViewModel* cell = vm->Cells()->Find(a_args.RowIndexB1, a_args.ColumnIndexB1);
             if (!cell) cell = vm->Cells()->AddEmpty(a_args.RowIndexB1, a_args.ColumnIndexB1);
@@ -649,6 +649,7 @@ void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellE
             RedrawCell(a_args.RowIndexB1, a_args.ColumnIndexB1);
         }
     if (FPopups[pkCellEdit]) FPopups[pkCellEdit]->Close();
+    CellEdit_Avanza();
 }
 
 // One pattern for every opening: a request 100 ms later unless one is pending; the pending flag
@@ -657,28 +658,30 @@ void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellE
     do {                                                                                             \
         if (a_guard) return;                                                                         \
         a_guard = true;                                                                              \
-        TTimerOneShot::Start(kPopupDelayMs, this, [=, this] {                                        \
+        Rinvia(kPopupDelayMs, [=, this] {                                                            \
             (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { a_body; });                        \
             a_guard = false;                                                                         \
         });                                                                                          \
     } while (false)
 
 void TFrame_PriceList_Grid_Days::ShowCellEdit_Timer(int32_t a_rowIndexB1, int32_t a_columnIndexB1) {
-    GRID_DAYS_DEFER(FView_CellEdit_ShowTimerExecuting, ShowCellEdit(a_rowIndexB1, a_columnIndexB1); CellEdit_ConsegnaTastiInAttesa());
-}
-
-void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTastiInAttesa() {
-    const QList<TTastoInAttesa> tasti = std::exchange(FCellEdit_TastiInAttesa, {});
-    for (const TTastoInAttesa& t : tasti) CellEdit_ConsegnaTasto(t.Key, t.Char);
-}
-
-void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTasto(int a_key, QChar a_char) {
-    if (!PopupIsOpen(pkCellEdit) || FView_CellEdit->ChiusuraInCorso()) return;
-    // An Enter before anything typed asked for the editor, which is there now: it saves nothing.
-    const bool invio = a_key == Qt::Key_Return || a_key == Qt::Key_Enter;
-    if (invio && FCellEdit_TastiConsegnati == 0) return;
-    ++FCellEdit_TastiConsegnati;
-    FView_CellEdit->ParentForm_KeyUp(a_key, a_char);
+    if (FView_CellEdit_ShowTimerExecuting) return;
+    FView_CellEdit_ShowTimerExecuting = true;
+    const uint32_t preparazione = FPreparazioni;
+    Rinvia(kPopupDelayMs, [this, a_rowIndexB1, a_columnIndexB1, preparazione] {
+        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] {
+            if (preparazione != FPreparazioni) return;
+            // The operator went on to another cell before this editor was on show, typing nothing
+            // in it: it does not open.
+            const TCella cella{a_rowIndexB1, a_columnIndexB1};
+            const bool superato =
+                !FCellEdit_InAttesa.isEmpty() &&
+                (FCellEdit_InAttesa.front().Tipo == TInAttesa::MenuRiga || !(FCellEdit_InAttesa.front().Cella == cella));
+            if (!superato) ShowCellEdit(a_rowIndexB1, a_columnIndexB1);
+        });
+        FView_CellEdit_ShowTimerExecuting = false;
+        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_Avanza(); });
+    });
 }
 
 void TFrame_PriceList_Grid_Days::ShowMenuGrid_Timer() {
@@ -697,36 +700,70 @@ void TFrame_PriceList_Grid_Days::ShowRowRange_Timer(int32_t a_rowIndexB1) {
     GRID_DAYS_DEFER(FView_RowHeaderEdit_Numbers_ShowTimerExecuting, ShowRowRange(a_rowIndexB1));
 }
 
+#undef GRID_DAYS_DEFER
+
 void TFrame_PriceList_Grid_Days::ShowCellEdit(int32_t a_rowIndexB1, int32_t a_columnIndexB1) {
     if (!FView_CellEdit) {
         FView_CellEdit = new TFrame_PriceList_Grid_CellEdit(this);
-        EnsurePopup(pkCellEdit, FView_CellEdit)->LasciaPassare = [this] { return FView_CellEdit->ChiusuraInCorso(); };
-        FView_CellEdit->FOnCloseProc = [this](const TView_PriceList_Grid_CellEdit_CloseEventArgs& a) { CellEditClosed(a); };
+        FView_CellEdit->SetRinvio(FRinvio);
+        EnsurePopup(pkCellEdit, FView_CellEdit);
+        FView_CellEdit->FOnCloseProc = [this](const TView_PriceList_Grid_CellEdit_CloseEventArgs& a) {
+            (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEditClosed(a); });
+        };
+        FView_CellEdit->FOnChiusuraAvviata = [this] {
+            if (FPopups[pkCellEdit]) FPopups[pkCellEdit]->SetTrasparente(true);
+        };
     }
-    FCellEdit_TastiConsegnati = 0;
     TPriceList_Grid_ViewModel* vm = GridVM();
     if (!vm) return;
     const TPriceList_Grid_ColumnViewModel* column = vm->Columns()->Find(a_columnIndexB1);
     if (!vm->Rows()->Find(a_rowIndexB1) || !column) return;
     TPriceList_Grid_CellViewModel* cell = vm->Cells()->Find(a_rowIndexB1, a_columnIndexB1);
     if (!cell) cell = vm->Cells()->AddEmpty(a_rowIndexB1, a_columnIndexB1);
+    FCellEdit_TastiConsegnati = 0;
+    FCellEdit_Preparazione = FPreparazioni;
     FView_CellEdit->Prepare(FModel->Cell(a_rowIndexB1 - 1, 0), FModel->Header(a_columnIndexB1), column, cell);
     SetKeyboardLinesColor(kLinesIdle);
     OpenPopup(pkCellEdit, FView_CellEdit_Width, FView_CellEdit_Height);
 }
 
+template <class TView>
+TView* TFrame_PriceList_Grid_Days::VistaPopup(TPopupKind a_kind, TView*& a_view, int& a_width, int& a_height) {
+    if (!a_view) {
+        a_view = new TView(this);
+        a_width = a_view->width();
+        a_height = a_view->height();
+        EnsurePopup(a_kind, a_view);
+        a_view->FOnCloseProc = [this, a_kind](const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a) {
+            MenuClosed(a_kind, a);
+        };
+    }
+    return a_view;
+}
+
+template <class TView>
+void TFrame_PriceList_Grid_Days::ShowPopupView(TPopupKind a_kind, TView*& a_view, int& a_width, int& a_height,
+                                               int32_t a_indexB1) {
+    VistaPopup(a_kind, a_view, a_width, a_height);
+    TPriceList_Grid_ViewModel* vm = GridVM();
+    if (!vm) return;
+    const bool esiste = a_kind == pkMenuColumn ? vm->Columns()->Find(a_indexB1) != nullptr : vm->Rows()->Find(a_indexB1) != nullptr;
+    if (!esiste) return;
+    // The menus dim the screen and grey the keyboard lines; the row range editor opens as it is.
+    if (a_kind != pkRowRange) {
+        TOpaqueScreenMessage::Send(TOpaqueScreenMessageId::osmid_Show, QString());
+        SetKeyboardLinesColor(kLinesIdle);
+    }
+    a_view->Prepare(vm, a_indexB1);
+    OpenPopup(a_kind, a_width, a_height);
+}
+
 void TFrame_PriceList_Grid_Days::ShowMenuGrid() {
     if (!FView_Menu_Grid) {
-        FView_Menu_Grid = new TFrame_PriceList_Grid_PopupMenu_Grid_Commands(this);
-        FView_Menu_Grid_Width = FView_Menu_Grid->width();
-        FView_Menu_Grid_Height = FView_Menu_Grid->height();
-        EnsurePopup(pkMenuGrid, FView_Menu_Grid);
-        FView_Menu_Grid->FOnCloseProc = [this](const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a) {
-            MenuClosed(pkMenuGrid, a);
-        };
+        VistaPopup(pkMenuGrid, FView_Menu_Grid, FView_Menu_Grid_Width, FView_Menu_Grid_Height);
         // The first opening waits a little longer, once the menu is laid out.
         FView_Menu_Grid_ShowTimerExecuting = true;
-        TTimerOneShot::Start(50, this, [this] {
+        Rinvia(50, [this] {
             (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { ShowMenuGrid_Open(); });
             FView_Menu_Grid_ShowTimerExecuting = false;
         });
@@ -745,58 +782,113 @@ void TFrame_PriceList_Grid_Days::ShowMenuGrid_Open() {
 }
 
 void TFrame_PriceList_Grid_Days::ShowMenuRow(int32_t a_rowIndexB1) {
-    if (!FView_Menu_SelectedRow) {
-        FView_Menu_SelectedRow = new TFrame_PriceList_Grid_PopupMenu_SelectedRow_Commands(this);
-        FView_Menu_SelectedRow_Width = FView_Menu_SelectedRow->width();
-        FView_Menu_SelectedRow_Height = FView_Menu_SelectedRow->height();
-        EnsurePopup(pkMenuRow, FView_Menu_SelectedRow);
-        FView_Menu_SelectedRow->FOnCloseProc = [this](const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a) {
-            MenuClosed(pkMenuRow, a);
-        };
-    }
-    TPriceList_Grid_ViewModel* vm = GridVM();
-    if (!vm || !vm->Rows()->Find(a_rowIndexB1)) return;
-    TOpaqueScreenMessage::Send(TOpaqueScreenMessageId::osmid_Show, QString());
-    SetKeyboardLinesColor(kLinesIdle);
-    FView_Menu_SelectedRow->Prepare(vm, a_rowIndexB1);
-    OpenPopup(pkMenuRow, FView_Menu_SelectedRow_Width, FView_Menu_SelectedRow_Height);
+    ShowPopupView(pkMenuRow, FView_Menu_SelectedRow, FView_Menu_SelectedRow_Width, FView_Menu_SelectedRow_Height, a_rowIndexB1);
 }
 
 void TFrame_PriceList_Grid_Days::ShowMenuColumn(int32_t a_columnIndexB1) {
-    if (!FView_Menu_SelectedColumn) {
-        FView_Menu_SelectedColumn = new TFrame_PriceList_Grid_PopupMenu_SelectedColumn_Commands(this);
-        FView_Menu_SelectedColumn_Width = FView_Menu_SelectedColumn->width();
-        FView_Menu_SelectedColumn_Height = FView_Menu_SelectedColumn->height();
-        EnsurePopup(pkMenuColumn, FView_Menu_SelectedColumn);
-        FView_Menu_SelectedColumn->FOnCloseProc = [this](const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a) {
-            MenuClosed(pkMenuColumn, a);
-        };
-    }
-    TPriceList_Grid_ViewModel* vm = GridVM();
-    if (!vm || !vm->Columns()->Find(a_columnIndexB1)) return;
-    TOpaqueScreenMessage::Send(TOpaqueScreenMessageId::osmid_Show, QString());
-    SetKeyboardLinesColor(kLinesIdle);
-    FView_Menu_SelectedColumn->Prepare(vm, a_columnIndexB1);
-    OpenPopup(pkMenuColumn, FView_Menu_SelectedColumn_Width, FView_Menu_SelectedColumn_Height);
+    ShowPopupView(pkMenuColumn, FView_Menu_SelectedColumn, FView_Menu_SelectedColumn_Width, FView_Menu_SelectedColumn_Height,
+                  a_columnIndexB1);
 }
 
 void TFrame_PriceList_Grid_Days::ShowRowRange(int32_t a_rowIndexB1) {
-    if (!FView_RowHeaderEdit_Numbers) {
-        FView_RowHeaderEdit_Numbers = new TFrame_PriceList_Grid_RowEdit_Integers(this);
-        FView_RowHeaderEdit_Numbers_Width = FView_RowHeaderEdit_Numbers->width();
-        FView_RowHeaderEdit_Numbers_Height = FView_RowHeaderEdit_Numbers->height();
-        EnsurePopup(pkRowRange, FView_RowHeaderEdit_Numbers);
-        FView_RowHeaderEdit_Numbers->FOnCloseProc = [this](const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a) {
-            MenuClosed(pkRowRange, a);
-        };
-    }
-    TPriceList_Grid_ViewModel* vm = GridVM();
-    if (!vm || !vm->Rows()->Find(a_rowIndexB1)) return;
-    FView_RowHeaderEdit_Numbers->Prepare(vm, a_rowIndexB1);
-    OpenPopup(pkRowRange, FView_RowHeaderEdit_Numbers_Width, FView_RowHeaderEdit_Numbers_Height);
+    ShowPopupView(pkRowRange, FView_RowHeaderEdit_Numbers, FView_RowHeaderEdit_Numbers_Width,
+                  FView_RowHeaderEdit_Numbers_Height, a_rowIndexB1);
 }
 
-#undef GRID_DAYS_DEFER
+// ---- the cell editor's road ----
+
+bool TFrame_PriceList_Grid_Days::CellEdit_Occupato() const {
+    return FView_CellEdit_ShowTimerExecuting || (FView_CellEdit && FView_CellEdit->ChiusuraInCorso()) ||
+           !FCellEdit_InAttesa.isEmpty();
+}
+
+TFrame_PriceList_Grid_Days::TCella TFrame_PriceList_Grid_Days::CellEdit_Aperto() const {
+    if (!PopupIsOpen(pkCellEdit) || FView_CellEdit->ChiusuraInCorso()) return {};
+    return {FView_CellEdit->CellRowIndexB1(), FView_CellEdit->CellColumnIndexB1()};
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_Riallinea() {
+    if (CellEdit_Occupato()) return;
+    FMira = CellEdit_Aperto();
+    FMira_Tasti = FMira.DiPrezzo() ? FCellEdit_TastiConsegnati : 0;
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_AggiornaMira(const TPressione& a_p, int a_key, QChar a_char) {
+    const bool invio = a_key == Qt::Key_Return || a_key == Qt::Key_Enter;
+    if (a_p.Mira.DiPrezzo()) {
+        if (!(a_p.Mira == FMira)) return;  // went down for an editor the operator has left since
+        if (a_key == Qt::Key_Escape)
+            FMira = {};
+        else if (invio) {
+            if (FMira_Tasti > 0 || !a_p.PrimaDellApertura) FMira = {};
+        } else if (TPriceList_KeyCode::FromKey(a_key, a_char) != TPriceList_KeyCode::kNone)
+            ++FMira_Tasti;
+        return;
+    }
+    // Enter on a price cell of the grid asks for its editor: what follows is meant for it.
+    if (!invio) return;
+    const int popup = KeyPopup();
+    if (popup >= 0 && popup != pkCellEdit) return;
+    const int row = SelectedRow(), column = SelectedColumn();
+    if (row >= 0 && column >= 1) {
+        FMira = {row + 1, column};
+        FMira_Tasti = 0;
+    } else {
+        FMira = {};
+    }
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_Avanza() {
+    while (!FCellEdit_InAttesa.isEmpty()) {
+        if (FView_CellEdit_ShowTimerExecuting || (FView_CellEdit && FView_CellEdit->ChiusuraInCorso())) return;
+        const TCella aperto = CellEdit_Aperto();
+        const TInAttesa& primo = FCellEdit_InAttesa.front();
+        const bool perAperto = aperto.DiPrezzo() && primo.Tipo != TInAttesa::MenuRiga && primo.Cella == aperto;
+        if (aperto.DiPrezzo() && !perAperto) {
+            // The operator went on elsewhere: the editor on show goes unsaved, as a tap beside it does.
+            FView_CellEdit->rClose_CancelClick();
+            continue;
+        }
+        const TInAttesa a = FCellEdit_InAttesa.takeFirst();
+        switch (a.Tipo) {
+            case TInAttesa::Apri:
+                if (!perAperto) ShowCellEdit_Timer(a.Cella.Riga, a.Cella.Colonna);
+                break;
+            case TInAttesa::MenuRiga: ShowMenuRow_Timer(a.Cella.Riga); break;
+            case TInAttesa::Tasto: {
+                if (perAperto) {
+                    CellEdit_ConsegnaTasto(a.Key, a.Char, a.PrimaDellApertura);
+                    break;
+                }
+                if (a.Cella.DiPrezzo()) break;  // meant for an editor that never opened
+                const int popup = KeyPopup();
+                if (popup >= 0) {
+                    // A menu opened meanwhile takes only keys pressed while it was there.
+                    if (popup == a.Popup) (void)sgKeyUp(a.Key, a.Char);
+                    break;
+                }
+                (void)TastoSullaGriglia(a.Key, a.Griglia.Riga - 1, a.Griglia.Colonna);
+                break;
+            }
+        }
+    }
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTasto(int a_key, QChar a_char, bool a_primaDellApertura) {
+    if (!CellEdit_Aperto().DiPrezzo()) return;
+    const bool invio = a_key == Qt::Key_Return || a_key == Qt::Key_Enter;
+    if (invio && a_primaDellApertura && FCellEdit_TastiConsegnati == 0) return;
+    if (TPriceList_KeyCode::FromKey(a_key, a_char) != TPriceList_KeyCode::kNone) ++FCellEdit_TastiConsegnati;
+    FView_CellEdit->ParentForm_KeyUp(a_key, a_char);
+}
+
+void TFrame_PriceList_Grid_Days::CellEdit_Dimentica() {
+    ++FPreparazioni;
+    FCellEdit_InAttesa.clear();
+    FPremuti.clear();
+    FMira = {};
+    FMira_Tasti = 0;
+}
 
 // ---- pointer and keyboard ----
 
@@ -808,10 +900,22 @@ void TFrame_PriceList_Grid_Days::sgHeaderClick(int a_column) {
 }
 
 void TFrame_PriceList_Grid_Days::sgCellClick(int a_column, int a_row) {
-    if (a_row < 0) return;
+    if (a_row < 0 || a_column < 0) return;
+    CellEdit_Riallinea();
+    FMira = a_column > 0 ? TCella{a_row + 1, a_column} : TCella{};
+    FMira_Tasti = 0;
+    if (CellEdit_Occupato()) {
+        // Kept for when the editor stands still, with the cell it was made on.
+        TInAttesa a;
+        a.Tipo = a_column > 0 ? TInAttesa::Apri : TInAttesa::MenuRiga;
+        a.Cella = {a_row + 1, a_column};
+        FCellEdit_InAttesa.append(a);
+        CellEdit_Avanza();
+        return;
+    }
     if (a_column == 0)
         ShowMenuRow_Timer(a_row + 1);
-    else if (a_column > 0)
+    else
         ShowCellEdit_Timer(a_row + 1, a_column);
 }
 
@@ -830,7 +934,7 @@ void TFrame_PriceList_Grid_Days::rBtn_ToolbarBottom_MenuClick() { RowGroupsEdit_
 
 bool TFrame_PriceList_Grid_Days::sgKeyDown(int AKey) {
     const bool popup = PopupIsOpen(pkMenuGrid) || PopupIsOpen(pkCellEdit) || PopupIsOpen(pkMenuRow) ||
-                       PopupIsOpen(pkMenuColumn) || CellEdit_InArrivo();
+                       PopupIsOpen(pkMenuColumn) || FView_CellEdit_ShowTimerExecuting;
     return popup && IsNavigationKey(AKey);
 }
 
@@ -855,75 +959,125 @@ bool TFrame_PriceList_Grid_Days::sgKeyUp(int AKey, QChar AKeyChar) {
         FView_CellEdit->ParentForm_KeyUp(AKey, AKeyChar);
         return true;
     }
-    switch (AKey) {
+    if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && !FSg->hasFocus()) return false;
+    return TastoSullaGriglia(AKey, SelectedRow(), SelectedColumn());
+}
+
+bool TFrame_PriceList_Grid_Days::TastoSullaGriglia(int a_key, int a_row, int a_column) {
+    switch (a_key) {
         case Qt::Key_Insert: return false;
         case Qt::Key_Delete: {
-            const int row = SelectedRow(), column = SelectedColumn();
             TPriceList_Grid_ViewModel* vm = GridVM();
-            if (!vm || row < 0 || column < 1) return false;
-            if (!vm->Rows()->Find(row + 1) || !vm->Columns()->Find(column)) return false;
-            TPriceList_Grid_CellViewModel* cell = vm->Cells()->Find(row + 1, column);
-            if (!cell) cell = vm->Cells()->AddEmpty(row + 1, column);
+            if (!vm || a_row < 0 || a_column < 1) return false;
+            if (!vm->Rows()->Find(a_row + 1) || !vm->Columns()->Find(a_column)) return false;
+            TPriceList_Grid_CellViewModel* cell = vm->Cells()->Find(a_row + 1, a_column);
+            if (!cell) cell = vm->Cells()->AddEmpty(a_row + 1, a_column);
             cell->ValueIsNull = true;
             cell->Value = Currency();
-            RedrawCell(row + 1, column);
+            RedrawCell(a_row + 1, a_column);
             return true;
         }
         case Qt::Key_Return:
         case Qt::Key_Enter: {
-            if (!FSg->hasFocus()) return false;
-            const int row = SelectedRow(), column = SelectedColumn();
-            if (row < 0 || column < 0) return true;
-            if (column == 0)
-                ShowMenuRow_Timer(row + 1);
+            if (a_row < 0 || a_column < 0) return true;
+            if (a_column == 0)
+                ShowMenuRow_Timer(a_row + 1);
             else
-                ShowCellEdit_Timer(row + 1, column);
+                ShowCellEdit_Timer(a_row + 1, a_column);
             return true;
         }
         default: return false;
     }
 }
 
+namespace PriceList_Grid_Days_detail {
+// A key that types a character: on the grid it acts on its release, and its press must not make the
+// table look for a row starting with it (the cursor would leave the operator's row).
+bool ScriveUnCarattere(const QKeyEvent* a_event) {
+    if (a_event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString t = a_event->text();
+    return !t.isEmpty() && t.at(0).isPrint() && !t.at(0).isSpace();
+}
+
+QChar CarattereDi(const QKeyEvent* a_event) {
+    const QString t = a_event->text();
+    return t.isEmpty() ? QChar() : t.at(0);
+}
+}  // namespace PriceList_Grid_Days_detail
+
+bool TFrame_PriceList_Grid_Days::TastoPremuto(QKeyEvent* a_event) {
+    const int key = a_event->key();
+    if (!a_event->isAutoRepeat()) {
+        CellEdit_Riallinea();
+        TPressione p;
+        p.Mira = FMira;
+        p.PrimaDellApertura = FMira.DiPrezzo() && !(CellEdit_Aperto() == FMira);
+        p.Popup = KeyPopup();
+        FPremuti.insert(key, p);
+    }
+    if (CellEdit_Occupato()) {
+        // The arrows of an operator who has left the editor move the grid's cursor at once; all
+        // else acts on its release, in turn.
+        const int popup = KeyPopup();
+        return !(IsNavigationKey(key) && !FMira.DiPrezzo() && (popup < 0 || popup == pkCellEdit));
+    }
+    bool swallow = false;
+    (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyDown(key); });
+    // Enter and Delete act on release; their press must not reach the table.
+    return swallow || key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter || ScriveUnCarattere(a_event);
+}
+
+bool TFrame_PriceList_Grid_Days::TastoRilasciato(QKeyEvent* a_event) {
+    if (a_event->isAutoRepeat()) return false;
+    const int key = a_event->key();
+    const QChar carattere = CarattereDi(a_event);
+    CellEdit_Riallinea();
+    const auto it = FPremuti.constFind(key);
+    if (it == FPremuti.constEnd()) {
+        // Its press went elsewhere: no popup's, and none for an editor.
+        if (CellEdit_Occupato() || KeyPopup() >= 0) return true;
+        bool swallow = false;
+        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyUp(key, carattere); });
+        return swallow;
+    }
+    const TPressione p = it.value();
+    FPremuti.remove(key);
+    CellEdit_AggiornaMira(p, key, carattere);
+    if (CellEdit_Occupato()) {
+        TInAttesa a;
+        a.Tipo = TInAttesa::Tasto;
+        a.Cella = p.Mira;
+        a.Griglia = {SelectedRow() + 1, SelectedColumn()};
+        a.Key = key;
+        a.Char = carattere;
+        a.PrimaDellApertura = p.PrimaDellApertura;
+        a.Popup = p.Popup;
+        FCellEdit_InAttesa.append(a);
+        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_Avanza(); });
+        return true;
+    }
+    if (p.Mira.DiPrezzo()) {
+        if (KeyPopup() == pkCellEdit && CellEdit_Aperto() == p.Mira)
+            (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_ConsegnaTasto(key, carattere, p.PrimaDellApertura); });
+        return true;
+    }
+    // A key that went down before the popup on show opened is not the popup's.
+    const int popup = KeyPopup();
+    if (popup >= 0 && p.Popup != popup) return true;
+    bool swallow = false;
+    (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyUp(key, carattere); });
+    return swallow;
+}
+
 bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event) {
     if (a_watched == FSg) {
         switch (a_event->type()) {
-            case QEvent::KeyPress: {
-                auto* k = static_cast<QKeyEvent*>(a_event);
-                if (!k->isAutoRepeat()) FKeyPopupAtPress.insert(k->key(), CellEdit_InArrivo() ? kCellEditInArrivo : KeyPopup());
-                // What is typed while the chosen cell's editor is about to open is the editor's.
-                if (CellEdit_InArrivo()) return true;
-                bool swallow = false;
-                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyDown(k->key()); });
-                // Enter and Delete act on release; their press must not reach the table.
-                if (!swallow && (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
-                    swallow = true;
-                if (swallow) return true;
+            case QEvent::KeyPress:
+                if (TastoPremuto(static_cast<QKeyEvent*>(a_event))) return true;
                 break;
-            }
-            case QEvent::KeyRelease: {
-                auto* k = static_cast<QKeyEvent*>(a_event);
-                if (k->isAutoRepeat()) break;
-                // A key that went down before the popup on show opened is not the popup's.
-                const int popup = KeyPopup();
-                const int allaPressione = FKeyPopupAtPress.value(k->key(), -2);
-                FKeyPopupAtPress.remove(k->key());
-                const QString testo = k->text();
-                const QChar carattere = testo.isEmpty() ? QChar() : testo.at(0);
-                if (allaPressione == kCellEditInArrivo) {
-                    // Pressed while the editor was on its way: kept for it until it opens.
-                    if (CellEdit_InArrivo())
-                        FCellEdit_TastiInAttesa.append({k->key(), carattere});
-                    else if (popup == pkCellEdit)
-                        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_ConsegnaTasto(k->key(), carattere); });
-                    return true;
-                }
-                if (CellEdit_InArrivo()) return true;
-                if (popup >= 0 && allaPressione != popup) return true;
-                bool swallow = false;
-                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyUp(k->key(), carattere); });
-                if (swallow) return true;
+            case QEvent::KeyRelease:
+                if (TastoRilasciato(static_cast<QKeyEvent*>(a_event))) return true;
                 break;
-            }
             case QEvent::FocusIn:
                 FSg->setSelectionBehavior(QAbstractItemView::SelectRows);
                 if (!AnyPopupOpen()) SetKeyboardLinesColor(kLinesFocused);

@@ -5,7 +5,9 @@
 // closes, and saves grid and row-group templates at once when FOnForceSaveGridAndTemplates asks.
 // Cells, rows and columns are edited through the cell editor, the three menus, the row range
 // editor, the duplicate/alter view, the row-group editor and the export, each opened 100 ms after
-// the tap behind its own pending flag. Main thread only.
+// the tap behind its own pending flag. What the operator clicks and types while the cell editor is
+// on its way or closing waits, bound to the cell it was aimed at, and goes on in order once the
+// editor stands still: every price reaches the cell clicked for it, at any pace. Main thread only.
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -20,7 +22,9 @@
 #include <vector>
 
 #include "Modelli/Listini/PriceList_Grid_RowEditHelper_Unit.h"
+#include "UI/Listino/PriceList_Rinvio_Unit.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -95,6 +99,8 @@ public:
     void RedrawCell(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
     // Drops the callbacks and the data before the owner frees the frame.
     void PrimaDiChiamareFree();
+    // How the frame and its cell editor defer their steps (empty: one-shot timers).
+    void SetRinvio(TPriceList_Rinvio a_rinvio);
 
     // Told when the table gains (true) or loses (false) the keyboard focus.
     std::function<void(bool)> FOnFocusChangedProc;
@@ -178,21 +184,69 @@ private:
     void ShowMenuColumn_Timer(int32_t a_columnIndexB1);
     void ShowRowRange_Timer(int32_t a_rowIndexB1);
     void ShowCellEdit(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
-    // A cell's editor is on its way (chosen, not yet open): what is typed meanwhile waits for it.
-    bool CellEdit_InArrivo() const { return FView_CellEdit_ShowTimerExecuting && !PopupIsOpen(pkCellEdit); }
-    void CellEdit_ConsegnaTastiInAttesa();
-    // A key typed for the editor before it opened, handed to it once open.
-    void CellEdit_ConsegnaTasto(int a_key, QChar a_char);
     void ShowMenuGrid();
     void ShowMenuGrid_Open();
     void ShowMenuRow(int32_t a_rowIndexB1);
     void ShowMenuColumn(int32_t a_columnIndexB1);
     void ShowRowRange(int32_t a_rowIndexB1);
+    // A menu's view, made on first use: its natural size kept, its popup made, its close handed
+    // to MenuClosed.
+    template <class TView>
+    TView* VistaPopup(TPopupKind a_kind, TView*& a_view, int& a_width, int& a_height);
+    // The row menu, the column menu and the row range editor: prepared for the row or column
+    // asked for and opened, when the grid has it.
+    template <class TView>
+    void ShowPopupView(TPopupKind a_kind, TView*& a_view, int& a_width, int& a_height, int32_t a_indexB1);
+    // One deferred step, through the injected deferral or a one-shot timer.
+    void Rinvia(uint32_t a_ms, std::function<void()> a_proc);
     TPopup* EnsurePopup(TPopupKind a_kind, QWidget* a_view);
     void OpenPopup(TPopupKind a_kind, int a_width, int a_height);
     void PopupClosed(TPopupKind a_kind);
     void MenuClosed(TPopupKind a_kind, const TView_PriceList_Grid_RowHeaderEdit_CloseEventArgs& a_args);
     void CellEditClosed(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args);
+
+    // ---- the cell editor's road ----
+    // A cell of the grid (row from 1, table column; 0 0 none). An editor's cell has a price column.
+    struct TCella {
+        int32_t Riga = 0;
+        int32_t Colonna = 0;
+        bool DiPrezzo() const { return Riga > 0 && Colonna > 0; }
+        bool operator==(const TCella& a_o) const { return Riga == a_o.Riga && Colonna == a_o.Colonna; }
+    };
+    // What waits for the editor to stand still, in the order it came.
+    struct TInAttesa {
+        enum TTipo { Apri, MenuRiga, Tasto } Tipo = Tasto;
+        TCella Cella;      // Apri, MenuRiga: the cell clicked; Tasto: the editor it is meant for (none: the grid)
+        TCella Griglia;    // Tasto for the grid: the table's cell when it was typed
+        int Key = 0;
+        QChar Char;
+        bool PrimaDellApertura = false;  // went down before its editor was on show
+        int Popup = -1;                  // the popup that took keys when it went down
+    };
+    // A key held down: what it was aimed at when it went down.
+    struct TPressione {
+        TCella Mira;
+        bool PrimaDellApertura = false;
+        int Popup = -1;
+    };
+    // The editor is on its way or closing, or something waits for it.
+    bool CellEdit_Occupato() const;
+    // The cell whose editor is on show and takes keys (none when closing or closed).
+    TCella CellEdit_Aperto() const;
+    // Where the keys arriving now are aimed; with nothing pending, what the screen shows.
+    void CellEdit_Riallinea();
+    void CellEdit_AggiornaMira(const TPressione& a_p, int a_key, QChar a_char);
+    // Hands on what waits, in order, until the editor has to be waited for again.
+    void CellEdit_Avanza();
+    // A key for the editor on show; an Enter that went down before it opened, with nothing typed
+    // in it yet, asked for the editor and saves nothing.
+    void CellEdit_ConsegnaTasto(int a_key, QChar a_char, bool a_primaDellApertura);
+    // Forgets what waits (another grid is shown).
+    void CellEdit_Dimentica();
+    bool TastoPremuto(QKeyEvent* a_event);
+    bool TastoRilasciato(QKeyEvent* a_event);
+    // A key released on the grid with no popup open, acting on the cell given (table row, column).
+    bool TastoSullaGriglia(int a_key, int a_row, int a_column);
 
     QWidget* GetModalHost();
     void DuplicateAlterPrice_Show(const TView_PriceList_DuplicateAlterPrice_Args& AArgs);
@@ -212,6 +266,14 @@ private:
     int FView_CellEdit_Width = 332;
     int FView_CellEdit_Height = 483;
     bool FView_CellEdit_ShowTimerExecuting = false;
+    QList<TInAttesa> FCellEdit_InAttesa;
+    TCella FMira;              // the editor the next key is meant for, as the operator sees it
+    int FMira_Tasti = 0;       // keys typed for it so far
+    QHash<int, TPressione> FPremuti;
+    int FCellEdit_TastiConsegnati = 0;  // keys the editor on show has taken
+    uint32_t FPreparazioni = 0;         // grids shown so far: a step of an earlier one does nothing
+    uint32_t FCellEdit_Preparazione = 0;
+    TPriceList_Rinvio FRinvio;
     TFrame_PriceList_Grid_PopupMenu_Grid_Commands* FView_Menu_Grid = nullptr;
     int FView_Menu_Grid_Width = 0;
     int FView_Menu_Grid_Height = 0;
@@ -239,20 +301,9 @@ private:
     QHash<int32_t, int> FDict_ColumnIndexB1_Column;
 
     TPopup* FPopups[pkCount] = {};
-    // The popup that takes the table's key releases now (the order sgKeyUp follows); -1 none.
+    // The popup that takes the table's key releases now (the order sgKeyUp follows); -1 none. A
+    // release goes to a popup only after a press made while that popup was open.
     int KeyPopup() const;
-    // Per key held down on the table: the popup that took keys when it went down (-1 none). A
-    // release goes to a popup only after a press made while that popup was open: the Enter that
-    // follows a tap at once must not save the cell editor the tap opens meanwhile.
-    QHash<int, int> FKeyPopupAtPress;
-    // In FKeyPopupAtPress: the key went down while the chosen cell's editor was on its way.
-    static constexpr int kCellEditInArrivo = pkCount;
-    struct TTastoInAttesa {
-        int Key = 0;
-        QChar Char;
-    };
-    QList<TTastoInAttesa> FCellEdit_TastiInAttesa;  // released before the editor opened, in order
-    int FCellEdit_TastiConsegnati = 0;             // of those, handed to the editor on show
     QTableView* FSg = nullptr;
     TPriceList_Grid_Days_TableModel* FModel = nullptr;
     QWidget* lyKeyboardInfo = nullptr;

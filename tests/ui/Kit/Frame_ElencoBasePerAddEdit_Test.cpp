@@ -472,6 +472,32 @@ TEST_F(ElencoBaseTest, ACatalogueWithoutAddingOrDeletingOffersNeitherButtonAndIg
     EXPECT_TRUE(bar->SbtnAvviaModalitaEliminazione()->isVisible());
 }
 
+// The information bar speaks of the [+] only where the bar below has one, and tells what a tap does.
+TEST_F(ElencoBaseTest, TheInformationBarNamesOnlyWhatTheListOffers) {
+    struct TCaso {
+        bool Aggiungi;
+        bool AddEdit;
+        const char16_t* MessageId;
+        const char16_t* Testo;
+    };
+    const TCaso casi[] = {
+        {true, true, u"", u"Tocca un elemento per modificarlo, oppure premi il pulsante [+] posto in basso per aggiungere un nuovo elemento."},
+        {false, false, u"{SCELTA}", u"Tocca un elemento per selezionarlo."},
+        {false, true, u"", u"Tocca un elemento per modificarlo."},
+        {true, false, u"", u"Premi il pulsante [+] posto in basso per aggiungere un nuovo elemento."},
+    };
+    for (const TCaso& c : casi) {
+        Crea(c.AddEdit);
+        FFrame->SetPuoiAggiungere(c.Aggiungi);
+        FFrame->SetItemClick_MessageId(QString::fromUtf16(c.MessageId));
+        EXPECT_EQ(FFrame->TestoInfo(), QString::fromUtf16(c.Testo));
+        EXPECT_EQ(!FFrame->BarraInferioreComandi()->SbtnAggiungi()->isHidden(), FFrame->TestoInfo().contains(u"[+]"_s))
+            << FFrame->TestoInfo().toStdString();
+        FFrame->PrimaDiChiamareFree();
+        delete FFrame.data();
+    }
+}
+
 TEST_F(ElencoBaseTest, TheAddPackageWizardReplacesTheListAndAnAddedPackageReloadsIt) {
     auto log = std::make_shared<QStringList>();
     TFrame_ElencoBasePerAddEdit::TWizardAggiungiPacchetto_OnClose chiudi;

@@ -151,7 +151,7 @@ TEST_F(EsportaWizard, WalksTheThreeStepsAndSavesTheDocumentToAFile) {
     // The package priced by days with its season, its days and its prices.
     const QString testo = QString::fromUtf8(doc).replace(QChar(0x00A0), u' ');
     EXPECT_TRUE(testo.contains(u"<h1>Alta</h1>\n01/07/2024 - 31/08/2024\n<table style=\"width:100%\"><tr><th></th><th>1 gg</th>"
-                               u"<th>2+ gg</th></tr><tr><td>Fila 1</td><td>21 €</td><td>40 €</td></tr></table>"_s))
+                               u"<th>2+ gg</th></tr><tr><td>Fila 1+</td><td>21 €</td><td>40 €</td></tr></table>"_s))
         << doc.constData();
     EXPECT_TRUE(Aperti.isEmpty());
 }
@@ -181,7 +181,7 @@ TEST_F(EsportaWizard, ATypedPathIsKeptAndACsvNameGivesTheCsvForm) {
     ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
     const QString csv = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2)
                             .replace(QChar(0x00A0), u' ');
-    EXPECT_TRUE(csv.contains(u"\"Alta\";\"01/07/2024 - 31/08/2024\"\r\n\"\";\"1 gg\";\"2+ gg\"\r\n\"Fila 1\";\"21 €\";\"40 €\"\r\n"_s))
+    EXPECT_TRUE(csv.contains(u"\"Alta\";\"01/07/2024 - 31/08/2024\"\r\n\"\";\"1 gg\";\"2+ gg\"\r\n\"Fila 1+\";\"21 €\";\"40 €\"\r\n"_s))
         << csv.toStdString();
 }
 

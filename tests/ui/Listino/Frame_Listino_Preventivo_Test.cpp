@@ -12,7 +12,9 @@
 #include "../Kit/KitUiTestSupport.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "UI/Catalogo/SelezionaPacchetto_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
 #include "UI/Kit/Frame_ElencoBasePerAddEdit_Unit.h"
+#include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Listino/Frame_Listino_Preventivo_Unit.h"
 #include "Foundation/IView_Unit.h"
 #include "Foundation/Messaggi_Unit.h"
@@ -140,6 +142,11 @@ TEST_F(Preventivo, ThePackagesListAnswersThroughItsOwnRequestOnly) {
     W.PulsanteCercaPacchetto()->click();  // dropped while the list opens
     ASSERT_TRUE(AttendiFinche([&] { return W.SelezionePacchetto() && W.SelezionePacchetto()->Vista(); }));
     EXPECT_TRUE(W.SelezioneAperta());
+    // A picker: a tap chooses, and there is no [+] to press nor any word of one.
+    TFrame_ElencoBasePerAddEdit* lista = W.SelezionePacchetto()->Vista();
+    EXPECT_EQ(lista->TestoInfo(), u"Tocca un elemento per selezionarlo."_s);
+    EXPECT_TRUE(lista->BarraInferioreComandi()->SbtnAggiungi()->isHidden());
+    if (AttendiFinche([&] { return lista->LvElenco()->isVisible(); })) kit_test::SalvaPng(lista, u"preventivo_seleziona_pacchetto"_s);
     const QString request = W.SelezionePacchetto()->RequestId();
     TMessageManager::DefaultManager().SendMessage(nullptr, TElencoListView_ItemClick_Message(u"{ALTRO}"_s, 1, u"{PK}"_s));
     kit_test::Attendi(300);

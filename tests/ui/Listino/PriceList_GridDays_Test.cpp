@@ -2,6 +2,9 @@
 #include "Foundation/Exception_Unit.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <algorithm>
+#include <deque>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -71,6 +74,49 @@ TPriceList_Grid_ViewModel* Grid(TPriceListVMData* a_d, const QString& a_id = u"{
     return a_d->Grids->Find_byGridId(a_id);
 }
 
+// The grid's deferred steps on a clock of the test's own: a step runs only when the test moves
+// the clock past its time, in the order of those times (of their scheduling for equal times).
+class TOrologioDiProva {
+public:
+    TPriceList_Rinvio Rinvio() {
+        return [this](uint32_t a_ms, const QObject* a_contesto, std::function<void()> a_fn) {
+            FPassi.push_back({FOra + a_ms, FNumero++, const_cast<QObject*>(a_contesto), a_contesto != nullptr, std::move(a_fn)});
+        };
+    }
+    // Moves on by a_ms, running every step that falls due meanwhile, those they schedule too.
+    void Avanza(int64_t a_ms) {
+        const int64_t fine = FOra + a_ms;
+        for (;;) {
+            const auto primo = std::min_element(FPassi.begin(), FPassi.end(), [](const TPasso& a, const TPasso& b) {
+                return a.Quando != b.Quando ? a.Quando < b.Quando : a.Numero < b.Numero;
+            });
+            if (primo == FPassi.end() || primo->Quando > fine) break;
+            TPasso p = std::move(*primo);
+            FPassi.erase(primo);
+            FOra = p.Quando;
+            if (!p.ConContesto || p.Contesto) p.Fn();
+        }
+        FOra = fine;
+    }
+    // Moves on until nothing waits; false when steps never stop coming.
+    bool FinoAFermo() {
+        for (int i = 0; i < 100000 && !FPassi.empty(); ++i) Avanza(10);
+        return FPassi.empty();
+    }
+
+private:
+    struct TPasso {
+        int64_t Quando;
+        uint64_t Numero;
+        QPointer<QObject> Contesto;
+        bool ConContesto;
+        std::function<void()> Fn;
+    };
+    std::deque<TPasso> FPassi;
+    int64_t FOra = 0;
+    uint64_t FNumero = 0;
+};
+
 Currency CellValue(const TPriceList_Grid_ViewModel* a_g, int32_t a_r, int32_t a_c) {
     const TPriceList_Grid_CellViewModel* c = a_g->Cells()->Find(a_r, a_c);
     return c ? c->Value : Currency::FromInt64(-999);
@@ -120,6 +166,37 @@ protected:
         auto* c = F->DuplicateAlterPrice_Controller();
         return c && c->IsOpen() ? c->View() : nullptr;
     }
+    // The operator's hand: a click where the mouse is, on whatever is on top at the cell's centre
+    // (the cell scrolled into view first, as the operator does), and keys to whatever has the focus.
+    void Clic(int a_row, int a_column) {
+        const QModelIndex i = F->TableModel()->index(a_row, a_column);
+        F->sg()->scrollTo(i);
+        const QPoint globale = F->sg()->viewport()->mapToGlobal(F->sg()->visualRect(i).center());
+        QWidget* sopra = QApplication::widgetAt(globale);
+        ASSERT_TRUE(sopra) << "nothing under the mouse";
+        QTest::mouseClick(sopra, Qt::LeftButton, Qt::NoModifier, sopra->mapFromGlobal(globale));
+    }
+    void Tasto(Qt::Key a_k) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no widget takes the keyboard";
+        QTest::keyClick(w, a_k);
+    }
+    // A price typed in a cell: the click, the price's digits and Enter, each a_dopo* ms after the
+    // one before on the test's clock.
+    void Scrivi(int a_row, int a_column, int a_prezzo, int a_dopoClic, int a_dopoCifra, int a_dopoInvio) {
+        ASSERT_NO_FATAL_FAILURE(Clic(a_row, a_column));
+        Orologio.Avanza(a_dopoClic);
+        for (QChar cifra : QString::number(a_prezzo)) {
+            ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key(Qt::Key_0 + cifra.digitValue())));
+            Orologio.Avanza(a_dopoCifra);
+        }
+        ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Return));
+        Orologio.Avanza(a_dopoInvio);
+    }
+    QString TitoloDellaCella(int a_row, int a_column) const {
+        return u"Riga: "_s + F->TableModel()->Cell(a_row, 0) + u"\nColonna: "_s + F->TableModel()->Header(a_column);
+    }
+    TOrologioDiProva Orologio;
     std::shared_ptr<kit_test::TDialogoScriptato> Dialogo;
     std::unique_ptr<TPriceListVMData> D;
     std::unique_ptr<TFrame_PriceList_Grid_Days> F;
@@ -343,6 +420,92 @@ TEST_F(PriceListGridDays, AClickDigitsAndEnterWhileTheEditorClosesGoToTheClicked
     EXPECT_EQ(F->SelectedRow(), 2);
     EXPECT_EQ(F->SelectedColumn(), 3);
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+}
+
+// An operator faster than the editor: every cell of the season's grid typed with click, digits and
+// Enter 20 ms apart, while each editor still opens 100 ms after its click and answers 60 ms after
+// its Enter. Everything typed waits for its own editor: every price lands in the cell clicked for
+// it, the highlight follows the operator, and the Enter that follows opens the last cell typed.
+TEST_F(PriceListGridDays, AWholeGridTypedAt20msAStepPutsEveryPriceInItsCell) {
+    F->SetRinvio(Orologio.Rinvio());
+    FocusGrid();
+    const int righe = F->TableModel()->rowCount();
+    const int colonne = Grid(D.get())->Columns()->Count();
+    ASSERT_EQ(righe, 4);
+    ASSERT_EQ(colonne, 31);
+    for (int r = 0; r < righe; ++r) {
+        for (int c = 1; c <= colonne; ++c) {
+            ASSERT_NO_FATAL_FAILURE(Scrivi(r, c, 100 * (r + 1) + c, 20, 20, 20));
+            ASSERT_EQ(F->SelectedRow(), r) << "after the cell " << r << "," << c;
+            ASSERT_EQ(F->SelectedColumn(), c);
+        }
+    }
+    ASSERT_TRUE(Orologio.FinoAFermo());
+    EXPECT_FALSE(F->AnyPopupOpen());
+    TPriceList_Grid_ViewModel* g = Grid(D.get());
+    for (int r = 1; r <= righe; ++r)
+        for (int c = 1; c <= colonne; ++c) {
+            EXPECT_EQ(CellValue(g, r, c), Currency::FromInt64(100 * r + c)) << r << "," << c;
+            EXPECT_EQ(F->TableModel()->Cell(r - 1, c), Format(u"%m"_s, {Currency::FromInt64(100 * r + c)})) << r << "," << c;
+        }
+    EXPECT_EQ(F->SelectedRow(), righe - 1);
+    EXPECT_EQ(F->SelectedColumn(), colonne);
+    Grab(F.get(), u"pricelist_grid_days_typed_fast"_s);
+    // The next Enter opens the cell under the highlight.
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Return));
+    Orologio.Avanza(100);
+    ASSERT_TRUE(F->PopupIsOpen(0));
+    EXPECT_EQ(F->View_CellEdit()->TitleText(), TitoloDellaCella(righe - 1, colonne));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+}
+
+// At a person's pace (the editor open before the first digit, closed before the next click) the
+// digits go to the editor only: the grid does not move its highlight to a row whose price starts
+// with them, and after the whole row the highlight is on it and Enter opens its last cell.
+TEST_F(PriceListGridDays, ARowTypedAtAPersonsPaceKeepsTheHighlightOnIt) {
+    F->SetRinvio(Orologio.Rinvio());
+    TPriceList_Grid_ViewModel* g = Grid(D.get());
+    // The first row priced everywhere with prices of the same first digits as those typed below.
+    const int colonne = g->Columns()->Count();
+    for (int c = 1; c <= colonne; ++c) {
+        TPriceList_Grid_CellViewModel* cella = g->Cells()->Find(1, c);
+        (cella ? cella : g->Cells()->AddEmpty(1, c))->SetPrice(Money(100 + c, 5000));
+    }
+    F->Prepare(D.get(), u"{G1}"_s);
+    FocusGrid();
+    const int riga = 2;
+    for (int c = 1; c <= colonne; ++c) {
+        ASSERT_NO_FATAL_FAILURE(Scrivi(riga, c, 100 + c, 350, 150, 450));
+        ASSERT_FALSE(F->AnyPopupOpen()) << c;
+        EXPECT_EQ(F->SelectedRow(), riga) << "after the cell " << c;
+        EXPECT_EQ(F->SelectedColumn(), c);
+        EXPECT_EQ(CellValue(g, riga + 1, c), Currency::FromInt64(100 + c)) << c;
+    }
+    F->sg()->scrollTo(F->TableModel()->index(riga, 0));
+    Grab(F.get(), u"pricelist_grid_days_typed_at_a_persons_pace"_s);
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Return));
+    Orologio.Avanza(350);
+    ASSERT_TRUE(F->PopupIsOpen(0));
+    EXPECT_EQ(F->View_CellEdit()->TitleText(), TitoloDellaCella(riga, colonne));
+    for (int c = 1; c <= colonne; ++c) EXPECT_EQ(CellValue(g, 1, c), Money(100 + c, 5000)) << c;
+}
+
+// A second click before the first cell's editor is on show, nothing typed for the first: the
+// first editor never opens and what is typed goes to the cell clicked last.
+TEST_F(PriceListGridDays, AClickOnAnotherCellBeforeTheEditorOpensMovesOnToIt) {
+    F->SetRinvio(Orologio.Rinvio());
+    FocusGrid();
+    const Currency prima = CellValue(Grid(D.get()), 1, 2);
+    ASSERT_NO_FATAL_FAILURE(Clic(0, 2));
+    Orologio.Avanza(40);
+    ASSERT_FALSE(F->PopupIsOpen(0));
+    ASSERT_NO_FATAL_FAILURE(Scrivi(2, 4, 58, 20, 20, 20));
+    ASSERT_TRUE(Orologio.FinoAFermo());
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 2), prima);
+    EXPECT_EQ(CellValue(Grid(D.get()), 3, 4), Currency::FromInt64(58));
+    EXPECT_EQ(F->SelectedRow(), 2);
+    EXPECT_EQ(F->SelectedColumn(), 4);
+    EXPECT_FALSE(F->AnyPopupOpen());
 }
 
 TEST_F(PriceListGridDays, DeleteEmptiesAPriceCellWithoutAskingAndInsertDoesNothing) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
+#include "Modelli/Base/CSVExportBuilder_Unit.h"
 #include "Modelli/Listini/Listino_Esporta_Unit.h"
 #include "../PrezziTestSupport.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -75,7 +76,7 @@ TEST_F(EsportaListino, TheDocumentOfASmallProjectByteForByte) {
         u"<table style=\"width:100%\"><tr><th></th><th>Pomeriggio</th></tr>"
         u"<tr><td>File 1 - 2</td><td>7\u00A0€</td></tr><tr><td>File 3 - 5</td><td>6,50\u00A0€</td></tr></table>"
         u"\n<h1>Agosto</h1>\n01/08/2024 - 31/08/2024\n"
-        u"<table style=\"width:100%\"><tr><td>Fila 1</td></tr></table>"_s;
+        u"<table style=\"width:100%\"><tr><td>Fila 1+</td></tr></table>"_s;
     const QString atteso = u"<h1>TABELLA PREZZI</h1>\n"
                            u"<h1>Giornaliero</h1>\n"_s +
                            stagioni + u"<h1>Sole &amp; &lt;Ombra&gt;</h1>\n"_s + stagioni;
@@ -84,6 +85,39 @@ TEST_F(EsportaListino, TheDocumentOfASmallProjectByteForByte) {
     EXPECT_FALSE(doc.contains(u"<html"_s));
     EXPECT_FALSE(doc.contains(u"<body"_s));
     EXPECT_FALSE(doc.contains(u"<head"_s));
+}
+
+// The last group of a single price-list row takes every row from there on: the export heads it as
+// the price grid on screen does ("fila 10+"); a range, a named row and the rows before it keep
+// their titles, in the HTML table and in the CSV lines alike.
+TEST_F(EsportaListino, TheOpenLastRowIsHeadedWithAPlusAsTheGridShowsIt) {
+    struct TCaso {
+        std::vector<std::pair<int32_t, int32_t>> File;
+        QString Nome;  // the last row's own name, when it has one
+        QStringList Attesi;
+    };
+    const TCaso casi[] = {
+        {{{1, 2}, {3, 9}, {10, 0}}, {}, {u"File 1 - 2"_s, u"File 3 - 9"_s, u"Fila 10+"_s}},
+        {{{1, 1}, {2, 2}}, {}, {u"Fila 1"_s, u"Fila 2+"_s}},
+        {{{1, 5}, {6, 9}}, {}, {u"File 1 - 5"_s, u"File 6 - 9"_s}},
+        {{{1, 2}, {3, 0}}, u"Ultime file"_s, {u"File 1 - 2"_s, u"Ultime file"_s}},
+    };
+    for (const TCaso& c : casi) {
+        TListino_GrigliaPrezzi g = GrigliaFile(ColonnaUdM::l_gp_c_udm_TempoInGiorni, {1}, c.File,
+                                               std::vector<std::vector<TCella>>(c.File.size(), {P("10")}));
+        if (!c.Nome.isEmpty()) g.ImpostaRiga_DisplayText(int32_t(c.File.size()) - 1, c.Nome);
+        QStringList titoli;
+        for (int32_t r = 0; r < g.Righe_Numero(); ++r) titoli << TGrigliaPrezzi_to_Table_Helper::TitoloRiga(&g, r);
+        EXPECT_EQ(titoli, c.Attesi);
+        TEsporta_StringBuilderHelper html;
+        TGrigliaPrezzi_to_Table_Helper(&html).ToTable(&g);
+        TCSVExportBuilder csv;
+        TGrigliaPrezzi_to_Table_Helper::ToCSV(&g, &csv);
+        for (const QString& t : c.Attesi) {
+            EXPECT_TRUE(html.Text().contains(u"<td>"_s + t + u"</td>"_s)) << html.Text().toStdString();
+            EXPECT_TRUE(csv.ToString().contains(u"\r\n\""_s + t + u"\";"_s)) << csv.ToString().toStdString();
+        }
+    }
 }
 
 TEST_F(EsportaListino, TheBeachFilterKeepsOnlyItsPackages) {
@@ -150,15 +184,15 @@ TEST_F(EsportaListinoPerGiorni, TheHtmlHoldsEachGridWithItsRowsItsDaysAndEveryPr
         u"<h1>TABELLA PREZZI</h1>\n<h1>Ombrellone + 2 Lettini</h1>\n"
         u"\n<h1>Stagionale e Maggiorazioni</h1>\n"
         u"<table style=\"width:100%\"><tr><th></th><th>Stagionale</th><th>Magg. Sabato</th></tr>"
-        u"<tr><td>File 1 - 3</td><td>1.500 €</td><td>5 €</td></tr><tr><td>Fila 4</td><td>1.300 €</td><td>4 €</td></tr></table>"
+        u"<tr><td>File 1 - 3</td><td>1.500 €</td><td>5 €</td></tr><tr><td>Fila 4+</td><td>1.300 €</td><td>4 €</td></tr></table>"
         u"\n<h1>Bassa</h1>\n01/05/2024 - 30/06/2024\n"
         u"<table style=\"width:100%\"><tr><th></th><th>1 gg</th><th>2 gg</th><th>7+ gg</th></tr>"
         u"<tr><td>File 1 - 3</td><td>20 €</td><td>38 €</td><td>120 €</td></tr>"
-        u"<tr><td>Fila 4</td><td>18,50 €</td><td>vuoto</td><td>105 €</td></tr></table>"
+        u"<tr><td>Fila 4+</td><td>18,50 €</td><td>vuoto</td><td>105 €</td></tr></table>"
         u"\n<h1>Alta</h1>\n01/07/2024 - 31/08/2024\n"
         u"<table style=\"width:100%\"><tr><th></th><th>1 gg</th><th>2 gg</th><th>7+ gg</th></tr>"
         u"<tr><td>File 1 - 3</td><td>30 €</td><td>58 €</td><td>190 €</td></tr>"
-        u"<tr><td>Fila 4</td><td>27 €</td><td>52 €</td><td>175,25 €</td></tr></table>"_s;
+        u"<tr><td>Fila 4+</td><td>27 €</td><td>52 €</td><td>175,25 €</td></tr></table>"_s;
     EXPECT_EQ(doc, atteso) << doc.toStdString();
     // The dates grid prices no stay of this list.
     EXPECT_FALSE(doc.contains(u"999"_s));
@@ -171,13 +205,13 @@ TEST_F(EsportaListinoPerGiorni, TheCsvHoldsTheSameGridsAndEveryPrice) {
         u"\"TABELLA PREZZI\"\r\n\r\n\"Ombrellone + 2 Lettini\"\r\n"
         u"\"Stagionale e Maggiorazioni\"\r\n"
         u"\"\";\"Stagionale\";\"Magg. Sabato\"\r\n"
-        u"\"File 1 - 3\";\"1.500 €\";\"5 €\"\r\n\"Fila 4\";\"1.300 €\";\"4 €\"\r\n"
+        u"\"File 1 - 3\";\"1.500 €\";\"5 €\"\r\n\"Fila 4+\";\"1.300 €\";\"4 €\"\r\n"
         u"\"Bassa\";\"01/05/2024 - 30/06/2024\"\r\n"
         u"\"\";\"1 gg\";\"2 gg\";\"7+ gg\"\r\n"
-        u"\"File 1 - 3\";\"20 €\";\"38 €\";\"120 €\"\r\n\"Fila 4\";\"18,50 €\";\"\";\"105 €\"\r\n"
+        u"\"File 1 - 3\";\"20 €\";\"38 €\";\"120 €\"\r\n\"Fila 4+\";\"18,50 €\";\"\";\"105 €\"\r\n"
         u"\"Alta\";\"01/07/2024 - 31/08/2024\"\r\n"
         u"\"\";\"1 gg\";\"2 gg\";\"7+ gg\"\r\n"
-        u"\"File 1 - 3\";\"30 €\";\"58 €\";\"190 €\"\r\n\"Fila 4\";\"27 €\";\"52 €\";\"175,25 €\"\r\n"_s;
+        u"\"File 1 - 3\";\"30 €\";\"58 €\";\"190 €\"\r\n\"Fila 4+\";\"27 €\";\"52 €\";\"175,25 €\"\r\n"_s;
     EXPECT_EQ(csv, atteso) << csv.toStdString();
     for (const TListino_GrigliaPrezzi* g : {&Bassa, &Alta})
         for (const QString& prezzo : Prezzi(*g))
