@@ -8,6 +8,7 @@
 #include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
@@ -27,6 +28,19 @@ std::unique_ptr<TTopologia> TTopologia_FileLocale_Helper::CaricaDaFileLocale() {
     return TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(path);
 }
 
+namespace {
+// The running project takes what the file holds now, read back as a load reads it, so that
+// every list of beaches offers a beach just saved. The save stands whatever this gives: a
+// file that does not read back is met and told by the next load.
+void PubblicaNelProgetto(const QString& a_path) {
+    try {
+        TTopologia_CaricaFile_Risultato letta = TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile_ConEsito(a_path);
+        if (letta.Letta()) TCalvexa::Instance().SostituisciTopologia(std::move(letta.Topologia));
+    } catch (...) {
+    }
+}
+}  // namespace
+
 bool TTopologia_FileLocale_Helper::SalvaInFileLocale(const TTopologia* a_topologia, bool a_invalidaCache) {
     const QString path = GetFileLocale_PercorsoENome();
     if (!a_topologia || path.isEmpty()) return false;
@@ -34,7 +48,9 @@ bool TTopologia_FileLocale_Helper::SalvaInFileLocale(const TTopologia* a_topolog
         TServerCache_Info_LocalFileHelper cache;
         (void)cache.InvalidateCache();
     }
-    return TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(a_topologia, path);
+    if (!TCalvexa_Topologia_JsonWriter::SalvaTopologiaInFile(a_topologia, path)) return false;
+    PubblicaNelProgetto(path);
+    return true;
 }
 
 namespace {

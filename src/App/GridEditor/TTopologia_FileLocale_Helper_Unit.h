@@ -18,7 +18,8 @@ struct TTopologia_FileLocale_Helper {
     static std::unique_ptr<TTopologia> CaricaDaFileLocale();
     // False for a null topology or an empty path. With a_invalidaCache the local copy of the
     // server's project is first marked out of date. Errors while writing reach the caller; the
-    // file is replaced whole or left as it was.
+    // file is replaced whole or left as it was. Once written, the running project takes the
+    // topology the file now holds (TCalvexa::SostituisciTopologia).
     [[nodiscard]] static bool SalvaInFileLocale(const TTopologia* a_topologia, bool a_invalidaCache);
 };
 

@@ -38,6 +38,7 @@
 #include "Modelli/Catalogo/TDatiDemo_Risorse_Unit.h"
 #include "Modelli/Prezzi/TDatiDemo_Stagioni_Unit.h"
 #include "Modelli/Topologia/TDatiDemo_Topologia_Unit.h"
+#include "Modelli/Radice/TCalvexa_Messaggi_Unit.h"
 #include "Modelli/Radice/TDatiDemo_UtentiLocali_Unit.h"
 #include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
 #include "Modelli/Prezzi/TListino_Completo_Unit.h"
@@ -626,6 +627,7 @@ void TCalvexa::AggiornaTopologiaDaController() {
 void TCalvexa::Pubblica(TCalvexa_NuoviElenchi a_nuovi, bool a_conTopologia, std::shared_ptr<TTopologia> a_topologia,
                         bool a_eliminaElenchi) {
     std::vector<std::shared_ptr<const void>> vecchi;
+    const bool stagioni = a_nuovi.Stagioni || a_eliminaElenchi;
     const auto sostituisci = [&vecchi](auto& a_campo, auto&& a_nuovo, bool a_elimina) {
         if (!a_nuovo && !a_elimina) return;
         if (a_campo) vecchi.push_back(std::move(a_campo));
@@ -649,10 +651,53 @@ void TCalvexa::Pubblica(TCalvexa_NuoviElenchi a_nuovi, bool a_conTopologia, std:
         s.RicostruisciDati();
     }
     Rilascia(std::move(vecchi));
+    if (stagioni) {
+        try {
+            TMessageManager::DefaultManager().SendMessage(this, TCalvexa_StagioniSostituite_Message());
+        } catch (...) {
+            // A listener's failure is its own: the new seasons are in use.
+        }
+    }
 }
 
 void TCalvexa::SostituisciElenchi(TCalvexa_NuoviElenchi a_nuovi) {
     Pubblica(std::move(a_nuovi), false, nullptr, false);
+}
+
+void TCalvexa::SostituisciTopologia(std::unique_ptr<TTopologia> a_topologia) {
+    if (!a_topologia) return;
+    std::shared_ptr<TTopologia> nuova = Condividi(std::move(a_topologia));
+    std::shared_ptr<const TTopologia> vecchia;
+    {
+        std::lock_guard consegna(FConsegnaTopologiaLock);
+        ++FTopologieSostituite;
+        const QString spiaggiaId = FControllerSpiaggia->SpiaggiaId();
+        Pubblica(TCalvexa_NuoviElenchi(), true, nuova, false);
+        {
+            std::lock_guard lock(FControllerTopologia->FLock);
+            vecchia = std::move(FControllerTopologia->FModello);
+            FControllerTopologia->FModello = nuova;
+            FControllerTopologia->FModelloValido = true;
+            FControllerTopologia->FModelloDefault = true;
+            FControllerTopologia->FFilePathAndName = FControllerTopologia->ModelloDefault_GetPercorsoENomeDelFileLocale();
+        }
+        // The beach controller follows the topology (its start-up beach), then takes back the
+        // beach that was selected.
+        FControllerTopologia->Notifica();
+        bool segue = false;
+        {
+            std::lock_guard lock(FControllerSpiaggia->FLock);
+            segue = FControllerSpiaggia->FTopologia == nuova.get();
+        }
+        if (!segue) FControllerSpiaggia->TopologiaModificata(nuova.get());
+        if (!spiaggiaId.isEmpty() && FControllerSpiaggia->SpiaggiaId() != spiaggiaId)
+            (void)FControllerSpiaggia->Seleziona(spiaggiaId);
+    }
+    // A plain pointer taken earlier in this event into the old topology stays good until the
+    // event ends.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [tenuta = std::move(vecchia)] {}, Qt::QueuedConnection);
 }
 
 bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
@@ -723,6 +768,11 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         return true;
     };
     std::shared_ptr<TTopologia> topologia;
+    uint64_t topologieSostituiteAllaLettura = 0;
+    {
+        std::lock_guard consegna(FConsegnaTopologiaLock);
+        topologieSostituiteAllaLettura = FTopologieSostituite;
+    }
     passo(u"[Topologia]"_s, [&] {
         if (danneggiato(u"[Topologia]"_s, percorsoTopologia, u"della topologia"_s)) return;
         TTopologia_CaricaFile_Risultato letta =
@@ -881,6 +931,12 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     });
 
     // The hand-over: every list and the topology in one step, then the controllers are told.
+    // A topology saved since the file was read is newer than what this load read: it stays.
+    std::lock_guard consegna(FConsegnaTopologiaLock);
+    if (FTopologieSostituite != topologieSostituiteAllaLettura) {
+        std::lock_guard lock(FControllerTopologia->FLock);
+        if (FControllerTopologia->FModello) topologia = FControllerTopologia->FModello;
+    }
     FThreadPubblicazione = std::this_thread::get_id();
     Pubblica(std::move(nuovi), true, topologia, false);
     try {

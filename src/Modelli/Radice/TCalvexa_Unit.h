@@ -240,6 +240,12 @@ public:
 
     // Swaps the given lists in, in one step (the old ones are released as after a load).
     void SostituisciElenchi(TCalvexa_NuoviElenchi a_nuovi);
+    // The topology just written to the project's default file (an editor saved it) comes into
+    // use at once, as a new object swapped in one step: a reader holding the old one keeps it
+    // whole. The beach selected stays selected when the new topology still has it, else the
+    // start-up beach is. A load under way that read the file before keeps this one. Nothing
+    // for null.
+    void SostituisciTopologia(std::unique_ptr<TTopologia> a_topologia);
     // A snapshot of the project, for any thread (never null).
     std::shared_ptr<const TCalvexa_Dati> Dati() const;
     // Grows whenever another topology object comes into use, so that caches built from the
@@ -299,4 +305,8 @@ private:
     // The thread that is handing a load's topology to the controller: its intermediate empty
     // state is not published.
     std::atomic<std::thread::id> FThreadPubblicazione{};
+    // A saved topology and a load's hand-over, one at a time; the count of saved topologies
+    // tells a load that the file it read is older than the topology in use.
+    std::mutex FConsegnaTopologiaLock;
+    uint64_t FTopologieSostituite = 0;
 };

@@ -2,6 +2,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
@@ -560,8 +561,34 @@ TCallout_Posizionamento TCallout_Posizionamento::Calcola(const TInput& a_in) {
         else if (fondoVisibile - topSopra < 100) sopra = false;
         else sopra = true;
     }
+    // The scroll down stops at the content's end; what is in view is then known.
+    float vpy = float(a_in.VP.y());
+    if (p.Scorri) {
+        if (a_in.ContentH > 0) p.ScorriVPY = std::clamp(p.ScorriVPY, 0.f, std::max(0.f, a_in.ContentH - a_in.ClientH));
+        p.Scorri = p.ScorriVPY != vpy;
+        if (p.Scorri) vpy = p.ScorriVPY;
+    }
+    // The choice above is in content coordinates: the content may be scrolled, or shorter than
+    // the viewer. It stands when the whole panel is in view; else the side that is in view, or
+    // lies less out of it, moved inside.
+    float top = float(std::nearbyint(sopra ? topSopra : float(c.bottom())));
+    if (a_in.ClientH > 0) {
+        const float vt = vpy, vb = vpy + a_in.ClientH;
+        const auto fuori = [&](float a_top) {
+            return std::max(0.f, vt - a_top) + std::max(0.f, a_top + a_in.PanelH - vb);
+        };
+        const float altro = float(std::nearbyint(sopra ? float(c.bottom()) : topSopra));
+        if (fuori(top) > 0 && fuori(altro) < fuori(top)) {
+            sopra = !sopra;
+            top = altro;
+        }
+        if (fuori(top) > 0) {
+            p.Spostato = true;
+            top = a_in.ClientH >= a_in.PanelH ? std::clamp(top, vt, vb - a_in.PanelH) : vt;
+        }
+    }
     p.Sopra = sopra;
-    p.Top = sopra ? topSopra : float(c.bottom());
+    p.Top = top;
     // Horizontally, inside the content and, when it costs little, inside the viewport.
     const float half = a_in.PanelW / 2, halfArrow = a_in.ArrowW / 2;
     const float vpx = float(a_in.VP.x());
@@ -580,8 +607,18 @@ TCallout_Posizionamento TCallout_Posizionamento::Calcola(const TInput& a_in) {
     } else {
         p.ArrowOffset = 0;
     }
-    p.Left = float(std::nearbyint(left));
-    p.Top = float(std::nearbyint(p.Top));
+    left = float(std::nearbyint(left));
+    // Never cut at the viewport's sides either: moved inside, the arrow still at the spot.
+    if (a_in.ClientW > 0) {
+        const float vl = vpx, vr = vpx + a_in.ClientW;
+        if (left < vl || left + a_in.PanelW > vr) {
+            left = a_in.ClientW >= a_in.PanelW ? std::clamp(left, vl, vr - a_in.PanelW) : vl;
+            const float bordo = 8;  // the body's rounded corner
+            p.ArrowOffset =
+                std::clamp(float(c.center().x()) - left - halfArrow, bordo, a_in.PanelW - a_in.ArrowW - bordo);
+        }
+    }
+    p.Left = left;
     return p;
 }
 

@@ -199,7 +199,9 @@ struct TCallout_PulsanteRapido {
 // "%s %d %s" and the other forms of the callout's date title.
 QString Callout_TitoloData(const TPeriodoDiOsservazione* a_periodo);
 
-// Where the panel goes, in the viewer's content coordinates.
+// Where the panel goes, in the viewer's content coordinates. The side the spot's place asks for
+// is kept when the whole panel is then in the viewport; else the other side; else the panel is
+// moved into the viewport, so that it is never cut whatever the zoom and the scroll.
 struct TCallout_Posizionamento {
     struct TInput {
         QRectF Cella;
@@ -207,14 +209,17 @@ struct TCallout_Posizionamento {
         float ArrowW = 23;
         QPointF VP;
         float ClientH = 0;   // the viewer's client height
+        float ClientW = 0;   // the viewer's client width; 0: not known, no check across
         float ContentW = 0;  // the viewer's content width
+        float ContentH = 0;  // the viewer's content height, which bounds its scroll; 0: no bound
         bool MetaInferiore = false;  // the spot lies in the lower half of the beach
     };
     bool Sopra = false;  // the panel above the spot, its arrow at the bottom
     float Left = 0, Top = 0;
     float ArrowOffset = 0;  // 0: centred
     bool Scorri = false;  // the viewer scrolls down first
-    float ScorriVPY = 0;
+    float ScorriVPY = 0;  // the viewport's y after that scroll, within the content
+    bool Spostato = false;  // neither side was whole in view: moved inside, over the spot
     static TCallout_Posizionamento Calcola(const TInput& a_in);
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTextLayout>
 #include <QWindow>
@@ -170,4 +171,27 @@ int32_t TQBX_TextSizeHelper::CalcMaxWidth(QLabel* a_textControl, const QStringLi
     int32_t max = 0;
     for (const QString& text : a_textArray) max = std::max(max, CalcWidth(a_textControl, text));
     return max;
+}
+
+QStringList TQBX_TextSizeHelper::ACapo(const QFont& a_font, const QString& a_text, qreal a_maxWidth) {
+    const QFontMetricsF fm(a_font);
+    QStringList righe;
+    for (const QString& paragrafo : a_text.split(u'\n')) {
+        if (fm.horizontalAdvance(paragrafo) <= a_maxWidth) {
+            righe << paragrafo;
+            continue;
+        }
+        QString riga;
+        for (const QString& parola : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
+            const QString prova = riga.isEmpty() ? parola : riga + u' ' + parola;
+            if (riga.isEmpty() || fm.horizontalAdvance(prova) <= a_maxWidth) {
+                riga = prova;
+            } else {
+                righe << riga;
+                riga = parola;
+            }
+        }
+        righe << riga;
+    }
+    return righe;
 }

@@ -65,4 +65,9 @@ struct TQBX_TextSizeHelper {
     static int32_t CalcWidth(QLabel* a_textControl, const QString& a_text);
     // The largest CalcWidth of the texts; 0 for none.
     static int32_t CalcMaxWidth(QLabel* a_textControl, const QStringList& a_textArray);
+
+    // The text broken into lines at its blanks so that each line fits a_maxWidth in the font's
+    // metrics (the line breaks it holds kept); a word wider than that stays whole on a line of
+    // its own, never split.
+    static QStringList ACapo(const QFont& a_font, const QString& a_text, qreal a_maxWidth);
 };

@@ -142,13 +142,18 @@ TForm_StatoSpiaggia::TForm_StatoSpiaggia(TDipendenze a_dip, QWidget* a_parent)
             FStato.FImageViewerController->InfoCella_RipristinaSeNascosto();
             FStato.FSelezione->CalloutCellaSelezionata_ImpostaAperto(FStato.FImageViewerController->CalloutAperto());
         };
-    if (!FDip.Topologia && TCalvexa::Instance().ControllerDelModelloTopologia())
-        FDip.Topologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
+    if (!FDip.Topologia && !FDip.TopologiaDelProgetto)
+        FDip.TopologiaDelProgetto = []() -> std::shared_ptr<const TTopologia> {
+            const TControllerDelModelloTopologia* c = TCalvexa::Instance().ControllerDelModelloTopologia();
+            return c ? c->TopologiaCondivisa() : nullptr;
+        };
+    if (!FDip.Topologia && FDip.TopologiaDelProgetto) FDip.Topologia = FDip.TopologiaDelProgetto();
     if (!FDip.RepositoryController) FDip.RepositoryController = [] { return AppServices().CreateBookingRepositoryController(); };
     if (!FDip.LeggiPrenotazioneCopia) FDip.LeggiPrenotazioneCopia = TBeachView_CmdReads::LeggiCopia_Default();
     if (!FDip.LeggiTestiPrenotazioni) FDip.LeggiTestiPrenotazioni = TBeachView_CmdReads::LeggiTesti_Default();
     FStato.FTopologia = FDip.Topologia;
     FStato.FTopologyModel_Weak = FStato.FTopologia.get();
+    FStato.FTopologiaDelProgetto = FDip.TopologiaDelProgetto;
     TBeachView_Lettura::InstallaHooks();
     FStato.FFinestra = this;
     FStato.FComandi = this;
@@ -555,6 +560,14 @@ void TForm_StatoSpiaggia::keyReleaseEvent(QKeyEvent* a_event) {
 bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ridisegna) {
     StatoSpiaggia_VistaOspitata::RichiedeMainThread("CaricaTopologia");
     FAdattatoreMappa->Topologia_Scarica(false);
+    // Nothing of the old topology is on show now: a newer one of the project (a beach saved in
+    // the editor) comes in here; a reading still running keeps the one it was given.
+    bool nuova = false;
+    if (FStato.FTopologiaDelProgetto)
+        if (std::shared_ptr<const TTopologia> t = FStato.FTopologiaDelProgetto(); t && t != FStato.FTopologia) {
+            FStato.FTopologia = std::move(t);
+            nuova = true;
+        }
     FStato.FTopologyModel_Weak = FStato.FTopologia.get();
     if (!FStato.FTopologyModel_Weak) return false;
     QString id = a_spiaggiaId;
@@ -579,6 +592,9 @@ bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ri
     if (a_ridisegna) {
         FAdattatoreMappa->Spiaggia_Ridisegna();
         FAdattatoreMappa->ViewportMover_Aggiorna(true);
+        // The state on show was read over the old topology: read again over the new one (a
+        // showing reads anyway).
+        if (nuova) FStato.FLettura->LetturaStatoSpiaggia_Avvia(u"Topologia"_s);
     }
     FStato.FViste->Titolo_Aggiorna();
     return true;

@@ -115,6 +115,11 @@ public:
     // repository controller, both on the configured data location.
     struct TDipendenze {
         std::shared_ptr<const TTopologia> Topologia;   // default: the loaded project's
+        // The project's topology as it is now (default, when Topologia is not given: the loaded
+        // project's): the window takes a newer one whenever it loads its beach (each showing,
+        // each change of beach), and its beach selector lists it, so a beach just drawn is
+        // offered. Not set: the window keeps Topologia.
+        std::function<std::shared_ptr<const TTopologia>()> TopologiaDelProgetto;
         TCmdQueueController* CmdQueue = nullptr;       // default: the process-wide queue
         std::function<bool()> PuoModificarePrenotazioni;  // default: the logged-in operator's rights
         // Opens the add-booking view for the request (later screens); default: a message.

@@ -17,6 +17,7 @@
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "UI/Kit/KitImageLibrary_Unit.h"
+#include "UI/Kit/TQBX_TextSizeHelper_Unit.h"
 #include "Modelli/Base/Copia_Unit.h"
 #include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -405,11 +406,19 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::Disponi() {
     imgGI_Libero->setGeometry(0, 33, w, std::max(0, h - 33 - 52));
     sbtnGI_Libero->setGeometry((w - 181) / 2, h - 48, 181, 43);
 
+    // The free-days button's text in lines at its blanks, the button as tall as they need (at
+    // least its own 48), the day squares above it giving the room.
+    const int primoL = std::max(0, w - (6 + 73 + 6) - 6);
+    sbtnPrenotaPrimoGGLibero->ensurePolished();
+    const QStringList righe = TQBX_TextSizeHelper::ACapo(sbtnPrenotaPrimoGGLibero->font(), FModello.PrenotaPrimoGGLibero_Testo,
+                                                         std::max(0, primoL - 10));
+    sbtnPrenotaPrimoGGLibero->setText(righe.join(u'\n'));
+    const int primoH = std::max(48, int(righe.size()) * QFontMetrics(sbtnPrenotaPrimoGGLibero->font()).lineSpacing() + 8);
     txtPiuGGPiuPO_Titolo->setGeometry(4, 0, w - 8, 33);
-    imgPiuGG_PiuPO_Quadratini->setGeometry(0, 33, w, std::max(0, h - 33 - 52));
+    imgPiuGG_PiuPO_Quadratini->setGeometry(0, 33, w, std::max(0, h - 33 - (primoH + 4)));
     sbtnPiuPO->setGeometry(6, h - 50, 73, 48);
     txtPiuPO_Numero->setGeometry(6 + 73 - 30, h - 50 - 8, txtPiuPO_Numero->width() > 0 ? txtPiuPO_Numero->width() : 42, 26);
-    sbtnPrenotaPrimoGGLibero->setGeometry(6 + 73 + 6, h - 50, w - (6 + 73 + 6) - 6, 48);
+    sbtnPrenotaPrimoGGLibero->setGeometry(6 + 73 + 6, h - primoH - 2, primoL, primoH);
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::Quadratini_Svuota() {
@@ -460,8 +469,7 @@ void TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno::Contenuto_Aggiorna(const 
             txtPiuPO_Numero->raise();
             sbtnPiuPO->setVisible(FModello.PulsanteMostraPO_Visibile);
             sbtnPrenotaPrimoGGLibero->setVisible(FModello.PrenotaPrimoGGLibero_Visibile);
-            sbtnPrenotaPrimoGGLibero->setText(FModello.PrenotaPrimoGGLibero_Testo);
-            Disponi();
+            Disponi();  // the free-days button's text, in lines that fit it
             break;
         }
         case TSezioneGiorno_Faccia::MattinaPomeriggio: {
@@ -743,16 +751,27 @@ void TFrame_StatoSpiaggia_Cella_Callout::CellaCallout_Show(QScrollArea* a_imageV
         }
         if (s && c) in.MetaInferiore = c->Layout_PosY > s->Altezza / 2;
     }
+    QWidget* contenuto = a_imageViewer ? a_imageViewer->widget() : nullptr;
     if (a_imageViewer) {
         in.VP = QPointF(a_imageViewer->horizontalScrollBar()->value(), a_imageViewer->verticalScrollBar()->value());
         in.ClientH = float(a_imageViewer->viewport()->height());
-        in.ContentW = a_imageViewer->widget() ? float(a_imageViewer->widget()->width()) : 0;
-        if (a_imageViewer->widget() && parentWidget() != a_imageViewer->widget()) setParent(a_imageViewer->widget());
+        in.ClientW = float(a_imageViewer->viewport()->width());
+        in.ContentW = contenuto ? float(contenuto->width()) : 0;
+        in.ContentH = contenuto ? float(contenuto->height()) : 0;
+        // Over the viewport, not inside the content: a content shorter or narrower than the
+        // viewer would cut it. It follows the content as that scrolls.
+        if (parentWidget() != a_imageViewer->viewport()) setParent(a_imageViewer->viewport());
+    }
+    if (FContenuto != contenuto) {
+        if (FContenuto) FContenuto->removeEventFilter(this);
+        FContenuto = contenuto;
+        if (FContenuto) FContenuto->installEventFilter(this);
     }
     FPosizionamento = TCallout_Posizionamento::Calcola(in);
     if (FPosizionamento.Scorri && a_imageViewer) a_imageViewer->verticalScrollBar()->setValue(int(FPosizionamento.ScorriVPY));
     Disponi();
-    move(int(FPosizionamento.Left), int(FPosizionamento.Top) - (FPosizionamento.Sopra ? 0 : 0));
+    FPosizioneNelContenuto = QPoint(int(FPosizionamento.Left), int(FPosizionamento.Top));
+    SeguiContenuto();
     show();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     raise();
@@ -859,7 +878,21 @@ bool TFrame_StatoSpiaggia_Cella_Callout::eventFilter(QObject* a_obj, QEvent* a_e
         txtColonnaDue_Testo1Click();
         return true;
     }
+    if (a_obj == FContenuto && (a_event->type() == QEvent::Move || a_event->type() == QEvent::EnabledChange))
+        SeguiContenuto();
     return QWidget::eventFilter(a_obj, a_event);
+}
+
+void TFrame_StatoSpiaggia_Cella_Callout::SeguiContenuto() {
+    // Where the content lies in the viewport (minus the scroll), and taking no touch while the
+    // map takes none (a reading under way).
+    if (!FContenuto) {
+        move(FPosizioneNelContenuto);
+        return;
+    }
+    if (parentWidget() == FContenuto) move(FPosizioneNelContenuto);
+    else move(FPosizioneNelContenuto + FContenuto->pos());
+    setEnabled(FContenuto->isEnabled());
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::txtColonnaDue_Testo1Click() {
@@ -941,6 +974,8 @@ void TFrame_StatoSpiaggia_Cella_Callout::sbtnPag2_CopiaDate_AggiungiPrenotazione
 void TFrame_StatoSpiaggia_Cella_Callout::PrimaDiChiamareFree() {
     if (FVivo) *FVivo = false;
     FOnAzione = nullptr;
+    if (FContenuto) FContenuto->removeEventFilter(this);
+    FContenuto = nullptr;
     FSubView_SezioneCella->PrimaDiChiamareFree();
     FSubView_SezioneMattinaPomeriggio->PrimaDiChiamareFree();
     FBookingList.reset();

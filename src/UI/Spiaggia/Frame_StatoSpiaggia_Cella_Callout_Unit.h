@@ -1,6 +1,7 @@
 #pragma once
-// The callout of a touched spot: a rounded panel with an arrow at the spot, inside the map
-// viewer's content so it scrolls and zooms with the map. A header band that tells which spot it
+// The callout of a touched spot: a rounded panel with an arrow at the spot, over the map
+// viewer's viewport and moved with the content so it scrolls with the map (a zoom places it
+// again); placed so that it is always whole in view. A header band that tells which spot it
 // is, the day section (book a half, the whole day or the free days, or open the booking), column
 // two with the bookings that hold the spot on the observed day, the quick departure or no-show
 // button, and a second page with the copied dates. What it shows comes from the core model
@@ -8,6 +9,7 @@
 // Main thread only.
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -137,7 +139,8 @@ private:
 
 class TFrame_StatoSpiaggia_Cella_Callout : public QWidget {
 public:
-    // a_parent: the viewer's content, where the panel lies over the map.
+    // a_parent: the viewer's viewport, where the panel lies over the map (a showing moves it
+    // there).
     explicit TFrame_StatoSpiaggia_Cella_Callout(QWidget* a_parent);
     ~TFrame_StatoSpiaggia_Cella_Callout() override;
 
@@ -181,6 +184,7 @@ protected:
 
 private:
     void Disponi();
+    void SeguiContenuto();
     void ColonnaDue_Mostra();
     void PulsanteRapido_Mostra();
     void AzioneSezioneCella(TCellaCalloutAzioneEnum a_azione);
@@ -200,6 +204,9 @@ private:
     TCallout_PulsanteRapido FPulsanteRapido;
     bool FFastSetNoShowButtonClickExecuting = false;
     TCallout_Posizionamento FPosizionamento;
+    // The panel's place in the viewer's content, and the content it follows.
+    QPoint FPosizioneNelContenuto;
+    QPointer<QWidget> FContenuto;
     std::shared_ptr<bool> FVivo = std::make_shared<bool>(true);
 
     QLabel* txtData;

@@ -385,7 +385,7 @@ void TSpiaggia_ImageViewerController::Internal_MostraCallout(const QRectF& a_rec
     FCellaCallout_UltimoPeriodoDiOsservazioneDisegno = a_periodo ? a_periodo->DeepClone() : nullptr;
     FCellaCallout_UltimoRect_Esiste = true;
     if (!FCellaCallout) {
-        FCellaCallout = new TFrame_StatoSpiaggia_Cella_Callout(FContent);
+        FCellaCallout = new TFrame_StatoSpiaggia_Cella_Callout(FImageViewer ? FImageViewer->viewport() : FContent.data());
         FCellaCallout->SetOnAzione([this](TCellaCalloutAzioneEnum) {
             FCalloutAperto = false;
             Internal_Ping_Stop();

@@ -349,7 +349,7 @@ void TStatoSpiaggia_Mappa_Adattatore::ImpostaZoom_Esegui(bool a_bestFit, float a
     f.FBarraInferiore->AggiornaModello();
     TBeachView_SharedStateChangedMessage::Send(TBeachView_SharedState_MsgID::bvssmid_BeachView_ImageViewer_ZoomChanged);
     ViewportMover_Aggiorna(false);
-    // The callout and the ping lie in the map's content: they follow its new size.
+    // The ping lies in the map's content and the callout points into it: both take its new size.
     if (f.FSelezione->CalloutCellaSelezionata_Aperto() && f.FImageViewerController) {
         f.FImageViewerController->InvalidaPosizionePing();
         f.FSelezione->CalloutCellaSelezionata_Aggiorna();

@@ -19,5 +19,12 @@ TDisegnaInfo* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_DisegnoInfo()
 float TStatoSpiaggia_MenuLaterale_Adattatore::Zoom() const { return FStato.FZoom; }
 
 const TTopologia* TStatoSpiaggia_MenuLaterale_Adattatore::MenuLaterale_Topologia() const {
+    // The beaches of the project as they are now: one just saved in the editor is offered, and
+    // choosing it loads the newer topology.
+    if (FStato.FTopologiaDelProgetto)
+        if (std::shared_ptr<const TTopologia> t = FStato.FTopologiaDelProgetto()) {
+            FStato.FTopologiaPerElenco = std::move(t);
+            return FStato.FTopologiaPerElenco.get();
+        }
     return FStato.FTopologia.get();
 }

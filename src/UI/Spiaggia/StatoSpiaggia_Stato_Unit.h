@@ -113,6 +113,10 @@ public:
     int32_t FUIDisableCount = 0;
     std::shared_ptr<const TTopologia> FTopologia;  // kept alive for a reading that runs on
     const TTopologia* FTopologyModel_Weak = nullptr;
+    // The project's topology as it is now, when the window follows the project (null when it
+    // keeps the one it was given); the newest the beach selector listed, kept alive for it.
+    std::function<std::shared_ptr<const TTopologia>()> FTopologiaDelProgetto;
+    std::shared_ptr<const TTopologia> FTopologiaPerElenco;
     QString FSpiaggiaId;
     QString FBitmapPreparataPerSpiaggiaId;
     bool FLast_DrawBitmap_AltaQualita = false;

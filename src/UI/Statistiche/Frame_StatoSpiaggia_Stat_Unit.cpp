@@ -291,9 +291,7 @@ void TFrame_StatoSpiaggia_Stat::Prepare(const QString& ABeachId) {
     txtPagamentiTotalePagato_Valore->clear();
     txtPagamentiTotaleNonPagato_Valore->clear();
     const TStatoSpiaggia_Stat_Richiesta r = FCtrl->Prepare(ABeachId);
-    if (const TTopologia* t = TCalvexa::Instance().GetTopologia())
-        FView_SelezionaSpiaggia_ListBox->AggiornaElenco(t->Spiagge()->ToArray(TElencoDiSpiagge_OrderBy_Enum::eds_ob_NomeSpiaggia));
-    FView_SelezionaSpiaggia_ListBox->SetSelezionatoId(FCtrl->BeachId());
+    ElencoSpiagge_Aggiorna();
     TabControl1->setCurrentWidget(TabItem_GuestsCount);
     Avvia(r);
 }
@@ -405,7 +403,15 @@ void TFrame_StatoSpiaggia_Stat::AggiornaViste() {
     }
 }
 
+void TFrame_StatoSpiaggia_Stat::ElencoSpiagge_Aggiorna() {
+    if (const TTopologia* t = TCalvexa::Instance().GetTopologia(); t && t->Spiagge())
+        FView_SelezionaSpiaggia_ListBox->AggiornaElenco(t->Spiagge()->ToArray(TElencoDiSpiagge_OrderBy_Enum::eds_ob_NomeSpiaggia));
+    FView_SelezionaSpiaggia_ListBox->SetSelezionatoId(FCtrl->BeachId());
+}
+
 void TFrame_StatoSpiaggia_Stat::ApriPopup() {
+    // The project's beaches as they are now: one saved in the editor while this view is open too.
+    ElencoSpiagge_Aggiorna();
     const QPoint sotto = sbtnSpiaggia->mapToGlobal(QPoint(sbtnSpiaggia->width() / 2, sbtnSpiaggia->height()));
     PopupSelezionaSpiaggia->move(sotto.x() - PopupSelezionaSpiaggia->width() / 2, sotto.y());
     PopupSelezionaSpiaggia->show();

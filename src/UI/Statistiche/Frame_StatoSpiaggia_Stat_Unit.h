@@ -117,6 +117,7 @@ private:
     void AggiornaViste();
     void Chiudi();
     void ApriPopup();
+    void ElencoSpiagge_Aggiorna();
 
     std::unique_ptr<TStatoSpiaggia_Stat_Controller> FCtrl;
     std::unique_ptr<TRettangoloSemitrasparenteDiAttesa_Controller> FAttesa;

@@ -1,22 +1,34 @@
 // The beach layout editor as a fresh install shows it from the main window: its tile opens it with
 // the demo beach listed, and "‹ Chiudi" closes it, pressed as soon as it is on show, however often
-// it is opened. CALVEXA_SCREENSHOT_DIR keeps a picture of it.
+// it is opened; a beach drawn and saved there is offered by the beach window at once.
+// CALVEXA_SCREENSHOT_DIR keeps pictures of them.
 
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "../../core/Foundation/PathsTestFolder.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "../Main/MainWindowWalk_TestSupport.h"
 #include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "UI/GridEditor/Frame_GridEditor_Form_Unit.h"
 #include "UI/GridEditor/GridEditor_Registrazione_Unit.h"
+#include "UI/GridEditor/Frame_Layout_GridEditor_Unit.h"
+#include "Modelli/GridEditor/GridEditor_Model_Unit.h"
+#include "UI/Catalogo/Frame_GridEditor_ElencoSpiagge_Unit.h"
+#include "UI/Kit/Frame_BarraInferioreComandi_PerElenco_Unit.h"
+#include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
@@ -80,6 +92,64 @@ protected:
         return tile;
     }
 
+    // The main window on show, the access of a fresh install passed by its button.
+    void ApriFinestraPrincipale() {
+        FForm = std::make_unique<TForm1>();
+        RegistraComeMain(FForm.get());
+        FForm->resize(1180, 760);
+        FForm->show();
+        ASSERT_TRUE(Finche([&] { return FForm->Avvio() && FForm->Avvio()->AccessoEmesso() && FForm->Avvio()->DatabaseAvviato(); }));
+        ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }));
+        ASSERT_TRUE(Premi(FForm->ViewPassword()->findChild<QPushButton*>(u"btnAccedi"_s)));
+        ASSERT_TRUE(Finche([&] { return !FForm->ViewPassword()->isVisible(); })) << FDialogo->Messaggi.join(u'|').toStdString();
+    }
+    // The beach ids of the tiles of the beach window's "Seleziona spiaggia", its side menu
+    // opened by the top bar's button (and closed again by it); with a_premi, that beach's tile
+    // is pressed too and the window shows that beach.
+    QStringList SpiaggeNelMenu(TForm_StatoSpiaggia* a_w, const QString& a_premi = QString()) {
+        QStringList ids;
+        QToolButton* apri = Visibile<QToolButton>(a_w, [](QToolButton* b) { return b->objectName() == u"sbtnMenuLaterale"_s; });
+        if (!Premi(apri)) return ids;
+        TStatoSpiaggia_MenuLaterale& menu = a_w->MenuLateraleSinistro();
+        if (!Finche([&] { return menu.MenuLateraleFrame() && menu.MenuLateraleFrame()->isVisible() && Fermo(); })) {
+            ADD_FAILURE() << "the beach window's side menu did not open";
+            return ids;
+        }
+        TFrame_StatoSpiaggia_MenuLaterale* frame = menu.MenuLateraleFrame();
+        TFrame_SelezionaSpiaggia_Item* daPremere = nullptr;
+        for (const auto& t : frame->SelezionaSpiaggia()->Tiles()) {
+            ids << t->SpiaggiaId();
+            if (t->SpiaggiaId() == a_premi) daPremere = t.get();
+        }
+        if (!a_premi.isEmpty()) {
+            if (!daPremere) {
+                ADD_FAILURE() << "no tile of beach " << a_premi.toStdString();
+                return ids;
+            }
+            for (int i = 0; i < frame->tc->count(); ++i)
+                if (frame->tc->widget(i)->isAncestorOf(daPremere) && frame->tc->currentIndex() != i)
+                    ClicScheda(frame->tc, frame->tc->widget(i));
+            Foto(a_w, u"beach_menu_beach_drawn"_s);
+            const int32_t disegni = a_w->DisegniCount();
+            EXPECT_TRUE(Premi(daPremere->Rectangle1));
+            EXPECT_TRUE(Finche([&] {
+                return a_w->SpiaggiaId() == a_premi && a_w->DisegniCount() > disegni && !a_w->Lettura().LetturaInCorso();
+            })) << "the window stays on beach " << a_w->SpiaggiaId().toStdString();
+        }
+        if (menu.MenuLaterale_Visibile()) {
+            QPointer<QToolButton> b(apri);
+            EXPECT_TRUE(Premi(b));
+            EXPECT_TRUE(Finche([&] { return !menu.MenuLaterale_Visibile() && Fermo(); }));
+        }
+        return ids;
+    }
+    // "‹ Chiudi" of the beach window's top bar: the main view back.
+    bool ChiudiSpiaggia(TForm_StatoSpiaggia* a_w) {
+        QToolButton* chiudi = Visibile<QToolButton>(a_w, [](QToolButton* b) { return b->text().startsWith(u"\u2039"_s); });
+        if (!Premi(chiudi)) return false;
+        return Finche([&] { return !a_w->isVisible() && FForm->MainView() && FForm->MainView()->isVisible() && Fermo(); });
+    }
+
     std::unique_ptr<TTempDocumentsFolder> FDocs;
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
     std::unique_ptr<TAnimazioniInCorso> FAnimazioni;
@@ -112,6 +182,71 @@ TEST_F(GridEditorDallaFinestraPrincipale, ItsTileOpensItWithTheDemoBeachAndChiud
         ASSERT_TRUE(Finche([&] { return !vista || !vista->isVisible(); }));
         ASSERT_TRUE(Finche([&] { return FForm->MainView() && FForm->MainView()->isVisible(); }));
     }
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+}
+
+// A beach drawn and saved in "2. Modifica spiaggia" while the beach window is made already (it
+// was opened once): the running project holds it as soon as it is saved, and the beach window's
+// "Seleziona spiaggia" lists it when the window is opened again, shows it when its tile is
+// pressed, and lists it once more after closing and opening the window.
+TEST_F(GridEditorDallaFinestraPrincipale, ABeachDrawnAndSavedIsOfferedByTheBeachWindowAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraPrincipale());
+    TForm_StatoSpiaggia* w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get());
+    ASSERT_NE(w, nullptr);
+    const QStringList prima = SpiaggeNelMenu(w);
+    ASSERT_EQ(prima.size(), 1);
+    ASSERT_TRUE(ChiudiSpiaggia(w));
+
+    // "+", three umbrellas clicked on the grid, "Salva".
+    TFrame_WrapList_Progetto_Item* tile = TileModificaSpiaggia();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(Premi(tile));
+    TFrame_GridEditor_Form* editor = nullptr;
+    ASSERT_TRUE(Finche([&] { return (editor = GridEditor_Form(FForm.get())) && editor->isVisible() && editor->ElencoSpiagge() &&
+                                    editor->ElencoSpiagge()->isVisible() && Fermo(); }));
+    QPointer<TFrame_GridEditor_Form> vista(editor);
+    ASSERT_TRUE(Premi(editor->ElencoSpiagge()->Barra()->findChild<QToolButton*>(u"sbtnAggiungi"_s)));
+    ASSERT_TRUE(Finche([&] {
+        return editor->GridEditor() && editor->Pagine()->currentIndex() == 1 && editor->GridEditor()->isVisible() && Fermo();
+    }));
+    TFrame_Layout_GridEditor* ed = editor->GridEditor();
+    auto* griglia = static_cast<TGridEditor_GrigliaWidget*>(ed->GridScroll()->widget());
+    for (int col = 2; col <= 4; ++col) {
+        const int rh = griglia->RowHeight();
+        ASSERT_TRUE(Premi(griglia, QPoint(griglia->ColLeft(col) + griglia->ColWidth(col) / 2,
+                                          TGridEditor_GrigliaWidget::kHeaderHeight + rh + rh / 2)));
+    }
+    ASSERT_EQ(ed->Model().GridController().GetCount(), 3);
+    ASSERT_TRUE(Premi(ed->sbtnToolbarSave));
+    ASSERT_TRUE(Finche([&] {
+        return editor->Pagine()->currentIndex() == 0 && editor->ElencoSpiagge()->isVisible() &&
+               editor->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() == 2 && Fermo();
+    })) << FDialogo->Messaggi.join(u'|').toStdString();
+    // Saved: the running project has it already, before the editor is closed.
+    const TTopologia* progetto = TCalvexa::Instance().GetTopologia();
+    ASSERT_NE(progetto, nullptr);
+    QString nuova;
+    for (const auto& b : progetto->Spiagge()->List())
+        if (!prima.contains(b->Id)) nuova = b->Id;
+    ASSERT_FALSE(nuova.isEmpty()) << "the running project does not hold the beach saved";
+    ASSERT_TRUE(Premi(editor->PulsanteChiudi()));
+    ASSERT_TRUE(Finche([&] { return (!vista || !vista->isVisible()) && FForm->MainView() && FForm->MainView()->isVisible() && Fermo(); }));
+
+    // The beach window again: the new beach is listed, and its tile shows it.
+    const int64_t lette = w->Lettura().LettureOK();
+    w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get(), lette);
+    ASSERT_NE(w, nullptr);
+    const QStringList dopo = SpiaggeNelMenu(w, nuova);
+    EXPECT_TRUE(dopo.contains(nuova)) << dopo.join(u' ').toStdString();
+    EXPECT_EQ(dopo.size(), 2);
+    EXPECT_EQ(w->SpiaggiaId(), nuova);
+    ASSERT_TRUE(ChiudiSpiaggia(w));
+    // Closed and opened once more: still listed.
+    w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get(), w->Lettura().LettureOK());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(SpiaggeNelMenu(w).contains(nuova));
+    ASSERT_TRUE(ChiudiSpiaggia(w));
+    main_walk_test::OpzioniDisegnoAlleOrigini();  // the last beach shown is kept for the process
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
 }
 

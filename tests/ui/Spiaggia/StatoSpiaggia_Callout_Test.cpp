@@ -101,9 +101,9 @@ protected:
         EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
         return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
     }
-    TForm_StatoSpiaggia* Apri() {
+    TForm_StatoSpiaggia* Apri(QSize a_dimensione = QSize(1056, 596)) {
         FForm = std::make_unique<TForm_StatoSpiaggia>(FDip);
-        FForm->resize(1056, 596);
+        FForm->resize(a_dimensione);
         FForm->show();
         FForm->PreparaPerAnimazioneDiIngresso({});
         EXPECT_TRUE(QTest::qWaitFor([&] { return FForm->Lettura().LettureOK() >= 1 && FForm->DisegniCount() > 0; },
@@ -140,6 +140,45 @@ protected:
         TSpiaggia_ImageViewerController* c = FForm->ImageViewerController();
         EXPECT_TRUE(c->CalloutAperto());
         return c->Callout();
+    }
+    // Taps a spot where the map shows it now, nothing scrolled first, and waits for its callout.
+    TFrame_StatoSpiaggia_Cella_Callout* TapQui(const QString& a_cella) {
+        QWidget* vp = FForm->ImageViewer()->viewport();
+        const QPointF g = Globale(a_cella);
+        EXPECT_TRUE(vp->rect().contains(vp->mapFromGlobal(g).toPoint())) << "the spot is not in view";
+        Tap(g);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return FForm->CelleSelezionate() == QStringList{a_cella}; }, calvexa_test::kHangMs));
+        TSpiaggia_ImageViewerController* c = FForm->ImageViewerController();
+        EXPECT_TRUE(c->CalloutAperto());
+        return c->Callout();
+    }
+    // The callout whole in the viewport: inside it and inside every widget on the way (a child
+    // is cut by each of its parents); its PROCEDI too, when the free face shows it.
+    void InteroInVista(const TFrame_StatoSpiaggia_Cella_Callout* a_c, const QString& a_caso) const {
+        SCOPED_TRACE(a_caso.toStdString());
+        ASSERT_NE(a_c, nullptr);
+        QWidget* vp = FForm->ImageViewer()->viewport();
+        ASSERT_TRUE(a_c->isVisible());
+        ASSERT_TRUE(vp->isAncestorOf(a_c));
+        for (const QWidget* w = a_c; w != vp; w = w->parentWidget()) {
+            const QWidget* p = w->parentWidget();
+            const QRect r(a_c->mapTo(p, QPoint(0, 0)), a_c->size());
+            EXPECT_TRUE(p->rect().contains(r)) << "cut by " << p->objectName().toStdString() << ": " << r.x() << ","
+                                               << r.y() << " " << r.width() << "x" << r.height() << " in "
+                                               << p->width() << "x" << p->height();
+        }
+        const QToolButton* procedi = a_c->SezioneGiorno()->PulsanteLibero();
+        if (procedi->isVisible()) {
+            const QRect b(procedi->mapTo(vp, QPoint(0, 0)), procedi->size());
+            EXPECT_TRUE(vp->rect().contains(b)) << "PROCEDI at " << b.y() << " of " << vp->height();
+        }
+    }
+    // Scrolls so that a spot's centre lies a_y below the viewport's top (as far as the map goes).
+    void CentroA(const QString& a_cella, int a_y) {
+        QPointF p;
+        ASSERT_TRUE(FForm->CentroCella(a_cella, p));
+        FForm->ImageViewer()->verticalScrollBar()->setValue(int(p.y()) - a_y);
     }
     int Richieste(A a_azione) const {
         int n = 0;
@@ -193,7 +232,15 @@ TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
     TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[2]);
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->isVisible());
-    EXPECT_EQ(c->parentWidget(), Mappa());  // in the map's content: it scrolls with it
+    // Over the viewport, moved with the map's content as that scrolls.
+    EXPECT_EQ(c->parentWidget(), w->ImageViewer()->viewport());
+    {
+        const QPoint prima = c->pos() - Mappa()->pos();
+        QScrollBar* vs = w->ImageViewer()->verticalScrollBar();
+        vs->setValue(vs->value() + 40);
+        EXPECT_EQ(c->pos() - Mappa()->pos(), prima);
+        vs->setValue(vs->value() - 40);
+    }
     auto* ping = w->ImageViewerController()->Ping();
     ASSERT_NE(ping, nullptr);
     EXPECT_TRUE(ping->IsStarted());
@@ -207,6 +254,101 @@ TEST_F(MapTouchTest, ATapSelectsTheSpotAndShowsItsCalloutAndPing) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->CelleSelezionate().isEmpty(); }, calvexa_test::kHangMs));
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(ping->IsStarted());
+}
+
+// The callout of a spot of the top visible row, of the second one, and near the bottom, at 1:1,
+// zoomed in and out, the map scrolled down and sideways: whole in the viewport each time; where
+// the place it asks for is in view (near the bottom, room above), it keeps it.
+TEST_F(MapTouchTest, TheCalloutIsWholeInViewWhateverTheZoomAndTheScroll) {
+    TForm_StatoSpiaggia* w = Apri(QSize(1600, 1000));
+    QScrollArea* v = w->ImageViewer();
+    // The demo beach's rows: 20 spots each, the red block first.
+    const auto posto = [&](int a_riga, int a_colonna) { return FPosti[(a_riga - 1) * 20 + a_colonna]; };
+    struct TCaso {
+        float Zoom;
+        const char* Nome;
+        int Riga, Colonna;
+        int RigaInAlto;  // this row's centre 20 below the viewport's top; 0: not scrolled
+        int AlFondo;     // this row's centre 150 above the viewport's bottom instead
+        bool Destra;     // the spot 40 from the viewport's right edge
+    };
+    const TCaso casi[] = {
+        {1, "top row, 1:1", 1, 2, 0, 0, false},
+        {1, "top visible row, 1:1", 5, 2, 5, 0, false},
+        {1, "second visible row, 1:1", 6, 2, 5, 0, false},
+        {1, "near the bottom, 1:1", 6, 2, 0, 6, false},
+        {1, "top visible row at the right edge, 1:1", 5, 8, 5, 0, true},
+        {2, "top visible row, zoomed in", 5, 2, 5, 0, false},
+        {2, "second visible row, zoomed in", 6, 2, 5, 0, false},
+        {0.5f, "top visible row, zoomed out", 9, 2, 9, 0, false},
+        {0.5f, "second visible row, zoomed out", 10, 2, 9, 0, false},
+    };
+    for (const TCaso& k : casi) {
+        SCOPED_TRACE(k.Nome);
+        w->CelleSelezionate_Deseleziona(true);
+        if (w->Zoom() != k.Zoom) w->ImpostaZoom(false, k.Zoom);
+        v->horizontalScrollBar()->setValue(0);
+        v->verticalScrollBar()->setValue(0);
+        const QString cella = posto(k.Riga, k.Colonna);
+        if (k.RigaInAlto) CentroA(posto(k.RigaInAlto, k.Colonna), 20);
+        if (k.AlFondo) CentroA(posto(k.AlFondo, k.Colonna), v->viewport()->height() - 150);
+        if (k.Destra) {
+            QPointF p;
+            ASSERT_TRUE(w->CentroCella(cella, p));
+            v->horizontalScrollBar()->setValue(int(p.x()) - (v->viewport()->width() - 40));
+        }
+        if (k.RigaInAlto) ASSERT_GT(v->verticalScrollBar()->value(), 0);  // the map is scrolled
+        TFrame_StatoSpiaggia_Cella_Callout* c = TapQui(cella);
+        ASSERT_NE(c, nullptr);
+        InteroInVista(c, QString::fromLatin1(k.Nome));
+        if (k.AlFondo) EXPECT_TRUE(c->Posizionamento().Sopra);
+        if (k.Zoom == 1 && !k.AlFondo && !k.Destra)
+            Grab(w, !k.RigaInAlto                ? u"callout_top_row"_s
+                    : k.Riga == k.RigaInAlto ? u"callout_top_visible_row"_s
+                                             : u"callout_second_visible_row"_s);
+    }
+}
+
+// A beach of one row is shorter than the viewer: the callout below its spot lies past the
+// map's content and is shown whole, PROCEDI in view, at 1:1, zoomed in and fitted.
+TEST_F(MapTouchTest, OnAOneRowBeachTheCalloutIsWholeWithItsButton) {
+    TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
+    for (const auto& st : s->Settori()->ReadOnlyList()) {
+        std::vector<std::unique_ptr<TCellaNelSettore>> prima;
+        for (const auto& c : st->Celle()->List())
+            if (c->RigaFisica == 1) {
+                auto copia = std::make_unique<TCellaNelSettore>();
+                copia->DeepCopyFrom(c.get());
+                prima.push_back(std::move(copia));
+            }
+        st->Celle()->Clear();
+        for (auto& c : prima) st->Celle()->Add(std::move(c));
+        st->LayoutRegolare()->Righe = 1;
+        st->LayoutRegolare()->Altezza = st->LayoutRegolare()->Cella_Altezza;
+    }
+    s->Rows = 1;
+    s->Larghezza = 0;
+    s->Altezza = 0;
+    const QSizeF dimensione = s->CalcolaDimensioneSpiaggiaMinima();
+    s->Larghezza = float(dimensione.width());
+    s->Altezza = float(dimensione.height());
+    FPosti = spiaggia_demo_test::PostiVisibili(*FTopologia);
+    ASSERT_EQ(FPosti.size(), 20);
+    TForm_StatoSpiaggia* w = Apri(QSize(1600, 1000));
+    for (const auto& [zoom, nome] : {std::pair{1.0f, u"1:1"_s}, std::pair{2.0f, u"zoomed in"_s}, std::pair{0.0f, u"fitted"_s}}) {
+        SCOPED_TRACE(nome.toStdString());
+        w->CelleSelezionate_Deseleziona(true);
+        if (zoom > 0) w->ImpostaZoom(false, zoom);
+        else w->ImpostaZoom(true, 0);
+        w->ImageViewer()->horizontalScrollBar()->setValue(0);
+        ASSERT_LT(Mappa()->height(), w->ImageViewer()->viewport()->height());  // shorter than the viewer
+        TFrame_StatoSpiaggia_Cella_Callout* c = TapQui(FPosti[2]);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->SezioneGiorno()->Modello().Faccia, TSezioneGiorno_Faccia::Libero);
+        EXPECT_TRUE(c->SezioneGiorno()->PulsanteLibero()->isVisible());
+        InteroInVista(c, nome);
+        if (zoom == 1) Grab(w, u"callout_one_row_beach"_s);
+    }
 }
 
 TEST_F(MapTouchTest, TwoQuickClicksAskForTheOverallViewOnce) {

@@ -17,6 +17,7 @@
 #include "../RootTestSupport.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Catalogo/TCalvexa_Convenzioni_JsonWriter_Unit.h"
+#include "Modelli/Topologia/TCalvexa_Topologia_JsonReader_Unit.h"
 #include "Modelli/Topologia/TCalvexa_Topologia_JsonWriter_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Prezzi/TListino_GrigliaPrezzi_Unit.h"
@@ -381,6 +382,91 @@ TEST_F(Calvexa, ASnapshotKeepsItsProjectWholeWhileAReloadSwapsInANewOne) {
     EXPECT_EQ(vecchio->Stagioni->Count(), stagioni);
     for (const TStagione* s : vecchio->Stagioni->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_NON_SPECIFICATO))
         EXPECT_FALSE(s->Nome().isEmpty());
+}
+
+// The topology of the project's file with one more beach, as the grid editor saves it.
+std::unique_ptr<TTopologia> ConUnaSpiaggiaInPiu(const QString& a_path) {
+    auto t = TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(a_path);
+    if (!t) return nullptr;
+    auto s = std::make_unique<TSpiaggia>();
+    s->Id = u"{5A1A7A00-0000-0000-0000-000000000001}"_s;
+    s->Nome = u"Nuova"_s;
+    s->VersioneEditor = 2;
+    (void)t->Spiagge()->Add(std::move(s));
+    return t;
+}
+
+// A topology an editor saved comes into use at once, a new object swapped in one step: a reader
+// holding the old project keeps it whole; the beach selected stays selected while the new
+// topology has it, else the start-up beach is.
+TEST_F(Calvexa, ASavedTopologyComesIntoUseAtOnceAndAReaderKeepsTheOldOne) {
+    ASSERT_TRUE(EstraiBundle());
+    ASSERT_TRUE(Root().CaricaDati());
+    const std::shared_ptr<const TCalvexa_Dati> vecchio = Root().Dati();
+    ASSERT_TRUE(vecchio->Topologia);
+    const int spiagge = vecchio->Topologia->Spiagge()->Count();
+    TControllerDelModelloSpiaggia* selezione = Root().ControllerDelModelloSpiaggiaSelezionata();
+    const QString avvio = selezione->SpiaggiaId();
+    ASSERT_FALSE(avvio.isEmpty());
+    const uint64_t generazione = Root().GenerazioneTopologia();
+
+    std::unique_ptr<TTopologia> salvata = ConUnaSpiaggiaInPiu(Topologia());
+    ASSERT_TRUE(salvata);
+    const TTopologia* attesa = salvata.get();
+    Root().SostituisciTopologia(std::move(salvata));
+    EXPECT_EQ(Root().Topologia(), attesa);
+    EXPECT_EQ(Root().Dati()->Topologia.get(), attesa);
+    EXPECT_EQ(Root().ControllerDelModelloTopologia()->TopologiaCondivisa().get(), attesa);
+    EXPECT_TRUE(Root().ControllerDelModelloTopologia()->ModelloValido());
+    EXPECT_TRUE(Root().ControllerDelModelloTopologia()->ModelloDefault());
+    EXPECT_GT(Root().GenerazioneTopologia(), generazione);
+    EXPECT_NE(attesa->Spiagge()->Find(u"{5A1A7A00-0000-0000-0000-000000000001}"_s), nullptr);
+    EXPECT_EQ(selezione->SpiaggiaId(), avvio);
+    EXPECT_EQ(Root().SpiaggiaSelezionata(), attesa->Spiagge()->Find(avvio));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vecchio->Topologia->Spiagge()->Count(), spiagge);  // whole (the sanitizer would catch it freed)
+
+    ASSERT_TRUE(selezione->Seleziona(u"{5A1A7A00-0000-0000-0000-000000000001}"_s));
+    Root().SostituisciTopologia(TCalvexa_Topologia_JsonReader::CaricaTopologiaDaFile(Topologia()));
+    EXPECT_EQ(Root().Topologia()->Spiagge()->Count(), spiagge);
+    EXPECT_EQ(selezione->SpiaggiaId(), avvio);
+    EXPECT_EQ(Root().SpiaggiaSelezionata(), Root().Topologia()->Spiagge()->Find(avvio));
+    const TTopologia* inUso = Root().Topologia();
+    Root().SostituisciTopologia(nullptr);
+    EXPECT_EQ(Root().Topologia(), inUso);
+}
+
+// A load that read the topology file before an editor saved a newer topology keeps the saved
+// one: the load's question about a missing file comes after its reading of the topology, and the
+// save is made while it waits for the answer.
+TEST_F(Calvexa, ALoadThatReadTheFileBeforeASaveKeepsTheSavedTopology) {
+    class TDialogoCheSalva final : public IDialogService {
+    public:
+        bool ChiediSiNo(const QString&) override {
+            if (auto poi = std::move(Poi)) poi();
+            return false;
+        }
+        void MostraMessaggio(const QString&) override {}
+        std::function<void()> Poi;
+    };
+    ASSERT_TRUE(EstraiBundle());
+    ASSERT_TRUE(Root().CaricaDati());
+    ASSERT_TRUE(QFile::remove(Dati(u"azienda.json"_s)));
+    const TTopologia* attesa = nullptr;
+    auto dialogo = std::make_shared<TDialogoCheSalva>();
+    dialogo->Poi = [&] {
+        std::unique_ptr<TTopologia> salvata = ConUnaSpiaggiaInPiu(Topologia());
+        attesa = salvata.get();
+        Root().SostituisciTopologia(std::move(salvata));
+    };
+    TDialogService::Install(dialogo);
+    Root().DeallocaDati();
+    EXPECT_TRUE(Root().CaricaDati());
+    TDialogService::Install(nullptr);
+    ASSERT_NE(attesa, nullptr);  // saved while the load waited
+    EXPECT_EQ(Root().Topologia(), attesa);
+    EXPECT_EQ(Root().Dati()->Topologia.get(), attesa);
+    EXPECT_NE(Root().Topologia()->Spiagge()->Find(u"{5A1A7A00-0000-0000-0000-000000000001}"_s), nullptr);
 }
 
 TEST_F(Calvexa, ALoadOnAWorkerThreadHandsTheProjectOverWhole) {

@@ -284,7 +284,7 @@ TEST_F(CalloutContentsTest, ColumnTwoTellsTheOneBookingOfTheDayWithItsResourcesA
     EXPECT_FALSE(due.FlagVisibili);
 }
 
-TEST(CalloutPlacement, BelowNearTheTopAboveInTheLowerHalfAndShiftedAtTheEdges) {
+TEST(CalloutPlacement, BelowNearTheTopAboveInTheLowerHalfWhenInViewAndShiftedAtTheEdges) {
     TCallout_Posizionamento::TInput in;
     in.VP = QPointF(0, 0);
     in.ClientH = 600;
@@ -302,12 +302,22 @@ TEST(CalloutPlacement, BelowNearTheTopAboveInTheLowerHalfAndShiftedAtTheEdges) {
     p = TCallout_Posizionamento::Calcola(in);
     EXPECT_TRUE(p.Sopra);
     EXPECT_EQ(p.Top, 450 - 285);
-    // The lower half of the beach: above even without room.
-    in.Cella = QRectF(600, 50, 30, 30);
+    // The lower half of the beach: above where the rules above would put it below...
+    in.ClientH = 800;
+    in.Cella = QRectF(600, 300, 30, 30);
+    p = TCallout_Posizionamento::Calcola(in);
+    EXPECT_FALSE(p.Sopra);
     in.MetaInferiore = true;
     p = TCallout_Posizionamento::Calcola(in);
     EXPECT_TRUE(p.Sopra);
+    EXPECT_EQ(p.Top, 300 - 285);
+    // ...but below where above would be cut.
+    in.Cella = QRectF(600, 50, 30, 30);
+    p = TCallout_Posizionamento::Calcola(in);
+    EXPECT_FALSE(p.Sopra);
+    EXPECT_EQ(p.Top, 80);
     in.MetaInferiore = false;
+    in.ClientH = 600;
     // No room below: the viewer scrolls down.
     in.Cella = QRectF(600, 350, 30, 30);
     in.ClientH = 500;
@@ -343,6 +353,69 @@ TEST(CalloutPlacement, BelowNearTheTopAboveInTheLowerHalfAndShiftedAtTheEdges) {
     p = TCallout_Posizionamento::Calcola(in);
     EXPECT_EQ(p.Left, 2000 - 434);
     EXPECT_FLOAT_EQ(p.ArrowOffset, (1990 - 217) + 434 - 2000 + 217 - 11.5f);
+}
+
+// The side the spot's place asks for stands when the whole panel is then in the viewport; else
+// the other side; else the panel moves inside. The content may be scrolled, shorter or
+// narrower than the viewer.
+TEST(CalloutPlacement, TheWholePanelIsInTheViewportWhateverTheScroll) {
+    struct TCaso {
+        const char* Nome;
+        QPointF VP;
+        float ClientW, ClientH, ContentW, ContentH;
+        QRectF Cella;
+        bool MetaInferiore;
+        bool Sopra;
+        float Top, Left;
+        float ArrowOffset;  // negative: not checked
+        bool Spostato;
+        float VPY;  // the viewport's y after the placement
+    };
+    const TCaso casi[] = {
+        // Above in content, out of the scrolled view: below.
+        {"top visible row", {0, 500}, 1000, 600, 2000, 1500, {600, 510, 30, 30}, false, false, 540, 398, 0, false, 500},
+        {"second visible row", {0, 500}, 1000, 600, 2000, 1500, {600, 560, 30, 30}, false, false, 590, 398, 0, false, 500},
+        // Room above in view: the choice stands.
+        {"near the bottom", {0, 500}, 1000, 600, 2000, 1500, {600, 1000, 30, 30}, false, true, 715, 398, 0, false, 500},
+        // The lower half with no room above in view.
+        {"lower half at the top", {0, 500}, 1000, 600, 2000, 1500, {600, 520, 30, 30}, true, false, 550, 398, 0, false, 500},
+        // A one-row beach: the content is shorter than the viewer.
+        {"one-row beach", {0, 0}, 1000, 600, 2000, 150, {600, 40, 30, 30}, true, false, 70, 398, 0, false, 0},
+        // The scroll down stops at the content's end: neither side whole, moved inside.
+        {"scroll bounded", {0, 0}, 1000, 400, 2000, 420, {600, 180, 30, 30}, false, false, 137, 398, 0, true, 20},
+        // A viewer lower than the panel: its top at the view's top.
+        {"low viewer", {0, 0}, 1000, 200, 2000, 200, {600, 50, 30, 30}, false, false, 0, 398, 0, true, 0},
+        // At the viewport's right edge, the content going on: moved in, the arrow at the spot.
+        {"viewport's right edge", {0, 0}, 800, 600, 2000, 1500, {760, 50, 30, 30}, false, false, 80, 366, 775 - 366 - 11.5f, false, 0},
+        // Just inside the viewport's left edge, where the shift under 10 would leave it cut.
+        {"viewport's left edge", {500, 0}, 800, 600, 2000, 1500, {506, 50, 30, 30}, false, false, 80, 500, 521 - 500 - 11.5f, false, 0},
+        // A content narrower than the panel: inside the viewport, past the content's end.
+        {"narrow content", {0, 0}, 800, 600, 300, 1500, {250, 50, 30, 30}, false, false, 80, 0, 265 - 11.5f, false, 0},
+    };
+    for (const TCaso& k : casi) {
+        SCOPED_TRACE(k.Nome);
+        TCallout_Posizionamento::TInput in;
+        in.VP = k.VP;
+        in.ClientW = k.ClientW;
+        in.ClientH = k.ClientH;
+        in.ContentW = k.ContentW;
+        in.ContentH = k.ContentH;
+        in.Cella = k.Cella;
+        in.MetaInferiore = k.MetaInferiore;
+        const auto p = TCallout_Posizionamento::Calcola(in);
+        EXPECT_EQ(p.Sopra, k.Sopra);
+        EXPECT_EQ(p.Top, k.Top);
+        EXPECT_EQ(p.Left, k.Left);
+        if (k.ArrowOffset >= 0) EXPECT_FLOAT_EQ(p.ArrowOffset, k.ArrowOffset);
+        EXPECT_EQ(p.Spostato, k.Spostato);
+        const float vpy = p.Scorri ? p.ScorriVPY : float(k.VP.y());
+        EXPECT_EQ(vpy, k.VPY);
+        // Whole in view, wherever the view is big enough to hold it.
+        EXPECT_GE(p.Left, k.VP.x());
+        EXPECT_LE(p.Left + in.PanelW, k.VP.x() + k.ClientW);
+        EXPECT_GE(p.Top, vpy);
+        if (k.ClientH >= in.PanelH) EXPECT_LE(p.Top + in.PanelH, vpy + k.ClientH);
+    }
 }
 
 TEST_F(CalloutContentsTest, TheQuickButtonNamesItsActionAndTheGuest) {
