@@ -1,6 +1,7 @@
 // Calvexa: the beach establishment's desk application.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 #include <memory>
@@ -8,10 +9,12 @@
 #include "UI/Kit/CSVSaveDialog_Widgets_Unit.h"
 #include "UI/Common/DialogService_Widgets_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/SegnaliDiChiusura_Unit.h"
 #include "Foundation/SogliaDeiBlocchiMappati_Unit.h"
 #include "UI/Main/Main_Comandi_Registrazione_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "App/Main_AvvioUtilita_Unit.h"
+#include "App/Main_Avvio_Unit.h"
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Foundation/TCfgRepository_Unit.h"
@@ -44,6 +47,9 @@ bool AvviaFondamenta(QTextStream& a_err, std::unique_ptr<TBloccoCartellaStagione
         QMessageBox::critical(nullptr, QStringLiteral("Calvexa"), bloccoErr);
         return false;
     }
+    // Before anything else writes in the season: a switch of the project's files left half done
+    // is finished or undone first (told once the dialogs are in place).
+    TMain_Avvio::RecuperaPrimaDiScrivere();
     QString bundleErr;
     if (!TCalvexaPathHelper::EstraiBundleDalleRisorse(&bundleErr))
         a_err << "[STARTUP] Bundle: " << bundleErr << Qt::endl;
@@ -72,6 +78,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Calvexa"));
     QApplication::setApplicationVersion(QStringLiteral(CALVEXA_VERSION_STRING));
     QTextStream err(stderr);
+    // A shutdown of the desktop, a Ctrl-C or a closed terminal close the window as its close
+    // does; before there is one they end the start. Made before the season's lock, so that it
+    // goes after it.
+    QPointer<TForm1> finestra;
+    TSegnaliDiChiusura segnali([&finestra](int) {
+        if (finestra)
+            finestra->ChiudiSuRichiestaDelSistema();
+        else
+            QCoreApplication::exit(1);
+    });
     // Held until the windows and services of the run are gone.
     std::unique_ptr<TBloccoCartellaStagione> blocco;
     if (!AvviaFondamenta(err, blocco)) return 1;
@@ -85,6 +101,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         TForm1 form;
+        finestra = &form;
         // Every export asks for its file through this one dialog, over the window that asks
         // (the main window when none of the program is active).
         TCSVSaveDialogHelper::Install(std::make_shared<TCSVSaveDialog_Widgets>(&form));

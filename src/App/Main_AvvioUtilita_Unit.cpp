@@ -9,16 +9,15 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStringList>
-#include <QSysInfo>
 #include <QTranslator>
 #include <sys/stat.h>
 #include <clocale>
 #include <langinfo.h>
 
+#include "Foundation/BloccoSuFile_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/FileDiagnostica_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -327,12 +326,10 @@ int32_t TMain_AvvioUtilita::DeterminaLinguaId(int32_t a_linguaIdCfg, const QStri
     return (lang == u"it"_s || lang.startsWith(u"it"_s)) ? 1 : 2;
 }
 
-TBloccoCartellaStagione::TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<QLockFile> a_lock)
+TBloccoCartellaStagione::TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<TBloccoSuFile> a_lock)
     : FCartella(std::move(a_cartella)), FLock(std::move(a_lock)) {}
 
-TBloccoCartellaStagione::~TBloccoCartellaStagione() {
-    if (FLock) FLock->unlock();
-}
+TBloccoCartellaStagione::~TBloccoCartellaStagione() = default;
 
 QString TBloccoCartellaStagione::FilePathAndName() const { return QDir(FCartella).filePath(QString::fromUtf16(kNomeFile)); }
 
@@ -356,38 +353,25 @@ std::unique_ptr<TBloccoCartellaStagione> TBloccoCartellaStagione::Prendi(const Q
             return nonScrivibile(QFileInfo::exists(cartella) ? u"non è una cartella"_s
                                                              : u"la cartella non c'è e non può essere creata"_s);
         const QString file = QDir(cartella).filePath(QString::fromUtf16(kNomeFile));
-        auto lock = std::make_unique<QLockFile>(file);
-        // A desk keeps the program open all day: the lock is old only when its process is gone.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
+        TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+        TBloccoSuFile_Titolare titolare;
+        QString motivo;
+        // Refused at once: the other program may keep its season all day.
+        auto lock = TBloccoSuFile::Prendi(file, 0, esito, titolare, motivo);
+        if (lock) {
             a_esito = TBloccoCartellaStagione_Esito::Preso;
             return std::unique_ptr<TBloccoCartellaStagione>(new TBloccoCartellaStagione(cartella, std::move(lock)));
         }
-        if (lock->error() != QLockFile::LockFailedError) {
-            QString motivo = Cartella_MotivoNonScrivibile(cartella);
-            if (motivo.isEmpty()) motivo = Format(u"il file \"%s\" non può essere creato"_s, {file});
-            return nonScrivibile(motivo);
-        }
-        qint64 pid = 0;
-        QString host;
-        QString app;
-        QString chi;
-        QString rimedio = u"Chiudere l'altro Calvexa, poi riavviare il programma."_s;
-        if (lock->getLockInfo(&pid, &host, &app)) {
-            if (host.isEmpty() || host == QSysInfo::machineHostName()) {
-                chi = Format(u" (processo %d su questo computer)"_s, {int64_t(pid)});
-            } else {
-                chi = Format(u" sul computer \"%s\""_s, {host});
-                // This computer cannot see whether that program is still running.
-                rimedio = Format(u"Chiudere l'altro Calvexa, poi riavviare il programma; se su quel computer Calvexa non è "
-                                 u"più aperto, eliminare il file \"%s\"."_s,
-                                 {file});
-            }
+        if (esito == TBloccoSuFile_Esito::Errore) {
+            // A folder that takes no file at all is told as such; else what failed on the file.
+            const QString perche = Cartella_MotivoNonScrivibile(cartella);
+            return nonScrivibile(perche.isEmpty() ? motivo : perche);
         }
         a_esito = TBloccoCartellaStagione_Esito::GiaInUso;
-        a_messaggio = Format(u"La cartella dei dati \"%s\" è già aperta da un altro Calvexa%s: due programmi sulla stessa "
-                             u"stagione darebbero gli stessi numeri alle ricevute. %s"_s,
-                             {cartella, chi, rimedio});
+        a_messaggio = Format(u"La cartella dei dati \"%s\" è già aperta da un altro Calvexa%s, che ne tiene il file \"%s\": "
+                             u"due programmi sulla stessa stagione darebbero gli stessi numeri alle ricevute. Chiudere "
+                             u"l'altro Calvexa, poi riavviare il programma."_s,
+                             {cartella, titolare.Descrizione(), file});
         return nullptr;
     } catch (const std::exception& e) {
         return nonScrivibile(ExceptionMessageText(e));

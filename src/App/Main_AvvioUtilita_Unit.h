@@ -17,7 +17,7 @@
 #include <memory>
 
 class QIODevice;
-class QLockFile;
+class TBloccoSuFile;
 #include <QStringList>
 
 struct TAppVersionRec {
@@ -96,9 +96,10 @@ enum class TBloccoCartellaStagione_Esito {
 };
 
 // A season folder is used by one program at a time: two programs on one season would give the
-// same receipt numbers twice. The lock is a file in the season folder, held for the whole run
-// and removed when the holder goes; a lock left by a program that ended without removing it
-// (its process is gone on this computer) is taken over.
+// same receipt numbers twice. The lock is the operating system's, on a file in the season folder
+// held open for the whole run: it goes with the program however the program ends, so a lock file
+// left behind, whatever it holds, is taken over; only a running program keeps its season. The
+// file's text says who holds it, for the message of a start that is refused.
 class TBloccoCartellaStagione {
 public:
     static constexpr const char16_t* kNomeFile = u"calvexa.lock";
@@ -108,8 +109,9 @@ public:
     TBloccoCartellaStagione& operator=(const TBloccoCartellaStagione&) = delete;
 
     // Takes a_cartella (made when missing) for this program; null, with a_messaggio set (which
-    // folder, and why it cannot be used), when it is another program's or the lock file cannot be
-    // made. Nothing is written in a folder another program holds. Never raises.
+    // folder and file, and why it cannot be used: who holds it, as far as its file tells, or
+    // what failed), when a running program holds it or the lock file cannot be made. Nothing is
+    // written in a folder another program holds. Never raises.
     [[nodiscard]] static std::unique_ptr<TBloccoCartellaStagione> Prendi(const QString& a_cartella,
                                                                          TBloccoCartellaStagione_Esito& a_esito,
                                                                          QString& a_messaggio);
@@ -121,10 +123,10 @@ public:
     QString FilePathAndName() const;
 
 private:
-    TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<QLockFile> a_lock);
+    TBloccoCartellaStagione(QString a_cartella, std::unique_ptr<TBloccoSuFile> a_lock);
 
     QString FCartella;
-    std::unique_ptr<QLockFile> FLock;
+    std::unique_ptr<TBloccoSuFile> FLock;
 };
 
 // App tethering between programs on the LAN is not used: the client controller does nothing.

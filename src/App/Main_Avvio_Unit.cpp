@@ -12,6 +12,7 @@
 #include "Foundation/Format_Unit.h"
 #include "Foundation/LogFileInterfaces_Unit.h"
 #include "App/Main_AvvioUtilita_Unit.h"
+#include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -90,7 +91,10 @@ TMain_Avvio_Verifica TMain_Avvio::VerificaCartelle() {
     for (const QString& f : FileDati()) datiPresenti = datiPresenti || EsisteFile(f);
     const bool topologiaPresente = EsisteFile(topologia);
 
-    v.PrimoAvvio = !dbConDati && !datiPresenti && !topologiaPresente;
+    // A swap of the project's files left half done (told by the recovery) gets no project file
+    // written over it: a missing one there is one the swap still holds.
+    const bool sostituzioneAMeta = TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta();
+    v.PrimoAvvio = !sostituzioneAMeta && !dbConDati && !datiPresenti && !topologiaPresente;
     if (v.PrimoAvvio || !v.CartellaNonScrivibile.isEmpty()) {
         // A folder that cannot be written gets nothing created in it anyway; it is told once.
         v.PuoCreareTopologia = v.PuoCreareDati = v.PuoCreareDatabase = v.CartellaNonScrivibile.isEmpty();
@@ -100,14 +104,15 @@ TMain_Avvio_Verifica TMain_Avvio::VerificaCartelle() {
 
     const QString quali = dbConDati ? u"il database delle prenotazioni \""_s + db + u"\""_s
                                     : u"i file del progetto in \""_s + stagione + u"\""_s;
-    if (!topologiaPresente)
+    if (sostituzioneAMeta) v.PuoCreareTopologia = v.PuoCreareDati = false;
+    if (!topologiaPresente && !sostituzioneAMeta)
         v.PuoCreareTopologia = Chiedi(
             Format(u"Il file della topologia \"%s\" non c'è, ma il progetto ha già dei dati (%s). Scrivere al suo "
                    u"posto la topologia dimostrativa? Rispondere No per ripristinare prima il file da una copia di "
                    u"sicurezza."_s,
                    {topologia, quali}),
             v.Domande);
-    if (!datiPresenti) {
+    if (!datiPresenti && !sostituzioneAMeta) {
         const QString dove = QFileInfo(cartellaDati).isDir()
                                  ? Format(u"La cartella dei dati \"%s\" non contiene i file del progetto"_s, {cartellaDati})
                                  : Format(u"La cartella dei dati \"%s\" non c'è"_s, {cartellaDati});
@@ -196,18 +201,29 @@ bool TMain_Avvio::LoadProjectFromLocalCache() {
     return ok;
 }
 
+void TMain_Avvio::RecuperaPrimaDiScrivere() {
+    try {
+        (void)TProgetto_CacheLocale_Scrivi::RecuperaSostituzioniInterrotte();
+    } catch (...) {
+        // Told, with the reason, when the start asks again with its dialogs in place.
+    }
+}
+
 QStringList TMain_Avvio::RecuperaSostituzioniInterrotte() {
     QStringList detti;
     for (const TProgetto_CacheLocale_Recupero& r : TProgetto_CacheLocale_Scrivi::RecuperaSostituzioniInterrotte()) {
         ScriviStartupLog(u"[STARTUP] "_s + r.Messaggio);
         if (const auto dialogo = TDialogService::Get()) dialogo->MostraMessaggio(r.Messaggio);
         detti << r.Messaggio;
+        TProgetto_CacheLocale_Scrivi::SegnaComeDetto(r);
     }
     return detti;
 }
 
 void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
     (void)RecuperaSostituzioniInterrotte();
+    // After the recovery: it rewrites project files that a half-done swap may be moving.
+    Patch_PercorsoApp_Execute();
     const TMain_Avvio_Verifica verifica = VerificaCartelle();
     if (!verifica.CartellaNonScrivibile.isEmpty()) {
         ScriviStartupLog(u"[STARTUP] ERR! "_s + verifica.CartellaNonScrivibile);

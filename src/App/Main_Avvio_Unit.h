@@ -47,9 +47,14 @@ public:
     // The five "[STARTUP]" lines.
     void ScriviRigheStartup();
 
-    // Before anything reads the project (main thread): a restore or an import from the server
-    // that a stop of the program left half done is finished or undone, whole; each is told
-    // through the dialog service and the start-up log. Answers what was told.
+    // Right after the season folder is taken, before anything else writes in it (the bundle, the
+    // settings, the one-time rewrite of the pictures' paths): a restore or an import from the
+    // server that a stop of the program left half done is finished or undone, whole. What is to
+    // be told of it waits in its folder for RecuperaSostituzioniInterrotte.
+    static void RecuperaPrimaDiScrivere();
+    // Before anything reads the project (main thread): the same, and each recovery, of this start
+    // or of an earlier one that stopped before telling it, is told once through the dialog service
+    // and the start-up log. Answers what was told.
     QStringList RecuperaSostituzioniInterrotte();
 
     // Looks at the season folder before anything is written (main thread): a folder that cannot
@@ -60,7 +65,8 @@ public:
     TMain_Avvio_Verifica VerificaCartelle();
     const TMain_Avvio_Verifica& Verifica() const { return *FVerifica; }
 
-    // RecuperaSostituzioniInterrotte, VerificaCartelle (its folder message shown through the
+    // RecuperaSostituzioniInterrotte, the one-time rewrite of the pictures' paths (never while a
+    // swap stays half done), VerificaCartelle (its folder message shown through the
     // dialog service), then the project
     // load on a pool thread and, after a_ritardoDbMs, the database start on another; then,
     // a_ritardoAccessoMs after this call and once the load is over, AccessoPronto. The messages of

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
@@ -119,6 +120,9 @@ bool ConvertiPercorsoInSegnaposto(const QString& a_bundleFolder, const QString& 
 }
 
 void Patch_PercorsoApp_Execute() {
+    // The files it rewrites may be halfway through a swap: the next start runs it, once that is
+    // recovered.
+    if (TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta()) return;
     bool done = false;
     if (TPatchRepository::Read_08ago2015(done) && done) return;
     using H = TCalvexaPathHelper;

@@ -22,5 +22,7 @@ struct TPatchRepository {
 
 // Runs the rewrite of resources, seasons, packages and agreements unless already recorded. It is
 // recorded only when it ran through: a list that is there but cannot be read, or a failed save,
-// leaves it unrecorded so that the next start runs it again.
+// leaves it unrecorded so that the next start runs it again. Nothing runs while a swap of the
+// project's files is still half done (TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta):
+// the start recovers it first.
 void Patch_PercorsoApp_Execute();

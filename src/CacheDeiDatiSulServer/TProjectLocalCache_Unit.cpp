@@ -5,11 +5,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSet>
 #include <algorithm>
 #include <functional>
 
+#include "Foundation/BloccoSuFile_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
@@ -259,6 +259,9 @@ using Esito = TProgetto_CacheLocale_Recupero::TEsito;
 const QString kGiornale = u"journal.json"_s;
 const QString kBlocco = u"journal.lock"_s;
 const QString kPrecedenti = u".previous"_s;
+// What a start that finished or undid the swap told, kept until the operator has been told.
+const QString kAvviso = u"notice.json"_s;
+constexpr qint64 kMaxByteAvviso = 1024 * 1024;
 constexpr int32_t kVersione = 1;
 // More files than the program ever stages at once (eight sections and their pictures).
 constexpr int kMaxVoci = 100000;
@@ -309,31 +312,46 @@ struct TScambio {
 
     QString Giornale() const { return QDir(Cartella).filePath(kGiornale); }
 
-    static TStato Stato(const TVoce& a_v) {
+    // Where a file stands for the direction a_avanti, Conflitto when that direction cannot move
+    // it: each direction needs whole only the copies it moves (forward the new bytes, back the
+    // earlier ones), so one changed byte in a copy of the other direction does not stop it.
+    static TStato Stato(const TVoce& a_v, bool a_avanti) {
         const bool live = Esiste(a_v.Live);
         const bool staged = !a_v.Staged.isEmpty() && Esiste(a_v.Staged);
         const bool backup = !a_v.Backup.isEmpty() && Esiste(a_v.Backup);
         const auto liveE = [&](const QByteArray& a_sha) { return live && Sha256DelFile(a_v.Live) == a_sha; };
-        if (backup && Sha256DelFile(a_v.Backup) != a_v.ShaPrecedente) return TStato::Conflitto;
+        const bool stagedIntegro = staged && Sha256DelFile(a_v.Staged) == a_v.ShaNuovo;
+        const bool backupIntegro = backup && Sha256DelFile(a_v.Backup) == a_v.ShaPrecedente;
+        TStato st = TStato::Conflitto;
         if (!a_v.Staged.isEmpty()) {
-            if (staged && Sha256DelFile(a_v.Staged) != a_v.ShaNuovo) return TStato::Conflitto;
             if (staged) {  // the new bytes are not in place yet
-                if (a_v.Backup.isEmpty()) return live ? TStato::Conflitto : TStato::NonIniziata;
-                if (live && !backup && liveE(a_v.ShaPrecedente)) return TStato::NonIniziata;
-                return !live && backup ? TStato::AMeta : TStato::Conflitto;
+                if (a_v.Backup.isEmpty())
+                    st = live ? TStato::Conflitto : TStato::NonIniziata;
+                else if (live && !backup && liveE(a_v.ShaPrecedente))
+                    st = TStato::NonIniziata;
+                else if (!live && backup)
+                    st = TStato::AMeta;
+            } else if (liveE(a_v.ShaNuovo)) {
+                st = backup || a_v.Backup.isEmpty() ? TStato::Fatta : TStato::FattaSenzaCopia;
+            } else if (!a_avanti && live && (a_v.Backup.isEmpty() || backupIntegro)) {
+                st = TStato::Fatta;  // the new bytes changed in place: the earlier ones come back
             }
-            if (!liveE(a_v.ShaNuovo)) return TStato::Conflitto;
-            return backup || a_v.Backup.isEmpty() ? TStato::Fatta : TStato::FattaSenzaCopia;
+        } else if (live) {  // the live file goes: its earlier copy is all there is to move
+            st = !backup && liveE(a_v.ShaPrecedente) ? TStato::NonIniziata : TStato::Conflitto;
+        } else {
+            st = backup ? TStato::Fatta : TStato::FattaSenzaCopia;
         }
-        // The live file goes: its earlier copy is all there is to move.
-        if (live) return !backup && liveE(a_v.ShaPrecedente) ? TStato::NonIniziata : TStato::Conflitto;
-        return backup ? TStato::Fatta : TStato::FattaSenzaCopia;
+        const bool muoveNuovo = st == TStato::NonIniziata || st == TStato::AMeta;
+        const bool muovePrecedente = st == TStato::AMeta || st == TStato::Fatta;
+        if (a_avanti && muoveNuovo && staged && !stagedIntegro) return TStato::Conflitto;
+        if (!a_avanti && muovePrecedente && backup && !backupIntegro) return TStato::Conflitto;
+        return st;
     }
 
     // The first file whose state does not allow that direction, or "".
     QString Ostacolo(bool a_avanti) const {
         for (const TVoce& v : Voci) {
-            const TStato st = Stato(v);
+            const TStato st = Stato(v, a_avanti);
             if (st == TStato::Conflitto || (!a_avanti && st == TStato::FattaSenzaCopia)) return v.Live;
         }
         return {};
@@ -343,7 +361,7 @@ struct TScambio {
     bool Avanti(QString& a_fallito) const {
         for (const TVoce& v : Voci) {
             bool ok = true;
-            switch (Stato(v)) {
+            switch (Stato(v, true)) {
                 case TStato::NonIniziata:
                     if (!v.Backup.isEmpty()) ok = Sposta(v.Live, v.Backup, false);
                     if (ok && !v.Staged.isEmpty()) ok = Sposta(v.Staged, v.Live, true);
@@ -367,7 +385,7 @@ struct TScambio {
         for (auto it = Voci.rbegin(); it != Voci.rend(); ++it) {
             const TVoce& v = *it;
             bool ok = true;
-            switch (Stato(v)) {
+            switch (Stato(v, false)) {
                 case TStato::Fatta:
                     if (!v.Staged.isEmpty()) ok = Sposta(v.Live, v.Staged, false);
                     if (ok && !v.Backup.isEmpty()) ok = Sposta(v.Backup, v.Live, false);
@@ -383,14 +401,39 @@ struct TScambio {
     }
 
     // Once every file is where the swap leaves it: the earlier copies go (after a finish), then
-    // the journal, then the folder.
-    void Concludi(bool a_dopoAvanti, QLockFile* a_blocco) const {
+    // the journal, then the folder. With a_avviso (a start's recovery), what is to be told is
+    // written first and stays alone in the folder until it has been told: true when it was kept.
+    bool Concludi(bool a_dopoAvanti, TBloccoSuFile* a_blocco, const TProgetto_CacheLocale_Recupero* a_avviso = nullptr) const {
         if (a_dopoAvanti)
             for (const TVoce& v : Voci)
                 if (!v.Backup.isEmpty() && Esiste(v.Backup) && QFile::remove(v.Backup)) Passo();
+        const bool avviso = a_avviso && ScriviAvviso(Cartella, *a_avviso);
+        if (avviso) Passo();
         if (QFile::remove(Giornale())) Passo();
-        if (a_blocco) a_blocco->unlock();
-        QDir(Cartella).removeRecursively();
+        if (a_blocco) a_blocco->Rilascia();
+        if (!avviso) {
+            QDir(Cartella).removeRecursively();
+            return false;
+        }
+        const QDir cartella(Cartella);
+        for (const QFileInfo& fi : cartella.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (fi.fileName() == kAvviso) continue;
+            if (fi.isDir() && !fi.isSymLink())
+                QDir(fi.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(fi.absoluteFilePath());
+        }
+        return true;
+    }
+
+    // The note of a recovery, as LeggiAvviso reads it back.
+    static bool ScriviAvviso(const QString& a_cartella, const TProgetto_CacheLocale_Recupero& a_r) {
+        TJSONObject jo;
+        jo.AddPair(u"versione"_s, kVersione);
+        jo.AddPair(u"esito"_s, int32_t(a_r.Esito));
+        jo.AddPair(u"messaggio"_s, a_r.Messaggio);
+        QString motivo;
+        return TQBX_JsonRWBase::WriteFile_Atomically(QDir(a_cartella).filePath(kAvviso), jo.ToJSONBytes(), motivo);
     }
 
     [[nodiscard]] bool Scrivi(QString& a_motivo) const {
@@ -483,6 +526,7 @@ struct TScambio {
         a_s.Annulla = annulla == 1;
         QSet<QString> visti;
         const QString giornale = a_s.Giornale(), blocco = QDir(a_cartella).filePath(kBlocco);
+        const QString avviso = QDir(a_cartella).filePath(kAvviso);
         const QString precedenti = QDir(a_cartella).filePath(kPrecedenti) + u'/';
         for (int i = 0; i < voci->Count(); ++i) {
             const TJSONObject* o = voci->Items(i)->AsObject();
@@ -491,7 +535,7 @@ struct TScambio {
             bool ok = o && Testo(o, u"file"_s, file) && Testo(o, u"copia"_s, copia) && Testo(o, u"precedente"_s, precedente) &&
                       Dentro(a_stagione, file, v.Live) && !(copia.isEmpty() && precedente.isEmpty());
             ok = ok && (copia.isEmpty() || (Dentro(a_cartella, copia, v.Staged) && !v.Staged.startsWith(precedenti) &&
-                                            v.Staged != giornale && v.Staged != blocco));
+                                            v.Staged != giornale && v.Staged != blocco && v.Staged != avviso));
             ok = ok && (precedente.isEmpty() || (Dentro(a_cartella, precedente, v.Backup) && v.Backup.startsWith(precedenti)));
             ok = ok && Sha(o, u"sha256_copia"_s, !copia.isEmpty(), v.ShaNuovo) &&
                  Sha(o, u"sha256_precedente"_s, !precedente.isEmpty(), v.ShaPrecedente) && !visti.contains(v.Live);
@@ -547,20 +591,89 @@ QString Testo(const TScambio& a_s, Esito a_esito, const QString& a_dettaglio) {
                       {a_dettaglio, a_s.Cartella});
 }
 
-// The swap of one staging folder; false when there was none to recover.
+// Whether earlier copies of live files lie in the staging folder.
+bool CopiePrecedenti(const QString& a_cartella) {
+    QDirIterator it(QDir(a_cartella).filePath(kPrecedenti), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+const QString kNonLavorare = u"Non lavorare sul progetto prima di averlo ripristinato da una copia di sicurezza."_s;
+
+// The note a start left after it finished or undid a swap; false when there is none.
+bool LeggiAvviso(const QString& a_cartella, TProgetto_CacheLocale_Recupero& a_r) {
+    const QString file = QDir(a_cartella).filePath(kAvviso);
+    if (!QFileInfo(file).isFile()) return false;
+    a_r = {Esito::NonRiuscita, QString(), file};
+    QFile f(file);
+    std::unique_ptr<TJSONObject> jo;
+    if (f.size() <= kMaxByteAvviso && f.open(QIODevice::ReadOnly)) jo = TJSONObject::ParseJSONObject(f.readAll());
+    const TJSONValue* versione = jo ? jo->GetValue(u"versione"_s) : nullptr;
+    const TJSONValue* esito = jo ? jo->GetValue(u"esito"_s) : nullptr;
+    const TJSONValue* messaggio = jo ? jo->GetValue(u"messaggio"_s) : nullptr;
+    int32_t v = 0, e = -1;
+    if (versione && versione->AsNumber() && versione->AsNumber()->TryAsInt(v) && v == kVersione && esito &&
+        esito->AsNumber() && esito->AsNumber()->TryAsInt(e) && (e == int32_t(Esito::Completata) || e == int32_t(Esito::Annullata)) &&
+        messaggio && messaggio->IsString() && !messaggio->Value().trimmed().isEmpty()) {
+        a_r.Esito = Esito(e);
+        a_r.Messaggio = messaggio->Value();
+        return true;
+    }
+    a_r.Messaggio = Format(u"Un ripristino o un'importazione del progetto rimasti a metà sono stati portati a termine o "
+                           u"annullati da un avvio precedente, che si è chiuso prima di dirlo; il file \"%s\" che ne diceva "
+                           u"l'esito non può essere letto. Controllare i dati del progetto."_s,
+                           {file});
+    return true;
+}
+
+// The swap of one staging folder; false when there was nothing to tell.
 bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_CacheLocale_Recupero& a_esito) {
-    // Another program still at work on this swap holds its lock; one that stopped left a stale one.
-    QLockFile blocco(QDir(a_cartella).filePath(kBlocco));
-    blocco.setStaleLockTime(10 * 60 * 1000);
-    if (!blocco.tryLock(0)) return false;
-    if (!Esiste(QDir(a_cartella).filePath(kGiornale))) {
-        // Stopped before the first live file changed. A folder holding earlier copies without a
-        // journal is not this version's: it is left for a person to look at.
-        bool copie = false;
-        QDirIterator it(QDir(a_cartella).filePath(kPrecedenti), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        copie = it.hasNext();
-        blocco.unlock();
-        if (!copie) QDir(a_cartella).removeRecursively();
+    const QString giornale = QDir(a_cartella).filePath(kGiornale);
+    // A program still at work on this swap holds its lock; the lock of one that stopped went with it.
+    TBloccoSuFile_Esito esitoBlocco = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivoBlocco;
+    std::unique_ptr<TBloccoSuFile> blocco =
+        TBloccoSuFile::Prendi(QDir(a_cartella).filePath(kBlocco), 0, esitoBlocco, titolare, motivoBlocco);
+    if (!blocco) {
+        const bool daDire = Esiste(giornale) || CopiePrecedenti(a_cartella) || Esiste(QDir(a_cartella).filePath(kAvviso));
+        if (esitoBlocco == TBloccoSuFile_Esito::Tenuto) {
+            a_esito = {Esito::NonRiuscita,
+                       Format(u"Un ripristino o un'importazione del progetto sono in corso nella cartella \"%s\" in un altro "
+                              u"Calvexa%s, che ne tiene il file \"%s\": sono stati lasciati come sono. Due programmi non "
+                              u"devono lavorare sulla stessa stagione: chiudere l'altro Calvexa, poi riavviare il programma."_s,
+                              {a_cartella, titolare.Descrizione(), QDir(a_cartella).filePath(kBlocco)}),
+                       QString()};
+            return true;
+        }
+        if (!daDire) return false;  // nothing changed there, and nothing can be done there
+        a_esito = {Esito::NonRiuscita,
+                   Format(u"Un ripristino o un'importazione del progetto rimasti a metà nella cartella \"%s\" non possono "
+                          u"essere ripresi: %s. I file del progetto sono stati lasciati come sono e potrebbero essere in "
+                          u"parte nuovi e in parte di prima. "_s,
+                          {a_cartella, motivoBlocco}) +
+                       kNonLavorare,
+                   QString()};
+        return true;
+    }
+    if (!Esiste(giornale)) {
+        // Told by a start that stopped before the operator heard it.
+        if (LeggiAvviso(a_cartella, a_esito)) return true;
+        // Stopped before the first live file changed, or after the swap was concluded. Earlier
+        // copies without a journal mean that it was lost while live files were changing.
+        if (CopiePrecedenti(a_cartella)) {
+            a_esito = {Esito::NonRiuscita,
+                       Format(u"Nella cartella \"%s\" è rimasto a metà un ripristino o un'importazione del progetto senza il "
+                              u"suo file \"%s\": le copie dei file di prima sono nella cartella \"%s\", ma non si sa più a "
+                              u"quali file appartengano. I file del progetto sono stati lasciati come sono e potrebbero essere "
+                              u"in parte nuovi e in parte di prima. "_s,
+                              {a_cartella, kGiornale, QDir(a_cartella).filePath(kPrecedenti)}) +
+                           kNonLavorare,
+                       QString()};
+            return true;
+        }
+        blocco->Rilascia();
+        QDir(a_cartella).removeRecursively();
         return false;
     }
     TScambio s;
@@ -570,9 +683,9 @@ bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_Ca
         a_esito.Messaggio =
             Format(u"Il file \"%s\" di un ripristino o di un'importazione del progetto rimasti a metà non può essere letto: "
                    u"%s. I file del progetto sono stati lasciati come sono e potrebbero essere in parte nuovi e in parte di "
-                   u"prima; le copie dei file sono nella cartella \"%s\". Non lavorare sul progetto prima di averlo "
-                   u"ripristinato da una copia di sicurezza."_s,
-                   {s.Giornale(), motivo, a_cartella});
+                   u"prima; le copie dei file sono nella cartella \"%s\". "_s,
+                   {s.Giornale(), motivo, a_cartella}) +
+            kNonLavorare;
         return true;
     }
     const auto avanti = [&](QString& a_motivo) {
@@ -603,17 +716,17 @@ bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_Ca
         return false;
     };
     QString motivoAvanti, motivoIndietro;
+    // What is told is written down before the journal goes, and stays until it has been told.
+    const auto concludi = [&](bool a_avanti, Esito a_e, const QString& a_perche) {
+        a_esito = {a_e, Testo(s, a_e, a_perche), QString()};
+        if (s.Concludi(a_avanti, blocco.get(), &a_esito)) a_esito.FileAvviso = QDir(a_cartella).filePath(kAvviso);
+    };
     const auto annullata = [&] {
-        s.Concludi(false, &blocco);
-        const QString perche =
-            motivoAvanti.isEmpty() ? QString()
-                                   : Format(u" Non era possibile completare la sostituzione dei file: %s."_s, {motivoAvanti});
-        a_esito = {Esito::Annullata, Testo(s, Esito::Annullata, perche)};
+        concludi(false, Esito::Annullata,
+                 motivoAvanti.isEmpty() ? QString()
+                                        : Format(u" Non era possibile completare la sostituzione dei file: %s."_s, {motivoAvanti}));
     };
-    const auto completata = [&] {
-        s.Concludi(true, &blocco);
-        a_esito = {Esito::Completata, Testo(s, Esito::Completata, QString())};
-    };
+    const auto completata = [&] { concludi(true, Esito::Completata, QString()); };
     // The way the swap was going: forward, unless it had begun to undo itself.
     if (!s.Annulla && avanti(motivoAvanti))
         completata();
@@ -624,7 +737,8 @@ bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_Ca
     else
         a_esito = {Esito::NonRiuscita,
                    Testo(s, Esito::NonRiuscita,
-                         motivoAvanti.isEmpty() ? motivoIndietro : motivoAvanti + u"; "_s + motivoIndietro)};
+                         motivoAvanti.isEmpty() ? motivoIndietro : motivoAvanti + u"; "_s + motivoIndietro),
+                   QString()};
     return true;
 }
 
@@ -646,12 +760,14 @@ bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
         return false;
     }
     // Held for the writer's life: a start of another program leaves this folder alone.
-    FBlocco = std::make_unique<QLockFile>(QDir(folder).filePath(PLC_S::kBlocco));
-    FBlocco->setStaleLockTime(10 * 60 * 1000);
-    if (!FBlocco->tryLock(0)) {
-        FBlocco.reset();
+    TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivo;
+    FBlocco = TBloccoSuFile::Prendi(QDir(folder).filePath(PLC_S::kBlocco), 0, esito, titolare, motivo);
+    if (!FBlocco) {
         QDir(folder).removeRecursively();
-        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {folder});
+        a_errorText = Format(u"Impossibile creare la cartella \"%s\"."_s, {folder}) +
+                      (motivo.isEmpty() ? QString() : u" "_s + motivo.left(1).toUpper() + motivo.mid(1) + u"."_s);
         return false;
     }
     FStagingFolder = folder;
@@ -837,11 +953,40 @@ bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
 void TProgetto_CacheLocale_Scrivi::Discard() {
     FStaged.clear();
     // A swap's lock goes with it: a folder kept with its journal is for the next start.
-    if (FBlocco) FBlocco->unlock();
     FBlocco.reset();
     if (!FStagingFolder.isEmpty() && !FKeepStagingFolder) QDir(FStagingFolder).removeRecursively();
     FStagingFolder.clear();
     FKeepStagingFolder = false;
+}
+
+void TProgetto_CacheLocale_Scrivi::SegnaComeDetto(const TProgetto_CacheLocale_Recupero& a_recupero) {
+    if (a_recupero.FileAvviso.isEmpty()) return;
+    const QString cartella = QFileInfo(a_recupero.FileAvviso).absolutePath();
+    // Only a folder left with nothing but the note goes with it.
+    if (PLC_S::Esiste(QDir(cartella).filePath(PLC_S::kGiornale)) || PLC_S::CopiePrecedenti(cartella)) {
+        QFile::remove(a_recupero.FileAvviso);
+        return;
+    }
+    TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivo;
+    auto blocco = TBloccoSuFile::Prendi(QDir(cartella).filePath(PLC_S::kBlocco), 0, esito, titolare, motivo);
+    if (!blocco) {
+        QFile::remove(a_recupero.FileAvviso);
+        return;
+    }
+    blocco->Rilascia();
+    QDir(cartella).removeRecursively();
+}
+
+bool TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta() {
+    const QString cache = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
+    const QStringList cartelle = QDir(cache).entryList({u"staging_*"_s}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& nome : cartelle) {
+        const QString cartella = QDir(cache).filePath(nome);
+        if (PLC_S::Esiste(QDir(cartella).filePath(PLC_S::kGiornale)) || PLC_S::CopiePrecedenti(cartella)) return true;
+    }
+    return false;
 }
 
 std::vector<TProgetto_CacheLocale_Recupero> TProgetto_CacheLocale_Scrivi::RecuperaSostituzioniInterrotte() {
@@ -855,7 +1000,8 @@ std::vector<TProgetto_CacheLocale_Recupero> TProgetto_CacheLocale_Scrivi::Recupe
             if (PLC_S::Recupera(QDir(cache).filePath(nome), stagione, r)) out.push_back(std::move(r));
         } catch (const std::exception& e) {
             out.push_back({TProgetto_CacheLocale_Recupero::TEsito::NonRiuscita,
-                           Format(u"Errore nel recupero della cartella \"%s\": %s"_s, {QDir(cache).filePath(nome), QString::fromUtf8(e.what())})});
+                           Format(u"Errore nel recupero della cartella \"%s\": %s"_s, {QDir(cache).filePath(nome), QString::fromUtf8(e.what())}),
+                           QString()});
         }
     }
     return out;

@@ -21,7 +21,7 @@
 #include "Model/TProgettoModel_Unit.h"
 
 class ILogFileController;
-class QLockFile;
+class TBloccoSuFile;
 class TAziendeSoggetto;
 class TConvenzioni;
 class TElencoDi_Pacchetto;
@@ -125,6 +125,9 @@ struct TProgetto_CacheLocale_Recupero {
     enum class TEsito { Completata, Annullata, NonRiuscita };
     TEsito Esito = TEsito::NonRiuscita;
     QString Messaggio;  // for the operator: what was found and what the project's files are now
+    // A swap finished or undone leaves this note in its folder until the operator has been told
+    // (SegnaComeDetto): a start stopped before telling is told by the next. "" for none.
+    QString FileAvviso;
 };
 
 // Writes section texts into a staging folder and swaps them in whole.
@@ -164,13 +167,21 @@ public:
     // stops the process there).
     static std::function<void()>& AfterSwapStep();
 
-    // At start, before anything reads the project: every swap of the season's "ServerCache"
-    // folder left half done by a stop of the program is finished (every staged file there) or
-    // undone (every earlier copy there), and told; one that can be neither is left as it is and
-    // told, with the folder of the copies. A staging folder without a journal changed no live
-    // file and is removed (unless it holds earlier copies, which are left for a person to see).
-    // A swap another running program holds is left alone.
+    // At start, before anything writes in the season folder: every swap of the season's
+    // "ServerCache" folder left half done by a stop of the program is finished (every staged file
+    // whole there) or undone (every earlier copy whole there), and told; one that can be neither
+    // is left as it is and told, with the folder of the copies. A copy that only the other
+    // direction needs does not stop a direction. A staging folder without a journal changed no
+    // live file and is removed, unless it holds earlier copies: then its journal was lost, the
+    // project's files may be mixed, and that is told with the folder, which is left for a person.
+    // A swap another running program holds is left alone and told. The note of a swap finished
+    // or undone by an earlier start that stopped before telling it is answered again.
     static std::vector<TProgetto_CacheLocale_Recupero> RecuperaSostituzioniInterrotte();
+    // Once a_recupero has been told: its note goes (nothing when it has none).
+    static void SegnaComeDetto(const TProgetto_CacheLocale_Recupero& a_recupero);
+    // Whether a swap is still half done (a journal that could not be followed, or earlier copies
+    // without one): the project's files must then not be written.
+    static bool SostituzioneRimastaAMeta();
 
 private:
     struct TStaged {
@@ -190,7 +201,7 @@ private:
     bool FKeepStagingFolder = false;
     TProgetto_CacheLocale_Operazione FOperazione = TProgetto_CacheLocale_Operazione::op_ImportazioneDalServer;
     QString FOrigine;
-    std::unique_ptr<QLockFile> FBlocco;
+    std::unique_ptr<TBloccoSuFile> FBlocco;
 };
 
 class TProjectLocalCacheWriteControllerBase {

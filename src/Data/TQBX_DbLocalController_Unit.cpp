@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QUuid>
 #include <atomic>
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "Data/AggiornaDatabase_Unit.h"
+#include "Foundation/BloccoSuFile_Unit.h"
 #include "Foundation/DosUtils_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/FileDiagnostica_Unit.h"
@@ -56,26 +56,29 @@ void RemoveDbFiles(const QString& a_path) {
 // A creation of the database, and the clean-up of what an interrupted one left, run one at a time
 // across programs and threads: each holds this lock file beside the database while it works, so
 // that a second start waits for the first's finished file and never removes a temporary file
-// that another is still writing. A lock whose process is gone is taken over.
+// that another is still writing. The lock is the system's: a program that ended, however, holds
+// nothing, whatever its file was left holding.
 constexpr int kAttesaTurnoCreazioneMs = 60000;
 
 QString NomeTurnoCreazione(const QString& a_pathAndName) { return a_pathAndName + u".creazione.lock"_s; }
 
 // Null, with the reason, when the turn cannot be had.
-std::unique_ptr<QLockFile> PrendiTurnoCreazione(const QString& a_pathAndName, QString* a_motivo = nullptr) {
+std::unique_ptr<TBloccoSuFile> PrendiTurnoCreazione(const QString& a_pathAndName, QString* a_motivo = nullptr) {
     const QString nome = NomeTurnoCreazione(a_pathAndName);
-    auto lock = std::make_unique<QLockFile>(nome);
-    // A creation may take long on a slow disk: only a gone process frees the lock.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(kAttesaTurnoCreazioneMs)) return lock;
+    TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivo;
+    // A creation may take long on a slow disk: it is waited for a while.
+    auto lock = TBloccoSuFile::Prendi(nome, kAttesaTurnoCreazioneMs, esito, titolare, motivo);
+    if (lock) return lock;
     if (a_motivo) {
-        if (lock->error() == QLockFile::LockFailedError) {
-            *a_motivo = Format(u"un'altra creazione del database non è finita in %d secondi (file \"%s\")"_s,
-                               {kAttesaTurnoCreazioneMs / 1000, nome});
+        if (esito == TBloccoSuFile_Esito::Tenuto) {
+            *a_motivo = Format(u"un'altra creazione del database non è finita in %d secondi (file \"%s\", tenuto da un "
+                               u"programma%s)"_s,
+                               {kAttesaTurnoCreazioneMs / 1000, nome, titolare.Descrizione()});
         } else {
             QString perche = Cartella_MotivoNonScrivibile(QFileInfo(nome).absolutePath());
-            if (perche.isEmpty()) perche = u"scrittura non riuscita"_s;
-            *a_motivo = Format(u"il file \"%s\" non può essere creato: %s"_s, {nome, perche});
+            *a_motivo = perche.isEmpty() ? motivo : Format(u"il file \"%s\" non può essere creato: %s"_s, {nome, perche});
         }
     }
     return nullptr;
@@ -127,8 +130,12 @@ void ControllaFileScrivibili(const QString& a_pathAndName) {
     const QFileDevice::Permissions modo = QFile::permissions(a_pathAndName);
     for (const QString& compagno : {shm, wal}) {
         if (!QFileInfo::exists(compagno) || utilizzabile(compagno)) continue;
-        if (!QFile::setPermissions(compagno, QFile::permissions(compagno) | modo) || !utilizzabile(compagno))
+        if (!QFile::setPermissions(compagno, QFile::permissions(compagno) | modo) || !utilizzabile(compagno)) {
+            // Another program's last connection removes its companions as it closes: one gone
+            // meanwhile is no read-only one.
+            if (!QFileInfo::exists(compagno)) continue;
             throw Exception(Format(messaggio, {a_pathAndName, a_pathAndName, shm, wal}));
+        }
     }
 }
 
@@ -159,7 +166,7 @@ void TQBX_DbLocalController::CopiaModelloSeNecessario() {
         if (!TDOSHelper::CreateDirectory_HaveFilePathAndName(db))
             throw Exception(u"Cannot create the folder of \""_s + db + u"\"."_s);
         QString motivo;
-        const std::unique_ptr<QLockFile> turno = PrendiTurnoCreazione(db, &motivo);
+        const std::unique_ptr<TBloccoSuFile> turno = PrendiTurnoCreazione(db, &motivo);
         if (!turno) throw Exception(motivo);
         // Another start may have put it in place while this one waited.
         if (TDOSHelper::FileExists(db)) return;
@@ -205,7 +212,7 @@ QStringList TQBX_DbLocalController::RimuoviCreazioniInterrotte() {
     QDir cartella = db.absoluteDir();
     if (!cartella.exists()) return rimossi;
     // While another creation runs its temporary file is not left over: this waits for it.
-    const std::unique_ptr<QLockFile> turno = PrendiTurnoCreazione(db.absoluteFilePath());
+    const std::unique_ptr<TBloccoSuFile> turno = PrendiTurnoCreazione(db.absoluteFilePath());
     if (!turno) return rimossi;
     const QString prefisso = db.fileName() + u".new-"_s;
     const QStringList nomi = cartella.entryList({prefisso + u"*"_s}, QDir::Files | QDir::Hidden | QDir::System);

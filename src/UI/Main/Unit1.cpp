@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QIcon>
@@ -39,7 +40,6 @@
 #include "App/Main_Avvio_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"
 #include "Foundation/OpenURL_Unit.h"
-#include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionCopy_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
 #include "UI/Kit/TControlMover_iOS_Unit.h"
@@ -373,7 +373,8 @@ void TForm1::FormActivate() {
 
 void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     auto& mm = TMessageManager::DefaultManager();
-    Patch_PercorsoApp_Execute();
+    // The one-time rewrite of the pictures' paths runs in the start's own order, after the
+    // recovery of a half-done swap (TMain_Avvio::Avvia).
     FMainView_PulsanteGrandeController_MessageSubscriberId =
         mm.SubscribeToMessage<TMainView_PulsanteGrandeController_Message>(
             [this](const void*, const TMainView_PulsanteGrandeController_Message& a_m) {
@@ -701,6 +702,25 @@ QMenuBar* TForm1::AppMenu() const { return menuBar(); }
 void TForm1::CloseView() {
     FPuoiChiudereFinestra = true;
     close();
+}
+
+void TForm1::ChiudiSuRichiestaDelSistema() {
+    TUIExceptionGuard::Esegui(u"MAIN.RichiestaDelSistema"_s, [this]() {
+        if (FDistrutto) return;
+        // The dialog's own loop returns first; the window closes from the loop below it.
+        if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) {
+            if (auto* dialogo = qobject_cast<QDialog*>(modale))
+                dialogo->reject();
+            else
+                modale->close();
+            TTimerOneShot::Start(50, this, [this]() { ChiudiSuRichiestaDelSistema(); });
+            return;
+        }
+        FPuoiChiudereFinestra = true;
+        if (close()) return;
+        // Work that forbids closing is under way: asked again once it may be over.
+        TTimerOneShot::Start(250, this, [this]() { ChiudiSuRichiestaDelSistema(); });
+    });
 }
 
 void TForm1::ChiudiLaFinestra_ChiediConferma() {

@@ -90,6 +90,9 @@ public:
     void PreparaPerAnimazioneDiUscita() override {}
     void AnimazioneDiUscitaTerminata() override { MainView_Nascondi(); }
     void CloseView() override;
+    // The system asked the program to end (a signal): a dialog open on top ends first, as its Esc
+    // would, then the window closes as its own close does, without asking.
+    void ChiudiSuRichiestaDelSistema();
 
     // State for tests and for the views it hosts.
     TViewAperta_Enum ViewAperta() const { return FViewApertaEnum; }

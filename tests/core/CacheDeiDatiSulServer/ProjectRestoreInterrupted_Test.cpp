@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -17,16 +18,20 @@
 #include <functional>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "../Foundation/UIKitTestWait.h"
 #include "../Modelli/RootTestSupport.h"
 #include "App/Main_Avvio_Unit.h"
+#include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 #include "CacheDeiDatiSulServer/FileLocale_ServerCacheInfo/TServerCache_Info_Unit.h"
 #include "CacheDeiDatiSulServer/PriceList_Grid_RowGroup_Prototype_LocalFileHelper_Unit.h"
 #include "CacheDeiDatiSulServer/Progetto_Backup_Operazioni_Unit.h"
 #include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "DialogoScriptato.h"
+#include "Foundation/BloccoSuFile_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/TAppFileHelper_Unit.h"
+#include "Foundation/TCfgRepository_Unit.h"
 #include "Model/Progetto/Progetto_Dati_Unit.h"
 #include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -143,6 +148,46 @@ protected:
             QString error;
             return TProgetto_Backup_Operazioni::Ripristina(FBackup, nullptr, error) == Esito::rip_Eseguito ? 0 : 1;
         });
+    }
+
+    // A start that stops after its a_passo-th step of the recovery; its exit code (0: it ran
+    // through and told what it did).
+    int RecuperoFermatoAlPasso(int a_passo) {
+        return NelFiglio([a_passo]() {
+            int passi = 0;
+            TProgetto_CacheLocale_Scrivi::AfterSwapStep() = [&passi, a_passo]() {
+                if (++passi == a_passo) _exit(kUcciso);
+            };
+            TMain_Avvio avvio;
+            (void)avvio.RecuperaSostituzioniInterrotte();
+            return 0;
+        });
+    }
+    // The staging folder the stopped switch left.
+    static QString CartellaDiAppoggio() {
+        const QStringList cartelle = CartelleDiAppoggio();
+        if (cartelle.size() != 1) return {};
+        return QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath() + u"/"_s + cartelle[0];
+    }
+    // A staged copy still waiting to take its place (the switch stopped before it), or with
+    // a_precedente an earlier copy of a file already switched.
+    static QString CopiaInAttesa(bool a_precedente = false) {
+        const QString cartella = CartellaDiAppoggio();
+        QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList copie;
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString rel = QDir(cartella).relativeFilePath(f);
+            if (rel.startsWith(u".previous/"_s) == a_precedente && !rel.startsWith(u"journal."_s)) copie << f;
+        }
+        copie.sort();
+        return copie.value(0);
+    }
+    static void CambiaUnByte(const QString& a_file) {
+        QByteArray b = Leggi(a_file);
+        ASSERT_FALSE(b.isEmpty()) << a_file.toStdString() << " " << QFileInfo(a_file).size();
+        b[b.size() / 2] = char(b[b.size() / 2] ^ 0x01);
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(a_file, b));
     }
 
     // Whether a staging folder still holds the journal of a switch.
@@ -274,6 +319,198 @@ TEST_F(InterruptedRestore, AJournalThatCannotBeReadIsToldAndTouchesNothing) {
     ASSERT_EQ(detti.size(), 1);
     EXPECT_TRUE(detti[0].contains(kCompletato)) << detti[0].toStdString();
     EXPECT_EQ(Stato(), FNuovo);
+}
+
+// A start stopped at any step of its own recovery leaves the switch whole: the next start
+// finishes the same way, and a recovery that nobody heard of, even one whose journal was already
+// gone, is told there, once.
+TEST_F(InterruptedRestore, AStartStoppedWhileItRecoversLeavesTheSwitchWholeAndItIsToldOnceAtTheNextStart) {
+    struct TCaso {
+        const char* Nome;
+        bool Danneggia;  // one byte of a staged copy changed: the switch can only be undone
+        QString Detto;
+    };
+    const TCaso casi[] = {{"finished", false, kCompletato}, {"undone", true, kAnnullato}};
+    THookGuard guard;
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        int passo = 1;
+        for (; passo < 200; ++passo) {
+            SCOPED_TRACE(passo);
+            RimettiVecchio();
+            ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
+            if (c.Danneggia) CambiaUnByte(CopiaInAttesa());
+            FDialoghi->Messaggi.clear();
+            const int rc = RecuperoFermatoAlPasso(passo);
+            const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
+            EXPECT_EQ(Stato(), c.Danneggia ? FVecchio : FNuovo);
+            EXPECT_EQ(CartelleDiAppoggio(), QStringList());
+            EXPECT_TRUE(TMain_Avvio().RecuperaSostituzioniInterrotte().isEmpty());
+            if (rc != kUcciso) {
+                // The start ran through and told it itself.
+                EXPECT_EQ(rc, 0);
+                EXPECT_TRUE(detti.isEmpty()) << detti.join(u"\n"_s).toStdString();
+                break;
+            }
+            ASSERT_EQ(detti.size(), 1);
+            EXPECT_TRUE(detti[0].contains(c.Detto)) << detti[0].toStdString();
+        }
+        // Every move, each earlier copy dropped (after a finish), the note and the journal removed.
+        EXPECT_EQ(passo, (c.Danneggia ? 2 * 2 : 2 * 6 + 8) + 1 + 1 + 1);
+    }
+}
+
+// Each direction needs whole only the copies it moves: a damaged copy of one direction sends the
+// switch the other way, whole, and the start says which and why.
+TEST_F(InterruptedRestore, ACopyDamagedForOneDirectionLetsTheOtherTakeTheSwitchWhole) {
+    struct TCaso {
+        const char* Nome;
+        std::function<QString()> Copia;
+        const TStato* Atteso;
+        QString Detto;
+        QString Perche;
+    };
+    const TCaso casi[] = {
+        {"a staged copy", [] { return CopiaInAttesa(); }, &FVecchio, kAnnullato,
+         u"Non era possibile completare la sostituzione dei file: la copia nuova del file \""_s},
+        {"an earlier copy", [] { return CopiaInAttesa(true); }, &FNuovo, kCompletato, QString()},
+    };
+    THookGuard guard;
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        RimettiVecchio();
+        ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);  // two files switched, six waiting
+        CambiaUnByte(c.Copia());
+        const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
+        ASSERT_EQ(detti.size(), 1);
+        EXPECT_TRUE(detti[0].contains(c.Detto)) << detti[0].toStdString();
+        EXPECT_TRUE(detti[0].contains(c.Perche)) << detti[0].toStdString();
+        EXPECT_EQ(Stato(), *c.Atteso);
+        EXPECT_EQ(CartelleDiAppoggio(), QStringList());
+    }
+}
+
+// The lock a stopped switch left, whatever it holds (this process's own id, as in a container
+// where every start has the same), holds nothing: the next start recovers at once.
+TEST_F(InterruptedRestore, TheLockFileOfAStoppedSwitchDoesNotKeepTheNextStartFromRecoveringIt) {
+    const QByteArray contenuti[] = {QByteArray(), QByteArray("\x01garbage"), TBloccoSuFile_Titolare::QuestoProcesso().Testo()};
+    THookGuard guard;
+    for (const QByteArray& contenuto : contenuti) {
+        SCOPED_TRACE(contenuto.toStdString());
+        RimettiVecchio();
+        ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
+        const QString blocco = CartellaDiAppoggio() + u"/journal.lock"_s;
+        ASSERT_TRUE(QFileInfo::exists(blocco));
+        ASSERT_TRUE(TTempDocumentsFolder::WriteFile(blocco, contenuto));
+        const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
+        ASSERT_EQ(detti.size(), 1);
+        EXPECT_TRUE(detti[0].contains(kCompletato)) << detti[0].toStdString();
+        EXPECT_EQ(Stato(), FNuovo);
+    }
+    // A switch a running program still holds is left to it, and told.
+    RimettiVecchio();
+    ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
+    const TStato lasciato = Stato();
+    const QString cartella = CartellaDiAppoggio();
+    TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivo;
+    auto tenuto = TBloccoSuFile::Prendi(cartella + u"/journal.lock"_s, 0, esito, titolare, motivo);
+    ASSERT_TRUE(tenuto) << motivo;
+    const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
+    ASSERT_EQ(detti.size(), 1);
+    EXPECT_TRUE(detti[0].startsWith(u"Un ripristino o un'importazione del progetto sono in corso nella cartella \""_s + cartella +
+                                    u"\" in un altro Calvexa (processo "_s + QString::number(QCoreApplication::applicationPid())))
+        << detti[0].toStdString();
+    EXPECT_EQ(Stato(), lasciato);
+    tenuto.reset();
+    EXPECT_EQ(TMain_Avvio().RecuperaSostituzioniInterrotte().size(), 1);
+    EXPECT_EQ(Stato(), FNuovo);
+}
+
+// A staging folder whose journal was removed by hand, while its earlier copies show that live
+// files were changing, is told with its folder at every start; nothing is written over the
+// project meanwhile.
+TEST_F(InterruptedRestore, AStagingFolderLeftWithoutItsJournalIsToldAndNothingIsWrittenOverTheProject) {
+    THookGuard guard;
+    ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
+    const QString cartella = CartellaDiAppoggio();
+    ASSERT_TRUE(QFile::remove(cartella + u"/journal.json"_s));
+    const TStato lasciato = Stato();
+    for (int avvio = 0; avvio < 2; ++avvio) {
+        SCOPED_TRACE(avvio);
+        const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
+        ASSERT_EQ(detti.size(), 1);
+        EXPECT_TRUE(detti[0].startsWith(u"Nella cartella \""_s + cartella + u"\" è rimasto a metà un ripristino o "
+                                        u"un'importazione del progetto senza il suo file \"journal.json\""_s))
+            << detti[0].toStdString();
+        EXPECT_TRUE(detti[0].contains(cartella + u"/.previous"_s)) << detti[0].toStdString();
+        EXPECT_TRUE(TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta());
+        // The one-time rewrite and the start's demo data wait.
+        Patch_PercorsoApp_Execute();
+        FDialoghi->Domande.clear();
+        const TMain_Avvio_Verifica v = TMain_Avvio().VerificaCartelle();
+        EXPECT_FALSE(v.PuoCreareTopologia || v.PuoCreareDati);
+        for (const QString& d : FDialoghi->Domande)
+            EXPECT_FALSE(d.contains(u"topologia"_s) || d.contains(u"dimostrativ"_s)) << d.toStdString();
+        EXPECT_EQ(Stato(), lasciato);
+        EXPECT_EQ(CartelleDiAppoggio().size(), 1);
+    }
+}
+
+// A restore stopped inside its switch on a season whose pictures' paths were never rewritten: the
+// next start, in its own order, finishes or undoes the switch whole and says which, and only then
+// rewrites the paths; it offers no demo topology.
+TEST_F(InterruptedRestore, OnASeasonWhosePathsWereNeverRewrittenTheNextStartRecoversTheSwitchBeforeRewritingThem) {
+    const QString risorse = QDir(FDocs.Season()).relativeFilePath(TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false));
+    const QString cfg = QDir(FDocs.Season()).relativeFilePath(TCfgRepository::GetFilePathAndName());
+    bool fatto = true;
+    ASSERT_TRUE(TPatchRepository::Read_08ago2015(fatto));
+    ASSERT_FALSE(fatto);
+    // What the start may change: the rewritten paths, their record, the database it is asked about.
+    const auto senza = [&](TStato a_s) {
+        for (const QString& nome : a_s.keys())
+            if (nome == risorse || nome == cfg || nome.startsWith(u"Db/"_s)) a_s.remove(nome);
+        return a_s;
+    };
+    THookGuard guard;
+    int passo = 1;
+    for (; passo < 200; ++passo) {
+        SCOPED_TRACE(passo);
+        RimettiVecchio();
+        const int rc = RipristinoFermatoAlPasso(passo, {});
+        if (rc != kUcciso) break;
+        const bool giornale = GiornaleRimasto();
+        FDialoghi->Domande.clear();
+        FDialoghi->Messaggi.clear();
+        // The start: the season taken, the recovery before anything writes, then the rest.
+        TMain_Avvio::RecuperaPrimaDiScrivere();
+        {
+            TMain_Avvio avvio;
+            bool database = false;
+            QObject::connect(&avvio, &TMain_Avvio::DatabaseTerminato, &avvio, [&database](bool, const QString&) { database = true; });
+            avvio.Avvia(1, 1);
+            ASSERT_TRUE(uikit_test::AttendiFinche([&] { return avvio.AccessoEmesso() && database; }));
+            EXPECT_TRUE(avvio.DatiCalvexaCaricati()) << avvio.LoadErrorMessage().toStdString();
+            TMain_Avvio::AttendiTaskEChiudiDatabase();
+        }
+        const TStato dopo = Stato();
+        const bool nuovo = senza(dopo) == senza(FNuovo);
+        EXPECT_TRUE(nuovo || senza(dopo) == senza(FVecchio)) << "a mixed season";
+        if (giornale) {
+            ASSERT_EQ(FDialoghi->Messaggi.size(), 1) << FDialoghi->Messaggi.join(u"\n"_s).toStdString();
+            EXPECT_TRUE(FDialoghi->Messaggi[0].contains(nuovo ? kCompletato : kAnnullato)) << FDialoghi->Messaggi[0].toStdString();
+        } else {
+            EXPECT_TRUE(FDialoghi->Messaggi.isEmpty()) << FDialoghi->Messaggi.join(u"\n"_s).toStdString();
+        }
+        for (const QString& d : FDialoghi->Domande)
+            EXPECT_FALSE(d.contains(u"topologia"_s) || d.contains(u"dimostrativ"_s)) << d.toStdString();
+        // The paths were rewritten once the files were whole, and that is recorded.
+        fatto = false;
+        EXPECT_TRUE(TPatchRepository::Read_08ago2015(fatto) && fatto);
+        EXPECT_EQ(CartelleDiAppoggio(), QStringList());
+    }
+    EXPECT_EQ(passo, 1 + 1 + 2 * 8 + 8 + 1 + 1);  // every step of the switch was stopped at
 }
 
 }  // namespace ProjectRestoreInterrupted_Test_detail

@@ -397,6 +397,31 @@ TEST_F(DbLocalController, CreationsAndCleanUpsAtOnceOnANewFolderEndWithOneGoodDa
     }
 }
 
+// The creation's turn is the system's lock: the lock file a creation that ended left behind,
+// whatever it holds or is, keeps no start waiting.
+TEST_F(DbLocalController, ACreationLockFileLeftBehindKeepsNoStartWaiting) {
+    const QString turno = DbPath() + u".creazione.lock"_s;
+    const struct {
+        const char* Nome;
+        std::function<void()> Lascia;
+    } casi[] = {
+        {"empty", [&] { ASSERT_TRUE(TTempDocumentsFolder::WriteFile(turno, {})); }},
+        {"an earlier version's", [&] { ASSERT_TRUE(TTempDocumentsFolder::WriteFile(turno, "4242\ncalvexa\ncassa-due\n")); }},
+        {"naming this process",
+         [&] { ASSERT_TRUE(TTempDocumentsFolder::WriteFile(turno, QByteArray::number(QCoreApplication::applicationPid()))); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(turno)); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        QDir(QFileInfo(DbPath()).path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(DbPath()).path()));
+        c.Lascia();
+        EXPECT_EQ(MessageOf([] { TQBX_DbLocalController::AppStart(nullptr); }), QString());
+        TQBX_DbLocalController::AppTerminate();
+        ControllaUnDatabaseSano(DbPath());
+    }
+}
+
 constexpr const char* kFiglioDocumenti = "CALVEXA_TEST_DB_CREATION_DOCUMENTS";
 
 // Run only as a child of the test below: one start of the database on the folder it is given,

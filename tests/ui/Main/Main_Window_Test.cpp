@@ -8,6 +8,9 @@
 #include <sqlite3.h>
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
+#include <signal.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDir>
@@ -32,6 +35,7 @@
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "Foundation/TMessageFromMainMenu_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Foundation/SegnaliDiChiusura_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
@@ -203,6 +207,43 @@ TEST_F(MainWindow, ClosingAsksAndNoKeepsTheWindowWhileYesClosesItCleanly) {
     f.reset();
     // The database was closed after the pool's tasks: the file opens and has its tables.
     EXPECT_TRUE(Tabelle(FDocs->Season() + QStringLiteral("/Db/cx2.sdb")).contains(QStringLiteral("PO")));
+}
+
+// The system's request to end (a shutdown of the desktop, a Ctrl-C, a closed terminal) closes the
+// window as its own close does, without asking; a dialog open over it ends first.
+TEST_F(MainWindow, TheSystemsRequestToEndClosesTheWindowWithoutAskingAndADialogOverItFirst) {
+    for (const bool conDialogo : {false, true}) {
+        for (const int segnale : TSegnaliDiChiusura::Segnali()) {
+            SCOPED_TRACE(segnale);
+            SCOPED_TRACE(conDialogo);
+            auto f = Avvia();
+            ASSERT_NE(AttendiLogin(f.get()), nullptr);
+            FDialogo->Domande.clear();
+            QPointer<TForm1> finestra = f.get();
+            // As the program wires it.
+            TSegnaliDiChiusura segnali([&finestra](int) {
+                if (finestra) finestra->ChiudiSuRichiestaDelSistema();
+            });
+            ASSERT_TRUE(segnali.Attivo());
+            bool dialogoFinito = !conDialogo;
+            if (conDialogo) {
+                TTimerOneShot::Start(1, f.get(), [&]() {
+                    QDialog d(finestra);
+                    d.setModal(true);
+                    d.show();
+                    ASSERT_EQ(::raise(segnale), 0);
+                    (void)d.exec();
+                    dialogoFinito = true;
+                });
+            } else {
+                ASSERT_EQ(::raise(segnale), 0);
+            }
+            EXPECT_TRUE(AttendiFinche([&] { return dialogoFinito && !f->isVisible(); }));
+            EXPECT_TRUE(FDialogo->Domande.isEmpty()) << FDialogo->Domande.join(u'|').toStdString();
+            f.reset();
+            SetApplicationTerminating(false);
+        }
+    }
 }
 
 // A desktop opens the window at a size that fits its screen, not at a phone's; the size it is
