@@ -4,9 +4,11 @@
 // spots, stored in the embedded database. Each operation runs beside its floor in the same
 // process (the least any implementation must do) and reports both and their ratio:
 //   - the season reading beside a bare select of the same rows with each document parsed by
-//     RapidJSON into nothing (peak memory of the season reading too, what the result holds per
-//     booking, and the memory of a process that reads the day as the window does and the season,
-//     with the sizes the system's tools show);
+//     RapidJSON into nothing, and beside a plain scan of the table over the same rows with every
+//     column read and each document parsed and walked on one thread (peak memory of the season
+//     reading too, what the result holds per booking, and the memory of a process that reads the
+//     day as the window does and the season, the day or the season observed, with the sizes the
+//     system's tools show after the reading and after three re-reads);
 //   - the one-day reading beside the bytes of its rows read, each row fetched by its row id (the
 //     program's own statement with each document parsed beside, as a reference);
 //   - a map frame with the day's real state, from a renderer that has drawn it before, beside a
@@ -309,6 +311,89 @@ int FloorSelectAndParse(const IRepository_Prenotazioni_Select_Args& a_args) {
     return rows;
 }
 
+// Every value of a parsed document visited: what a reader of it walks at least.
+int64_t WalkJson(const rapidjson::Value& a_v) {
+    int64_t n = 1;
+    if (a_v.IsObject())
+        for (auto it = a_v.MemberBegin(); it != a_v.MemberEnd(); ++it) n += int64_t(it->name.GetStringLength()) + WalkJson(it->value);
+    else if (a_v.IsArray())
+        for (const auto& e : a_v.GetArray()) n += WalkJson(e);
+    else if (a_v.IsString())
+        n += a_v.GetStringLength();
+    return n;
+}
+
+// Steps a statement over the reading's rows, every column of each row read; with a_parse each
+// document parsed by RapidJSON and walked. Answers the rows.
+int StepEveryColumn(sqlite3_stmt* a_stmt, bool a_parse, int64_t& a_sink) {
+    int dati = -1;
+    const int columns = sqlite3_column_count(a_stmt);
+    for (int c = 0; c < columns; ++c)
+        if (qstricmp(sqlite3_column_name(a_stmt, c), "Dati") == 0) dati = c;
+    int rows = 0;
+    while (sqlite3_step(a_stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(a_stmt, c)) {
+            case SQLITE_INTEGER: a_sink += sqlite3_column_int64(a_stmt, c); break;
+            case SQLITE_FLOAT: a_sink += int64_t(sqlite3_column_double(a_stmt, c)); break;
+            case SQLITE_NULL: break;
+            default: {
+                const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(a_stmt, c));
+                const int n = sqlite3_column_bytes(a_stmt, c);
+                if (p && n > 0) a_sink += n + p[0] + p[n - 1];
+                if (a_parse && c == dati && p) {
+                    rapidjson::Document d;
+                    d.Parse<rapidjson::kParseFullPrecisionFlag>(reinterpret_cast<const char*>(p), size_t(n));
+                    if (!d.HasParseError()) a_sink += WalkJson(d);
+                }
+            }
+            }
+        }
+        ++rows;
+    }
+    return rows;
+}
+
+// The floor of a long reading: a plain scan of the table over the same rows (the period's test
+// made on each row, no index walked), every column read, each document parsed and walked, on one
+// thread of a connection of the pool that reads the file as the repository's readers do.
+int FloorTableScan(const IRepository_Prenotazioni_Select_Args& a_args) {
+    const TPeriodoDiOsservazione_Risolvi_Result r = a_args.GetPeriodo()->Risolvi();
+    TDBRec_PO_SelectArgs sel;
+    sel.FDataOraDa = r.DataOraDa;
+    sel.FDataOraA = r.DataOraA;
+    TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
+    TRepository_PO::ImpostaMemoriaMappata(*conn, nullptr);
+    QString sql = sel.GetSQLSelectWhere();
+    sql.replace(u"SELECT * FROM PO WHERE"_s, u"SELECT * FROM PO NOT INDEXED WHERE"_s);
+    sql.replace(u":DataOraA"_s, u"?1"_s).replace(u":DataOraDa"_s, u"?2"_s);
+    const QByteArray sqlUtf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int rows = 0;
+    int64_t sink = 0;
+    if (sqlite3_prepare_v2(conn->Handle(), sqlUtf8.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        const QByteArray a = SQLiteValues::DateTimeToText(r.DataOraA).toUtf8();
+        const QByteArray da = SQLiteValues::DateTimeToText(r.DataOraDa).toUtf8();
+        sqlite3_bind_text(stmt, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, da.constData(), int(da.size()), SQLITE_TRANSIENT);
+        rows = StepEveryColumn(stmt, true, sink);
+        sqlite3_finalize(stmt);
+    }
+    TRepEmbedded::CloseConnection(conn);
+    benchmark::DoNotOptimize(sink);
+    return rows;
+}
+
+// The program's own statement of the reading alone: stepped, every column read, no document
+// parsed.
+int StatementAlone(const IRepository_Prenotazioni_Select_Args& a_args) {
+    int rows = 0;
+    int64_t sink = 0;
+    WithReadingStatement(a_args, u"*"_s, [&](sqlite3_stmt* stmt) { rows = StepEveryColumn(stmt, false, sink); });
+    benchmark::DoNotOptimize(sink);
+    return rows;
+}
+
 // The row ids of the reading's period, in the order the statement gives them.
 std::vector<int64_t> RowIdsOf(const IRepository_Prenotazioni_Select_Args& a_args) {
     std::vector<int64_t> ids;
@@ -420,17 +505,46 @@ void BM_LargeBeach_SeasonReading(benchmark::State& state) {
     int bookings = 0, rows = 0;
     double peakMb = 0;
     state.counters["op_first"] = FirstReading(b, args, day.get(), &peakMb);
-    BesideFloor(
-        state,
-        [&] {
-            const double before = StatusKb("VmRSS:");
-            ResetPeak();
+    // Each iteration: the reading (op), the bare select of its rows by the program's statement
+    // with each document parsed (floor), a plain scan of the same rows with every column read and
+    // each document parsed and walked on one thread (scan_floor), and the program's statement
+    // alone, every column read (statement_alone).
+    double op = 0, floor = 0, scan = 0, statement = 0;
+    int64_t n = 0;
+    int scanRows = 0;
+    for (auto _ : state) {
+        const double before = StatusKb("VmRSS:");
+        ResetPeak();
+        const auto t0 = TClock::now();
+        {
             auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), b.Topology);
             if (!result->LetturaOK()) state.SkipWithError(result->MessaggioDiErrore().toStdString().c_str());
             bookings = result->POList() ? result->POList()->Count() : 0;
             peakMb = std::max(peakMb, (StatusKb("VmHWM:") - before) / 1024);
-        },
-        [&] { rows = FloorSelectAndParse(*args); });
+        }
+        const auto t1 = TClock::now();
+        rows = FloorSelectAndParse(*args);
+        const auto t2 = TClock::now();
+        scanRows = FloorTableScan(*args);
+        const auto t3 = TClock::now();
+        (void)StatementAlone(*args);
+        const auto t4 = TClock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        op += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+        scan += Seconds(t2, t3);
+        statement += Seconds(t3, t4);
+        ++n;
+    }
+    if (n > 0) {
+        state.counters["op"] = op / double(n) * 1e3;
+        state.counters["floor"] = floor / double(n) * 1e3;
+        state.counters["ratio"] = floor > 0 ? op / floor : 0;
+        state.counters["scan_floor"] = scan / double(n) * 1e3;
+        state.counters["scan_ratio"] = scan > 0 ? op / scan : 0;
+        state.counters["statement_alone"] = statement / double(n) * 1e3;
+        state.counters["scan_rows"] = scanRows;
+    }
     // What the process holds after a reading, the result still on show: its resident memory
     // before the reading, at the reading's peak and a second after it (what the reading lays
     // out on a thread of its own done meanwhile), and the heap the result keeps. No memory is
@@ -470,6 +584,7 @@ constexpr char kAloneDb[] = "CALVEXA_LARGEBEACH_ALONE_DB";
 
 void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));
+    const bool stagione = state.range(1) != 0;
     std::map<QString, double> figures;
     for (auto _ : state) {
         QProcess child;
@@ -477,7 +592,7 @@ void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
         env.insert(QString::fromLatin1(kAloneDb), b.File);
         child.setProcessEnvironment(env);
         child.start(QFile::symLinkTarget(u"/proc/self/exe"_s),
-                    {u"--benchmark_filter=BM_LargeBeach_SeasonReadingAlone_Child/spots:%1/"_s.arg(b.Spots)});
+                    {u"--benchmark_filter=BM_LargeBeach_SeasonReadingAlone_Child/spots:%1/observed_season:%2/"_s.arg(b.Spots).arg(stagione ? 1 : 0)});
         if (!child.waitForFinished(600000)) {
             state.SkipWithError("the reading process did not end");
             return;
@@ -502,7 +617,9 @@ void BM_LargeBeach_SeasonReadingAlone(benchmark::State& state) {
     }
     for (const auto& [k, v] : figures) state.counters[k.toStdString()] = v;
 }
-BENCHMARK(BM_LargeBeach_SeasonReadingAlone)->Arg(3000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
+// {spots, 0: one day observed / 1: the season observed}
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone)
+    ->ArgsProduct({{3000, 20000}, {0, 1}})->ArgNames({"spots", "observed_season"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the bookings of a list cost, per booking, in the allocator's blocks: the booking objects,
 // their booked spots, the texts (a text shared by several counted once) and the other children
@@ -574,6 +691,11 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         // (every booking, no occupancy counted).
         const std::shared_ptr<const IRepository_Prenotazioni_Select_Args> args = builder->Build();
         const auto day = TheDay();
+        // What the beach window observes: the day, or the whole season (its occupancy and free
+        // days then counted over the season too).
+        const std::unique_ptr<TPeriodoDiOsservazione> observed =
+            state.range(1) != 0 ? std::make_unique<TPeriodoDiOsservazione_PiuGiorni>(kStart, true, kStart + kDays - 1, true)
+                                : TheDay();
         // The day on show read as the beach window reads it, every few seconds: what the readings
         // of a day leave mapped counts in the sizes below.
         auto dayBuilder = TRepository_Prenotazioni_Select_Args30gen::Create();
@@ -587,7 +709,7 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         const double heapPrima = HeapBytes();
         ResetPeak();
         const auto t0 = TClock::now();
-        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), topology);
+        auto result = TThreadLetturaStatoSpiaggia::EseguiLettura(args, observed.get(), topology);
         const double ms = Seconds(t0, TClock::now()) * 1e3;
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const int bookings = result->POList() ? result->POList()->Count() : 0;
@@ -604,13 +726,16 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         // the beach window swaps in a new one), what the one before freed given back meanwhile.
         for (int i = 0; i < 3; ++i) {
             readTheDay();
-            auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args, day.get(), topology);
+            auto again = TThreadLetturaStatoSpiaggia::EseguiLettura(args, observed.get(), topology);
             if (!again->StatoOccupazioneCelle()) {
                 std::printf("\nLARGEBEACH_ALONE_ERROR a re-reading counted no occupancy\n");
                 std::fflush(stdout);
                 return;
             }
             result = std::move(again);
+            // Resident once the one before is freed: whether each re-read adds to the last.
+            TLiberaInDisparte::Attendi();
+            std::printf(" alone_rss_after_reread_%d_MB=%.1f", i + 1, StatusKb("VmRSS:") / 1024);
         }
         TLiberaInDisparte::Attendi();
         std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -620,7 +745,8 @@ void BM_LargeBeach_SeasonReadingAlone_Child(benchmark::State& state) {
         std::fflush(stdout);
     }
 }
-BENCHMARK(BM_LargeBeach_SeasonReadingAlone_Child)->Arg(3000)->Arg(20000)->ArgName("spots")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LargeBeach_SeasonReadingAlone_Child)
+    ->ArgsProduct({{3000, 20000}, {0, 1}})->ArgNames({"spots", "observed_season"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LargeBeach_OneDayReading(benchmark::State& state) {
     TBeach& b = Beach(int(state.range(0)));

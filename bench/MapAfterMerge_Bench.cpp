@@ -3,7 +3,8 @@
 // 100,000, of one to three spots each, as many guests as spots. Each iteration the server's answer
 // (the same bookings, each moved to another spot, the spots alternating between iterations) is
 // parsed and merged as the queue thread does, both timed (merge_ms beside parse_ms, the floor of
-// the merge). The op is what the window's thread then does, as the beach window does it: it gives
+// the merge), with the merge's longest hold of the window's lock (merge_lock_max_ms, the longest
+// of any iteration, beside merge_lock_median_ms, the middle value of each iteration's longest). The op is what the window's thread then does, as the beach window does it: it gives
 // the frame to the renderer's thread (which draws it meanwhile) and, once it is ready, takes its
 // bitmap and outcome. The floor is a frame without a merge as the window waits for it (drawn on the
 // renderer's thread under the window's locks), in the same process; the ratio is op / floor, and
@@ -217,7 +218,7 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     double op = 0, floor = 0, intero = 0, bande = 0, rettangoli = 0, cache = 0, pronta = 0, disegno = 0, unione = 0, lettura = 0;
     double bandeStessi = 0;  // the bands those frames of the same spots drew
     double tenutoMax = 0;  // the longest hold of the window's lock by a merge, in ms
-    std::vector<double> ops, floors, pronte, unioni, stessi, arrivi;
+    std::vector<double> ops, floors, pronte, unioni, stessi, arrivi, tenuti;
     double parseEUnione = 0;  // this iteration's parse and merge
     int64_t n = 0, righeCambiate = 0, righeDiverse = 0, rinunce = 0;
     int32_t unite = 0;
@@ -246,6 +247,7 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
             unite = rl ? rl->UnisciModificate(*parsed, &osservato, lockFinestra.get(), &tenuto) : 0;
             const auto tf = TBenchClock::now();
             tenutoMax = std::max(tenutoMax, tenuto);
+            tenuti.push_back(tenuto);
             lettura += BenchSeconds(tl, tu);
             unione += BenchSeconds(tu, tf);
             parseEUnione = BenchSeconds(tl, tf);
@@ -367,8 +369,10 @@ void MapAfterMerge(benchmark::State& state, bool a_frecce) {
     state.counters["merge_median_ms"] = mediana(unioni) * 1e3;
     state.counters["merge_ms"] = unione / double(n) * 1e3;
     state.counters["parse_ms"] = lettura / double(n) * 1e3;
-    // The longest the merge held the window's lock at once.
+    // The longest the merge held the window's lock at once, in any iteration, beside the middle
+    // value of each iteration's longest hold.
     state.counters["merge_lock_max_ms"] = tenutoMax;
+    state.counters["merge_lock_median_ms"] = mediana(tenuti);
     // Of that, the drawing itself on the renderer's thread.
     state.counters["drawing_ms"] = disegno / double(n);
     // Frames after a merge that gave up (drawn by the window afterwards): none expected here.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/RestituisciMemoria_Unit.h"
 #include "Modelli/Prenotazione/Repository_Prenotazioni_Select_Args_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -342,6 +344,11 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
             std::vector<std::unique_ptr<TPrenotazione>> passo;
             for (size_t i = fatte; i < fino; ++i) passo.push_back(std::move(resto[i]));
             const QStringList idsDelPasso = IdsDelle(passo);
+            // For the step, no hand-back of freed memory runs and this thread's allocator is in
+            // order before the locks are taken: under them its requests cost what they cost,
+            // whatever was freed before (a season read again, the bookings of the step before).
+            std::optional<TRestituzioneSospesa> sospesa(std::in_place);
+            RiordinaLaMemoriaLiberata();
             if (finestra.mutex()) finestra.lock();
             const auto da = TOrologio::now();
             std::vector<std::unique_ptr<TPrenotazione>> tolte;
@@ -365,6 +372,7 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
             }
             if (finestra.owns_lock()) finestra.unlock();
             bloccato(da);
+            sospesa.reset();
             if (finestra.mutex() && messe >= 0 && fino < resto.size()) std::this_thread::sleep_for(kTraDuePassi);
             if (messe < 0) {
                 // The reading cannot take them so (nothing changed by this step): the rest are
@@ -386,6 +394,8 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
         std::lock_guard modifiche(FModifiche);
         preparata = FLettura->PreparaSostituzione_Molte(std::move(copie), FNumeroTotaleDiCelle, true);
     }
+    std::optional<TRestituzioneSospesa> sospesa(std::in_place);
+    RiordinaLaMemoriaLiberata();
     if (finestra.mutex()) finestra.lock();
     const auto da = TOrologio::now();
     {
@@ -413,6 +423,7 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
     }
     if (finestra.owns_lock()) finestra.unlock();
     bloccato(da);
+    sospesa.reset();
     // What the copies replaced is freed with no lock held.
     preparata.reset();
     return unite;

@@ -403,8 +403,7 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TBookingState_XMLSerializer::ReadSp
         item.FMattina = Flag(f[1]);
         item.FPomeriggio = Flag(f[2]);
         item.FPOId = UnescapeField(f[3]);
-        out->Internal_IndiceAggiungi(item, +1);
-        out->FList.push_back(std::move(item));
+        out->Internal_MettiItem(item);
     }
     CheckFooter(AReader.NextLine(), id);
     return out;

@@ -13,7 +13,6 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/RestituisciMemoria_Unit.h"
-#include "Foundation/TInParti_Unit.h"
 #include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/TogliAiPosti_Unit.h"
 #include "Modelli/Base/TElencoDiIdStringa_Unit.h"
@@ -118,9 +117,6 @@ std::unique_ptr<TStatoOccupazioneCelle_Abstract> OccupancyOf(const TPeriodoDiOss
 }  // namespace
 
 namespace {
-// From so many copies put in place at once, the two occupancies are brought along on two threads.
-constexpr qsizetype kCopieConDueFili = 8;
-
 // A copy just put in the list in place of another, whose marks were taken out: always counted
 // in both occupancies, or its spots would show free while the list holds it (the day's lists
 // read a day's bookings again after a save counted in as an update). An occupancy that is a
@@ -921,9 +917,9 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     };
     // In each occupancy, in the copies' order, the booking replaced taken out (as it was counted:
     // a booking changed in place is counted again at once) and its copy counted last in the list,
-    // as the whole count finds it. The two occupancies share nothing but the
-    // bookings they read: for a few copies or more the drawn period's is brought along on a thread
-    // of its own while this one does the read period's and the list's indexes.
+    // as the whole count finds it. All on this thread: a merge's step runs under the window's
+    // locks, and a thread of the parts would bring its own arena (the freed season's blocks in
+    // it) and, on a busy machine, its own wait to be run.
     const auto nellOccupazione = [&](TStatoOccupazioneCelle_Abstract* a_occ) {
         for (size_t k = 0; k < a_copie.size(); ++k) {
             if (!a_copie[k]) continue;
@@ -933,30 +929,23 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     };
     TStatoOccupazioneCelle_Abstract* letta = FStatoOccupazioneCelle.get();
     TStatoOccupazioneCelle_Abstract* disegno = FStatoOccupazioneCelle_Disegno.get();
-    const bool dueFili = letta && disegno && ids.size() >= kCopieConDueFili;
     int32_t messe = 0;
     std::vector<const TPrenotazione*> uscite;
-    TInParti_Esegui(dueFili ? 2 : 1, [&](size_t a_parte) {
-        if (a_parte == 1) {
-            nellOccupazione(disegno);
-            return;
+    if (letta) nellOccupazione(letta);
+    if (disegno) nellOccupazione(disegno);
+    for (size_t k = 0; k < a_copie.size(); ++k) {
+        TPrenotazione* copia = a_copie[k].get();
+        if (!copia) continue;
+        const TPrenotazione* old = vecchie[k];
+        celleDi(old, false);
+        celleDi(copia, true);
+        if (old) {
+            if (indice) Internal_PerCella_Togli(old);
+            uscite.push_back(old);
         }
-        if (letta) nellOccupazione(letta);
-        if (disegno && !dueFili) nellOccupazione(disegno);
-        for (size_t k = 0; k < a_copie.size(); ++k) {
-            TPrenotazione* copia = a_copie[k].get();
-            if (!copia) continue;
-            const TPrenotazione* old = vecchie[k];
-            celleDi(old, false);
-            celleDi(copia, true);
-            if (old) {
-                if (indice) Internal_PerCella_Togli(old);
-                uscite.push_back(old);
-            }
-            if (indice) Internal_PerCella_Metti(copia, true);
-            ++messe;
-        }
-    });
+        if (indice) Internal_PerCella_Metti(copia, true);
+        ++messe;
+    }
     std::vector<TPrenotazione*> nuove;
     nuove.reserve(size_t(messe));
     for (const auto& c : a_copie)

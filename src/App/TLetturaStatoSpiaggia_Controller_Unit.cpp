@@ -6,6 +6,7 @@
 
 #include "App/BookingEventsParser_Unit.h"
 #include "Foundation/RestituisciMemoria_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Elenchi/BookingResourceEvent_GroupByDate_Unit.h"
 #include "App/BookingState_XMLSerializer_Unit.h"
 #include "Modelli/Prenotazione/ClientRestRequest_Booking_Unit.h"
@@ -108,8 +109,9 @@ bool LetturaLunga(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
 // A season's reading frees the parse buffers and batches of its threads, and glibc keeps them in
 // those threads' arenas: hand them back, so that the desk holds what the result holds. A short
 // reading (the day on show, read again every few seconds) frees too little to be worth the walk.
+// On the freeing thread: the reading is not held up by the walk, nor by a merge's step it waits for.
 void RestituisciMemoriaDellaLettura(const TLetturaStatoSpiaggiaNelPeriodo_Risultato& a_result) {
-    if (LetturaLunga(a_result)) RestituisciMemoriaLiberata();
+    if (LetturaLunga(a_result)) TLiberaInDisparte::Affida_Funzione([] { RestituisciMemoriaLiberata(); });
 }
 
 using TRisultato = TLetturaStatoSpiaggiaNelPeriodo_Risultato;

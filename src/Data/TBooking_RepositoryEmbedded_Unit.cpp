@@ -106,7 +106,7 @@ std::unique_ptr<TElencoDi_Prenotazione> TBooking_RepositoryEmbedded::SelectMany(
     std::unique_ptr<TDBRec_PO_SelectArgs> a_args) {
     auto list = std::make_unique<TElencoDi_Prenotazione>();
     TElencoDi_Prenotazione* target = list.get();
-    // A few days are read in parts side by side; anything else (or when that cannot be) as one statement.
+    // A period is read in parts side by side; anything else (or when that cannot be) as one statement.
     try {
         if (TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection()) {
             bool letta = false;

@@ -920,8 +920,14 @@ public:
         TDateTime Da = 0;  // the least end of its stays
         TDateTime A = 0;   // below this end; 0: no bound
     };
-    TFonteParti(std::vector<TParte> a_parti, const TDBRec_PO_SelectArgs& a_args)
-        : FParti(std::move(a_parti)), FArgs(a_args), FStato(FParti.size()) {}
+    // a_avanti: parts a reader may begin past the one whose batches are being taken (the rows of
+    // the others wait copied meanwhile); a_tieneBlocchi: the bookings kept in blocks of their own.
+    TFonteParti(std::vector<TParte> a_parti, const TDBRec_PO_SelectArgs& a_args, size_t a_avanti, bool a_tieneBlocchi)
+        : FParti(std::move(a_parti)),
+          FArgs(a_args),
+          FAvanti(std::max<size_t>(1, a_avanti)),
+          FTieneBlocchi(a_tieneBlocchi),
+          FStato(FParti.size()) {}
     ~TFonteParti() override { Ferma(); }
 
     // Each connection reads the parts it takes, one after the other, on its own thread.
@@ -943,7 +949,9 @@ public:
         std::unique_lock lock(FLock);
         for (;;) {
             if (FGuasta) return true;
+            const size_t prima = FCorrente;
             while (FCorrente < FStato.size() && FStato[FCorrente].Lotti.empty() && FStato[FCorrente].Letta) ++FCorrente;
+            if (FCorrente != prima) FCambio.notify_all();  // readers waiting to begin a part
             if (FCorrente >= FStato.size()) return true;
             if (!FStato[FCorrente].Lotti.empty()) return false;
             FCambio.wait(lock);
@@ -966,7 +974,7 @@ public:
     }
     // The thread that takes the batches reads none itself: the conversion is what it waits for.
     int Convertitori() const override { return 10; }
-    bool TieneBlocchi() const override { return false; }
+    bool TieneBlocchi() const override { return FTieneBlocchi; }
 
 private:
     struct TStato {
@@ -979,6 +987,13 @@ private:
             for (;;) {
                 const size_t k = FProssima.fetch_add(1);
                 if (k >= FParti.size()) return;
+                {
+                    // The part whose batches are being taken is always begun: each part below k
+                    // was taken by a reader before this one.
+                    std::unique_lock lock(FLock);
+                    FCambio.wait(lock, [&] { return FFermo || FGuasta || k < FCorrente + FAvanti; });
+                    if (FFermo || FGuasta) return;
+                }
                 LeggiParte(a_conn, k);
                 std::lock_guard lock(FLock);
                 FStato[k].Letta = true;
@@ -1019,6 +1034,8 @@ private:
 
     const std::vector<TParte> FParti;
     const TDBRec_PO_SelectArgs& FArgs;
+    const size_t FAvanti;
+    const bool FTieneBlocchi;
     std::mutex FLock;
     std::condition_variable FCambio;
     std::vector<TStato> FStato;
@@ -1046,9 +1063,12 @@ bool TRepository_PO::Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione*
 }
 
 namespace {
-// The ends of the parts of a short reading, in days after the period's last day: the stays of a
-// day end on it or in the days after, fewer each day.
+// The ends of the parts of a few days' reading past the period's last day, in days after it: the
+// stays of a day end on it or in the days after, fewer each day.
 constexpr int kFiniDelleParti[] = {1, 2, 3, 4, 6, 8, 11, 15, 22, 36};
+// A longer period's stays that end within it are split into about this many parts of whole days:
+// several for each reader, so that the readers keep busy while the parts are taken in order.
+constexpr int kPartiNelPeriodo = 24;
 // Readers of the parts: half the processor threads, from three to six. More readers than three
 // bring a day to the desk sooner on a large machine, and keep their pace when other programs
 // hold every processor (each reader is a thread of its own the system shares the time with).
@@ -1066,15 +1086,21 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
                                           TElencoDi_Prenotazione* a_bookings, bool& a_ok) {
     using namespace TRepository_PO_detail;
     a_ok = false;
-    if (!a_bookings || !a_args || MemoriaMappataPer(a_args) == 0) return false;
+    if (!a_bookings || !a_args || std::trunc(a_args->FDataOraDa) == 0 || std::trunc(a_args->FDataOraA) == 0) return false;
+    if (std::trunc(a_args->FDataOraA) < std::trunc(a_args->FDataOraDa)) return false;
     if (TInParti_Thread() < 4) return false;
+    // A few days (the day on show, read every few seconds) are let go again soon; a longer
+    // period is most of the table, read through its index one row at a time wherever it lies:
+    // split, those reads go side by side.
+    const bool lunga = MemoriaMappataPer(a_args) == 0;
     // The statement of the whole reading, walking the (end, start) index: each part walks its
     // own range of ends, so the parts one after the other give its rows in its order.
     static const QString kTesta = u"SELECT * FROM PO INDEXED BY po_a_da_idx WHERE "_s;
     static const QString kInizio = u"(:DataOraDa <= DataOraA)"_s;
     const QString sql = SQLSelectAll(a_conn, a_args);
     if (!sql.startsWith(kTesta) || sql.count(kInizio) != 1) return false;
-    if (const int64_t minime = g_righePerLeParti.load(); minime > 0) {
+    // A longer period holds many more of the table's rows: split from a smaller table.
+    if (const int64_t minime = lunga ? g_righePerLeParti.load() / 8 : g_righePerLeParti.load(); minime > 0) {
         try {
             TSQLiteQuery q(a_conn);
             q.SetSQL(u"SELECT max(rowid) FROM PO"_s);  // the rows ever stored: one step down the table
@@ -1087,12 +1113,22 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
     std::vector<TFonteParti::TParte> parti;
     const TDateTime ultimo = std::trunc(a_args->FDataOraA);
     TDateTime da = a_args->FDataOraDa;
-    for (int fine : kFiniDelleParti) {
-        const TDateTime a = ultimo + fine;
-        parti.push_back({QString(sql).replace(kInizio, u"(:Parte_Da <= DataOraA) AND (DataOraA < :Parte_A) AND "
-                                                       u"(:DataOraDa <= +DataOraA)"_s),
-                         da, a});
-        da = a;
+    const QString sqlDellaParte = QString(sql).replace(
+        kInizio, u"(:Parte_Da <= DataOraA) AND (DataOraA < :Parte_A) AND (:DataOraDa <= +DataOraA)"_s);
+    const auto parte = [&](TDateTime a_a) {
+        parti.push_back({sqlDellaParte, da, a_a});
+        da = a_a;
+    };
+    if (lunga) {
+        // The ends within the period, in parts of whole days.
+        const TDateTime primo = std::trunc(a_args->FDataOraDa);
+        const int giorni = int(ultimo - primo) + 1;
+        const int perParte = std::max(1, (giorni + kPartiNelPeriodo - 1) / kPartiNelPeriodo);
+        for (TDateTime a = primo + perParte; a <= ultimo; a += perParte) parte(a);
+        // Up to its last day's end; the few stays that end past it go to the last part, below.
+        parte(ultimo + 1);
+    } else {
+        for (int fine : kFiniDelleParti) parte(ultimo + fine);
     }
     parti.push_back({QString(sql).replace(kInizio, u"(:Parte_Da <= DataOraA) AND (:DataOraDa <= +DataOraA)"_s), da, 0});
 
@@ -1110,6 +1146,10 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
                 if (c->InTransaction()) c->ExecSQL(u"ROLLBACK"_s);
             } catch (...) {
             }
+            // A longer period's reader goes back to the pool without the pages it read: they lie
+            // all over the file, of no use to the day read next, and six readers' pages are
+            // megabytes the process would hold. A day's keep theirs for the next day's reading.
+            if (lunga && c->Handle()) (void)sqlite3_db_release_memory(c->Handle());
         }
         lettori.clear();
     };
@@ -1148,7 +1188,11 @@ bool TRepository_PO::Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRe
         return false;  // read as one statement
     }
     {
-        TFonteParti fonte(std::move(parti), *a_args);
+        // A longer period: its readers a part or so ahead of the parts being taken each, so that
+        // the rows waiting copied stay a few parts' worth; its bookings kept in blocks of their
+        // own, as a long reading's are.
+        const size_t avanti = lunga ? size_t(lettoriDelleParti) + 1 : parti.size();
+        TFonteParti fonte(std::move(parti), *a_args, avanti, lunga);
         fonte.Avvia(connessioni);
         a_ok = Internal_Read_ToModel(fonte, a_bookings);
         fonte.Ferma();

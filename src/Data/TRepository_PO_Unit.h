@@ -148,16 +148,16 @@ struct TRepository_PO {
     // columns it holds (a document that cannot be read leaves the columns alone). False when an
     // exception stops the reading (what was read stays).
     [[nodiscard]] static bool Read_ToModel(TSQLiteQuery& a_query, TElencoDi_Prenotazione* a_bookings);
-    // The reading of a period of a few days split by the stay's end into parts read side by side,
-    // each on a connection of its own from the pool, every one in the same state of the database
-    // (a_conn holds the write lock while they start); the bookings come as Read_ToModel gives
-    // them, in the order of the one statement, a_ok false when the reading failed. False when
-    // the reading is not split (a longer period, a small table, no (end, start) index, too few
-    // connections or processors, the lock not had): nothing was read then.
+    // The reading of a period split by the stay's end into parts read side by side, each on a
+    // connection of its own from the pool, every one in the same state of the database (a_conn
+    // holds the write lock while they start); the bookings come as Read_ToModel gives them, in the
+    // order of the one statement, a_ok false when the reading failed. False when the reading is
+    // not split (no period, a small table, no (end, start) index, too few connections or
+    // processors, the lock not had): nothing was read then.
     [[nodiscard]] static bool Read_ToModel_InParti(TSQLiteConnection& a_conn, const TDBRec_PO_SelectArgs* a_args,
                                                    TElencoDi_Prenotazione* a_bookings, bool& a_ok);
-    // The rows a table holds at least (by its highest row id) for its readings to be split (40,000;
-    // 0: any table).
+    // The rows a table holds at least (by its highest row id) for the readings of a few days to
+    // be split (40,000; 0: any table); a longer period's, from an eighth of them.
     static void ImpostaRighePerLeParti(int64_t a_righe);
     // Gives a new POId when empty and the creation time when zero, resets the modification
     // fields, validates (raising "Prenotazione Insert " + the missing fields) and inserts. False

@@ -11,6 +11,7 @@
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/RestituisciMemoria_Unit.h"
+#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
@@ -279,7 +280,9 @@ void TStatoOccupazioneCelle_Abstract::Internal_ApplicaNote_InDisparte() {
             Internal_ApplicaNote_Ora(conCellePerId);
             // A season's notes, freed in the arenas of the threads that took them, go back to the
             // system; the day on show, read again and again, frees too little to be worth it.
-            if (stagione) RestituisciMemoriaLiberata();
+            // Handed to the freeing thread: a hand-back waits for a merge's step, and the step
+            // may be waiting for this application.
+            if (stagione) TLiberaInDisparte::Affida_Funzione([] { RestituisciMemoriaLiberata(); });
         });
     } catch (const std::system_error&) {
         Internal_ApplicaNote_Ora();  // no thread to be had: applied here

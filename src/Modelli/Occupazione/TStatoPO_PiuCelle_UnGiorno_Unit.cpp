@@ -443,9 +443,12 @@ void TStatoPO_PiuCelle_UnGiorno::Internal_Sostituisci(
         }
     };
     // Over a period each spot's state is made from its own bookings alone (read, never changed),
-    // as the whole build makes them: many spots of a long period are shared out between threads.
+    // as the whole build makes them: many spots of a long period are shared out between threads,
+    // but for a merge's (a_sostituite), made under the window's locks on the merging thread alone.
     const size_t giorni = FPeriodoDiOsservazione ? size_t(std::max(1, FPeriodoDiOsservazione->TotaleGiorni())) : 1;
-    const size_t parti = FPeriodoDiOsservazione ? TInParti_Quante(daFare.size() * giorni, GiorniDiCellaPerParte()) : 1;
+    const size_t parti = FPeriodoDiOsservazione && !a_sostituite
+                             ? TInParti_Quante(daFare.size() * giorni, GiorniDiCellaPerParte())
+                             : 1;
     TInParti_Esegui(parti, [&](size_t a_parte) {
         const size_t n = daFare.size();
         for (size_t i = n * a_parte / parti; i < n * (a_parte + 1) / parti; ++i) rifai(*daFare[i]);

@@ -127,7 +127,8 @@ public:
         std::vector<const TPrenotazione*> Nuove;
     };
     // The same after such a merge: a spot's state over this state's period takes the old
-    // bookings' days out and the copies' in, and is made again only where it cannot.
+    // bookings' days out and the copies' in, and is made again only where it cannot, on the
+    // calling thread alone (a merge's step holds the window's locks meanwhile).
     void SostituisciCelle_PerBarraGiorniLiberi(const QStringList& a_cellaId_array,
                                                const IStatoSpiaggia_PerSelezione* a_statoSpiaggia,
                                                TSpiaggia* a_spiaggia, const TPrenotazioniPerCella& a_perCella,

@@ -164,59 +164,43 @@ void TStatoPO_UnaCella_PiuGiorni::RegistraCandidato(const TPrenotazione* a_po, i
 
 void TStatoPO_UnaCella_PiuGiorni::FinisciCandidati() {
     if (FList.capacity() > FList.size() + FList.size() / 4) FList.shrink_to_fit();
+    if (FIds.capacity() > FIds.size() + FIds.size() / 4) FIds.shrink_to_fit();
+    if (FPerHash.capacity() > FPerHash.size() + FPerHash.size() / 4) FPerHash.shrink_to_fit();
 }
 
 bool TStatoPO_UnaCella_PiuGiorni::SostituisciCandidati(const std::vector<const TPrenotazione*>& a_vecchie,
                                                        const std::vector<const TPrenotazione*>& a_nuove) {
     int64_t primo = 0, ultimo = 0;
     if (!GiorniDelPeriodo(FPeriodoNellaToolbar.get(), primo, ultimo)) return false;
-    // A spot holds a few of a merge's bookings: their ids compared one by one, by hash first.
-    std::vector<QStringView> ids;
-    std::vector<uint32_t> hashes;
-    for (const TPrenotazione* po : a_vecchie)
-        if (po) {
-            ids.emplace_back(po->Id);
-            hashes.push_back(Internal_IdHash(po->Id));
-        }
-    if (!ids.empty()) {
-        // Every item's hash at hand, so that the hashes of the rest stay as they are.
-        Internal_IdHash_Aggiorna();
+    // The places of the old bookings' ids: a spot holds a few of a merge's bookings.
+    std::vector<uint32_t> posti;
+    for (const TPrenotazione* po : a_vecchie) {
+        if (!po) continue;
+        const uint32_t k = Internal_PostoDi(po->Id, Internal_IdHash(po->Id));
+        if (k != kNessunId && FIds[k].Voci > 0 && std::find(posti.begin(), posti.end(), k) == posti.end())
+            posti.push_back(k);
+    }
+    if (!posti.empty()) {
         // The others keep their order; each old booking's first day told how it was counted.
-        // condivisa: another booking left here has the same hash, which then stays.
-        std::vector<char> visti(ids.size(), 0), condivisa(ids.size(), 0);
+        std::vector<char> visti(posti.size(), 0);
         size_t resto = 0;
         for (size_t i = 0; i < FList.size(); ++i) {
-            TItem& item = FList[i];
-            size_t j = ids.size();
-            for (size_t k = 0; k < ids.size(); ++k) {
-                if (hashes[k] != item.FHash) continue;
-                if (QStringView(item.FPOId) == ids[k]) {
-                    j = k;
-                    break;
-                }
-                condivisa[k] = 1;
-            }
-            if (j == ids.size()) {
-                if (resto != i) FList[resto] = std::move(item);
+            const TVoce voce = FList[i];
+            const auto it = std::find(posti.begin(), posti.end(), voce.Po);
+            if (it == posti.end()) {
+                if (resto != i) FList[resto] = voce;
                 ++resto;
                 continue;
             }
+            const size_t j = size_t(it - posti.begin());
             if (!visti[j]) {
                 visti[j] = 1;
-                Internal_ContaPO(item.FMattina, item.FPomeriggio, -1);
+                Internal_ContaPO(voce.Mattina, voce.Pomeriggio, -1);
             }
-            Internal_IndiceAggiungi(item, -1);
+            --FIds[voce.Po].Voci;
+            Internal_IndiceAggiungi(voce, -1);
         }
-        if (resto != FList.size()) {
-            FList.erase(FList.begin() + std::ptrdiff_t(resto), FList.end());
-            FIdHashCoperti = FList.size();
-            // A booking taken out is told new again when it comes back.
-            for (size_t k = 0; k < ids.size(); ++k) {
-                if (!visti[k] || condivisa[k]) continue;
-                const auto it = std::lower_bound(FIdHash.begin(), FIdHash.end(), hashes[k]);
-                if (it != FIdHash.end() && *it == hashes[k]) FIdHash.erase(it);
-            }
-        }
+        FList.erase(FList.begin() + std::ptrdiff_t(resto), FList.end());
     }
     for (const TPrenotazione* po : a_nuove) RegistraUno(*this, FCellaId, po, primo, ultimo, QString(), QString());
     FinisciCandidati();
@@ -272,6 +256,8 @@ std::unique_ptr<TStatoPO_UnaCella_PiuGiorni> TStatoPO_UnaCella_PiuGiorni::DeepCl
     auto out = std::make_unique<TStatoPO_UnaCella_PiuGiorni>(FCellaId, FSpiaggiaModel_Weak);
     out->FPeriodoNellaToolbar = FPeriodoNellaToolbar;
     out->FList = FList;
+    out->FIds = FIds;
+    out->FPerHash = FPerHash;
     out->FNumeroDiPO = FNumeroDiPO;
     out->FSoloMattinaCount = FSoloMattinaCount;
     out->FSoloPomeriggioCount = FSoloPomeriggioCount;
@@ -293,9 +279,9 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_Finestra(int64_t a_primo, int64_t a_u
     FGiorniFinestra = a_ultimo - a_primo + 1;
 }
 
-void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, int a_delta) {
+void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TVoce& a_voce, int a_delta) {
     FGiorniLiberi.store(kSenzaGiorni, std::memory_order_relaxed);
-    const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData);
+    const int64_t d = a_voce.Giorno;
     const int32_t n = Internal_ItemsNelGiorno(d) + a_delta;
     const int64_t i = d - FGiornoBase;
     if (i >= 0 && i < FGiorniFinestra) {
@@ -306,28 +292,53 @@ void TStatoPO_UnaCella_PiuGiorni::Internal_IndiceAggiungi(const TItem& a_item, i
         FDayCount.insert(d, n);
     else
         FDayCount.remove(d);
-    if (a_item.FMattina) FItemsMattina += a_delta;
-    if (a_item.FPomeriggio) FItemsPomeriggio += a_delta;
+    if (a_voce.Mattina) FItemsMattina += a_delta;
+    if (a_voce.Pomeriggio) FItemsPomeriggio += a_delta;
+}
+
+uint32_t TStatoPO_UnaCella_PiuGiorni::Internal_PostoDi(const QString& a_poId, uint32_t a_hash) const {
+    for (auto it = std::lower_bound(FPerHash.begin(), FPerHash.end(), std::pair<uint32_t, uint32_t>(a_hash, 0));
+         it != FPerHash.end() && it->first == a_hash; ++it)
+        if (FIds[it->second].Id == a_poId) return it->second;
+    return kNessunId;
+}
+
+uint32_t TStatoPO_UnaCella_PiuGiorni::Internal_PostoOAggiungi(const QString& a_poId, uint32_t a_hash) {
+    const uint32_t k = Internal_PostoDi(a_poId, a_hash);
+    if (k != kNessunId) return k;
+    const auto posto = uint32_t(FIds.size());
+    FIds.push_back({a_poId, a_hash, 0});
+    const std::pair<uint32_t, uint32_t> voce(a_hash, posto);
+    FPerHash.insert(std::upper_bound(FPerHash.begin(), FPerHash.end(), voce), voce);
+    return posto;
+}
+
+void TStatoPO_UnaCella_PiuGiorni::Internal_MettiItem(const TItem& a_item) {
+    TVoce& voce = FList.emplace_back();
+    voce.Giorno = int32_t(TStatoPO_UnaCella_PiuGiorni_Giorno(a_item.FData));
+    voce.Mattina = a_item.FMattina;
+    voce.Pomeriggio = a_item.FPomeriggio;
+    voce.Po = Internal_PostoOAggiungi(a_item.FPOId, Internal_IdHash(a_item.FPOId));
+    ++FIds[voce.Po].Voci;
+    Internal_IndiceAggiungi(voce, +1);
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Internal_AggiungiItem(const TPrenotazione* a_po, bool a_mattina, bool a_pomeriggio,
                                                         TDateTime a_data) {
     if (!TOccupazioneCella_Regola::StatoCheOccupa(a_po)) return;
     // A booking's days arrive one after the other: its last item is the likeliest to tell; else
-    // the hashes say it is new, and only a matching hash is confirmed by a walk.
-    Internal_IdHash_Aggiorna();
-    const uint32_t hash = Internal_IdHash(a_po->Id);
-    const bool existed = (!FList.empty() && FList.back().FPOId == a_po->Id) ||
-                         (Internal_IdHash_Contiene(hash) && POId_Exists(a_po->Id));
-    if (!Internal_IdHash_Contiene(hash)) FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), hash), hash);
-    FIdHashCoperti = FList.size() + 1;
-    TItem& item = FList.emplace_back();
-    item.FData = TDateTime(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
-    item.FMattina = a_mattina;
-    item.FPomeriggio = a_pomeriggio;
-    item.FHash = hash;
-    item.FPOId = a_po->Id;
-    Internal_IndiceAggiungi(item, +1);
+    // it is found by its id's hash.
+    uint32_t posto = kNessunId;
+    if (!FList.empty() && Internal_IdDi(FList.back()) == a_po->Id) posto = FList.back().Po;
+    else posto = Internal_PostoOAggiungi(a_po->Id, Internal_IdHash(a_po->Id));
+    const bool existed = FIds[posto].Voci > 0;
+    TVoce& voce = FList.emplace_back();
+    voce.Giorno = int32_t(TStatoPO_UnaCella_PiuGiorni_Giorno(a_data));
+    voce.Po = posto;
+    voce.Mattina = a_mattina;
+    voce.Pomeriggio = a_pomeriggio;
+    ++FIds[posto].Voci;
+    Internal_IndiceAggiungi(voce, +1);
     if (existed) return;
     Internal_ContaPO(a_mattina, a_pomeriggio, +1);
 }
@@ -382,11 +393,11 @@ std::unique_ptr<TPrenotazione> TStatoPO_UnaCella_PiuGiorni::CopiaPrenotazione(co
 std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::Internal_GetConSchema(bool a_mattina,
                                                                                            bool a_pomeriggio) const {
     auto out = std::make_unique<TElencoDi_Prenotazione>();
-    QSet<QString> seen;
-    for (const TItem& item : FList) {
-        if (item.FMattina != a_mattina || item.FPomeriggio != a_pomeriggio || seen.contains(item.FPOId)) continue;
-        seen.insert(item.FPOId);
-        if (auto copy = CopiaPrenotazione(item.FPOId)) out->Add(std::move(copy));
+    std::vector<char> seen(FIds.size(), 0);
+    for (const TVoce& voce : FList) {
+        if (voce.Mattina != a_mattina || voce.Pomeriggio != a_pomeriggio || seen[voce.Po]) continue;
+        seen[voce.Po] = 1;
+        if (auto copy = CopiaPrenotazione(Internal_IdDi(voce))) out->Add(std::move(copy));
     }
     return out;
 }
@@ -402,8 +413,8 @@ std::unique_ptr<TElencoDi_Prenotazione> TStatoPO_UnaCella_PiuGiorni::GetTuttoIlG
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Add_POId(QStringList& a_dest) const {
-    for (const TItem& item : FList)
-        if (!a_dest.contains(item.FPOId)) a_dest.append(item.FPOId);
+    for (const TVoce& voce : FList)
+        if (!a_dest.contains(Internal_IdDi(voce))) a_dest.append(Internal_IdDi(voce));
 }
 
 void TStatoPO_UnaCella_PiuGiorni::Add_CellaId(QStringList& a_dest) const {
@@ -411,38 +422,21 @@ void TStatoPO_UnaCella_PiuGiorni::Add_CellaId(QStringList& a_dest) const {
 }
 
 void TStatoPO_UnaCella_PiuGiorni::RimuoviPOId(const QString& a_poId) {
+    const uint32_t posto = Internal_PostoDi(a_poId, Internal_IdHash(a_poId));
+    if (posto == kNessunId || FIds[posto].Voci == 0) return;
     for (size_t i = FList.size(); i-- > 0;) {
-        if (FList[i].FPOId != a_poId) continue;
+        if (FList[i].Po != posto) continue;
         Internal_IndiceAggiungi(FList[i], -1);
         FList.erase(FList.begin() + std::ptrdiff_t(i));
     }
-    FIdHash.clear();
-    FIdHashCoperti = 0;
-}
-
-void TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Aggiorna() {
-    if (FIdHashCoperti > FList.size()) {  // items were removed: start again
-        FIdHash.clear();
-        FIdHashCoperti = 0;
-    }
-    for (; FIdHashCoperti < FList.size(); ++FIdHashCoperti) {
-        TItem& item = FList[FIdHashCoperti];
-        item.FHash = Internal_IdHash(item.FPOId);
-        if (!Internal_IdHash_Contiene(item.FHash))
-            FIdHash.insert(std::lower_bound(FIdHash.begin(), FIdHash.end(), item.FHash), item.FHash);
-    }
+    FIds[posto].Voci = 0;
 }
 
 uint32_t TStatoPO_UnaCella_PiuGiorni::Internal_IdHash(const QString& a_id) { return uint32_t(qHash(a_id)); }
 
-bool TStatoPO_UnaCella_PiuGiorni::Internal_IdHash_Contiene(uint32_t a_hash) const {
-    return std::binary_search(FIdHash.begin(), FIdHash.end(), a_hash);
-}
-
 bool TStatoPO_UnaCella_PiuGiorni::POId_Exists(const QString& a_poId) const {
-    for (const TItem& item : FList)
-        if (item.FPOId == a_poId) return true;
-    return false;
+    const uint32_t posto = Internal_PostoDi(a_poId, Internal_IdHash(a_poId));
+    return posto != kNessunId && FIds[posto].Voci > 0;
 }
 
 int32_t TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi_Consecutivi(TDateTime a_dataDa, TDateTime a_dataA) const {
@@ -504,8 +498,8 @@ bool TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_IgnoreBookingId(TDateTime a_d
                                                                    const QString& AIgnoreBookingId) const {
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
     if (!Internal_GiornoConItems(d)) return false;
-    for (const TItem& item : FList)
-        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item.FData) == d && item.FPOId != AIgnoreBookingId) return true;
+    for (const TVoce& voce : FList)
+        if (voce.Giorno == d && Internal_IdDi(voce) != AIgnoreBookingId) return true;
     return false;
 }
 
@@ -515,21 +509,21 @@ int32_t TStatoPO_UnaCella_PiuGiorni::Internal_DaChi(TDateTime a_date, QString& a
     const int64_t d = TStatoPO_UnaCella_PiuGiorni_Giorno(a_date);
     if (!Internal_GiornoConItems(d)) return 0;
     int32_t n = 0;
-    for (const TItem& item : FList) {
-        if (TStatoPO_UnaCella_PiuGiorni_Giorno(item.FData) != d || !a_check(item, d)) continue;
-        if (n == 0) a_poId = item.FPOId;
+    for (const TVoce& voce : FList) {
+        if (voce.Giorno != d || !a_check(Internal_IdDi(voce), d)) continue;
+        if (n == 0) a_poId = Internal_IdDi(voce);
         ++n;
     }
     return n;
 }
 
 int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi(TDateTime a_date, QString& a_poId) const {
-    return Internal_DaChi(a_date, a_poId, [](const TItem&, int64_t) { return true; });
+    return Internal_DaChi(a_date, a_poId, [](const QString&, int64_t) { return true; });
 }
 
 int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi_IgnoraNoShow(TDateTime a_date, QString& a_poId) const {
-    return Internal_DaChi(a_date, a_poId, [this](const TItem& a_item, int64_t a_d) {
-        const auto po = CopiaPrenotazione(a_item.FPOId);
+    return Internal_DaChi(a_date, a_poId, [this](const QString& a_id, int64_t a_d) {
+        const auto po = CopiaPrenotazione(a_id);
         if (!po) return true;
         bool m = false, p = false;
         return TOccupazioneCella_Regola::CellaOccupataNelGiorno(po.get(), FCellaId, TDateTime(a_d), true, m, p);
@@ -540,8 +534,8 @@ int32_t TStatoPO_UnaCella_PiuGiorni::IsGiornoOccupato_DaChi_UsaFiltroCellaId(TDa
                                                                              const QString& a_cellaId,
                                                                              QString& a_poId) const {
     const QString cella = a_cellaId.isEmpty() ? FCellaId : a_cellaId;
-    return Internal_DaChi(a_date, a_poId, [&cella](const TItem& a_item, int64_t a_d) {
-        const auto po = CopiaPrenotazione(a_item.FPOId);
+    return Internal_DaChi(a_date, a_poId, [&cella](const QString& a_id, int64_t a_d) {
+        const auto po = CopiaPrenotazione(a_id);
         if (!po) return false;
         bool m = false, p = false;
         return TOccupazioneCella_Regola::CellaOccupataNelGiorno(po.get(), cella, TDateTime(a_d), true, m, p);
@@ -571,8 +565,8 @@ void TStatoPO_UnaCella_PiuGiorni::GetNumeroDiGGLiberi(int32_t& a_liberi, int32_t
 
 void TStatoPO_UnaCella_PiuGiorni::GetMaxEndDate(TDateTime& a_maxEndDate) const {
     a_maxEndDate = 0;
-    for (const TItem& item : FList)
-        if (item.FData != 0 && item.FData > a_maxEndDate) a_maxEndDate = item.FData;
+    for (const TVoce& voce : FList)
+        if (voce.Giorno != 0 && TDateTime(voce.Giorno) > a_maxEndDate) a_maxEndDate = TDateTime(voce.Giorno);
 }
 
 // A no-show list method that reads a spot's state: defined here, beside the state, since the

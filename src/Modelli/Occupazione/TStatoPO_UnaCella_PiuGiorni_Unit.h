@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
@@ -30,8 +31,23 @@ class TSettore;
 class TSpiaggia;
 
 class TStatoPO_UnaCella_PiuGiorni {
+    // One booking-day as the state keeps it, in twelve bytes (a season observed at a large beach
+    // holds more than a million of them): the day, and its booking by its place in FIds.
+    struct TVoce {
+        int32_t Giorno = 0;
+        uint32_t Po = 0;
+        bool Mattina = false;
+        bool Pomeriggio = false;
+    };
+    // Each booking the state recorded, once, with its id's hash and how many of its items it holds.
+    struct TIdDelleVoci {
+        QString Id;
+        uint32_t Hash = 0;
+        uint32_t Voci = 0;
+    };
+
 public:
-    // One day of one booking on the spot.
+    // One day of one booking on the spot, as the state gives it.
     class TItem {
     public:
         std::unique_ptr<TItem> DeepClone() const { return std::make_unique<TItem>(*this); }
@@ -42,22 +58,34 @@ public:
         TDateTime FData = 0;  // the day
         bool FMattina = false;
         bool FPomeriggio = false;
-        // FPOId's hash, kept by the state for the items its id hashes cover (in the padding: no
-        // larger an item).
-        uint32_t FHash = 0;
+        uint32_t FHash = 0;  // FPOId's hash
         QString FPOId;
     };
-    // The items in the order recorded, held by value (one array per spot, no heap block per
-    // booking-day); each element is given as a pointer to the item.
+    // The items in the order recorded, each given as a pointer to an item made up from what the
+    // state keeps: the pointer an iterator gives lasts until it moves on, an element taken by
+    // place holds its own item.
     class TItems {
     public:
+        // An item taken by place.
+        class TValore {
+        public:
+            const TItem* operator->() const { return &FItem; }
+            const TItem& operator*() const { return FItem; }
+
+        private:
+            friend class TItems;
+            TItem FItem;
+        };
         class const_iterator {
         public:
             using difference_type = std::ptrdiff_t;
             using value_type = const TItem*;
             const_iterator() = default;
-            explicit const_iterator(const TItem* a_at) : FAt(a_at) {}
-            const TItem* operator*() const { return FAt; }
+            const_iterator(const TVoce* a_at, const std::vector<TIdDelleVoci>* a_ids) : FAt(a_at), FIds(a_ids) {}
+            const TItem* operator*() const {
+                TItems::Riempi(FItem, *FAt, *FIds);
+                return &FItem;
+            }
             const_iterator& operator++() {
                 ++FAt;
                 return *this;
@@ -67,22 +95,38 @@ public:
                 ++FAt;
                 return old;
             }
-            bool operator==(const const_iterator&) const = default;
+            bool operator==(const const_iterator& a_other) const { return FAt == a_other.FAt; }
+            bool operator!=(const const_iterator& a_other) const { return FAt != a_other.FAt; }
 
         private:
-            const TItem* FAt = nullptr;
+            const TVoce* FAt = nullptr;
+            const std::vector<TIdDelleVoci>* FIds = nullptr;
+            mutable TItem FItem;
         };
-        explicit TItems(const std::vector<TItem>& a_list) : FList(&a_list) {}
+        TItems(const std::vector<TVoce>& a_list, const std::vector<TIdDelleVoci>& a_ids) : FList(&a_list), FIds(&a_ids) {}
         size_t size() const { return FList->size(); }
         bool empty() const { return FList->empty(); }
-        const TItem* operator[](size_t a_i) const { return &(*FList)[a_i]; }
-        const TItem* front() const { return &FList->front(); }
-        const TItem* back() const { return &FList->back(); }
-        const_iterator begin() const { return const_iterator(FList->data()); }
-        const_iterator end() const { return const_iterator(FList->data() + FList->size()); }
+        TValore operator[](size_t a_i) const {
+            TValore v;
+            Riempi(v.FItem, (*FList)[a_i], *FIds);
+            return v;
+        }
+        TValore front() const { return (*this)[0]; }
+        TValore back() const { return (*this)[FList->size() - 1]; }
+        const_iterator begin() const { return const_iterator(FList->data(), FIds); }
+        const_iterator end() const { return const_iterator(FList->data() + FList->size(), FIds); }
 
     private:
-        const std::vector<TItem>* FList;
+        static void Riempi(TItem& a_item, const TVoce& a_voce, const std::vector<TIdDelleVoci>& a_ids) {
+            const TIdDelleVoci& id = a_ids[a_voce.Po];
+            a_item.FData = TDateTime(a_voce.Giorno);
+            a_item.FMattina = a_voce.Mattina;
+            a_item.FPomeriggio = a_voce.Pomeriggio;
+            a_item.FHash = id.Hash;
+            a_item.FPOId = id.Id;
+        }
+        const std::vector<TVoce>* FList;
+        const std::vector<TIdDelleVoci>* FIds;
     };
 
     // Where the booking copies come from when the booking cache does not hold a booking (the
@@ -190,7 +234,7 @@ public:
     const QString& CellaId() const { return FCellaId; }
     TSpiaggia* Spiaggia() const { return FSpiaggiaModel_Weak; }
     const TPeriodoDiOsservazione* Periodo() const { return FPeriodoNellaToolbar.get(); }
-    TItems Items() const { return TItems(FList); }
+    TItems Items() const { return TItems(FList, FIds); }
     int32_t NumeroDiPO() const { return FNumeroDiPO; }
     int32_t SoloMattinaCount() const { return FSoloMattinaCount; }
     int32_t SoloPomeriggioCount() const { return FSoloPomeriggioCount; }
@@ -203,7 +247,15 @@ private:
     std::unique_ptr<TElencoDi_Prenotazione> Internal_GetConSchema(bool a_mattina, bool a_pomeriggio) const;
     template <typename TCheck>
     int32_t Internal_DaChi(TDateTime a_date, QString& a_poId, TCheck a_check) const;
-    void Internal_IndiceAggiungi(const TItem& a_item, int a_delta);
+    void Internal_IndiceAggiungi(const TVoce& a_voce, int a_delta);
+    // An item read back as it was written (the counts of bookings are the text's own).
+    void Internal_MettiItem(const TItem& a_item);
+    // The place in FIds of that booking; kNessunId when it was never recorded.
+    static constexpr uint32_t kNessunId = ~uint32_t(0);
+    uint32_t Internal_PostoDi(const QString& a_poId, uint32_t a_hash) const;
+    // The same, recording it when new.
+    uint32_t Internal_PostoOAggiungi(const QString& a_poId, uint32_t a_hash);
+    const QString& Internal_IdDi(const TVoce& a_voce) const { return FIds[a_voce.Po].Id; }
     // A booking counted in (a_delta +1) or out (-1) by the halves of its first day recorded.
     void Internal_ContaPO(bool a_mattina, bool a_pomeriggio, int32_t a_delta);
     // The days of the period observed get their item count in one array; any other day (a
@@ -222,7 +274,7 @@ private:
     mutable bool FCellaModel_Cercata = false;
     // Never changed once set: the states of one build share one copy.
     std::shared_ptr<const TPeriodoDiOsservazione> FPeriodoNellaToolbar;
-    std::vector<TItem> FList;
+    std::vector<TVoce> FList;
     int32_t FNumeroDiPO = 0;
     int32_t FSoloMattinaCount = 0;
     int32_t FSoloPomeriggioCount = 0;
@@ -235,15 +287,11 @@ private:
     QHash<int64_t, int32_t> FDayCount;
     int32_t FItemsMattina = 0;
     int32_t FItemsPomeriggio = 0;
-    // The hashes of the bookings of FList's first FIdHashCoperti items, sorted, each once (those
-    // items hold theirs in FHash): a booking added is told new or known without walking the
-    // items. Kept while items are added here and while a merge replaces bookings; anything that
-    // changes FList otherwise leaves it to catch up on the next addition.
-    std::vector<uint32_t> FIdHash;
-    size_t FIdHashCoperti = 0;
+    // The bookings recorded, each once in the order first recorded, and their places in it by id
+    // hash, sorted: a booking added is found without walking the items.
+    std::vector<TIdDelleVoci> FIds;
+    std::vector<std::pair<uint32_t, uint32_t>> FPerHash;
     static uint32_t Internal_IdHash(const QString& a_id);
-    void Internal_IdHash_Aggiorna();
-    bool Internal_IdHash_Contiene(uint32_t a_hash) const;
     // GetNumeroDiGGLiberi's answer once asked (kSenzaGiorni: not yet), until an item comes or
     // goes: the map asks it of every spot in every frame. Readers on several threads may find it
     // at once; each finds the same.

@@ -262,8 +262,8 @@ QString Differences(const TStatoPO_PiuCelle_UnGiorno& a, const TStatoPO_PiuCelle
             continue;
         }
         for (size_t k = 0; k < x.Items().size(); ++k) {
-            const auto& p = *x.Items()[k];
-            const auto& q = *y.Items()[k];
+            const auto p = *x.Items()[k];
+            const auto q = *y.Items()[k];
             if (p.FData != q.FData || p.FMattina != q.FMattina || p.FPomeriggio != q.FPomeriggio || p.FPOId != q.FPOId)
                 out += at + u"item %1\n"_s.arg(k);
         }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <atomic>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "BookingDbTestSupport.h"
@@ -451,11 +452,11 @@ void InserisciAttorno(TSQLiteConnection& a_conn, const QString& a_prefisso, int 
     a_conn.ExecSQL(u"COMMIT"_s);
 }
 
-// A reading of a few days is read in parts side by side (split by the stay's end): the bookings
-// are those of the one statement, in its order, whatever the ends hold: ends on a part's first
-// instant, far after the period, on the same instant as others, or stored as a number, a day
-// without its time or with a "T".
-TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsOrder) {
+// A reading of a period, a few days or the season, is read in parts side by side (split by the
+// stay's end): the bookings are those of the one statement, in its order, whatever the ends hold:
+// ends on a part's first instant, far after the period, on the same instant as others, or stored
+// as a number, a day without its time or with a "T".
+TEST_F(EmbeddedRepository, APeriodReadInPartsGivesTheRowsOfTheOneStatementInItsOrder) {
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
     TInParti_ImpostaThread(4);                  // on a machine of any size
@@ -485,7 +486,9 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
     };
     const TCase cases[] = {{D(7, 10), D(7, 10) + 0.99999, 0}, {D(7, 10), D(7, 10) + 0.5, 0},
                            {D(7, 9), D(7, 11) + 0.99999, 0},  {D(7, 4), D(7, 10) + 0.99999, 2},
-                           {D(9, 20), D(9, 20) + 0.99999, 0}};
+                           {D(9, 20), D(9, 20) + 0.99999, 0}, {D(6, 1), D(9, 30) + 0.99999, 0},
+                           {D(7, 1), D(7, 31) + 0.99999, 2},  {D(7, 12) + 0.5, D(7, 20), 0},
+                           {D(7, 3), D(7, 10) + 0.99999, 0}};
     // Three readers on a small machine, six on a large one.
     for (const int thread : {4, 12})
     for (const TCase& c : cases) {
@@ -514,35 +517,41 @@ TEST_F(EmbeddedRepository, AFewDaysReadInPartsGiveTheRowsOfTheOneStatementInItsO
         ASSERT_EQ(many->List().size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(many->List()[i]->Codice, expected[i].first) << i;
     }
-    // A small table is read as one statement; so is a longer period.
-    TRepository_PO::ImpostaRighePerLeParti(n + 1);
-    {
-        TDBRec_PO_SelectArgs day;
-        day.FDataOraDa = D(7, 10);
-        day.FDataOraA = D(7, 10) + 0.99999;
-        TElencoDi_Prenotazione list;
-        bool ok = false;
-        EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &list, ok));
-        EXPECT_EQ(list.Count(), 0);
-    }
-    TRepository_PO::ImpostaRighePerLeParti(0);
+    // A small table is read as one statement: a day's from the rows set, a longer period's (most
+    // of the table) from an eighth of them.
+    TDBRec_PO_SelectArgs day;
+    day.FDataOraDa = D(7, 10);
+    day.FDataOraA = D(7, 10) + 0.99999;
     TDBRec_PO_SelectArgs season;
     season.FDataOraDa = D(6, 1);
     season.FDataOraA = D(9, 30);
-    TElencoDi_Prenotazione list;
     bool ok = false;
-    EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &season, &list, ok));
-    EXPECT_EQ(list.Count(), 0);
-    // Fewer than four processor threads: a day too is read as one statement.
-    TInParti_ImpostaThread(3);
-    {
-        TDBRec_PO_SelectArgs day;
-        day.FDataOraDa = D(7, 10);
-        day.FDataOraA = D(7, 10) + 0.99999;
-        TElencoDi_Prenotazione dayList;
-        EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &day, &dayList, ok));
+    for (const auto& [righe, giorno, stagione] : {std::tuple{int64_t(n + 1), false, true},
+                                                  std::tuple{int64_t(8 * (n + 1)), false, false}}) {
+        SCOPED_TRACE(righe);
+        TRepository_PO::ImpostaRighePerLeParti(righe);
+        TElencoDi_Prenotazione dayList, seasonList;
+        EXPECT_EQ(TRepository_PO::Read_ToModel_InParti(*conn, &day, &dayList, ok), giorno);
         EXPECT_EQ(dayList.Count(), 0);
+        EXPECT_EQ(TRepository_PO::Read_ToModel_InParti(*conn, &season, &seasonList, ok), stagione);
+        EXPECT_EQ(seasonList.Count(), stagione ? qsizetype(ReadAsOneStatement(*conn, season).size()) : 0);
     }
+    TRepository_PO::ImpostaRighePerLeParti(0);
+    // Fewer than four processor threads: every period is read as one statement; so is a period
+    // that ends before it begins.
+    TInParti_ImpostaThread(3);
+    for (const TDBRec_PO_SelectArgs* a : {&day, &season}) {
+        TElencoDi_Prenotazione list;
+        EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, a, &list, ok));
+        EXPECT_EQ(list.Count(), 0);
+    }
+    TInParti_ImpostaThread(4);
+    TDBRec_PO_SelectArgs rovescio;
+    rovescio.FDataOraDa = D(7, 10);
+    rovescio.FDataOraA = D(7, 9);
+    TElencoDi_Prenotazione list;
+    EXPECT_FALSE(TRepository_PO::Read_ToModel_InParti(*conn, &rovescio, &list, ok));
+    EXPECT_EQ(list.Count(), 0);
 }
 
 // A day's readers are as many as the pool spares beside four connections left for the others,
@@ -637,7 +646,7 @@ TEST_F(EmbeddedRepository, AReadingOfAFewDaysLeavesTheFileMappedByNoConnection) 
 
 // The parts are read in one state of the database: a writer that moves a stay out of the day
 // and another in, in one transaction each time (their ends in different parts), is never seen
-// half way, neither both nor none.
+// half way, neither both nor none; nor by a longer period's parts.
 TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays) {
     ASSERT_TRUE(AggiornaDatabase());
     TRepository_PO::ImpostaRighePerLeParti(0);  // this small table is split too
@@ -688,8 +697,9 @@ TEST_F(EmbeddedRepository, PartsReadSideBySideSeeOneStateWhileAWriterMovesStays)
     timer.start();
     int letture = 0;
     while (letture < 40 || (scambi.load() < 2 * kCoppie && timer.elapsed() < calvexa_test::kHangMs)) {
+        // The day, and every other time a longer period that ends on it (its parts split within it).
         TDBRec_PO_SelectArgs args;
-        args.FDataOraDa = D(7, 10);
+        args.FDataOraDa = letture % 2 ? D(6, 1) : D(7, 10);
         args.FDataOraA = D(7, 10) + 0.99999;
         TQBX_PooledConnection conn = TRepEmbedded::CreateAndOpenConnection();
         TElencoDi_Prenotazione list;

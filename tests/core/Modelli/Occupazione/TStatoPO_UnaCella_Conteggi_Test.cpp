@@ -160,8 +160,8 @@ TEST_F(StatoPO_Conteggi, ReplacedCandidatesGiveTheStateOfTheCandidatesNow) {
                                                                                QString(), QString());
         ASSERT_EQ(stato->Items().size(), atteso->Items().size());
         for (size_t i = 0; i < atteso->Items().size(); ++i) {
-            const auto* a = stato->Items()[i];
-            const auto* b = atteso->Items()[i];
+            const auto a = stato->Items()[i];
+            const auto b = atteso->Items()[i];
             EXPECT_TRUE(a->FData == b->FData && a->FMattina == b->FMattina && a->FPomeriggio == b->FPomeriggio &&
                         a->FPOId == b->FPOId)
                 << i;

@@ -168,7 +168,7 @@ QString Disagreements(const TResult& a_reading) {
         const auto walked = TStatoPO_UnaCella_PiuGiorni::CreaStato(all->Periodo(), id, &list, nullptr, QString(), QString());
         if (got->Items().size() != walked->Items().size()) out += id + u": items\n"_s;
         for (size_t k = 0; k < std::min(got->Items().size(), walked->Items().size()); ++k) {
-            const auto &x = *got->Items()[k], &y = *walked->Items()[k];
+            const auto x = *got->Items()[k], y = *walked->Items()[k];
             if (x.FData != y.FData || x.FMattina != y.FMattina || x.FPomeriggio != y.FPomeriggio || x.FPOId != y.FPOId)
                 out += id + u": item %1\n"_s.arg(k);
         }
