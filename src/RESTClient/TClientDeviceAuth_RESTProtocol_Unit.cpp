@@ -130,7 +130,7 @@ std::unique_ptr<TServerGenericResponse> Exchange(IClientSide_RESTHelperFactory& 
         return a_texts.ConLunghezza ? Format(a_text, {int(reply.size())}) : a_text;
     };
     // No answer at all: the server is off or the address is wrong, which the operator is told
-    // in those words (not as a refusal).
+    // in those words, with the address tried.
     if (!SendJSON(a_factory, a_address, request, reply))
         throw EStep(TClientDeviceAuth_RESTProtocol::TestoServerNonRaggiungibile(a_address));
     std::unique_ptr<TServerGenericResponse> response = CreateGenericResponseDeserializer()->Deserialize(reply);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/Exception_Unit.h"
@@ -85,6 +86,19 @@ QString TPOS_AggiungiPagamento_Model::TestoStoria(int32_t a_num, Currency a_impo
 
 Currency TPOS_AggiungiPagamento_Model::Residuo(const TPrenotazione* a_po) {
     return a_po ? a_po->TotaleDaPagare - a_po->TotaleRimborsi - a_po->TotalePagato : Currency();
+}
+
+Currency TPOS_AggiungiPagamento_Model::Eccedenza(const TPrenotazione* a_po, Currency a_importo) {
+    if (!a_po || a_importo <= Currency()) return Currency();
+    const Currency dovuto = std::max(Residuo(a_po), Currency());
+    return a_importo > dovuto ? a_importo - dovuto : Currency();
+}
+
+QString TPOS_AggiungiPagamento_Model::DomandaEccedenza(const TPrenotazione* a_po, Currency a_importo) {
+    const Currency eccedenza = Eccedenza(a_po, a_importo);
+    if (eccedenza == Currency()) return QString();
+    return Format(u"Il pagamento di %m supera di %m quanto resta da pagare (%m).\nRegistrare comunque il pagamento?"_s,
+                  {a_importo, eccedenza, std::max(Residuo(a_po), Currency())});
 }
 
 Currency TPOS_AggiungiPagamento_Model::Restituibile(const TPrenotazione* a_po) {
@@ -175,10 +189,20 @@ void TPOS_AggiungiPagamento_Model::Dimentica() {
 }
 
 TPOS_AggiungiPagamento_Esito TPOS_AggiungiPagamento_Model::Chiudi(TPaymentView_CloseAction a_action,
-                                                                  const TPOS_AggiungiPagamento_Controlli& a_c) {
+                                                                  const TPOS_AggiungiPagamento_Controlli& a_c,
+                                                                  const TChiediSiNo& a_chiedi) {
     const TPaymentView_CloseAction_Effetto e = TPaymentView_CloseAction_Effetto::Di(a_action);
     TPOS_AggiungiPagamento_Esito out;
     if (e.Salva) {
+        // Money beyond what is due is taken only on the operator's word, before anything changes.
+        Currency importo;
+        if (PuoiSalvareViewNelModello(a_c) && LeggiImporto(a_c.ImportoTesto, importo)) {
+            const QString domanda = DomandaEccedenza(FPrenotazione_Weak, importo);
+            if (!domanda.isEmpty() && !(a_chiedi && a_chiedi(domanda))) {
+                out.RestaAperta = true;
+                return out;
+            }
+        }
         QString msg;
         if (!SalvaViewNelModello(a_c, msg)) {
             out.RestaAperta = true;

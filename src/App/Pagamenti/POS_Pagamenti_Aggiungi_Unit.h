@@ -8,7 +8,8 @@
 // back lowers what was paid); the refunds total keeps only the credits of removed equipment, so
 // a refund is counted once. Residual = to pay - refunds - paid, everywhere.
 // A refund never gives back more than the booking's payments add up to: a larger one is refused
-// with the most that can be given back.
+// with the most that can be given back. A payment above what is still due is taken only once the
+// operator has said Yes to a question naming the excess.
 //
 // The receipt is not printed here: the save hands a print request to its host, which prints
 // once the booking holding the payment is stored (TPOS_StampaPagamentoDopoRegistrazione).
@@ -99,9 +100,13 @@ public:
     [[nodiscard]] bool SalvaViewNelModello(const TPOS_AggiungiPagamento_Controlli& a_c, QString& a_messaggio);
     // The booking's totals and paid mark after the appended payment (nothing for a zero amount).
     void AggiornaTotali(bool a_impostaChiuso);
+    // Asks the operator a Yes/No question (No the default); true for Yes.
+    using TChiediSiNo = std::function<bool(const QString& a_domanda)>;
     // The whole close of the panel for an action; the booking and the payment are forgotten
-    // unless the panel stays open.
-    TPOS_AggiungiPagamento_Esito Chiudi(TPaymentView_CloseAction a_action, const TPOS_AggiungiPagamento_Controlli& a_c);
+    // unless the panel stays open. A payment above what is due is asked through a_chiedi first
+    // (no function counts as No): No keeps the panel open with nothing taken and nothing to show.
+    TPOS_AggiungiPagamento_Esito Chiudi(TPaymentView_CloseAction a_action, const TPOS_AggiungiPagamento_Controlli& a_c,
+                                        const TChiediSiNo& a_chiedi);
     void Dimentica();
 
     // The default description a button sets on the current one.
@@ -120,6 +125,12 @@ public:
     static QString ControllaRimborso(const TPrenotazione* a_po, Currency a_importo);
     // The residual of a booking from its totals.
     static Currency Residuo(const TPrenotazione* a_po);
+    // The part of a payment beyond what the booking still has to pay (all of it when nothing is
+    // due); 0 for a refund, a zero amount or one within the residual.
+    static Currency Eccedenza(const TPrenotazione* a_po, Currency a_importo);
+    // The question asked before such a payment is taken, naming the amount, the excess and what
+    // is due; "" when the payment is within what is due.
+    static QString DomandaEccedenza(const TPrenotazione* a_po, Currency a_importo);
 
 private:
     bool ControllaEScriviNelModello(bool a_soloControlla, const TPOS_AggiungiPagamento_Controlli& a_c);

@@ -372,6 +372,17 @@ TStagione* TStagioni::DeterminaStagionePerLaData(TDateTime a_data) const {
     return nullptr;
 }
 
+int32_t TStagioni::AnnoDiLavoro(int32_t a_senzaStagioni) const {
+    const auto giorno = [](const TStagione* a_s) { return a_s->GiornoDa() != 0 ? a_s->GiornoDa() : a_s->GiornoA(); };
+    if (const TStagione* corrente = DeterminaStagioneCorrente(); corrente && giorno(corrente) != 0)
+        return DateTimeCore::YearOf(TDateTime(giorno(corrente)));
+    TDateTime da = 0, a = 0;
+    if (FindMinMax_StagioneDaProporre(da, a) && da != 0) return DateTimeCore::YearOf(da);
+    int64_t ultimo = 0;
+    for (const TStagione* season : EntriesAs<TStagione>()) ultimo = std::max(ultimo, giorno(season));
+    return ultimo != 0 ? DateTimeCore::YearOf(TDateTime(ultimo)) : a_senzaStagioni;
+}
+
 bool TStagioni::FindMinMax_InTuttiIGruppi(bool a_filtroAnnoCorrente, TDateTime& a_dtStart, TDateTime& a_dtEnd) const {
     return FindMinMax_DellAnno(a_filtroAnnoCorrente ? DateTimeCore::YearOf(TClock::Today()) : 0, a_dtStart, a_dtEnd);
 }

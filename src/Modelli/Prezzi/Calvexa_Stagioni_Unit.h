@@ -215,6 +215,11 @@ public:
     TStagione* DeterminaStagioneCorrente() const;
     // The first season by start day (then name) that contains the day; null when none does.
     TStagione* DeterminaStagionePerLaData(TDateTime a_data) const;
+    // The year of the season the project works on: that of today's season; else that of the
+    // season the whole-season choice stands for (FindMinMax_StagioneDaProporre); else that of the
+    // latest season. A season's year is its first day's (its last day's when it has no first).
+    // a_senzaStagioni when no season has a day.
+    int32_t AnnoDiLavoro(int32_t a_senzaStagioni) const;
 
     // The smallest start and the largest end of the seasons with both dates set (and, with
     // a_filtroAnnoCorrente, both in today's year); false, with both 0, when there is none.

@@ -35,10 +35,12 @@
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/Main/Main_MenuLaterale_Unit.h"
+#include "UI/Main/Main_TitoloStagione_Unit.h"
 #include "UI/Finestra/Main_VisteOspitate_Unit.h"
 #include "App/Main_AvvioUtilita_Unit.h"
 #include "App/Main_Avvio_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"
+#include "Foundation/IndirizziProduttore_Unit.h"
 #include "Foundation/OpenURL_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionCopy_Unit.h"
 #include "CacheDeiDatiSulServer/PrevVersionStartupHint_Unit.h"
@@ -70,11 +72,17 @@ QPushButton* PulsanteBarra(QWidget* a_parent, const QString& a_testo, uint32_t a
                      u"QPushButton:hover { background: rgba(0,0,0,20); }"_s.arg(TKitStyle::ColoreCss(a_colore)));
     return b;
 }
-// "Calvexa - Stagione <year>": the caption's start and the about box.
-QString TestoStagione() {
+// "Calvexa - Stagione <year>": the caption's start (the project's season) and the about box (the
+// build's).
+QString TestoStagione(int32_t a_anno) {
     QString t = TTraduci::Id(2361);
-    t.replace(u"%YEAR%"_s, QString::number(TCalvexaPathHelper::GetAppSeasonYear()));
+    t.replace(u"%YEAR%"_s, QString::number(a_anno));
     return t;
+}
+// A makers' page without an address has nothing to open: its button goes.
+void AggiornaPulsantiSocial(QPushButton* a_x, QPushButton* a_facebook) {
+    a_x->setVisible(!TIndirizziProduttore::PaginaX().isEmpty());
+    a_facebook->setVisible(!TIndirizziProduttore::PaginaFacebook().isEmpty());
 }
 // The operator button's picture: a head and shoulders in grey (half opacity, as the tool bar's icons).
 QIcon IconaUtente() {
@@ -227,7 +235,9 @@ void TForm1::FormCreate() {
     sl->addWidget(sbtnSincronizza);
     sbtnOnlineManual = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
     sbtnTwitter = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
+    sbtnTwitter->setObjectName(u"sbtnTwitter"_s);
     sbtnFacebook = PulsanteBarra(rInferiore, QString(), 0xFF1E90FF);
+    sbtnFacebook->setObjectName(u"sbtnFacebook"_s);
     sbtnOnlineManual->setIcon(QIcon(u":/UI/Immagini/Main/img_help_circle_48px_1E90FF.svg"_s));
     sbtnTwitter->setIcon(QIcon(u":/UI/Immagini/Main/img_social_x_48px_1E90FF.svg"_s));
     sbtnFacebook->setIcon(QIcon(u":/UI/Immagini/Main/img_social_facebook_48px_1E90FF.svg"_s));
@@ -243,10 +253,15 @@ void TForm1::FormCreate() {
     il->addWidget(sbtnTwitter);
     il->addWidget(sbtnFacebook);
     cl->addWidget(rInferiore);
+    AggiornaPulsantiSocial(sbtnTwitter, sbtnFacebook);
 
     FControlMover = std::make_unique<TControlMover_iOS>();
     FControlMover->AssociaForm(this);
     AggiornaTitoloFinestra();
+    // The caption follows the project's seasons: loaded, reloaded, edited.
+    new TMain_TitoloStagione(this, [this] {
+        if (!FDistrutto) AggiornaTitoloFinestra();
+    });
     StatoSpiaggia_Log_Imposta(TCalvexaPathHelper::GetFolder_Documents_Calvexa_Logs());
     FSWLogCreate = std::make_unique<TStopWatch_LogHelper>();
     FAvvio->CreaStartupLog();
@@ -268,11 +283,13 @@ void TForm1::FormCreate() {
     connect(sbtnOnlineManual, &QPushButton::clicked, this, [this]() {
         (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_OnlineManual, TCalvexaPathHelper::GetURL_GuidaInLinea());
     });
-    // The makers' social pages are settings without a value in this build: nothing opens.
-    connect(sbtnTwitter, &QPushButton::clicked, this,
-            [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, QString()); });
-    connect(sbtnFacebook, &QPushButton::clicked, this,
-            [this]() { (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, QString()); });
+    // The makers' social pages are settings (shown only with an address).
+    connect(sbtnTwitter, &QPushButton::clicked, this, []() {
+        (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Twitter, TIndirizziProduttore::PaginaX());
+    });
+    connect(sbtnFacebook, &QPushButton::clicked, this, []() {
+        (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_Facebook, TIndirizziProduttore::PaginaFacebook());
+    });
     connect(sbtnSincronizza, &QPushButton::clicked, this, [this]() { sbtnSincronizzaClick(); });
     connect(sbtnInviaEMailSupporto, &QPushButton::clicked, this, [this]() {
         if (!FAiuto_Apri) return;
@@ -317,7 +334,7 @@ void TForm1::FormCreate() {
 
 
 void TForm1::AggiornaTitoloFinestra() {
-    QString t = TestoStagione();
+    QString t = TestoStagione(TMain_TitoloStagione::AnnoDelProgetto());
     const QString ver = TMain_AvvioUtilita::GetMainBundleInfoString();
     if (!ver.isEmpty()) t += u" ("_s + TTraduci::Id(1154) + u' ' + ver + u')';
     auto* pc = TPassword_Controller::Instance();
@@ -336,6 +353,7 @@ void TForm1::Traduci() {
     sbtnUtente->setToolTip(u"Seleziona l'utente."_s);
     sbtnFacebook->setToolTip(u"Vai alla pagina Facebook dedicata a Calvexa."_s);
     sbtnTwitter->setToolTip(u"Vai alla pagina Twitter dedicata a Calvexa."_s);
+    AggiornaPulsantiSocial(sbtnTwitter, sbtnFacebook);
     sbtnOnlineManual->setToolTip(u"Consulta il manuale illustrato sul sito Calvexa."_s);
     sbtnSincronizza->setToolTip(u"Sovrascrivi la topologia e il listino."_s);
     sbtnInviaEMailSupporto->setToolTip(u"Supporto, Manuale, Aggiornamenti."_s);
@@ -690,7 +708,7 @@ void TForm1::AppMenu_Crea() {
     m->setObjectName(u"mi_appMenu"_s);
     QAction* about = m->addAction(u"Informazioni su Calvexa"_s);
     about->setObjectName(u"mi_appMenu_aboutAppName"_s);
-    connect(about, &QAction::triggered, this, [this]() { MostraMessaggio(TestoStagione()); });
+    connect(about, &QAction::triggered, this, [this]() { MostraMessaggio(TestoStagione(TCalvexaPathHelper::GetAppSeasonYear())); });
     QAction* quit = m->addAction(u"Chiudi Calvexa"_s);
     quit->setObjectName(u"mi_appMenu_quitAppName"_s);
     quit->setShortcut(QKeySequence::Quit);

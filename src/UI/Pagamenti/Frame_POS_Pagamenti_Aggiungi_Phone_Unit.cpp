@@ -294,7 +294,10 @@ void TFrame_POS_Pagamenti_Aggiungi_Phone::ChiudiDaPulsante(TPaymentView_CloseAct
 
 void TFrame_POS_Pagamenti_Aggiungi_Phone::Internal_ChiudiDaUI(TPaymentView_CloseAction a_action) {
     if (QWidget* f = focusWidget()) f->clearFocus();
-    const TPOS_AggiungiPagamento_Esito e = FModel.Chiudi(a_action, LeggiControlli());
+    const TPOS_AggiungiPagamento_Esito e = FModel.Chiudi(a_action, LeggiControlli(), [](const QString& a_domanda) {
+        const auto d = TDialogService::Get();
+        return d && d->ChiediSiNo(a_domanda);
+    });
     if (e.RestaAperta) {
         FChiusuraInCorso = false;
         if (!e.Messaggio.isEmpty()) TDialogService::Get()->MostraMessaggio(e.Messaggio);

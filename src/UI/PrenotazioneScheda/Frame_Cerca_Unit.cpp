@@ -229,7 +229,17 @@ void TFrame_Cerca::CloseView() {
     if (FOnClose) FOnClose();
 }
 
-void TFrame_Cerca::PreparaPerAnimazioneDiIngresso() { Internal_AggiornaPulsantiSuperiori(false); }
+void TFrame_Cerca::PreparaPerAnimazioneDiIngresso() {
+    // Every showing starts on "Cerca" with an empty field and an empty list.
+    ++FMostre;
+    FTimerIndietro_InCorso = false;
+    ++FNonRispondereAlleModificheUI_Count;
+    tcCerca->setCurrentIndex(0);
+    --FNonRispondereAlleModificheUI_Count;
+    Internal_AggiornaPulsantiSuperiori(false);
+    FViewListView->Clear();
+    edtCerca->clear();
+}
 void TFrame_Cerca::AnimazioneDiAperturaTerminata() { edtCerca->setFocus(); }
 void TFrame_Cerca::Clear() { FViewListView->Clear(); }
 
@@ -326,6 +336,7 @@ void TFrame_Cerca::Internal_EseguiRicerca() {
                        static_cast<QWidget*>(btnCercaClear), static_cast<QWidget*>(btnIndietro)})
         w->setEnabled(false);
     ++FLetture;
+    FMostraDellaLettura = FMostre;
     QString msg;
     if (!FLetturaStatoSpiaggia_Controller->AvviaLetturaDelloStatoSpiaggaNelPeriodo(u"Finestra CERCA"_s, std::move(args), nullptr,
                                                                                    FTopologia, msg)) {
@@ -353,6 +364,7 @@ void TFrame_Cerca::LetturaStatoSpiaggia_InizializzaSeNecessario() {
 
 void TFrame_Cerca::LetturaTerminata() {
     FLetturaStatoSpiaggia_InCorso = false;
+    if (FMostraDellaLettura != FMostre) return;  // asked before this showing
     if (FLetturaStatoSpiaggia_Risultato && FLetturaStatoSpiaggia_Risultato->LetturaOK()) {
         Internal_AggiornaListView();
         return;

@@ -133,6 +133,10 @@ private:
     TFrame_Prenotazione_Scheda_Phone* FView_SchedaPrenotazione = nullptr;
     bool FAddEditView_Aperta = false;
     int32_t FLetture = 0;
+    // Showings so far, and the one the reading under way was started in: a reading that ends
+    // in a later showing shows nothing.
+    int32_t FMostre = 0;
+    int32_t FMostraDellaLettura = 0;
     bool FLiberato = false;
 };
 

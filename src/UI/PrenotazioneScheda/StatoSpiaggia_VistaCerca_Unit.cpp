@@ -34,7 +34,7 @@ public:
     void AnimazioneDiUscitaTerminata() override {
         if (FFrame) FFrame->AnimazioneDiUscitaTerminata();
     }
-    // The search keeps its own texts between openings and reads when the operator asks.
+    // Each opening starts the search empty; it reads when the operator asks.
     void Prepara(const QString&, const TPeriodoDiOsservazione*) override {}
     void PrimaDiChiamareFree() override {
         if (FFrame) FFrame->PrimaDiChiamareFree();

@@ -414,12 +414,10 @@ void TFrame_DbLocation_Wiz::AuthRequestTask_End(bool a_success, const QString& a
     SetAuthControlsEnabled(true);
     rWait->hide();
     if (!a_success) {
-        // A server that did not answer refused nothing: it is told as a failed connection.
-        if (TClientDeviceAuth_RESTProtocol::IsServerNonRaggiungibile(a_error))
-            serverlink_ui::Mostra(a_error);
-        else
-            serverlink_ui::Mostra(u"La richiesta di accesso a Calvexa è stata rifiutata.\nChiudere e ripetere la procedura.\n\n"_s +
-                                  a_error);
+        // Every failure, a server that did not answer too, with the reason under it (for that
+        // one: the failed connection and the address tried).
+        serverlink_ui::Mostra(u"La richiesta di accesso a Calvexa è stata rifiutata.\nChiudere e ripetere la procedura.\n\n"_s +
+                              a_error);
         FAuthCode_Check_Executing = false;
         return;
     }

@@ -742,7 +742,8 @@ void TPrintBitmap_ViewSettingsController::Chiuso(bool a_confirmed) {
         v->SaveSettingsTo(&s);
         (void)TPrintBeachAsBitmap_Cfg_Repository::SaveItem(s, true);
         QString errore;
-        if (!StampaSpiaggiaComeImmagine(FFilePathAndName, &s, errore))
+        // A print the operator cancelled in its dialog is no failure to tell.
+        if (!StampaSpiaggiaComeImmagine(FFilePathAndName, &s, errore) && !errore.isEmpty() && !TPrinterLayer::IsCancelled(errore))
             TDialogService::Get()->MostraMessaggio(errore);
     } else if (!a_confirmed) {
         TDisegnaSpiaggia_PerStampa::LiberaBitmapSpiaggiaPerStampa();

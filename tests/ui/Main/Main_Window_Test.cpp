@@ -34,6 +34,7 @@
 #include "App/Main_Avvio_Unit.h"
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "Foundation/TMessageFromMainMenu_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Foundation/SegnaliDiChiusura_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -82,7 +83,9 @@ TEST_F(MainWindow, AFullStartMakesTheFoldersTheLogTheDatabaseAndTheProjectAndSho
                           "Dati/risorse.json", "Dati/pacchetti.json", "Dati/convenzioni.json"})
         EXPECT_TRUE(QFileInfo::exists(season + QLatin1Char('/') + QLatin1String(p))) << p;
     EXPECT_TRUE(f->Avvio()->DatiCalvexaCaricati());
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Calvexa - Stagione 2024"));
+    // The caption names the year of the project's (demo) seasons, not the build's.
+    const QString stagione = QStringLiteral("Calvexa - Stagione ") + QString::number(TCurrentSeasonHelper::GetCurrentOrNextSeason());
+    EXPECT_EQ(f->windowTitle(), stagione);
     // A second activation repeats nothing.
     TFrame_MainView_Phone_PulsantiGrandi* mv = f->MainView();
     f->PrimaAttivazione();
@@ -91,7 +94,7 @@ TEST_F(MainWindow, AFullStartMakesTheFoldersTheLogTheDatabaseAndTheProjectAndSho
     // With a build version the caption names it.
     QCoreApplication::setApplicationVersion(QStringLiteral("2024.9.3"));
     f->AggiornaTitoloFinestra();
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Calvexa - Stagione 2024 (Versione 2024.9.3)"));
+    EXPECT_EQ(f->windowTitle(), stagione + QStringLiteral(" (Versione 2024.9.3)"));
     QCoreApplication::setApplicationVersion(QString());
     f->AggiornaTitoloFinestra();
 
@@ -131,7 +134,9 @@ TEST_F(MainWindow, AScriptedLoginIsRememberedSoTheNextStartSkipsTheLogin) {
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaNessuna);
     EXPECT_TRUE(f->MainView()->isVisible());
-    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Calvexa - Stagione 2024 - "))) << f->windowTitle().toStdString();
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Calvexa - Stagione ") +
+                                            QString::number(TCurrentSeasonHelper::GetCurrentOrNextSeason()) + QStringLiteral(" - ")))
+        << f->windowTitle().toStdString();
     EXPECT_TRUE(QFileInfo::exists(FDocs->Season() + QStringLiteral("/luaccess.json")));
     // After the login the data location is determined: embedded, written once.
     EXPECT_TRUE(AttendiFinche([&] { return f->Connessione()->IsConnessoAlDb(); }));

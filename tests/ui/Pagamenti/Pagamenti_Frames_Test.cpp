@@ -397,6 +397,55 @@ TEST_F(PagamentiFrames, TheAddPaymentPanelRefusesAZeroWithoutDescriptionAndStays
     EXPECT_EQ(booking->PagamentiList()->FindBy_PosizioneOrdinale(1)->Causale, 19);
 }
 
+// A payment above what is due asks first, naming the excess; No leaves the panel as it was, with
+// nothing taken; Yes takes it.
+TEST_F(PagamentiFrames, APaymentAboveWhatIsDueAsksFirstAndNoLeavesThePanelAsItWas) {
+    auto booking = booking_db_test::Booking(u"B-2"_s, kOggi, kOggi);
+    booking->TotaleDaPagare = Currency(100);
+    booking->TotalePagato = Currency();
+    booking->TotaleResiduo = Currency(100);
+    booking->Pagato = false;
+    TFrame_POS_Pagamenti_Aggiungi_Phone panel(nullptr);
+    panel.resize(800, 640);
+    TFrame_POS_Pagamenti_Aggiungi_Parameters p{booking.get()};
+    panel.ImpostaModello(&p);
+    panel.show();
+    panel.AnimazioneDiAperturaTerminata();
+    ASSERT_TRUE(WaitFor([&] { return panel.KeypadVisible(); }));
+    panel.KeypadView()->Chiudi(false);
+    ASSERT_TRUE(WaitFor([&] { return !panel.KeypadVisible(); }));
+    int chiusure = 0;
+    panel.FOnChiudi = [&](bool, TPrenotazione_Pagamento*, const TPOS_RichiestaStampaPagamento&) { ++chiusure; };
+    panel.edtTotalePagato->setFocus();
+    QTest::keyClicks(panel.edtTotalePagato, u"115"_s);
+    panel.memoDescrizione->setPlainText(u"Saldo"_s);
+    FDialog->Risposta = false;
+    QTest::mouseClick(panel.sbtn_Save_DoNotPrint_Close, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !FDialog->Domande.isEmpty() && !panel.ChiusuraInCorso(); }));
+    EXPECT_EQ(FDialog->Domande, QStringList{u"Il pagamento di 115,00 \u20AC supera di 15,00 \u20AC quanto resta da pagare "
+                                            u"(100,00 \u20AC).\nRegistrare comunque il pagamento?"_s});
+    QTest::qWait(100);
+    EXPECT_EQ(chiusure, 0);
+    EXPECT_TRUE(FDialog->Messaggi.isEmpty()) << FDialog->Messaggi.join(u"|"_s).toStdString();
+    EXPECT_EQ(booking->PagamentiList_Count(), 0);
+    EXPECT_EQ(booking->TotaleResiduo, Currency(100));
+    EXPECT_FALSE(booking->Pagato);
+    Currency typed;
+    EXPECT_TRUE(TPOS_AggiungiPagamento_Model::LeggiImporto(panel.edtTotalePagato->text(), typed));
+    EXPECT_EQ(typed, Currency(115));  // still typed, as it may be shown formatted
+    EXPECT_EQ(panel.memoDescrizione->toPlainText(), u"Saldo"_s);
+    EXPECT_TRUE(panel.isVisible());
+    Grab(&panel, u"aggiungi_pagamento_eccedenza"_s);
+
+    FDialog->Risposta = true;
+    QTest::mouseClick(panel.sbtn_Save_DoNotPrint_Close, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return chiusure == 1; }));
+    EXPECT_EQ(FDialog->Domande.size(), 2);
+    EXPECT_EQ(booking->PagamentiList_Count(), 1);
+    EXPECT_EQ(booking->TotaleResiduo, Currency(-15));
+    EXPECT_TRUE(booking->Pagato);
+}
+
 TEST_F(PagamentiFrames, PaymentsListFilterCalloutAndAFailedPurchaseReprint) {
     pdf_test::TPdfPrinter printer(u"Stampante spenta."_s);
     auto b = booking_db_test::Booking(u"B-7"_s, kOggi, kOggi + 2);

@@ -188,6 +188,65 @@ TEST_F(CercaPrenotazioni, TodaysArrivalsAreReadForTodayOnly) {
     Grab(w, u"cerca_partenze"_s);
 }
 
+// Left on "Attesi" or "In uscita" with a text and rows, the window shown again starts on "Cerca"
+// with an empty field, an empty list and the band closed, and reads nothing by itself.
+TEST_F(CercaPrenotazioni, EachShowingStartsOnCercaWithAnEmptyFieldAndAnEmptyList) {
+    TFrame_Cerca* w = Apri();
+    for (const int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        Cerca(u"rossi"_s);
+        ASSERT_EQ(Nomi(), QStringList{u"Rossi Anna"_s});
+        const int32_t prima = w->Letture();
+        QTest::mouseClick(w->tcCerca, Qt::LeftButton, {}, w->tcCerca->tabRect(tab).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima && !w->RicercaInCorso(); }, calvexa_test::kHangMs));
+        QTest::qWait(30);
+        ASSERT_EQ(w->tcCerca->currentIndex(), tab);
+        Cerca(u"bianchi"_s);
+        if (tab == 1) ASSERT_EQ(Nomi(), QStringList{u"Bianchi Luca"_s}) << w->ListView()->Testi().join(u'|').toStdString();
+        // Closed with its "Chiudi", as the host closes it; then shown again.
+        bool chiusa = false;
+        w->SetOnClose([&] { chiusa = true; });
+        QTest::mouseClick(w->btnIndietro, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa; }, calvexa_test::kHangMs));
+        w->hide();
+        const int32_t letture = w->Letture();
+        w->PreparaPerAnimazioneDiIngresso();
+        w->show();
+        w->AnimazioneDiAperturaTerminata();
+        QTest::qWait(100);
+        EXPECT_EQ(w->tcCerca->currentIndex(), 0);
+        EXPECT_EQ(w->Pagina(), TCercaPagina_Enum::CercaPagina_Cerca);
+        EXPECT_TRUE(w->edtCerca->text().isEmpty());
+        EXPECT_TRUE(w->ListView()->Righe().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
+        EXPECT_FALSE(w->Arrivi()->isVisible());
+        EXPECT_FALSE(w->Partenze()->isVisible());
+        EXPECT_LE(w->rectangleSuperiore->height(), 1);
+        EXPECT_EQ(w->Letture(), letture);
+        EXPECT_TRUE(w->btnIndietro->isEnabled());
+        Grab(w, u"cerca_di_nuovo"_s);
+        // "Chiudi" answers again.
+        chiusa = false;
+        QTest::mouseClick(w->btnIndietro, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chiusa; }, calvexa_test::kHangMs));
+        w->PreparaPerAnimazioneDiIngresso();
+        w->AnimazioneDiAperturaTerminata();
+    }
+    // A reading asked before the window was shown again lists nothing in the new showing.
+    const int32_t prima = w->Letture();
+    w->edtCerca->setText(u"rossi"_s);
+    w->edtCercaInvio();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Letture() > prima; }, calvexa_test::kHangMs));
+    w->PreparaPerAnimazioneDiIngresso();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->RicercaInCorso(); }, calvexa_test::kHangMs));
+    QTest::qWait(30);
+    EXPECT_TRUE(w->ListView()->Righe().isEmpty()) << w->ListView()->Testi().join(u'|').toStdString();
+    EXPECT_TRUE(w->edtCerca->text().isEmpty());
+    // The next search lists again.
+    Cerca(u"rossi"_s);
+    EXPECT_EQ(Nomi(), QStringList{u"Rossi Anna"_s});
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+}
+
 TEST_F(CercaPrenotazioni, AFoundBookingOpensItsCardWhoseNoShowTabStoresADayAndClosingReturnsToTheList) {
     TFrame_Cerca* w = Apri();
     Cerca(u"rossi"_s);

@@ -1,15 +1,18 @@
 // Command 5 "Cerca" of the main window: one search window, made on first use, shown over the main
-// window and kept for the next search once closed.
+// window and kept for the next search once closed; each showing starts on "Cerca", empty.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTest>
 
 #include "../Main/MainWindowTestSupport.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Cerca_Unit.h"
+#include "UI/PrenotazioneScheda/Frame_Prenotazioni_ListView_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,15 +55,23 @@ TEST_F(MainCerca, TheSearchCommandOpensOneSearchWindowAndKeepsItWhenClosed) {
     f->Internal_EseguiComandoDaMenu(5);  // already open: nothing more
     EXPECT_EQ(Viste(f.get()).size(), 1);
     kit_test::SalvaPng(f.get(), u"main_cerca"_s);
-    v->edtCerca->setText(u"nessuno"_s);
+    // Left on "In uscita" with a text typed.
+    const int32_t letture = v->Letture();
+    QTest::mouseClick(v->tcCerca, Qt::LeftButton, {}, v->tcCerca->tabRect(2).center());
+    ASSERT_TRUE(AttendiFinche([&] { return v->Letture() > letture && !v->RicercaInCorso() && v->edtCerca->isEnabled(); }));
+    EXPECT_EQ(v->tcCerca->currentIndex(), 2);
+    QTest::keyClicks(v->edtCerca, u"nessuno"_s);
     v->btnIndietroClick();
     ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna && vivo && v->isHidden(); }));
     ASSERT_TRUE(vivo);  // kept
     EXPECT_EQ(v->parentWidget(), f.get());
-    // Opened again: the same window.
+    // Opened again: the same window, on "Cerca" and empty.
     f->Internal_EseguiComandoDaMenu(5);
     ASSERT_TRUE(AttendiFinche([&] { return vivo && !v->isHidden(); }));
     EXPECT_EQ(Viste(f.get()).size(), 1);
+    EXPECT_EQ(v->tcCerca->currentIndex(), 0);
+    EXPECT_TRUE(v->edtCerca->text().isEmpty());
+    EXPECT_TRUE(v->ListView()->Righe().isEmpty());
     EXPECT_EQ(f->ViewAperta(), TViewAperta_Enum::vaCerca);
     v->btnIndietroClick();
     ASSERT_TRUE(AttendiFinche([&] { return f->ViewAperta() == TViewAperta_Enum::vaNessuna; }));

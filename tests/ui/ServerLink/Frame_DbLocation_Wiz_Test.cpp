@@ -147,15 +147,50 @@ TEST_F(WizardTest, EveryRefusalOfTheServerIsShownAndNothingIsStored) {
     EXPECT_FALSE(QFile::exists(TDbLocationCfg_Factory::FilePathAndName()));
 }
 
-TEST_F(WizardTest, AnUnreachableServerIsToldAsAFailedConnectionAndAMissingAddressIsNotSent) {
+// A server that refuses the connection, or takes it and never answers, refuses the request as
+// every refusal does, with the failed connection and the address tried under it.
+TEST_F(WizardTest, AServerThatRefusesOrDoesNotAnswerIsToldAsARefusedRequestAndABlankAddressIsNotSent) {
+    const QString rifiutata = u"La richiesta di accesso a Calvexa è stata rifiutata.\nChiudere e ripetere la procedura.\n\n"_s;
+    const auto atteso = [&](const QString& a_address) {
+        return rifiutata + u"Connessione fallita!\nAccendere il Server e controllare l'indirizzo.\n\nServer: \""_s + a_address +
+               u"\"."_s;
+    };
+    // Nothing listens on the port: the connection is refused.
     const QString nowhere = u"127.0.0.1:"_s + QString::number(calvexa_test::FakeLanServer::UnusedPort());
     ToCodePage(nowhere);
     SendCode(u"12345678"_s);
-    EXPECT_EQ(Dialogs->LastMessage(), u"Connessione fallita!\nAccendere il Server e controllare l'indirizzo.\n\nServer: \""_s +
-                                          nowhere + u"\"."_s);
-    EXPECT_FALSE(Dialogs->LastMessage().contains(u"rifiutata"_s));
+    EXPECT_EQ(Dialogs->LastMessage(), atteso(nowhere));
     EXPECT_FALSE(Dialogs->LastMessage().contains(u"Send failed"_s));
     EXPECT_EQ(Wiz->PassoVisualizzato(), 1);
+    EXPECT_EQ(Wiz->edtAuthCode->text(), u"12345678"_s);
+    EXPECT_TRUE(Wiz->edtAuthCode->isEnabled());
+    EXPECT_FALSE(StoredAuth());
+
+    // A server on this machine that takes the request and closes without a word, or answers only
+    // after the device stopped waiting (both tries).
+    StartServer();
+    Wiz->IndietroClick();
+    ASSERT_TRUE(AtStep(3));
+    Wiz->AddressView()->edtLAN_ServerAddress->setText(ServerAddress());
+    Wiz->sbtnPassoNome_AvantiClick();
+    ASSERT_TRUE(AtStep(1));
+    const struct {
+        const char* name;
+        calvexa_test::FakeReply reply;
+    } silenzi[] = {
+        {"closed without a reply", calvexa_test::FakeReply::CloseWithoutReply()},
+        {"a reply after the time-out", calvexa_test::FakeReply::Text(u"{}"_s).Delay(3000)},
+    };
+    for (const auto& c : silenzi) {
+        Dialogs->Messages.clear();
+        Server->QueueReply(u"request"_s, c.reply);
+        Server->QueueReply(u"request"_s, c.reply);
+        SendCode(u"12345678"_s);
+        EXPECT_EQ(Dialogs->LastMessage(), atteso(ServerAddress())) << c.name;
+        EXPECT_EQ(Wiz->PassoVisualizzato(), 1) << c.name;
+        EXPECT_FALSE(StoredAuth()) << c.name;
+    }
+    EXPECT_EQ(Auth->CountOf(FakeDeviceAuthServer::Step::Start), 0);
 
     // An address that is not one: the address page refuses it and keeps it typed.
     Wiz->IndietroClick();

@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,7 +15,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "Printing/DisegnaSpiaggia_PerStampa_Unit.h"
+#include "Printing/TPrinterHelper_Unit.h"
 #include "PrintScreens_TestSupport.h"
 #include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
 
@@ -144,6 +148,52 @@ TEST_F(BeachPrintScreen, StampaPressedTwicePrintsOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.IsVisible(); }, calvexa_test::kHangMs));
     V()->btnSettings_Cancel->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, calvexa_test::kHangMs));
+}
+
+// The PDF file's save dialog closed by the operator.
+class TSalvaPdfAnnullato final : public ISaveFileDialog {
+public:
+    bool Execute(TSaveFileDialogSettings&, QString&) override {
+        ++Volte;
+        return false;
+    }
+    int Volte = 0;
+};
+
+// On a machine whose only printer is the PDF file: a print whose file dialog is cancelled says
+// nothing, as every other print, and writes nothing.
+class BeachPrintToPdfFile : public print_screens_test::TPrintScreenTest {
+protected:
+    BeachPrintToPdfFile() : TPrintScreenTest({TPrinterLayer::PdfFilePrinter(true)}) {}
+    void SetUp() override {
+        TPrintScreenTest::SetUp();
+        TPrinterLayer::InstallPdfFileDialog(FSalva);
+        FForm.resize(900, 700);
+        FForm.show();
+    }
+    void TearDown() override {
+        TPrintBitmap_ViewSettingsController::Instance().Hide();
+        TDisegnaSpiaggia_PerStampa::LiberaBitmapSpiaggiaPerStampa();
+        TPrinterLayer::InstallPdfFileDialog(nullptr);
+        TPrintScreenTest::TearDown();
+    }
+    std::shared_ptr<TSalvaPdfAnnullato> FSalva = std::make_shared<TSalvaPdfAnnullato>();
+    QWidget FForm;
+};
+
+TEST_F(BeachPrintToPdfFile, ACancelledFileDialogSaysNothingAndPrintsNothing) {
+    auto& c = TPrintBitmap_ViewSettingsController::Instance();
+    c.ShowOnForm(&FForm, FPdf.filePath(u"spiaggia.png"_s), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.View() && c.View()->isVisible(); }, calvexa_test::kHangMs));
+    auto img = std::make_unique<QImage>(400, 300, QImage::Format_ARGB32_Premultiplied);
+    img->fill(QColor(0xFF1E90FF));
+    TDisegnaSpiaggia_PerStampa::ImpostaBitmapSpiaggiaPerStampa(std::move(img));
+    QTest::mouseClick(c.View()->btnSettings_Print, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c.IsVisible(); }, calvexa_test::kHangMs));
+    EXPECT_EQ(FSalva->Volte, 1);
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    EXPECT_TRUE(FLayer->Jobs().isEmpty());
+    EXPECT_EQ(QDir(FPdf.path()).entryList(QDir::Files), QStringList());
 }
 
 }  // namespace Frame_PrintBitmap_Settings_Test_detail

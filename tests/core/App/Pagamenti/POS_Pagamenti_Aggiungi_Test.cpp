@@ -63,14 +63,22 @@ protected:
         PrenotazioneTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     }
-    // Saves a_c on a_b with an action; the outcome.
+    // Saves a_c on a_b with an action; the outcome. A question is answered with Risposta.
     TPOS_AggiungiPagamento_Esito Save(TPrenotazione* a_b, const TPOS_AggiungiPagamento_Controlli& a_c,
                                       A a_action = A::pvca_Save_DoNotPrint) {
         TFrame_POS_Pagamenti_Aggiungi_Parameters p{a_b};
         Model.ImpostaModello(&p);
-        return Model.Chiudi(a_action, a_c);
+        return Model.Chiudi(a_action, a_c, Chiedi());
+    }
+    TPOS_AggiungiPagamento_Model::TChiediSiNo Chiedi() {
+        return [this](const QString& a_domanda) {
+            Domande << a_domanda;
+            return Risposta;
+        };
     }
     TPOS_AggiungiPagamento_Model Model;
+    bool Risposta = true;
+    QStringList Domande;
 };
 
 struct TCase {
@@ -237,9 +245,76 @@ TEST_F(AggiungiPagamento, CancelMissingModelAndUnknownAction) {
     TFrame_POS_Pagamenti_Aggiungi_Parameters none;
     Model.ImpostaModello(&none);
     EXPECT_EQ(Model.TestoInfo(), u"Aggiungi pagamento"_s);
-    const auto refused = Model.Chiudi(A::pvca_Save_DoNotPrint, Controls(u"30"_s, u"x"_s));
+    const auto refused = Model.Chiudi(A::pvca_Save_DoNotPrint, Controls(u"30"_s, u"x"_s), Chiedi());
     EXPECT_TRUE(refused.RestaAperta);
     EXPECT_EQ(Messages(Model.Validazione()), QStringList{u"Modello assente."_s});
+}
+
+// A payment above what is still due is taken only after a Yes to a question naming the excess;
+// No, or nobody to ask, leaves the booking as it was and the panel open with nothing to show.
+TEST_F(AggiungiPagamento, APaymentAboveWhatIsDueIsAskedFirstAndNoTakesNothing) {
+    struct TCaso {
+        const char* Name;
+        const char* Paid;  // before, on 100 to pay
+        QString Amount;
+        QString Question;  // empty: none asked
+    } casi[] = {
+        {"15 beyond the residual", "0", u"115"_s,
+         u"Il pagamento di 115,00 € supera di 15,00 € quanto resta da pagare (100,00 €).\nRegistrare comunque il pagamento?"_s},
+        {"a booking paid already", "100", u"10"_s,
+         u"Il pagamento di 10,00 € supera di 10,00 € quanto resta da pagare (0,00 €).\nRegistrare comunque il pagamento?"_s},
+        {"a cent beyond", "60", u"40,01"_s,
+         u"Il pagamento di 40,01 € supera di 0,01 € quanto resta da pagare (40,00 €).\nRegistrare comunque il pagamento?"_s},
+        {"exactly the residual", "60", u"40"_s, QString()},
+        {"a refund", "100", u"-20"_s, QString()},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.Name);
+        for (const bool si : {false, true}) {
+            SCOPED_TRACE(si);
+            auto b = Booking("100", c.Paid);
+            const Currency pagatoPrima = b->TotalePagato;
+            const Currency residuoPrima = b->TotaleResiduo;
+            const bool chiusoPrima = b->Pagato;
+            Domande.clear();
+            Risposta = si;
+            const auto e = Save(b.get(), Controls(c.Amount, u"Saldo"_s), A::pvca_Save_PrintNum);
+            EXPECT_EQ(Domande, c.Question.isEmpty() ? QStringList() : QStringList{c.Question});
+            if (!c.Question.isEmpty() && !si) {
+                EXPECT_TRUE(e.RestaAperta);
+                EXPECT_TRUE(e.Messaggio.isEmpty()) << e.Messaggio.toStdString();
+                EXPECT_FALSE(e.Salvato);
+                EXPECT_FALSE(e.Stampa.Valida);
+                EXPECT_EQ(b->PagamentiList_Count(), 0);
+                EXPECT_TRUE(b->EventiAccaduti_ToArray().isEmpty());
+                EXPECT_EQ(b->TotalePagato, pagatoPrima);
+                EXPECT_EQ(b->TotaleResiduo, residuoPrima);
+                EXPECT_EQ(b->Pagato, chiusoPrima);
+                EXPECT_FALSE(Model.PrenotazioneModificata());
+                // The panel still holds the booking: a second press may take it.
+                EXPECT_EQ(Model.Prenotazione(), b.get());
+                continue;
+            }
+            ASSERT_TRUE(e.Salvato);
+            EXPECT_EQ(b->PagamentiList_Count(), 1);
+            EXPECT_EQ(b->TotaleResiduo, residuoPrima - e.Pagamento->Importo);
+        }
+    }
+    // Nobody to ask counts as No.
+    auto b = Booking("100", "0");
+    TFrame_POS_Pagamenti_Aggiungi_Parameters p{b.get()};
+    Model.ImpostaModello(&p);
+    EXPECT_TRUE(Model.Chiudi(A::pvca_Save_DoNotPrint, Controls(u"115"_s, u"Saldo"_s), {}).RestaAperta);
+    EXPECT_EQ(b->PagamentiList_Count(), 0);
+    // Leaving without saving asks nothing.
+    Domande.clear();
+    EXPECT_FALSE(Save(b.get(), Controls(u"115"_s, u"Saldo"_s), A::pvca_Cancel).Salvato);
+    EXPECT_TRUE(Domande.isEmpty());
+    // Taken on Yes: the residual shows the excess.
+    Risposta = true;
+    ASSERT_TRUE(Save(b.get(), Controls(u"115"_s, u"Saldo"_s)).Salvato);
+    EXPECT_EQ(b->TotaleResiduo, C("-15"));
+    EXPECT_TRUE(b->Pagato);
 }
 
 TEST_F(AggiungiPagamento, ActionsGiveTheirPrintRequest) {

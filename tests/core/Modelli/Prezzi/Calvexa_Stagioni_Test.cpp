@@ -150,6 +150,38 @@ TEST_F(StagioniConOrologio, CurrentSeasonIsTheOneOfToday) {
     EXPECT_EQ(progetto->DeterminaStagioneCorrente(), nullptr);
 }
 
+// The year of the season the project works on: today's season, else the season the whole-season
+// choice proposes (this year's, or the next year's once this year's are over or missing), else
+// the latest; the fallback only without a season with a day.
+TEST_F(StagioniConOrologio, TheWorkingYearIsTheCurrentThenTheProposedThenTheLatestSeasonsYear) {
+    struct TCaso {
+        const char* what;
+        TDateTime today;
+        QList<std::pair<TDateTime, TDateTime>> seasons;
+        int32_t expected;
+    } casi[] = {
+        {"today's season", D(2027, 7, 10), {{D(2026, 7, 1), D(2026, 8, 31)}, {D(2027, 7, 1), D(2027, 8, 31)}}, 2027},
+        {"before this year's seasons", D(2027, 1, 1), {{D(2027, 5, 1), D(2027, 6, 30)}, {D(2027, 7, 1), D(2027, 9, 15)}}, 2027},
+        {"this year's over, next year's there", D(2027, 10, 1), {{D(2027, 5, 1), D(2027, 9, 15)}, {D(2028, 5, 1), D(2028, 9, 15)}}, 2028},
+        {"only later years", D(2024, 6, 15), {{D(2029, 5, 1), D(2029, 9, 15)}, {D(2027, 5, 1), D(2027, 9, 15)}}, 2027},
+        {"only earlier years: the latest", D(2027, 3, 1), {{D(2022, 5, 1), D(2022, 9, 15)}, {D(2025, 5, 1), D(2025, 9, 15)}}, 2025},
+        {"a season with no first day", D(2027, 3, 1), {{0, D(2023, 4, 30)}}, 2023},
+        {"seasons without days", D(2027, 3, 1), {{0, 0}}, 2024},
+        {"no season", D(2027, 3, 1), {}, 2024},
+    };
+    for (const TCaso& c : casi) {
+        SCOPED_TRACE(c.what);
+        SetToday(c.today);
+        TStagioni list;
+        int n = 0;
+        for (const auto& [da, a] : c.seasons) {
+            ++n;
+            ASSERT_TRUE(list.Add(Stagione(u"{%1}"_s.arg(n), u"S%1"_s.arg(n), da, a)));
+        }
+        EXPECT_EQ(list.AnnoDiLavoro(2024), c.expected);
+    }
+}
+
 // ---- Expanded seasons -----------------------------------------------------------------------
 
 TEST(StagioneEspansa, ListIsSortedByStartThenEndAndCountsMinAndMax) {
