@@ -2,33 +2,22 @@
 
 #include <QFileInfo>
 #include <exception>
-#include <limits>
 
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "Foundation/CopiaDiRiserva_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
-#include "Foundation/ModelBitmapHelper_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Catalogo/TDatiDemo_Pacchetti_Unit.h"
 #include "Modelli/Topologia/TElencoCelleNelPacchetto_JSONReader_Unit.h"
 #include "Modelli/Topologia/TElencoDiCelleSelezionate_NelPacchetto_Unit.h"
-#include "Modelli/Prezzi/TListino_JSON_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
-#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int32_t ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
-    const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw EConvertError(Format(u"\"%s\": %d is not a 32-bit integer"_s, {a_name, qlonglong(value)}));
-    return int32_t(value);
-}
 
 // The number 1 or the literal true.
 bool Pacchetti_JsonReader_ReadFlag(const TJSONObject* a_jo, const QString& a_name) { return JSONObject_GetBoolean(a_jo, a_name); }
@@ -46,17 +35,9 @@ TCalvexa_Pacchetti_JsonReader::TCalvexa_Pacchetti_JsonReader() { SetNomeOggetto(
 TCalvexa_Pacchetti_JsonReader::~TCalvexa_Pacchetti_JsonReader() = default;
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CreaDaFile(const QString& AFilePathAndName) {
-    FUltimoErrore.clear();
     FListiniNonLetti.clear();
     FLeggiOltreIListini = true;
-    QByteArray bytes;
-    if (!ReadFile_AsBytes(AFilePathAndName, bytes)) return nullptr;
-    std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
-    if (!jv) {
-        FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
-        return nullptr;
-    }
-    return OwnedCast<TElencoDi_Pacchetto>(JSONValue_to_ModelList(jv.get(), nullptr));
+    return OwnedCast<TElencoDi_Pacchetto>(LeggiFile(AFilePathAndName));
 }
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CreaDaStringa(const QString& a_text,
@@ -139,21 +120,7 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
 
     p->SetPrezzo_ConIVA(ReadCurrency(a_jo, u"prezzo"_s));
 
-    // A default resource's id names its bundle picture; any other path must stay inside the
-    // season folder or the bundle.
-    const QString storedImage = ReadValueAsText(a_jo, u"imageName"_s);
-    if (!TRisorseNote_Helper::ToImageName(storedImage).isEmpty()) {
-        p->SetImageName(storedImage);
-    } else {
-        QString reason;
-        p->SetImageName(TPercorsoImmagineDiProgetto::RisolviPercorsoLetto(storedImage, &reason));
-        if (!reason.isEmpty()) {
-            p->SetImageNameNonAmmesso(storedImage);
-            AddMessage(Format(u"[%s] %s"_s, {p->PacchettoId(), reason}));
-        }
-    }
-    const QString base64 = ReadString(a_jo, u"imageBmp"_s);
-    if (!base64.isEmpty()) p->SetBackgroundBitmapAsBytes(TBitmapBase64Serializer::Base64StringToBytes(base64));
+    LeggiImmagine(a_jo, ReadValueAsText(a_jo, u"imageName"_s), p->PacchettoId(), *p);
 
     p->SetColore(uint32_t(ReadUInt64(a_jo, u"color"_s)));
 
@@ -165,14 +132,8 @@ std::unique_ptr<TPacchetto> TCalvexa_Pacchetti_JsonReader::LeggiPacchetto(const 
 
     const TJSONValue* prezzoV2 = Membro(a_jo, u"prezzoV2"_s);
     if (prezzoV2) {
-        QString reason;
-        try {
-            // Another kind of value where the price list belongs is a damaged price list too.
-            if (!prezzoV2->IsObject()) throw Exception(prezzoV2->ClassName());
-            if (!TListino_JSONReader::GetInstance()->Read_Listino(prezzoV2->AsObject(), p->PrezzoNuovo(), &reason))
-                throw Exception(ErrorMessageText());
-        } catch (const std::exception& e) {
-            const QString motivo = Format(u"\"prezzoV2\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason});
+        QString motivo;
+        if (!LeggiListino(prezzoV2, u"prezzoV2"_s, p->PrezzoNuovo(), motivo)) {
             // A text handed over is taken whole or not at all. A file reads on with this price list
             // cleared and named, so that the season keeps its other packages; the file is kept
             // beside before a save writes the cleared list over it.
@@ -250,18 +211,9 @@ QString TCalvexa_Pacchetti_JsonReader::ConservaSeNonSiLeggeTutto(const QString& 
 }
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLocale(TCaricaFileLocale_Esito* a_esito) {
-    try {
-        std::unique_ptr<TElencoDi_Pacchetto> list =
-            CaricaFileLocale(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false), a_esito);
-        if (list) list->SetModificato(false);
-        return list;
-    } catch (const std::exception& e) {
-        if (a_esito) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = ExceptionMessageText(e);
-        }
-        return nullptr;
-    }
+    return CaricaDelProgetto<TElencoDi_Pacchetto>(
+        [a_esito] { return CaricaFileLocale(TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false), a_esito); },
+        a_esito);
 }
 
 std::unique_ptr<TElencoDi_Pacchetto> TCalvexa_Pacchetti_JsonReader::CaricaFileLocale_or_Defaults() {

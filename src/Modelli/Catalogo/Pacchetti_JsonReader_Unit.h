@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Modelli/Catalogo/Catalogo_JsonReader_Base_Unit.h"
 
 class TElencoDi_Pacchetto;
 class TPacchetto;
@@ -16,7 +16,7 @@ class TValiditaTemporale;
 class TJSONObject;
 class TJSONValue;
 
-class TCalvexa_Pacchetti_JsonReader : public TQBX_Json_ReaderBase {
+class TCalvexa_Pacchetti_JsonReader : public TCatalogo_JsonReader_Base {
 public:
     TCalvexa_Pacchetti_JsonReader();
     ~TCalvexa_Pacchetti_JsonReader() override;
@@ -26,10 +26,9 @@ public:
     // "%s". %s"); damaged content gives null with its reason in UltimoErrore. A package whose
     // price list does not read is read with that price list cleared, and named in
     // ListiniNonLetti: the other packages still read. Never raises.
+    // UltimoErrore tells why the last read gave null, beyond the file messages (empty after a
+    // good read).
     std::unique_ptr<TElencoDi_Pacchetto> CreaDaFile(const QString& AFilePathAndName);
-    // Why the last read gave null, beyond the file messages (empty after a good read and for a
-    // text that is not JSON).
-    const QString& UltimoErrore() const { return FUltimoErrore; }
     // The price lists the last file read cleared, one sentence each ("il listino del pacchetto
     // "Giornaliero" non si legge (...) ed è stato svuotato").
     const QStringList& ListiniNonLetti() const { return FListiniNonLetti; }
@@ -56,7 +55,6 @@ private:
     std::unique_ptr<TPacchetto> LeggiPacchetto(const TJSONObject* a_jo);
     std::unique_ptr<TPacchetto_Risorsa> LeggiRisorsa(const TJSONObject* a_jo) const;
     void LeggiValidita(const TJSONObject* a_jo, TValiditaTemporale* a_window) const;
-    QString FUltimoErrore;
     bool FLeggiOltreIListini = false;  // a file's reading: a price list that does not read is cleared
     QStringList FListiniNonLetti;
 };

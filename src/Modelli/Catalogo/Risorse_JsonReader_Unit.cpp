@@ -2,28 +2,17 @@
 
 #include <QFileInfo>
 #include <exception>
-#include <limits>
 
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
-#include "Foundation/ModelBitmapHelper_Unit.h"
 #include "Foundation/QBX_JSONValue_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
-#include "Modelli/Prezzi/TListino_JSON_Unit.h"
 #include "Modelli/Prezzi/TListino_List_Unit.h"
-#include "Modelli/Topologia/TPercorsoImmagineDiProgetto_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int32_t Risorse_JsonReader_ReadInt32(const TJSONObject* a_jo, const QString& a_name) {
-    const int64_t value = TQBX_Json_ReaderBase::ReadInt64(a_jo, a_name);
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw EConvertError(Format(u"\"%s\": %d is not a 32-bit integer"_s, {a_name, qlonglong(value)}));
-    return int32_t(value);
-}
 
 // An old misspelling of the diving resource, fixed on reading.
 QString CorreggiNome(const QString& a_text) {
@@ -36,25 +25,12 @@ TCalvexa_Risorse_JsonReader::TCalvexa_Risorse_JsonReader() { SetNomeOggetto(u"Ri
 TCalvexa_Risorse_JsonReader::~TCalvexa_Risorse_JsonReader() = default;
 
 std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CreaDaFile(const QString& a_fileName) {
-    FUltimoErrore.clear();
-    QByteArray bytes;
-    if (!ReadFile_AsBytes(a_fileName, bytes)) return nullptr;
-    std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(bytes);
-    if (!jv) {
-        FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
-        return nullptr;
-    }
-    return OwnedCast<TRisorse>(JSONValue_to_ModelList(jv.get(), nullptr));
+    return OwnedCast<TRisorse>(LeggiFile(a_fileName));
 }
 
 std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CreaDaStringa(const QString& a_text) {
     FUltimoErrore.clear();
-    std::unique_ptr<TJSONValue> jv = TJSONValue::ParseJSONValue(a_text);
-    if (!jv) {
-        FUltimoErrore = u"Il contenuto non è un testo JSON valido."_s;
-        return nullptr;
-    }
-    return OwnedCast<TRisorse>(JSONValue_to_ModelList(jv.get(), nullptr));
+    return OwnedCast<TRisorse>(LeggiDocumento(TJSONValue::ParseJSONValue(a_text)));
 }
 
 std::unique_ptr<TObject> TCalvexa_Risorse_JsonReader::JSONValue_to_ModelList(const TJSONValue* a_jv,
@@ -105,35 +81,15 @@ std::unique_ptr<TRisorsa> TCalvexa_Risorse_JsonReader::LeggiRisorsa(const TJSONO
     r->SetDescrizione(ReadString(a_jo, u"descrizione"_s));
     r->SetCategoria(ReadString(a_jo, u"categoria"_s));
     r->SetColore(uint32_t(ReadUInt64(a_jo, u"colore"_s)));
-    r->SetQuantita(Risorse_JsonReader_ReadInt32(a_jo, u"qta"_s));
+    r->SetQuantita(ReadInt32(a_jo, u"qta"_s));
 
-    // A default resource's id names its bundle picture; any other path must stay inside the
-    // season folder or the bundle.
-    const QString storedImage = ReadString(a_jo, u"imageName"_s);
-    if (!TRisorseNote_Helper::ToImageName(storedImage).isEmpty()) {
-        r->SetImageName(storedImage);
-    } else {
-        QString reason;
-        r->SetImageName(TPercorsoImmagineDiProgetto::RisolviPercorsoLetto(storedImage, &reason));
-        if (!reason.isEmpty()) {
-            r->SetImageNameNonAmmesso(storedImage);
-            AddMessage(Format(u"[%s] %s"_s, {r->RisorsaId(), reason}));
-        }
-    }
-
-    const QString base64 = ReadString(a_jo, u"imageBmp"_s);
-    if (!base64.isEmpty()) r->SetBackgroundBitmapAsBytes(TBitmapBase64Serializer::Base64StringToBytes(base64));
+    LeggiImmagine(a_jo, ReadString(a_jo, u"imageName"_s), r->RisorsaId(), *r);
 
     if (const TJSONObject* priceList = GetObject(a_jo, u"priceList"_s)) {
         // A damaged price list makes the file unreadable rather than an empty list that the next
         // save would write over the prices.
-        QString reason;
-        try {
-            if (!TListino_JSONReader::GetInstance()->Read_Listino(priceList, r->PrezzoNuovo(), &reason))
-                throw Exception(ErrorMessageText());
-        } catch (const std::exception& e) {
-            throw Exception(Format(u"\"priceList\": %s"_s, {reason.isEmpty() ? ExceptionMessageText(e) : reason}));
-        }
+        QString motivo;
+        if (!LeggiListino(priceList, u"priceList"_s, r->PrezzoNuovo(), motivo)) throw Exception(motivo);
     }
     r->SetNomeMoltoCortoPerElenco(ReadString(a_jo, u"listShortName"_s));
     return r;
@@ -151,18 +107,9 @@ std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(const QS
 }
 
 std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::CaricaFileLocale(TCaricaFileLocale_Esito* a_esito) {
-    try {
-        std::unique_ptr<TRisorse> list =
-            CaricaFileLocale(TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false), a_esito);
-        if (list) list->SetModificato(false);
-        return list;
-    } catch (const std::exception& e) {
-        if (a_esito) {
-            a_esito->Stato = TCaricaFileLocale_Stato::cfl_FileNonLeggibile;
-            a_esito->Messaggio = ExceptionMessageText(e);
-        }
-        return nullptr;
-    }
+    return CaricaDelProgetto<TRisorse>(
+        [a_esito] { return CaricaFileLocale(TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false), a_esito); },
+        a_esito);
 }
 
 std::unique_ptr<TRisorse> TCalvexa_Risorse_JsonReader::Leggi(const QString& a_text) {

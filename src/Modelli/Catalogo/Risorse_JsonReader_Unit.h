@@ -5,15 +5,15 @@
 #include <QString>
 #include <memory>
 
-#include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "Modelli/Base/TCaricaFileLocale_Esito_Unit.h"
+#include "Modelli/Catalogo/Catalogo_JsonReader_Base_Unit.h"
 
 class TRisorse;
 class TRisorsa;
 class TJSONObject;
 class TJSONValue;
 
-class TCalvexa_Risorse_JsonReader : public TQBX_Json_ReaderBase {
+class TCalvexa_Risorse_JsonReader : public TCatalogo_JsonReader_Base {
 public:
     TCalvexa_Risorse_JsonReader();
     ~TCalvexa_Risorse_JsonReader() override;
@@ -23,10 +23,8 @@ public:
     // "%s". %s") to the messages; damaged content (not JSON, another root, an element that is
     // not an object, a "qta" or "colore" that is no number) gives null too. Never raises.
     std::unique_ptr<TRisorse> CreaDaFile(const QString& a_fileName);
-    // The list of a JSON text, or null. Never raises.
+    // The list of a JSON text, or null. Never raises. UltimoErrore tells why a read gave null.
     std::unique_ptr<TRisorse> CreaDaStringa(const QString& a_text);
-    // Why the last read gave null, beyond the file messages (empty after a good read).
-    const QString& UltimoErrore() const { return FUltimoErrore; }
 
     // CreaDaFile on a new reader; a_esito (optional) tells missing from unreadable.
     static std::unique_ptr<TRisorse> CaricaFileLocale(const QString& a_fileName,
@@ -39,5 +37,4 @@ public:
 
 private:
     std::unique_ptr<TRisorsa> LeggiRisorsa(const TJSONObject* a_jo);
-    QString FUltimoErrore;
 };

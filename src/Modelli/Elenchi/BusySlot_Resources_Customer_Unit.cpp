@@ -8,7 +8,6 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TInParti_Unit.h"
-#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -32,7 +31,8 @@ namespace BusySlot_Resources_Customer_Unit {
 
 using F = TBusySlot_Resources_Customer_FieldId;
 using P = TElencoDelGiorno_Pagina;
-// A part's spots when the list is made on several threads, and the rows that are freed apart.
+// A part's spots when the list is made on several threads, and the rows that are freed apart
+// (thousands of rows of some twenty texts each).
 constexpr size_t kOccupati_PostiPerParte = 512;
 constexpr size_t kOccupati_RigheDaLiberareInDisparte = 1024;
 
@@ -124,7 +124,7 @@ QString TRowTexts_forPostiOccupatiGrid::GetFieldValueAsString(TBusySlot_Resource
 
 TBusySlot_Resources_Customer_List::TBusySlot_Resources_Customer_List(TDateTime AObservedDateStart,
                                                                      TDateTime AObservedDateEnd)
-    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {
+    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd), FRows(kOccupati_RigheDaLiberareInDisparte) {
     static const char16_t* const kTitoli[] = {
         u"Numero progressivo",
         u"Posto",
@@ -147,25 +147,11 @@ TBusySlot_Resources_Customer_List::TBusySlot_Resources_Customer_List(TDateTime A
     for (int i = 0; i < 17; ++i) FHeadersTitle.insert(i, QString::fromUtf16(kTitoli[i]));
 }
 
-TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() {
-    // Thousands of rows of some twenty texts each: freed on the freeing
-    // thread, so that the window replacing its lists does not wait for them.
-    if (FRows.size() >= kOccupati_RigheDaLiberareInDisparte)
-        TLiberaInDisparte::Affida(std::make_unique<std::vector<std::unique_ptr<TRowTexts_forPostiOccupatiGrid>>>(std::move(FRows)));
-}
+TBusySlot_Resources_Customer_List::~TBusySlot_Resources_Customer_List() = default;
 
-void TBusySlot_Resources_Customer_List::Riserva(size_t a_righe) { FRows.reserve(a_righe); }
+void TBusySlot_Resources_Customer_List::Riserva(size_t a_righe) { FRows.Riserva(a_righe); }
 
-void TBusySlot_Resources_Customer_List::Add(std::unique_ptr<TRowTexts_forPostiOccupatiGrid> ARow) {
-    if (ARow) FRows.push_back(std::move(ARow));
-}
-
-QList<const TRowTexts_forPostiOccupatiGrid*> TBusySlot_Resources_Customer_List::GetSortedRows() const {
-    QList<const TRowTexts_forPostiOccupatiGrid*> r;
-    r.reserve(int(FRows.size()));
-    for (const auto& row : FRows) r << row.get();
-    return r;
-}
+void TBusySlot_Resources_Customer_List::Add(std::unique_ptr<TRowTexts_forPostiOccupatiGrid> ARow) { FRows.Aggiungi(std::move(ARow)); }
 
 QString TBusySlot_Resources_Customer_List::GetHeaderTitle(TBusySlot_Resources_Customer_FieldId AFieldId) const {
     return FHeadersTitle.value(int32_t(AFieldId));
@@ -346,21 +332,12 @@ QString TBusySlot_Resources_Customer_HTMLHelper::ToHTML(const IBusySlot_Resource
 bool TBusySlot_Resources_Customer_HTMLHelper::SaveFiles(const QString& AFilePathAndName,
                                                         const IBusySlot_Resources_Customer_List* AModel,
                                                         QString* a_errore) {
-    if (AFilePathAndName.isEmpty()) {
-        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
-        return false;
-    }
-    try {
-        return P::ScriviUtf8(AFilePathAndName, ToHTML(AModel), false, a_errore);
-    } catch (const std::exception& e) {
-        if (a_errore) *a_errore = ExceptionMessageText(e);
-        return false;
-    }
+    // A missing list makes the page with an empty table.
+    return P::SalvaTesto(AFilePathAndName, true, [&] { return ToHTML(AModel); }, false, a_errore);
 }
 
 TBusySlot_Resources_Customer_CSV_Options::TBusySlot_Resources_Customer_CSV_Options()
-    : FQuoteChar(u'"'), FFieldSeparatorChar(P::SeparatoreDiElenco()),
-      FFieldsId(TBusySlot_Resources_Customer_FieldIdHelper::All()) {}
+    : TElencoDelGiorno_CSVOptions(TBusySlot_Resources_Customer_FieldIdHelper::All()) {}
 
 QString TBusySlot_Resources_Customer_CSV_Helper::FieldTitle(const IBusySlot_Resources_Customer_List* AModel,
                                                            TBusySlot_Resources_Customer_FieldId AId) {
@@ -376,16 +353,9 @@ QString TBusySlot_Resources_Customer_CSV_Helper::ToCSVString(const IBusySlot_Res
                                                             const IBusySlot_Resources_Customer_CSV_Options* AOptions) {
     if (!AModel) return {};
     const TBusySlot_Resources_Customer_CSV_Options predefinite;
-    const IBusySlot_Resources_Customer_CSV_Options* o = AOptions ? AOptions : &predefinite;
-    FQuoteChar = o->GetQuoteChar();
-    FFieldSeparatorChar = o->GetFieldSeparatorChar();
-    FFieldsId = o->GetFieldsId();
-    QString sb;
-    sb.reserve(P::kCapacitaCSV);
-    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
-    riga([&](F id) { return FieldTitle(AModel, id); });
+    QString sb = Inizia(AOptions ? *AOptions : predefinite, [&](F id) { return FieldTitle(AModel, id); });
     for (const TRowTexts_forPostiOccupatiGrid* r : AModel->GetSortedRows())
-        if (r) riga([&](F id) { return FieldValue(r, id); });
+        if (r) Riga(sb, [&](F id) { return FieldValue(r, id); });
     return sb;
 }
 
@@ -393,18 +363,5 @@ bool TBusySlot_Resources_Customer_CSV_Helper::SaveToFile(const QString& AFilePat
                                                         const IBusySlot_Resources_Customer_List* AModel,
                                                         const IBusySlot_Resources_Customer_CSV_Options* AOptions,
                                                         QString* a_errore) {
-    if (AFilePathAndName.isEmpty()) {
-        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
-        return false;
-    }
-    if (!AModel) {
-        if (a_errore) *a_errore = u"Modello assente!"_s;
-        return false;
-    }
-    try {
-        return P::ScriviUtf8(AFilePathAndName, ToCSVString(AModel, AOptions), true, a_errore);
-    } catch (const std::exception& e) {
-        if (a_errore) *a_errore = ExceptionMessageText(e);
-        return false;
-    }
+    return P::SalvaTesto(AFilePathAndName, AModel != nullptr, [&] { return ToCSVString(AModel, AOptions); }, true, a_errore);
 }

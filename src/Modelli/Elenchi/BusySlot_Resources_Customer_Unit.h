@@ -9,9 +9,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Righe_Unit.h"
 #include "Foundation/TDateTime_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
@@ -98,15 +98,15 @@ public:
 
     TDateTime GetObservedDateStart() const override { return FObservedDateStart; }
     TDateTime GetObservedDateEnd() const override { return FObservedDateEnd; }
-    int32_t GetRowCount() const override { return int32_t(FRows.size()); }
-    QList<const TRowTexts_forPostiOccupatiGrid*> GetSortedRows() const override;
+    int32_t GetRowCount() const override { return int32_t(FRows.Quante()); }
+    QList<const TRowTexts_forPostiOccupatiGrid*> GetSortedRows() const override { return FRows.Elenco(); }
     QString GetHeaderTitle(TBusySlot_Resources_Customer_FieldId AFieldId) const override;
 
 private:
     TDateTime FObservedDateStart;
     TDateTime FObservedDateEnd;
     QHash<int32_t, QString> FHeadersTitle;
-    std::vector<std::unique_ptr<TRowTexts_forPostiOccupatiGrid>> FRows;
+    TElencoDelGiorno_Righe<TRowTexts_forPostiOccupatiGrid> FRows;
 };
 
 // The equipment of one spot and booking on one day, for the lists of one day.
@@ -158,34 +158,16 @@ private:
     QString FSB;
 };
 
-class IBusySlot_Resources_Customer_CSV_Options {
-public:
-    virtual ~IBusySlot_Resources_Customer_CSV_Options() = default;
-    virtual QChar GetQuoteChar() const = 0;
-    virtual QChar GetFieldSeparatorChar() const = 0;
-    virtual QList<TBusySlot_Resources_Customer_FieldId> GetFieldsId() const = 0;
-};
+using IBusySlot_Resources_Customer_CSV_Options = IElencoDelGiorno_CSVOptions<TBusySlot_Resources_Customer_FieldId>;
 
-class TBusySlot_Resources_Customer_CSV_Options final : public IBusySlot_Resources_Customer_CSV_Options {
+class TBusySlot_Resources_Customer_CSV_Options final : public TElencoDelGiorno_CSVOptions<TBusySlot_Resources_Customer_FieldId> {
 public:
     // The double quote, the locale's list separator, every field.
     TBusySlot_Resources_Customer_CSV_Options();
-    QChar GetQuoteChar() const override { return FQuoteChar; }
-    QChar GetFieldSeparatorChar() const override { return FFieldSeparatorChar; }
-    QList<TBusySlot_Resources_Customer_FieldId> GetFieldsId() const override { return FFieldsId; }
-    void SetQuoteChar(QChar a_value) { FQuoteChar = a_value; }
-    void SetFieldSeparatorChar(QChar a_value) { FFieldSeparatorChar = a_value; }
-    void SetFieldsId(const QList<TBusySlot_Resources_Customer_FieldId>& a_value) { FFieldsId = a_value; }
-
-private:
-    QChar FQuoteChar;
-    QChar FFieldSeparatorChar;
-    QList<TBusySlot_Resources_Customer_FieldId> FFieldsId;
 };
 
-class TBusySlot_Resources_Customer_CSV_Helper {
+class TBusySlot_Resources_Customer_CSV_Helper : public TElencoDelGiorno_CSVHelper<TBusySlot_Resources_Customer_FieldId> {
 public:
-    virtual ~TBusySlot_Resources_Customer_CSV_Helper() = default;
     // Empty without a list; the defaults without options. Raises for a bad field id.
     QString ToCSVString(const IBusySlot_Resources_Customer_List* AModel,
                         const IBusySlot_Resources_Customer_CSV_Options* AOptions);
@@ -197,8 +179,4 @@ public:
 protected:
     virtual QString FieldTitle(const IBusySlot_Resources_Customer_List* AModel, TBusySlot_Resources_Customer_FieldId AId);
     virtual QString FieldValue(const TRowTexts_forPostiOccupatiGrid* ARow, TBusySlot_Resources_Customer_FieldId AId);
-
-    QChar FQuoteChar;
-    QChar FFieldSeparatorChar;
-    QList<TBusySlot_Resources_Customer_FieldId> FFieldsId;
 };

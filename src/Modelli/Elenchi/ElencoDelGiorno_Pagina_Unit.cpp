@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <exception>
 #include <vector>
 
+#include "Foundation/Exception_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -186,6 +188,24 @@ bool TElencoDelGiorno_Pagina::ScriviUtf8(const QString& a_filePathAndName, const
     if (a_bom) b = QByteArray("\xEF\xBB\xBF", 3);
     b += a_text.toUtf8();
     return ElencoDelGiorno_Pagina_Unit::Scrivi(a_filePathAndName, b, a_errore);
+}
+
+bool TElencoDelGiorno_Pagina::SalvaTesto(const QString& a_filePathAndName, bool a_conLista,
+                                         const std::function<QString()>& a_testo, bool a_bom, QString* a_errore) {
+    if (a_filePathAndName.isEmpty()) {
+        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
+        return false;
+    }
+    if (!a_conLista) {
+        if (a_errore) *a_errore = u"Modello assente!"_s;
+        return false;
+    }
+    try {
+        return ScriviUtf8(a_filePathAndName, a_testo(), a_bom, a_errore);
+    } catch (const std::exception& e) {
+        if (a_errore) *a_errore = ExceptionMessageText(e);
+        return false;
+    }
 }
 
 bool TElencoDelGiorno_Pagina::ScriviUtf16LE(const QString& a_filePathAndName, const QString& a_text, QString* a_errore) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "Foundation/TDateTime_Unit.h"
 
@@ -60,6 +61,11 @@ struct TElencoDelGiorno_Pagina {
     // the new one is complete. False with the file system's reason on failure.
     [[nodiscard]] static bool ScriviUtf8(const QString& a_filePathAndName, const QString& a_text, bool a_bom,
                                          QString* a_errore = nullptr);
+    // a_testo() written as ScriviUtf8 writes it. False with the reason: "File di destinazione non
+    // specificato." for an empty name, "Modello assente!" where there is no list (a_conLista
+    // false), the message of what a_testo raises, or the file system's.
+    [[nodiscard]] static bool SalvaTesto(const QString& a_filePathAndName, bool a_conLista,
+                                         const std::function<QString()>& a_testo, bool a_bom, QString* a_errore = nullptr);
     // The same as UTF-16 little-endian with its byte-order mark.
     [[nodiscard]] static bool ScriviUtf16LE(const QString& a_filePathAndName, const QString& a_text,
                                             QString* a_errore = nullptr);

@@ -11,7 +11,6 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/TInParti_Unit.h"
-#include "Foundation/TLiberaInDisparte_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_SpotLabel_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Base/TPOTipo_Unit.h"
@@ -24,7 +23,8 @@ using namespace Qt::StringLiterals;
 namespace GuestList_inObservedDate_Unit {
 using F = TGuestList_inObservedDate_FieldId;
 using P = TElencoDelGiorno_Pagina;
-// A part's bookings when the list is made on several threads, and the lines that are freed apart.
+// A part's bookings when the list is made on several threads, and the lines that are freed apart
+// (tens of thousands of lines of some twenty texts each).
 constexpr size_t kOspiti_PrenotazioniPerParte = 256;
 constexpr size_t kOspiti_RigheDaLiberareInDisparte = 2048;
 }  // namespace GuestList_inObservedDate_Unit
@@ -65,29 +65,14 @@ QString TRowTexts::GetFieldValue(TGuestList_inObservedDate_FieldId a_id) const {
 }
 
 TGuestList_inObservedDate::TGuestList_inObservedDate(TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
-    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd) {}
-TGuestList_inObservedDate::~TGuestList_inObservedDate() {
-    // Tens of thousands of lines of some twenty texts each: freed on the freeing
-    // thread, so that the window replacing its lists does not wait for them.
-    if (FRows.size() >= kOspiti_RigheDaLiberareInDisparte)
-        TLiberaInDisparte::Affida(std::make_unique<std::vector<std::unique_ptr<TRowTexts>>>(std::move(FRows)));
-}
+    : FObservedDateStart(AObservedDateStart), FObservedDateEnd(AObservedDateEnd), FRows(kOspiti_RigheDaLiberareInDisparte) {}
+TGuestList_inObservedDate::~TGuestList_inObservedDate() = default;
 
-void TGuestList_inObservedDate::Riserva(size_t a_righe) { FRows.reserve(a_righe); }
+void TGuestList_inObservedDate::Riserva(size_t a_righe) { FRows.Riserva(a_righe); }
 
-void TGuestList_inObservedDate::AddRow(std::unique_ptr<TRowTexts> ARow) {
-    if (ARow) FRows.push_back(std::move(ARow));
-}
+void TGuestList_inObservedDate::AddRow(std::unique_ptr<TRowTexts> ARow) { FRows.Aggiungi(std::move(ARow)); }
 
-void TGuestList_inObservedDate::AddEmptyRow() { FRows.emplace_back(); }
-
-QList<const TRowTexts*> TGuestList_inObservedDate::GetSortedRows() const {
-    static const TRowTexts kVuota;
-    QList<const TRowTexts*> r;
-    r.reserve(int(FRows.size()));
-    for (const auto& row : FRows) r << (row ? row.get() : &kVuota);
-    return r;
-}
+void TGuestList_inObservedDate::AddEmptyRow() { FRows.AggiungiVuota(); }
 
 std::shared_ptr<const IGuestList_inObservedDate> TGuestList_inObservedDate_Factory::Genera(
     TDateTime a_dataDa, TDateTime a_dataA, const TElencoDi_Prenotazione* a_po_list, const TPeriodoDiOsservazione*,
@@ -256,7 +241,7 @@ QString TGuestList_inObservedDate_HTMLHelper::Genera(const IGuestList_inObserved
 }
 
 TGuestList_inObservedDate_CSVOptions::TGuestList_inObservedDate_CSVOptions()
-    : FQuoteChar(u'"'), FFieldSeparatorChar(P::SeparatoreDiElenco()), FFieldsId(TGuestList_inObservedDate_FieldIdHelper::All()) {}
+    : TElencoDelGiorno_CSVOptions(TGuestList_inObservedDate_FieldIdHelper::All()) {}
 
 QString TGuestList_inObservedDate_CSVHelper::FieldTitle(const IGuestList_inObservedDate*, TGuestList_inObservedDate_FieldId AId) {
     static const char16_t* const kTitoli[] = {
@@ -293,14 +278,7 @@ QString TGuestList_inObservedDate_CSVHelper::ToCSVString(const IGuestList_inObse
                                                          const IGuestList_inObservedDate_CSVOptions* AOptions) {
     if (!AModel) return {};
     const TGuestList_inObservedDate_CSVOptions predefinite;
-    const IGuestList_inObservedDate_CSVOptions* o = AOptions ? AOptions : &predefinite;
-    FQuoteChar = o->GetQuoteChar();
-    FFieldSeparatorChar = o->GetFieldSeparatorChar();
-    FFieldsId = o->GetFieldsId();
-    QString sb;
-    sb.reserve(P::kCapacitaCSV);
-    auto riga = [&](auto&& a_testo) { P::CSV_Riga(sb, FFieldsId, FFieldSeparatorChar, FQuoteChar, a_testo); };
-    riga([&](F id) { return FieldTitle(AModel, id); });
+    QString sb = Inizia(AOptions ? *AOptions : predefinite, [&](F id) { return FieldTitle(AModel, id); });
     const TRowTexts* prenotazione = nullptr;
     static const TRowTexts kVuota;
     for (const TRowTexts* r : AModel->GetSortedRows()) {
@@ -308,7 +286,7 @@ QString TGuestList_inObservedDate_CSVHelper::ToCSVString(const IGuestList_inObse
         if (r->IsBookingRow()) prenotazione = r;
         if (!r->IsBookingSlotRow()) continue;
         const TRowTexts* b = prenotazione ? prenotazione : &kVuota;
-        riga([&](F id) -> QString {
+        Riga(sb, [&](F id) -> QString {
             if (id == F::glodfid_EMPTY_FIELD) return {};
             return FieldValue(TGuestList_inObservedDate_FieldIdHelper::IsBookingSlotField(id) ? r : b, id);
         });
@@ -319,18 +297,5 @@ QString TGuestList_inObservedDate_CSVHelper::ToCSVString(const IGuestList_inObse
 bool TGuestList_inObservedDate_CSVHelper::SaveToFile(const QString& AFilePathAndName, const IGuestList_inObservedDate* AModel,
                                                      const IGuestList_inObservedDate_CSVOptions* AOptions,
                                                      QString* a_errore) {
-    if (AFilePathAndName.isEmpty()) {
-        if (a_errore) *a_errore = u"File di destinazione non specificato."_s;
-        return false;
-    }
-    if (!AModel) {
-        if (a_errore) *a_errore = u"Modello assente!"_s;
-        return false;
-    }
-    try {
-        return P::ScriviUtf8(AFilePathAndName, ToCSVString(AModel, AOptions), true, a_errore);
-    } catch (const std::exception& e) {
-        if (a_errore) *a_errore = ExceptionMessageText(e);
-        return false;
-    }
+    return P::SalvaTesto(AFilePathAndName, AModel != nullptr, [&] { return ToCSVString(AModel, AOptions); }, true, a_errore);
 }

@@ -8,9 +8,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Foundation/TDateTime_Unit.h"
+#include "Modelli/Elenchi/ElencoDelGiorno_Righe_Unit.h"
 
 class IDisegnaSpiaggia_StatoCelle;
 class TDisegnaInfo;
@@ -104,12 +104,12 @@ public:
     void Riserva(size_t a_righe);
     TDateTime GetDateStart() const override { return FObservedDateStart; }
     TDateTime GetDateEnd() const override { return FObservedDateEnd; }
-    QList<const TRowTexts*> GetSortedRows() const override;
+    QList<const TRowTexts*> GetSortedRows() const override { return FRows.Elenco(); }
 
 private:
     TDateTime FObservedDateStart;
     TDateTime FObservedDateEnd;
-    std::vector<std::unique_ptr<TRowTexts>> FRows;  // null: an empty line
+    TElencoDelGiorno_Righe<TRowTexts> FRows;
 };
 
 class TGuestList_inObservedDate_Factory {
@@ -134,34 +134,16 @@ private:
     QString FSB;
 };
 
-class IGuestList_inObservedDate_CSVOptions {
-public:
-    virtual ~IGuestList_inObservedDate_CSVOptions() = default;
-    virtual QChar GetQuoteChar() const = 0;
-    virtual QChar GetFieldSeparatorChar() const = 0;
-    virtual QList<TGuestList_inObservedDate_FieldId> GetFieldsId() const = 0;
-};
+using IGuestList_inObservedDate_CSVOptions = IElencoDelGiorno_CSVOptions<TGuestList_inObservedDate_FieldId>;
 
-class TGuestList_inObservedDate_CSVOptions final : public IGuestList_inObservedDate_CSVOptions {
+class TGuestList_inObservedDate_CSVOptions final : public TElencoDelGiorno_CSVOptions<TGuestList_inObservedDate_FieldId> {
 public:
     // The double quote, the locale's list separator, the default fields.
     TGuestList_inObservedDate_CSVOptions();
-    QChar GetQuoteChar() const override { return FQuoteChar; }
-    QChar GetFieldSeparatorChar() const override { return FFieldSeparatorChar; }
-    QList<TGuestList_inObservedDate_FieldId> GetFieldsId() const override { return FFieldsId; }
-    void SetQuoteChar(QChar a_value) { FQuoteChar = a_value; }
-    void SetFieldSeparatorChar(QChar a_value) { FFieldSeparatorChar = a_value; }
-    void SetFieldsId(const QList<TGuestList_inObservedDate_FieldId>& a_value) { FFieldsId = a_value; }
-
-private:
-    QChar FQuoteChar;
-    QChar FFieldSeparatorChar;
-    QList<TGuestList_inObservedDate_FieldId> FFieldsId;
 };
 
-class TGuestList_inObservedDate_CSVHelper {
+class TGuestList_inObservedDate_CSVHelper : public TElencoDelGiorno_CSVHelper<TGuestList_inObservedDate_FieldId> {
 public:
-    virtual ~TGuestList_inObservedDate_CSVHelper() = default;
     // Empty without a list; raises for the field 0 or a bad id.
     QString ToCSVString(const IGuestList_inObservedDate* AModel, const IGuestList_inObservedDate_CSVOptions* AOptions);
     // UTF-8 with a byte-order mark, replacing the file only once complete. False for an empty
@@ -173,8 +155,4 @@ protected:
     // "Error Message" for 0 or an id outside 1 to 18.
     virtual QString FieldTitle(const IGuestList_inObservedDate* AModel, TGuestList_inObservedDate_FieldId AId);
     virtual QString FieldValue(const TRowTexts* ARow, TGuestList_inObservedDate_FieldId AId);
-
-    QChar FQuoteChar;
-    QChar FFieldSeparatorChar;
-    QList<TGuestList_inObservedDate_FieldId> FFieldsId;
 };

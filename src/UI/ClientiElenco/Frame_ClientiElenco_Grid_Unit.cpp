@@ -1,7 +1,5 @@
-#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/ClientiElenco/Frame_ClientiElenco_Grid_Unit.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,31 +8,19 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
-#include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
 #include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
+#include "UI/Pagamenti/RiepilogoTotaliPerCliente_Griglia_Kit_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Frame_ClientiElenco_Grid_Unit_detail {
-using ST = TPrenotazioneStatoTemporale_Enum;
 using A = TClientiElenco_Grid_Allineamento;
-
-constexpr uint32_t kInCorso = 0xFF1E90FF;   // dodger blue
-constexpr uint32_t kFuturo = 0xFFFFD700;    // gold
-constexpr uint32_t kTerminato = 0xFF778899; // light slate grey
-constexpr uint32_t kAnnullato = 0xFF8A2BE2; // blue violet
-
-void Mostra(const QString& a_text) {
-    if (a_text.isEmpty() || TPrinterLayer::IsCancelled(a_text)) return;  // a cancelled print is no failure
-    if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
-}
+namespace Kit = RiepilogoTotaliPerCliente_Griglia_Kit;
 
 int Allinea(int a_colonna) {
     switch (TClientiElenco_Grid_Logic::Allineamento(a_colonna)) {
@@ -53,39 +39,19 @@ QCheckBox* Legenda(QWidget* a_parent, QLayout* a_layout, const QString& a_name, 
     auto* cb = new QCheckBox(row);
     cb->setObjectName(a_name);
     h->addWidget(cb);
-    if (a_swatch) {
-        auto* sw = new QLabel(row);
-        sw->setFixedSize(16, 16);
-        sw->setStyleSheet(u"background:%1;border-radius:3px;"_s.arg(QColor::fromRgba(a_swatch).name()));
-        h->addWidget(sw);
-    }
+    if (a_swatch) h->addWidget(Kit::Campione(row, a_swatch));
     auto* l = new QLabel(a_text, row);
     h->addWidget(l);
     a_layout->addWidget(row);
     return cb;
 }
-
-// The state cell's colour, none for an expired booking without check-in.
-uint32_t ColoreStato(ST a_st) {
-    switch (a_st) {
-        case ST::pstFuturo: return kFuturo;
-        case ST::pstInCorso:
-        case ST::pstInCorso_SenzaCheckIn: return kInCorso;
-        case ST::pstTerminato:
-        case ST::pstTerminato_SenzaCheckOut: return kTerminato;
-        case ST::pstAnnullato: return kAnnullato;
-        case ST::pstScaduto_SenzaCheckIn: break;
-    }
-    return 0;
-}
 }  // namespace Frame_ClientiElenco_Grid_Unit_detail
 
 namespace FCEG_D = Frame_ClientiElenco_Grid_Unit_detail;
 
-class TFrame_ClientiElenco_Grid::TModel : public QAbstractTableModel {
+class TFrame_ClientiElenco_Grid::TModel : public RiepilogoTotaliPerCliente_Griglia_Kit::TModelloRighe {
 public:
-    TModel(QObject* a_parent, const TClientiElenco_Grid_Logic* a_logic) : QAbstractTableModel(a_parent), FLogic(a_logic) {}
-    int rowCount(const QModelIndex& a_parent = {}) const override { return a_parent.isValid() ? 0 : int(FRighe.size()); }
+    TModel(QObject* a_parent, const TClientiElenco_Grid_Logic* a_logic) : TModelloRighe(a_parent), FLogic(a_logic) {}
     int columnCount(const QModelIndex& a_parent = {}) const override {
         return a_parent.isValid() ? 0 : kClientiElenco_Grid_NumeroColonne;
     }
@@ -106,18 +72,9 @@ public:
         }
         return {};
     }
-    const TRiepilogoTotaliPerCliente_Item* Item(int a_row) const {
-        return a_row >= 0 && a_row < FRighe.size() ? FRighe[a_row] : nullptr;
-    }
-    void Imposta(const QList<TRiepilogoTotaliPerCliente_Item*>& a_items) {
-        beginResetModel();
-        FRighe = a_items;
-        endResetModel();
-    }
 
 private:
     const TClientiElenco_Grid_Logic* FLogic;
-    QList<TRiepilogoTotaliPerCliente_Item*> FRighe;
 };
 
 class TFrame_ClientiElenco_Grid::TDelegate : public QStyledItemDelegate {
@@ -127,33 +84,14 @@ public:
         using namespace FCEG_D;
         const TRiepilogoTotaliPerCliente_Item* item = FModel->Item(i.row());
         if (!item) return;
-        const QRect r = o.rect;
-        p->save();
-        QColor back = (i.row() % 2 == 0) ? QColor(Qt::white) : QColor(0xF5, 0xF5, 0xF5);
-        if (o.state & QStyle::State_Selected) back = QColor(0xCC, 0xE4, 0xFF);
-        p->fillRect(r, back);
-        QColor text = Qt::black;
-        bool bold = false;
-        const ST st = item->PO_TemporalState;
-        if (st == ST::pstFuturo || st == ST::pstAnnullato) text = QColor::fromRgba(0xFFA9A9A9);
-        else bold = !item->Chiuso;
+        Kit::TCella c = Kit::CellaDellaRiga(*item);
         if (i.column() == int(TClientiElenco_Grid_Colonna::scolTemporaleState)) {
-            if (const uint32_t fill = ColoreStato(st)) {
-                p->fillRect(r, QColor::fromRgba(fill));
-                text = Qt::white;
+            if (const uint32_t fill = Kit::ColoreStato(item->PO_TemporalState)) {
+                c.Riempimento = fill;
+                c.Testo = Qt::white;
             }
         }
-        const QString s = i.data().toString();
-        if (!s.isEmpty()) {
-            QFont f = o.font;
-            f.setBold(bold);
-            p->setFont(f);
-            p->setPen(text);
-            p->drawText(r.adjusted(6, 0, -6, 0), Allinea(i.column()), s);
-        }
-        p->setPen(QColor::fromRgba(0xFFC0C0C0));
-        p->drawLine(r.topRight(), r.bottomRight());
-        p->restore();
+        Kit::Dipingi(p, o, i, c, Allinea(i.column()));
     }
 
 private:
@@ -245,10 +183,10 @@ void TFrame_ClientiElenco_Grid::Costruisci() {
     sbtnPrint->setMinimumSize(90, 34);
     bh->addWidget(sbtnPrint);
     bh->addStretch();
-    cbFilter_State_InProgress = Legenda(bottom, bh, u"cbFilter_State_InProgress"_s, u"In corso"_s, kInCorso);
-    cbFilter_State_Future = Legenda(bottom, bh, u"cbFilter_State_Future"_s, u"Futuro"_s, kFuturo);
-    cbFilter_State_Over = Legenda(bottom, bh, u"cbFilter_State_Over"_s, u"Terminato"_s, kTerminato);
-    cbFilter_State_Canceled = Legenda(bottom, bh, u"cbFilter_State_Canceled"_s, u"Annullato"_s, kAnnullato);
+    cbFilter_State_InProgress = Legenda(bottom, bh, u"cbFilter_State_InProgress"_s, u"In corso"_s, Kit::kInCorso);
+    cbFilter_State_Future = Legenda(bottom, bh, u"cbFilter_State_Future"_s, u"Futuro"_s, Kit::kFuturo);
+    cbFilter_State_Over = Legenda(bottom, bh, u"cbFilter_State_Over"_s, u"Terminato"_s, Kit::kTerminato);
+    cbFilter_State_Canceled = Legenda(bottom, bh, u"cbFilter_State_Canceled"_s, u"Annullato"_s, Kit::kAnnullato);
     chkFilter_Close = Legenda(bottom, bh, u"chkFilter_Close"_s, u"Chiuso"_s, 0);
     bh->addStretch();
     v->addWidget(bottom);
@@ -317,17 +255,9 @@ void TFrame_ClientiElenco_Grid::RiempiGriglia() {
     sgrid->viewport()->update();
 }
 
-void TFrame_ClientiElenco_Grid::MostraAttesa() {
-    if (!FAttesa) {
-        FAttesa = std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>();
-        FAttesa->SetColor(0x44FFFFFF);
-    }
-    FAttesa->MostraAttesa(this, false, true, true);
-}
+void TFrame_ClientiElenco_Grid::MostraAttesa() { RiepilogoTotaliPerCliente_Griglia_Kit::MostraAttesa(FAttesa, this); }
 
-void TFrame_ClientiElenco_Grid::NascondiAttesa() {
-    if (FAttesa) FAttesa->NascondiAttesa();
-}
+void TFrame_ClientiElenco_Grid::NascondiAttesa() { RiepilogoTotaliPerCliente_Griglia_Kit::NascondiAttesa(FAttesa); }
 
 void TFrame_ClientiElenco_Grid::sgridHeaderClick(int a_section) {
     if (!FLogic || FColumnClick_InProgress) return;
@@ -370,31 +300,16 @@ void TFrame_ClientiElenco_Grid::SpeedButton2Click() {
 
 void TFrame_ClientiElenco_Grid::sbtnMostraTotaliClick() {
     if (!FLogic) return;
-    FCEG_D::Mostra(FLogic->TestoTotali());
+    FCEG_D::Kit::Mostra(FLogic->TestoTotali());
 }
 
 void TFrame_ClientiElenco_Grid::sbtnPrintClick() {
     TTimerOneShot::Start(80, FRitorno->Context(), [this] {
         if (!FLogic || FStampaInCorso) return;
-        QList<const TRiepilogoTotaliPerCliente_Item*> items;
-        for (const TRiepilogoTotaliPerCliente_Item* i : FLogic->Items()) items << i;
-        if (items.isEmpty()) return;
-        FStampaInCorso = true;
-        // The task keeps the rows' list alive: a refill meanwhile makes a new one.
-        QThreadPool::globalInstance()->start([list = FLogic->RiepilogoCondiviso(), items, ritorno = FRitorno->Handle(), this] {
-            QString errore;
-            try {
-                if (!TRiepilogoTotaliPerCliente_Stampa_Elenco_Fmx::Print_UseCfg(items, u"Calvexa - Riepilogo totali per cliente"_s,
-                                                                                errore) &&
-                    errore.isEmpty())
-                    errore = u"Stampa non riuscita."_s;
-            } catch (const std::exception& e) {
-                errore = QString::fromUtf8(e.what());
-            }
-            ritorno.Posta(u"ClientiElenco_Grid.Stampa"_s, [this, errore] {
-                FStampaInCorso = false;
-                FCEG_D::Mostra(errore);
-            });
-        });
+        FStampaInCorso = FCEG_D::Kit::Stampa(FLogic->RiepilogoCondiviso(), FLogic->Items(), FRitorno->Handle(),
+                                             u"ClientiElenco_Grid.Stampa"_s, [this](bool a_ok, const QString& a_errore) {
+                                                 FStampaInCorso = false;
+                                                 FCEG_D::Kit::Mostra(!a_ok && a_errore.isEmpty() ? u"Stampa non riuscita."_s : a_errore);
+                                             });
     });
 }

@@ -300,62 +300,40 @@ void TForm_Configurazione::MostraScheda(const TDatiLocali_Scheda& a_s) {
 }
 
 void TForm_Configurazione::btnDatiScheda_EliminaClick() {
-    if (FDatiScheda_InCorso_EliminaDatiLocali) return;
-    FDatiScheda_InCorso_EliminaDatiLocali = true;
-    btnDatiScheda_Elimina->setEnabled(false);
-    TTimerOneShot::Start(50, this, [this] {
-        const auto fine = [this](const QString& a_messaggio) {
-            FDatiScheda_InCorso_EliminaDatiLocali = false;
-            btnDatiScheda_Elimina->setEnabled(true);
-            Messaggio(a_messaggio);
-            AggiornaScheda();
-        };
-        const auto d = TDialogService::Get();
-        if (!d || !d->ChiediSiNo(u"Si desidera eliminare i dati locali ?"_s)) {
-            fine(QString());
-            return;
-        }
-        const TDatiLocali_Manutenzione m = FManutenzione;
-        const QString id = FSchedaDati_RowId;
-        QPointer<TForm_Configurazione> self(this);
-        QThreadPool::globalInstance()->start([self, m, id, fine] {
-            TDatiLocali_Esito e;
-            try {
-                e = m.Elimina(id);
-            } catch (const std::exception& ex) {
-                e.Messaggio = QString::fromUtf8(ex.what());
-            }
-            if (!self) return;
-            QMetaObject::invokeMethod(self.data(), [self, e, fine] {
-                if (self) fine(e.Messaggio);
-            }, Qt::QueuedConnection);
-        });
-    });
+    EseguiSullaScheda(FDatiScheda_InCorso_EliminaDatiLocali, btnDatiScheda_Elimina,
+                      u"Si desidera eliminare i dati locali ?"_s, &TDatiLocali_Manutenzione::Elimina);
 }
 
 void TForm_Configurazione::btnDatiScheda_CreaDefaultClick() {
-    if (FDatiScheda_InCorso_CreaDefaultDatiLocali) return;
-    FDatiScheda_InCorso_CreaDefaultDatiLocali = true;
-    btnDatiScheda_CreaDefault->setEnabled(false);
-    TTimerOneShot::Start(50, this, [this] {
-        const auto fine = [this](const QString& a_messaggio) {
-            FDatiScheda_InCorso_CreaDefaultDatiLocali = false;
-            btnDatiScheda_CreaDefault->setEnabled(true);
+    EseguiSullaScheda(FDatiScheda_InCorso_CreaDefaultDatiLocali, btnDatiScheda_CreaDefault,
+                      u"Si desidera ripristinare i dati locali di default ?"_s, &TDatiLocali_Manutenzione::RipristinaDefault);
+}
+
+void TForm_Configurazione::EseguiSullaScheda(bool& a_inCorso, QPushButton* a_bottone, const QString& a_domanda,
+                                             TDatiLocali_Operazione a_operazione) {
+    if (a_inCorso) return;
+    a_inCorso = true;
+    a_bottone->setEnabled(false);
+    bool* inCorso = &a_inCorso;  // a member: it lives as long as the window that runs the closures
+    TTimerOneShot::Start(50, this, [this, inCorso, a_bottone, a_domanda, a_operazione] {
+        const auto fine = [this, inCorso, a_bottone](const QString& a_messaggio) {
+            *inCorso = false;
+            a_bottone->setEnabled(true);
             Messaggio(a_messaggio);
             AggiornaScheda();
         };
         const auto d = TDialogService::Get();
-        if (!d || !d->ChiediSiNo(u"Si desidera ripristinare i dati locali di default ?"_s)) {
+        if (!d || !d->ChiediSiNo(a_domanda)) {
             fine(QString());
             return;
         }
         const TDatiLocali_Manutenzione m = FManutenzione;
         const QString id = FSchedaDati_RowId;
         QPointer<TForm_Configurazione> self(this);
-        QThreadPool::globalInstance()->start([self, m, id, fine] {
+        QThreadPool::globalInstance()->start([self, m, id, a_operazione, fine] {
             TDatiLocali_Esito e;
             try {
-                e = m.RipristinaDefault(id);
+                e = (m.*a_operazione)(id);
             } catch (const std::exception& ex) {
                 e.Messaggio = QString::fromUtf8(ex.what());
             }

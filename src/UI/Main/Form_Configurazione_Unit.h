@@ -65,6 +65,11 @@ protected:
 private:
     void MostraRighe();
     void MostraScheda(const TDatiLocali_Scheda& a_s);
+    using TDatiLocali_Operazione = TDatiLocali_Esito (TDatiLocali_Manutenzione::*)(const QString&) const;
+    // A card command ("Elimina", "Ripristina default"): asked first, run on a pool task, its
+    // message shown; a_inCorso and the button are given back on every path.
+    void EseguiSullaScheda(bool& a_inCorso, QPushButton* a_bottone, const QString& a_domanda,
+                           TDatiLocali_Operazione a_operazione);
     void Messaggio(const QString& a_testo);
 
     TDatiLocali_Manutenzione FManutenzione;

@@ -1,7 +1,5 @@
-#include "Printing/TPrinterHelper_Unit.h"
 #include "UI/Pagamenti/Frame_RiepilogoTotaliPerCliente_Grid_Unit.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,7 +12,6 @@
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -22,11 +19,10 @@
 #include "Foundation/CSVSaveDialogHelper_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
-#include "Foundation/DialogService_Unit.h"
 #include "UI/Pagamenti/Frame_Payments_OneBooking_Details_Unit.h"
+#include "UI/Pagamenti/RiepilogoTotaliPerCliente_Griglia_Kit_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
-#include "App/Pagamenti/StampaElenchiPagamenti_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -37,16 +33,7 @@ namespace Frame_RiepilogoTotaliPerCliente_Grid_Unit_detail {
 
 using Testi = TRiepilogoTotaliPerCliente_Testi;
 using ST = TPrenotazioneStatoTemporale_Enum;
-
-constexpr uint32_t kInCorso = 0xFF1E90FF;
-constexpr uint32_t kFuturo = 0xFFFFD700;
-constexpr uint32_t kTerminato = 0xFF778899;
-constexpr uint32_t kAnnullato = 0xFF8A2BE2;
-
-void Mostra(const QString& a_text) {
-    if (a_text.isEmpty() || TPrinterLayer::IsCancelled(a_text)) return;  // a cancelled print is no failure
-    if (auto d = TDialogService::Get()) d->MostraMessaggio(a_text);
-}
+namespace Kit = RiepilogoTotaliPerCliente_Griglia_Kit;
 
 Qt::Alignment Allineamento(int32_t a_tag) {
     switch (a_tag) {
@@ -81,12 +68,7 @@ QCheckBox* Casella(QWidget* a_parent, QLayout* a_layout, const QString& a_name, 
     auto* cb = new QCheckBox(a_text, row);
     cb->setObjectName(a_name);
     h->addWidget(cb);
-    if (a_swatch) {
-        auto* sw = new QLabel(row);
-        sw->setFixedSize(16, 16);
-        sw->setStyleSheet(u"background:%1;border-radius:3px;"_s.arg(QColor::fromRgba(a_swatch).name()));
-        h->addWidget(sw);
-    }
+    if (a_swatch) h->addWidget(Kit::Campione(row, a_swatch));
     h->addStretch();
     a_layout->addWidget(row);
     return cb;
@@ -97,11 +79,10 @@ QCheckBox* Casella(QWidget* a_parent, QLayout* a_layout, const QString& a_name, 
 namespace FRTPC_D = Frame_RiepilogoTotaliPerCliente_Grid_Unit_detail;
 
 // The rows are the controller's items, read where they are.
-class TFrame_RiepilogoTotaliPerCliente_Grid::TModel : public QAbstractTableModel {
+class TFrame_RiepilogoTotaliPerCliente_Grid::TModel : public RiepilogoTotaliPerCliente_Griglia_Kit::TModelloRighe {
 public:
     TModel(QObject* a_parent, const TFrame_RiepilogoTotaliPerCliente_Grid* a_frame)
-        : QAbstractTableModel(a_parent), FFrame(a_frame), FColonne(TRiepilogoTotaliPerCliente_Testi::ColonneInOrdine()) {}
-    int rowCount(const QModelIndex& a_parent = {}) const override { return a_parent.isValid() ? 0 : int(FRighe.size()); }
+        : TModelloRighe(a_parent), FFrame(a_frame), FColonne(TRiepilogoTotaliPerCliente_Testi::ColonneInOrdine()) {}
     int columnCount(const QModelIndex& a_parent = {}) const override { return a_parent.isValid() ? 0 : int(FColonne.size()); }
     QVariant data(const QModelIndex& a_i, int a_role) const override {
         const TRiepilogoTotaliPerCliente_Item* item = Item(a_i.row());
@@ -118,21 +99,12 @@ public:
         return TRiepilogoTotaliPerCliente_Testi::IntestazioneConOrdine(FColonne.value(a_section), ctrl->OrderBy(),
                                                                        ctrl->OrderDirectionAZ());
     }
-    const TRiepilogoTotaliPerCliente_Item* Item(int a_row) const {
-        return a_row >= 0 && a_row < FRighe.size() ? FRighe[a_row] : nullptr;
-    }
     int32_t Tag(int a_column) const { return FColonne.value(a_column); }
-    void Imposta(const QList<TRiepilogoTotaliPerCliente_Item*>& a_items) {
-        beginResetModel();
-        FRighe = a_items;
-        endResetModel();
-    }
     void Svuota() { Imposta({}); }
 
 private:
     const TFrame_RiepilogoTotaliPerCliente_Grid* FFrame;
     QList<int32_t> FColonne;
-    QList<TRiepilogoTotaliPerCliente_Item*> FRighe;
 };
 
 // The colours of a row by its state and its account; the state cell carries the state's colour.
@@ -144,56 +116,20 @@ public:
         const TRiepilogoTotaliPerCliente_Item* item = FModel->Item(i.row());
         if (!item) return;
         const int32_t tag = FModel->Tag(i.column());
-        const QRect r = o.rect;
-        p->save();
-        QColor back = (i.row() % 2 == 0) ? QColor(Qt::white) : QColor(0xF5, 0xF5, 0xF5);
-        if (o.state & QStyle::State_Selected) back = QColor(0xCC, 0xE4, 0xFF);
-        p->fillRect(r, back);
-        QColor text = Qt::black;
-        bool bold = false;
-        const ST st = item->PO_TemporalState;
-        if (st == ST::pstFuturo || st == ST::pstAnnullato) {
-            text = QColor::fromRgba(0xFFA9A9A9);
-        } else {
-            bold = !item->Chiuso;
-            if (!item->Chiuso && item->TotaleResiduo > Currency()) text = QColor::fromRgba(0xFFFF0000);
-        }
+        Kit::TCella c = Kit::CellaDellaRiga(*item);
+        // An open account with something still due is red.
+        if (c.Grassetto && item->TotaleResiduo > Currency()) c.Testo = QColor::fromRgba(0xFFFF0000);
         if (tag == 1) {
-            uint32_t fill = 0;
-            switch (st) {
-                case ST::pstFuturo:
-                    fill = kFuturo & 0x66FFFFFFu;
-                    text = QColor::fromRgba(0xFF0000FF);
-                    break;
-                case ST::pstInCorso:
-                case ST::pstInCorso_SenzaCheckIn:
-                    fill = kInCorso;
-                    text = Qt::white;
-                    break;
-                case ST::pstTerminato:
-                case ST::pstTerminato_SenzaCheckOut:
-                    fill = kTerminato;
-                    text = Qt::white;
-                    break;
-                case ST::pstAnnullato:
-                    fill = kAnnullato;
-                    text = Qt::white;
-                    break;
-                case ST::pstScaduto_SenzaCheckIn: break;
+            // The state cell: a booking to come on a pale gold, in blue; the others white on their colour.
+            if (item->PO_TemporalState == ST::pstFuturo) {
+                c.Riempimento = Kit::kFuturo & 0x66FFFFFFu;
+                c.Testo = QColor::fromRgba(0xFF0000FF);
+            } else if (const uint32_t fill = Kit::ColoreStato(item->PO_TemporalState)) {
+                c.Riempimento = fill;
+                c.Testo = Qt::white;
             }
-            if (fill) p->fillRect(r, QColor::fromRgba(fill));
         }
-        const QString s = i.data().toString();
-        if (!s.isEmpty()) {
-            QFont f = o.font;
-            f.setBold(bold);
-            p->setFont(f);
-            p->setPen(text);
-            p->drawText(r.adjusted(6, 0, -6, 0), int(Allineamento(tag)), s);
-        }
-        p->setPen(QColor::fromRgba(0xFFC0C0C0));
-        p->drawLine(r.topRight(), r.bottomRight());
-        p->restore();
+        Kit::Dipingi(p, o, i, c, int(Allineamento(tag)));
     }
 
 private:
@@ -320,10 +256,10 @@ void TFrame_RiepilogoTotaliPerCliente_Grid::Costruisci() {
     auto* lv = new QVBoxLayout(legend);
     lv->setContentsMargins(6, 0, 6, 0);
     lv->setSpacing(2);
-    cbFilter_State_InProgress = Casella(legend, lv, u"cbFilter_State_InProgress"_s, u"In corso"_s, kInCorso);
-    cbFilter_State_Future = Casella(legend, lv, u"cbFilter_State_Future"_s, u"Futuro"_s, kFuturo);
-    cbFilter_State_Over = Casella(legend, lv, u"cbFilter_State_Over"_s, u"Terminato"_s, kTerminato);
-    cbFilter_State_Canceled = Casella(legend, lv, u"cbFilter_State_Canceled"_s, u"Annullato"_s, kAnnullato);
+    cbFilter_State_InProgress = Casella(legend, lv, u"cbFilter_State_InProgress"_s, u"In corso"_s, Kit::kInCorso);
+    cbFilter_State_Future = Casella(legend, lv, u"cbFilter_State_Future"_s, u"Futuro"_s, Kit::kFuturo);
+    cbFilter_State_Over = Casella(legend, lv, u"cbFilter_State_Over"_s, u"Terminato"_s, Kit::kTerminato);
+    cbFilter_State_Canceled = Casella(legend, lv, u"cbFilter_State_Canceled"_s, u"Annullato"_s, Kit::kAnnullato);
     chkFilter_Close = Casella(legend, lv, u"chkFilter_Close"_s, u"Chiuso"_s, 0);
     ph->addWidget(legend);
     fv->addWidget(panel, 1);
@@ -419,17 +355,9 @@ void TFrame_RiepilogoTotaliPerCliente_Grid::ScriviControlli(const TRiepilogoTota
     --FNonRispondere;
 }
 
-void TFrame_RiepilogoTotaliPerCliente_Grid::MostraAttesa() {
-    if (!FAttesa) {
-        FAttesa = std::make_unique<TRettangoloSemitrasparenteDiAttesa_Controller>();
-        FAttesa->SetColor(0x44FFFFFF);
-    }
-    FAttesa->MostraAttesa(this, false, true, true);
-}
+void TFrame_RiepilogoTotaliPerCliente_Grid::MostraAttesa() { RiepilogoTotaliPerCliente_Griglia_Kit::MostraAttesa(FAttesa, this); }
 
-void TFrame_RiepilogoTotaliPerCliente_Grid::NascondiAttesa() {
-    if (FAttesa) FAttesa->NascondiAttesa();
-}
+void TFrame_RiepilogoTotaliPerCliente_Grid::NascondiAttesa() { RiepilogoTotaliPerCliente_Griglia_Kit::NascondiAttesa(FAttesa); }
 
 void TFrame_RiepilogoTotaliPerCliente_Grid::Aggiorna(std::shared_ptr<TElencoDi_Prenotazione_Condiviso> a_list,
                                                      std::shared_ptr<const QHash<QString, int32_t>> a_visibleBookingsID) {
@@ -525,7 +453,7 @@ void TFrame_RiepilogoTotaliPerCliente_Grid::FiltroModificatoNellaUI() {
 
 void TFrame_RiepilogoTotaliPerCliente_Grid::sbtnTotaliClick() {
     if (!FCtrl) return;
-    FRTPC_D::Mostra(TRiepilogoTotaliPerCliente_Testi::TestoTotali(FCtrl->CalcolaTotali()));
+    FRTPC_D::Kit::Mostra(TRiepilogoTotaliPerCliente_Testi::TestoTotali(FCtrl->CalcolaTotali()));
 }
 
 void TFrame_RiepilogoTotaliPerCliente_Grid::AnimaFiltri(int a_height) {
@@ -588,30 +516,17 @@ void TFrame_RiepilogoTotaliPerCliente_Grid::sbtnEsportaComeCSVClick() {
         QString path;
         if (!TCSVSaveDialogHelper::ShowModal_Ext(u"Selezionare il file di destinazione"_s, QString(), path)) return;
         QString errore;
-        if (!FCtrl->EsportaCSV(path, errore)) FRTPC_D::Mostra(errore);
+        if (!FCtrl->EsportaCSV(path, errore)) FRTPC_D::Kit::Mostra(errore);
     });
 }
 
 void TFrame_RiepilogoTotaliPerCliente_Grid::sbtnPrintClick() {
     TTimerOneShot::Start(50, this, [this] {
         if (!FCtrl || FPrintInCorso) return;
-        QList<const TRiepilogoTotaliPerCliente_Item*> items;
-        for (const TRiepilogoTotaliPerCliente_Item* i : FCtrl->Items()) items << i;
-        if (items.isEmpty()) return;
-        FPrintInCorso = true;
-        // The task keeps the rows' list: a rebuild meanwhile makes a new one.
-        QThreadPool::globalInstance()->start([list = FCtrl->RiepilogoCondiviso(), items, ritorno = FRitorno->Handle(), this] {
-            QString errore;
-            try {
-                (void)TRiepilogoTotaliPerCliente_Stampa_Elenco_Fmx::Print_UseCfg(items, u"Calvexa - Riepilogo totali per cliente"_s,
-                                                                                 errore);
-            } catch (const std::exception& e) {
-                errore = QString::fromUtf8(e.what());
-            }
-            ritorno.Posta(u"RiepilogoTotaliPerCliente.Stampa"_s, [this, errore] {
-                FPrintInCorso = false;
-                FRTPC_D::Mostra(errore);
-            });
-        });
+        FPrintInCorso = FRTPC_D::Kit::Stampa(FCtrl->RiepilogoCondiviso(), FCtrl->Items(), FRitorno->Handle(),
+                                             u"RiepilogoTotaliPerCliente.Stampa"_s, [this](bool, const QString& a_errore) {
+                                                 FPrintInCorso = false;
+                                                 FRTPC_D::Kit::Mostra(a_errore);
+                                             });
     });
 }

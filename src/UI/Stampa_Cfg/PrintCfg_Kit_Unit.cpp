@@ -1,6 +1,7 @@
 #include "UI/Stampa_Cfg/PrintCfg_Kit_Unit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +11,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Printing/DimensioneCaratteri_ViewModelHelper_Unit.h"
 #include "Printing/TPrinterHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
+#include "UI/Stampa_Cfg/Frame_GrigliaArredi_Stampa_Cfg_PageMargins_Unit.h"
 #include "UI/Stampa_Cfg/Frame_Printer_SelectPrinter_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -44,6 +47,28 @@ QPushButton* BottoneSalva(QWidget* a_bar, const QString& a_toolTip) {
     b->setStyleSheet(u"color:#1BB303;font-weight:bold;"_s);
     b->setToolTip(a_toolTip);
     return b;
+}
+
+TCorpo Corpo(QWidget* a_frame, QVBoxLayout* a_column, int a_sideWidth) {
+    TCorpo c;
+    auto* corpo = new QHBoxLayout();
+    c.Schede = new QTabWidget(a_frame);
+    corpo->addWidget(c.Schede, 1);
+    c.Lato = new QWidget(a_frame);
+    c.Lato->setFixedWidth(a_sideWidth);
+    c.ColonnaLato = new QVBoxLayout(c.Lato);
+    c.ColonnaLato->addWidget(TitoloAnteprima(c.Lato));
+    corpo->addWidget(c.Lato);
+    a_column->addLayout(corpo, 1);
+    return c;
+}
+
+QPushButton* FineLato(const TCorpo& a_corpo, const QString& a_note) {
+    a_corpo.ColonnaLato->addWidget(Nota(a_corpo.Lato, a_note));
+    QPushButton* prova = BottoneProvaStampa(a_corpo.Lato);
+    a_corpo.ColonnaLato->addWidget(prova);
+    a_corpo.ColonnaLato->addStretch();
+    return prova;
 }
 
 QVBoxLayout* Pagina(QTabWidget* a_tc, const QString& a_title, int a_maxWidth, int a_minWidth, QWidget*& a_page) {
@@ -90,6 +115,20 @@ QPushButton* Passo(QWidget* a_p, const QString& a_text, bool a_autoRepeat) {
     return b;
 }
 
+bool PassoContenuto(const QCheckBox* a_automatic, double& a_points, int a_delta) {
+    using H = TDimensioneCaratteri_ViewModelHelper;
+    if (a_automatic->isChecked()) return false;
+    a_points = H::Passo(a_points, a_delta, H::kContenuto_Min, H::kContenuto_Max);
+    return true;
+}
+
+bool PassoTitolo(const QCheckBox* a_automatic, double& a_points, int a_delta) {
+    using H = TDimensioneCaratteri_ViewModelHelper;
+    if (a_automatic->isChecked()) return false;
+    a_points = H::Passo(a_points, a_delta, H::kTitolo_Min, H::kTitolo_Max);
+    return true;
+}
+
 QHBoxLayout* RigaPunti(QWidget* a_p, QPushButton* a_dec, QLabel* a_value, QPushButton* a_inc) {
     auto* h = new QHBoxLayout();
     h->addWidget(a_dec);
@@ -121,6 +160,12 @@ TSezioneStampante SezioneStampante(QWidget* a_p, QVBoxLayout* a_v) {
 
 QString NomeStampante(const QString& a_deviceName) {
     return a_deviceName.isEmpty() ? u"Usa la stampante Default"_s : a_deviceName;
+}
+
+void DeselezionaStampante(TPrinter* a_printer, QString& a_deviceName) {
+    a_deviceName.clear();
+    QString err;
+    if (a_printer) (void)TPrinterHelper::SelectDefaultPrinter(a_printer, err);
 }
 
 void RiattivaStampante(TPrinter* a_printer, const QString& a_deviceName) {
@@ -161,6 +206,34 @@ void ApriSceltaStampante(QWidget* a_host, TFrame_Printer_SelectPrinter*& a_view,
         if (a_onClosed) a_onClosed(a_ok);
     });
     TTimerOneShot::Start(60, a_host, apri);
+}
+
+QWidget* SezioneOrientamento(QWidget* a_p, QVBoxLayout* a_v, QComboBox*& a_combo) {
+    Intestazione(a_p, a_v, u"Orientamento di stampa"_s);
+    a_combo = new QComboBox(a_p);
+    a_v->addWidget(a_combo);
+    auto* holder = new QWidget(a_p);
+    holder->setFixedHeight(170);
+    new QHBoxLayout(holder);
+    a_v->addWidget(holder);
+    return holder;
+}
+
+void MostraOrientamento(QWidget* a_holder, TFrame_PrintCfg_Page_A4_Portrait*& a_portrait,
+                        TFrame_PrintCfg_Page_A4_Landscape*& a_landscape, bool a_verticale, bool a_orizzontale,
+                        const QString& a_format) {
+    if (a_verticale && !a_portrait) {
+        a_portrait = new TFrame_PrintCfg_Page_A4_Portrait(a_holder);
+        a_holder->layout()->addWidget(a_portrait);
+    }
+    if (a_orizzontale && !a_landscape) {
+        a_landscape = new TFrame_PrintCfg_Page_A4_Landscape(a_holder);
+        a_holder->layout()->addWidget(a_landscape);
+    }
+    if (a_verticale) a_portrait->SetPageFormatText(a_format);
+    if (a_orizzontale) a_landscape->SetPageFormatText(a_format);
+    if (a_portrait) a_portrait->setVisible(a_verticale);
+    if (a_landscape) a_landscape->setVisible(a_orizzontale);
 }
 
 void ChiudiUnaVolta(QObject* a_screen, bool& a_closing, std::function<void()> a_close) {

@@ -71,21 +71,11 @@ TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWi
     hb->addWidget(sbtnSalva);
     v->addWidget(bar);
 
-    auto* corpo = new QHBoxLayout();
-    tc = new QTabWidget(this);
-    corpo->addWidget(tc, 1);
-    auto* anteprima = new QWidget(this);
-    anteprima->setFixedWidth(260);
-    auto* va = new QVBoxLayout(anteprima);
-    va->addWidget(PrintCfg_Kit::TitoloAnteprima(anteprima));
-    va->addWidget(PrintCfg_Kit::Nota(
-        anteprima,
-        u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile \"stampare\" in un file in formato PDF.\nTale stampa virtuale non consuma inchiostro:\n1) Nella finestra di controllo stampa, scegli \"Salva come PDF\" dal menu a scomparsa posto in basso.\nLa stampa viene registrata come file nella cartella selezionata;\n2) usa Finder per aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf;\n3) fai doppio click sul file con estensione .pdf. La stampa verrà visualizzata sullo schermo."_s));
-    sbtnMargins_Toolbar_Print = PrintCfg_Kit::BottoneProvaStampa(anteprima);
-    va->addWidget(sbtnMargins_Toolbar_Print);
-    va->addStretch();
-    corpo->addWidget(anteprima);
-    v->addLayout(corpo, 1);
+    const PrintCfg_Kit::TCorpo corpo = PrintCfg_Kit::Corpo(this, v, 260);
+    tc = corpo.Schede;
+    sbtnMargins_Toolbar_Print = PrintCfg_Kit::FineLato(
+        corpo,
+        u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile \"stampare\" in un file in formato PDF.\nTale stampa virtuale non consuma inchiostro:\n1) Nella finestra di controllo stampa, scegli \"Salva come PDF\" dal menu a scomparsa posto in basso.\nLa stampa viene registrata come file nella cartella selezionata;\n2) usa Finder per aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf;\n3) fai doppio click sul file con estensione .pdf. La stampa verrà visualizzata sullo schermo."_s);
 
     // "Stampante"
     QVBoxLayout* p = nullptr;
@@ -96,13 +86,7 @@ TFrame_StampaRicevuta_Detail_CfgPages::TFrame_StampaRicevuta_Detail_CfgPages(QWi
     sbtnPrinterDevice_SelectPrinter = stampante.Seleziona;
     sbtnPrinterDevice_DeselectPrinter = stampante.Deseleziona;
     swShowPrintDialog = stampante.MostraOpzioni;
-    PrintCfg_Kit::Intestazione(pg, p, u"Orientamento di stampa"_s);
-    cbOrientamento = new QComboBox(pg);
-    p->addWidget(cbOrientamento);
-    layAnteprimaOrientamento = new QWidget(pg);
-    layAnteprimaOrientamento->setFixedHeight(170);
-    new QHBoxLayout(layAnteprimaOrientamento);
-    p->addWidget(layAnteprimaOrientamento);
+    layAnteprimaOrientamento = PrintCfg_Kit::SezioneOrientamento(pg, p, cbOrientamento);
     txtIstruzioni = PrintCfg_Kit::Nota(pg, QString());
     p->addWidget(txtIstruzioni);
     p->addStretch();
@@ -332,29 +316,10 @@ void TFrame_StampaRicevuta_Detail_CfgPages::OrientamentoCambiato(TCfgPrint_Print
             a_value = pr->Orientation == TPrinterOrientation::poLandscape ? O::cp_po_Landscape : O::cp_po_Portrait;
         }
     }
-    auto* lay = layAnteprimaOrientamento->layout();
-    if (a_value == O::cp_po_Portrait) {
-        if (!FViewPageOrientation_Portrait) {
-            FViewPageOrientation_Portrait = new TFrame_PrintCfg_Page_A4_Portrait(layAnteprimaOrientamento);
-            lay->addWidget(FViewPageOrientation_Portrait);
-        }
-        FViewPageOrientation_Portrait->SetPageFormatText(FPaper_Size_Text);
-        FViewPageOrientation_Portrait->show();
-        if (FViewPageOrientation_Landscape) FViewPageOrientation_Landscape->hide();
-    } else if (a_value == O::cp_po_Landscape) {
-        if (!FViewPageOrientation_Landscape) {
-            FViewPageOrientation_Landscape = new TFrame_PrintCfg_Page_A4_Landscape(layAnteprimaOrientamento);
-            lay->addWidget(FViewPageOrientation_Landscape);
-        }
-        FViewPageOrientation_Landscape->SetPageFormatText(FPaper_Size_Text);
-        FViewPageOrientation_Landscape->show();
-        if (FViewPageOrientation_Portrait) FViewPageOrientation_Portrait->hide();
-    } else if (a_value == O::cp_po_NonSpecificato) {
-        if (FViewPageOrientation_Portrait) FViewPageOrientation_Portrait->hide();
-        if (FViewPageOrientation_Landscape) FViewPageOrientation_Landscape->hide();
-    } else {
-        return;
-    }
+    // An automatic orientation leaves the preview and the margins as they are.
+    if (a_value != O::cp_po_Portrait && a_value != O::cp_po_Landscape && a_value != O::cp_po_NonSpecificato) return;
+    PrintCfg_Kit::MostraOrientamento(layAnteprimaOrientamento, FViewPageOrientation_Portrait, FViewPageOrientation_Landscape,
+                                     a_value == O::cp_po_Portrait, a_value == O::cp_po_Landscape, FPaper_Size_Text);
     if (FViewMarginKind == TViewMarginKind::vmk_OneCopyPerPage && FView_PageMargins_OneCopy)
         FView_PageMargins_OneCopy->SetIsLandscape(a_value == O::cp_po_Landscape);
     AggiornaControlla();
@@ -417,15 +382,11 @@ void TFrame_StampaRicevuta_Detail_CfgPages::MostraPageHeaderFontSize() {
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_DecClick() {
-    if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, -1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
-    MostraContentFontSize();
+    if (PrintCfg_Kit::PassoContenuto(chkContent_FontSize_Automatic, FContent_FontSize_Value, -1)) MostraContentFontSize();
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnContent_FontSize_IncClick() {
-    if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, 1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
-    MostraContentFontSize();
+    if (PrintCfg_Kit::PassoContenuto(chkContent_FontSize_Automatic, FContent_FontSize_Value, 1)) MostraContentFontSize();
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::chkContent_FontSize_AutomaticChange() {
@@ -440,17 +401,13 @@ void TFrame_StampaRicevuta_Detail_CfgPages::chkContent_FontSize_AutomaticChange(
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_DecClick() {
     TTimerOneShot::Start(60, this, [this] {
-        if (chkPageHeader_FontSize_Automatic->isChecked()) return;
-        FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, -1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
-        MostraPageHeaderFontSize();
+        if (PrintCfg_Kit::PassoTitolo(chkPageHeader_FontSize_Automatic, FPageHeader_FontSize_Value, -1)) MostraPageHeaderFontSize();
     });
 }
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPageHeader_FontSize_IncClick() {
     TTimerOneShot::Start(60, this, [this] {
-        if (chkPageHeader_FontSize_Automatic->isChecked()) return;
-        FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, 1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
-        MostraPageHeaderFontSize();
+        if (PrintCfg_Kit::PassoTitolo(chkPageHeader_FontSize_Automatic, FPageHeader_FontSize_Value, 1)) MostraPageHeaderFontSize();
     });
 }
 
@@ -578,9 +535,7 @@ void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_SelectPrinterClick
 
 void TFrame_StampaRicevuta_Detail_CfgPages::sbtnPrinterDevice_DeselectPrinterClick() {
     TTimerOneShot::Start(60, this, [this] {
-        FSelectedPrinter_DeviceName.clear();
-        QString err;
-        if (TPrinter* p = Stampante()) (void)TPrinterHelper::SelectDefaultPrinter(p, err);
+        PrintCfg_Kit::DeselezionaStampante(Stampante(), FSelectedPrinter_DeviceName);
         MostraStampante();
         AggiornaControlla();
     });

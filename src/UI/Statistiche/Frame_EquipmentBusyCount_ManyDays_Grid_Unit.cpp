@@ -15,6 +15,7 @@
 #include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
 #include "Modelli/Occupazione/ProjectCaches_Unit.h"
+#include "UI/Statistiche/Frame_Stat_SingleDay_Base_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -128,12 +129,8 @@ private:
 
 TFrame_EquipmentBusyCount_ManyDays_Grid::TFrame_EquipmentBusyCount_ManyDays_Grid(QWidget* AOwner) : QWidget(AOwner) {
     setObjectName(u"Frame_EquipmentBusyCount_ManyDays_Grid"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto* top = new QWidget(this);
-    top->setObjectName(u"lySectionTop"_s);
-    top->setFixedHeight(96);
+    QVBoxLayout* v = nullptr;
+    QWidget* top = TFrame_Stat_SingleDay_Base::SezioneSuperiore(this, v);
     auto* tv = new QVBoxLayout(top);
     auto* row = new QHBoxLayout();
     row->setSpacing(0);

@@ -1,19 +1,14 @@
 #include "UI/Statistiche/Frame_Stat_AvailableAndBusySpots_Unit.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
-#include "Foundation/Exception_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "Modelli/Statistiche/Stat_AvailableAndBusySpots_GridVM_Unit.h"
 #include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
@@ -85,21 +80,10 @@ void TFrame_Stat_AvailableAndBusySpots_Grid::Fill(const TStat_AvailableAndBusySp
 // ---------------------------------------------------------------------------------------------
 
 TFrame_Stat_AvailableAndBusySpots::TFrame_Stat_AvailableAndBusySpots(QWidget* AOwner)
-    : QWidget(AOwner), FHost(std::make_unique<TStat_AvailableAndBusySpots_Host>()) {
+    : TFrame_Stat_SingleDay_Base(AOwner), FHost(std::make_unique<TStat_AvailableAndBusySpots_Host>()) {
     setObjectName(u"Frame_Stat_AvailableAndBusySpots"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto* top = new QWidget(this);
-    top->setObjectName(u"lySectionTop"_s);
-    top->setFixedHeight(96);
-    auto* h = new QHBoxLayout(top);
-    h->addStretch(1);
-    FView_SelectDateButtons = new TFrame_Stat_ToolbarTop_SelectSingleDateButtons(FHost->Toolbar(), top);
-    FView_SelectDateButtons->setFixedWidth(303);
-    h->addWidget(FView_SelectDateButtons);
-    h->addStretch(1);
-    v->addWidget(top);
+    QVBoxLayout* v = nullptr;
+    SezioneDelGiorno(this, v, FHost->Toolbar(), FView_SelectDateButtons);
     FViewGrid = new TFrame_Stat_AvailableAndBusySpots_Grid(this);
     v->addWidget(FViewGrid, 1);
     btnOpenInExcel = new QPushButton(u"Apri in Excel"_s, this);
@@ -107,35 +91,10 @@ TFrame_Stat_AvailableAndBusySpots::TFrame_Stat_AvailableAndBusySpots(QWidget* AO
     btnOpenInExcel->setVisible(false);
     FView_SelectDateButtons->OnAfterPress = [this] { FView_SelectDateButtons->Refresh(); };
 
-    FHost->OnBuildRequested = [this](TStat_AvailableAndBusySpots_Host::TBuildRequest ARequest) {
-        // The grid empties at once and fills when the newest build lands.
-        FViewGrid->Fill(nullptr);
-        ++FBuildsPending;
-        auto request = std::make_shared<TStat_AvailableAndBusySpots_Host::TBuildRequest>(std::move(ARequest));
-        QPointer<TFrame_Stat_AvailableAndBusySpots> self(this);
-        QThreadPool::globalInstance()->start([self, request] {
-            auto rows = std::make_shared<std::unique_ptr<TStat_AvailableAndBusySpots_GridVM>>();
-            QString errore;
-            try {
-                *rows = request->Build();
-            } catch (const std::exception& e) {
-                errore = ExceptionMessageText(e);
-            }
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, request, rows, errore] {
-                    if (!self) return;
-                    auto* w = self.data();
-                    --w->FBuildsPending;
-                    if (!errore.isEmpty()) {
-                        w->FViewGrid->sg->setToolTip(errore);
-                        return;
-                    }
-                    if (w->FHost->SetRows(request->Generation, std::move(*rows))) w->FViewGrid->Fill(w->FHost->Rows());
-                },
-                Qt::QueuedConnection);
-        });
-    };
+    // The grid empties at once and fills when the newest build lands.
+    CostruisciNelPool(
+        *FHost, [this] { FViewGrid->Fill(nullptr); }, [this] { FViewGrid->Fill(FHost->Rows()); },
+        [this](const QString& a_errore) { FViewGrid->sg->setToolTip(a_errore); });
 }
 
 TFrame_Stat_AvailableAndBusySpots::~TFrame_Stat_AvailableAndBusySpots() = default;

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "Foundation/TDateTime_Unit.h"
+#include "UI/Statistiche/Frame_Stat_SingleDay_Base_Unit.h"
 
 class QPushButton;
 class QTableWidget;
 class TBookings_Equipments_Spots_SumPerDayList;
-class TFrame_Stat_ToolbarTop_SelectSingleDateButtons;
 class TStat_AvailableAndBusySpots_GridVM;
 class TStat_AvailableAndBusySpots_Host;
 
@@ -27,7 +27,7 @@ public:
     QTableWidget* sg = nullptr;
 };
 
-class TFrame_Stat_AvailableAndBusySpots : public QWidget {
+class TFrame_Stat_AvailableAndBusySpots : public TFrame_Stat_SingleDay_Base {
 public:
     explicit TFrame_Stat_AvailableAndBusySpots(QWidget* AOwner);
     ~TFrame_Stat_AvailableAndBusySpots() override;
@@ -35,13 +35,10 @@ public:
     void Prepare(const QString& ABeachId, std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
                  TDateTime ADay);
     TStat_AvailableAndBusySpots_Host& Host() { return *FHost; }
-    int BuildsPending() const { return FBuildsPending; }
 
-    TFrame_Stat_ToolbarTop_SelectSingleDateButtons* FView_SelectDateButtons = nullptr;
     TFrame_Stat_AvailableAndBusySpots_Grid* FViewGrid = nullptr;
     QPushButton* btnOpenInExcel = nullptr;
 
 private:
     std::unique_ptr<TStat_AvailableAndBusySpots_Host> FHost;
-    int FBuildsPending = 0;
 };

@@ -1,18 +1,12 @@
 #include "UI/Statistiche/Frame_Stat_EquipmentBusyCount_SingleDay_Unit.h"
 
-#include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include "Modelli/Statistiche/EquipmentBusyCount_SingleDay_RowsVM_Unit.h"
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
-#include "Foundation/Exception_Unit.h"
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
@@ -78,62 +72,19 @@ void TFrame_EquipmentBusyCount_SingleDay_Grid::Prepare(const TEquipmentBusyCount
 // ---------------------------------------------------------------------------------------------
 
 TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar::TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar(QWidget* AOwner)
-    : QWidget(AOwner), FHost(std::make_unique<TStat_EquipmentBusyCount_SingleDay_Host>()) {
+    : TFrame_Stat_SingleDay_Base(AOwner), FHost(std::make_unique<TStat_EquipmentBusyCount_SingleDay_Host>()) {
     setObjectName(u"Frame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto* top = new QWidget(this);
-    top->setObjectName(u"lySectionTop"_s);
-    top->setFixedHeight(96);
-    auto* h = new QHBoxLayout(top);
-    h->addStretch(1);
-    FView_SelectDateButtons = new TFrame_Stat_ToolbarTop_SelectSingleDateButtons(FHost->Toolbar(), top);
-    FView_SelectDateButtons->setFixedWidth(303);
-    h->addWidget(FView_SelectDateButtons);
-    h->addStretch(1);
-    v->addWidget(top);
+    QVBoxLayout* v = nullptr;
+    SezioneDelGiorno(this, v, FHost->Toolbar(), FView_SelectDateButtons);
     FViewGrid = new TFrame_EquipmentBusyCount_SingleDay_Grid(this);
     v->addWidget(FViewGrid, 1);
-    lyToolbarBottom = new QWidget(this);
-    auto* b = new QHBoxLayout(lyToolbarBottom);
-    btnOpenInExcel = new QPushButton(u"Apri in Excel"_s, lyToolbarBottom);
-    btnOpenInExcel->setEnabled(false);
-    btnOpenInExcel->setVisible(false);
-    b->addWidget(btnOpenInExcel);
-    v->addWidget(lyToolbarBottom);
-    lyToolbarBottom->hide();
+    lyToolbarBottom = BarraInferiore(this, v, btnOpenInExcel);
     FView_SelectDateButtons->OnAfterPress = [this] { FView_SelectDateButtons->Refresh(); };
 
     // Each day's rows on a pool task; the newest request alone lands (SetRows).
-    FHost->OnBuildRequested = [this](TStat_EquipmentBusyCount_SingleDay_Host::TBuildRequest ARequest) {
-        ++FBuildsPending;
-        auto request = std::make_shared<TStat_EquipmentBusyCount_SingleDay_Host::TBuildRequest>(std::move(ARequest));
-        QPointer<TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar> self(this);
-        QThreadPool::globalInstance()->start([self, request] {
-            auto rows = std::make_shared<std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM>>();
-            QString errore;
-            try {
-                *rows = request->Build();
-            } catch (const std::exception& e) {
-                errore = ExceptionMessageText(e);
-            }
-            // Dropped when the frame is gone by then (checked on the main thread, where it is freed).
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, request, rows, errore] {
-                    if (!self) return;
-                    auto* w = self.data();
-                    --w->FBuildsPending;
-                    if (!errore.isEmpty()) {
-                        w->FViewGrid->txtDates->setText(u"Calcolo allestimenti: "_s + errore);
-                        return;
-                    }
-                    if (w->FHost->SetRows(request->Generation, std::move(*rows))) w->FViewGrid->Prepare(w->FHost->Rows());
-                },
-                Qt::QueuedConnection);
-        });
-    };
+    CostruisciNelPool(
+        *FHost, nullptr, [this] { FViewGrid->Prepare(FHost->Rows()); },
+        [this](const QString& a_errore) { FViewGrid->txtDates->setText(u"Calcolo allestimenti: "_s + a_errore); });
 }
 
 TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar::~TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar() = default;

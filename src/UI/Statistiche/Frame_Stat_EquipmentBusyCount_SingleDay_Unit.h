@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Foundation/TDateTime_Unit.h"
+#include "UI/Statistiche/Frame_Stat_SingleDay_Base_Unit.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +17,6 @@ class QTableWidget;
 class TBookings_Equipments_Spots_SumPerDayList;
 class TEquipmentBusyCount_SingleDay_RowsVM;
 class TEquipmentBusyCount_SingleDay_RowsVM_GridRowIndexHelper;
-class TFrame_Stat_ToolbarTop_SelectSingleDateButtons;
 class TStat_EquipmentBusyCount_SingleDay_Host;
 
 class TFrame_EquipmentBusyCount_SingleDay_Grid : public QWidget {
@@ -36,7 +36,7 @@ private:
     std::unique_ptr<TEquipmentBusyCount_SingleDay_RowsVM_GridRowIndexHelper> FEquipmentBusyCountRowsVMHelper;
 };
 
-class TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar : public QWidget {
+class TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar : public TFrame_Stat_SingleDay_Base {
 public:
     explicit TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar(QWidget* AOwner);
     ~TFrame_Stat_EquipmentBusyCount_SingleDay_SelectDateToolbar() override;
@@ -44,15 +44,11 @@ public:
     void Prepare(const QString& ABeachId, std::shared_ptr<const TBookings_Equipments_Spots_SumPerDayList> AStat,
                  TDateTime ADay);
     TStat_EquipmentBusyCount_SingleDay_Host& Host() { return *FHost; }
-    // Builds in flight (for the tests).
-    int BuildsPending() const { return FBuildsPending; }
 
-    TFrame_Stat_ToolbarTop_SelectSingleDateButtons* FView_SelectDateButtons = nullptr;
     TFrame_EquipmentBusyCount_SingleDay_Grid* FViewGrid = nullptr;
     QWidget* lyToolbarBottom = nullptr;
     QPushButton* btnOpenInExcel = nullptr;
 
 private:
     std::unique_ptr<TStat_EquipmentBusyCount_SingleDay_Host> FHost;
-    int FBuildsPending = 0;
 };

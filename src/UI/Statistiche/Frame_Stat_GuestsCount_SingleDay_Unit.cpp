@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Modelli/Occupazione/Bookings_Equipments_Spots_SumPerDayList_Unit.h"
+#include "UI/Statistiche/Frame_Stat_SingleDay_Base_Unit.h"
 #include "UI/Statistiche/Frame_Stat_ToolbarTop_SelectSingleDateButtons_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -218,30 +219,12 @@ void TFrame_Stat_GuestsCount_SingleDay::Refresh() {
 TFrame_Stat_GuestsCount_SingleDay_SelectDateToolbar::TFrame_Stat_GuestsCount_SingleDay_SelectDateToolbar(QWidget* AOwner)
     : QWidget(AOwner), FHost(std::make_unique<TStat_GuestsCount_SingleDay_Host>()) {
     setObjectName(u"Frame_Stat_GuestsCount_SingleDay_SelectDateToolbar"_s);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    auto* top = new QWidget(this);
-    top->setObjectName(u"lySectionTop"_s);
-    top->setFixedHeight(96);
-    top->setStyleSheet(u"#lySectionTop{background:#FFFFFF;}"_s);
-    auto* h = new QHBoxLayout(top);
-    h->addStretch(1);
-    FView_SelectDateButtons = new TFrame_Stat_ToolbarTop_SelectSingleDateButtons(FHost->Toolbar(), top);
-    FView_SelectDateButtons->setFixedWidth(303);
-    h->addWidget(FView_SelectDateButtons);
-    h->addStretch(1);
-    v->addWidget(top);
+    QVBoxLayout* v = nullptr;
+    TFrame_Stat_SingleDay_Base::SezioneDelGiorno(this, v, FHost->Toolbar(), FView_SelectDateButtons)
+        ->setStyleSheet(u"#lySectionTop{background:#FFFFFF;}"_s);
     FViewGrid = new TFrame_Stat_GuestsCount_SingleDay(FHost->View(), this);
     v->addWidget(FViewGrid, 1);
-    lyToolbarBottom = new QWidget(this);
-    auto* b = new QHBoxLayout(lyToolbarBottom);
-    btnOpenInExcel = new QPushButton(u"Apri in Excel"_s, lyToolbarBottom);
-    btnOpenInExcel->setEnabled(false);
-    btnOpenInExcel->setVisible(false);
-    b->addWidget(btnOpenInExcel);
-    v->addWidget(lyToolbarBottom);
-    lyToolbarBottom->hide();
+    lyToolbarBottom = TFrame_Stat_SingleDay_Base::BarraInferiore(this, v, btnOpenInExcel);
     FView_SelectDateButtons->OnAfterPress = [this] { Refresh(); };
 }
 

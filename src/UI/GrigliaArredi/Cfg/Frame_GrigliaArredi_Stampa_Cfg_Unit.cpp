@@ -73,27 +73,17 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
     hb->addWidget(sbtnSalva);
     v->addWidget(bar);
 
-    auto* corpo = new QHBoxLayout();
-    tc = new QTabWidget(this);
-    corpo->addWidget(tc, 1);
-    auto* side = new QWidget(this);
-    side->setFixedWidth(280);
-    auto* vs = new QVBoxLayout(side);
-    vs->addWidget(PrintCfg_Kit::TitoloAnteprima(side));
-    cbSpiaggia = new QComboBox(side);
-    vs->addWidget(cbSpiaggia);
-    txtAnteprima = new QLabel(side);
+    const PrintCfg_Kit::TCorpo corpo = PrintCfg_Kit::Corpo(this, v, 280);
+    tc = corpo.Schede;
+    cbSpiaggia = new QComboBox(corpo.Lato);
+    corpo.ColonnaLato->addWidget(cbSpiaggia);
+    txtAnteprima = new QLabel(corpo.Lato);
     txtAnteprima->setWordWrap(true);
     txtAnteprima->setStyleSheet(u"background:#FFFFFF;border:1px solid #DDDDDD;padding:6px;"_s);
-    vs->addWidget(txtAnteprima);
-    vs->addWidget(PrintCfg_Kit::Nota(
-        side,
-        u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile usare la stampante virtuale (PDF oppure XPS).\nLa stampante virtuale non consuma inchiostro:\n1) la stampa viene registrata come file nella cartella selezionata;\n2) nel sistema operativo, aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf o .xps;\n3) fare doppio click sul file con estensione .pdf o .xps. La stampa verrà visualizzata sullo schermo."_s));
-    sbtnProvaStampa = PrintCfg_Kit::BottoneProvaStampa(side);
-    vs->addWidget(sbtnProvaStampa);
-    vs->addStretch();
-    corpo->addWidget(side);
-    v->addLayout(corpo, 1);
+    corpo.ColonnaLato->addWidget(txtAnteprima);
+    sbtnProvaStampa = PrintCfg_Kit::FineLato(
+        corpo,
+        u"Eseguire delle prove di stampa ogni volta che viene modificata la configurazione.\n\nSi noti che per eseguire le prove di stampa è possibile usare la stampante virtuale (PDF oppure XPS).\nLa stampante virtuale non consuma inchiostro:\n1) la stampa viene registrata come file nella cartella selezionata;\n2) nel sistema operativo, aprire la cartella dove è stato registrato il file contenente la stampa. Il file ha estensione .pdf o .xps;\n3) fare doppio click sul file con estensione .pdf o .xps. La stampa verrà visualizzata sullo schermo."_s);
 
     QWidget* pg = nullptr;
     // "Stampante"
@@ -107,13 +97,7 @@ TFrame_GrigliaArredi_Stampa_Cfg::TFrame_GrigliaArredi_Stampa_Cfg(QWidget* AOwner
 
     // "Pagina"
     p = FGASC_D::Pagina(tc, u"Pagina"_s, pg);
-    PrintCfg_Kit::Intestazione(pg, p, u"Orientamento di stampa"_s);
-    cbOrientamento = new QComboBox(pg);
-    p->addWidget(cbOrientamento);
-    layAnteprimaOrientamento = new QWidget(pg);
-    layAnteprimaOrientamento->setFixedHeight(170);
-    new QHBoxLayout(layAnteprimaOrientamento);
-    p->addWidget(layAnteprimaOrientamento);
+    layAnteprimaOrientamento = PrintCfg_Kit::SezioneOrientamento(pg, p, cbOrientamento);
     PrintCfg_Kit::Intestazione(pg, p, u"Margini del foglio"_s);
     FView_PageMargins = new TFrame_GrigliaArredi_Stampa_Cfg_PageMargins(pg);
     p->addWidget(FView_PageMargins);
@@ -333,17 +317,9 @@ void TFrame_GrigliaArredi_Stampa_Cfg::ApplicaOrientamento(TGrigliaArredi_Stampa_
     const bool landscape = a_value == G::gas_po_Landscape;
     FView_PageMargins->SetIsLandscape(landscape);
     FView_CellSize->SetIsLandscape(landscape);
-    auto* lay = layAnteprimaOrientamento->layout();
-    if (a_value == G::gas_po_Portrait && !FViewPageOrientation_Portrait) {
-        FViewPageOrientation_Portrait = new TFrame_PrintCfg_Page_A4_Portrait(layAnteprimaOrientamento);
-        lay->addWidget(FViewPageOrientation_Portrait);
-    }
-    if (a_value == G::gas_po_Landscape && !FViewPageOrientation_Landscape) {
-        FViewPageOrientation_Landscape = new TFrame_PrintCfg_Page_A4_Landscape(layAnteprimaOrientamento);
-        lay->addWidget(FViewPageOrientation_Landscape);
-    }
-    if (FViewPageOrientation_Portrait) FViewPageOrientation_Portrait->setVisible(a_value == G::gas_po_Portrait);
-    if (FViewPageOrientation_Landscape) FViewPageOrientation_Landscape->setVisible(landscape);
+    // The sheets of this grid are A4.
+    PrintCfg_Kit::MostraOrientamento(layAnteprimaOrientamento, FViewPageOrientation_Portrait, FViewPageOrientation_Landscape,
+                                     a_value == G::gas_po_Portrait, landscape, u"A4"_s);
     if (a_daUtente) AggiornaAnteprima();
 }
 
@@ -387,27 +363,21 @@ QString TFrame_GrigliaArredi_Stampa_Cfg::FixedPagesUnitText() const {
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnContent_FontSize_DecClick() {
-    if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, -1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
-    MostraContentFontSize();
+    if (PrintCfg_Kit::PassoContenuto(chkContent_FontSize_Automatic, FContent_FontSize_Value, -1)) MostraContentFontSize();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnContent_FontSize_IncClick() {
-    if (chkContent_FontSize_Automatic->isChecked()) return;
-    FContent_FontSize_Value = H_Punti::Passo(FContent_FontSize_Value, 1, H_Punti::kContenuto_Min, H_Punti::kContenuto_Max);
-    MostraContentFontSize();
+    if (PrintCfg_Kit::PassoContenuto(chkContent_FontSize_Automatic, FContent_FontSize_Value, 1)) MostraContentFontSize();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPageHeader_FontSize_DecClick() {
-    if (!FPageHeader_IsEnabled || chkPageHeader_FontSize_Automatic->isChecked()) return;
-    FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, -1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
-    MostraPageHeader();
+    if (FPageHeader_IsEnabled && PrintCfg_Kit::PassoTitolo(chkPageHeader_FontSize_Automatic, FPageHeader_FontSize_Value, -1))
+        MostraPageHeader();
 }
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPageHeader_FontSize_IncClick() {
-    if (!FPageHeader_IsEnabled || chkPageHeader_FontSize_Automatic->isChecked()) return;
-    FPageHeader_FontSize_Value = H_Punti::Passo(FPageHeader_FontSize_Value, 1, H_Punti::kTitolo_Min, H_Punti::kTitolo_Max);
-    MostraPageHeader();
+    if (FPageHeader_IsEnabled && PrintCfg_Kit::PassoTitolo(chkPageHeader_FontSize_Automatic, FPageHeader_FontSize_Value, 1))
+        MostraPageHeader();
 }
 
 bool TFrame_GrigliaArredi_Stampa_Cfg::ValidaECopia(TGrigliaArredi_Stampa_Cfg& a_dest, QString& a_message) const {
@@ -567,9 +537,7 @@ void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPrinterDevice_SelectPrinterClick() {
 
 void TFrame_GrigliaArredi_Stampa_Cfg::sbtnPrinterDevice_DeselectPrinterClick() {
     TTimerOneShot::Start(60, this, [this] {
-        FSelectedPrinter_DeviceName.clear();
-        QString err;
-        if (TPrinter* p = Stampante()) (void)TPrinterHelper::SelectDefaultPrinter(p, err);
+        PrintCfg_Kit::DeselezionaStampante(Stampante(), FSelectedPrinter_DeviceName);
         MostraStampante();
     });
 }
