@@ -1,6 +1,7 @@
 #include "UI/ArriviPartenze/ArriviEPartenze_Registrazione_Unit.h"
 
 #include <QPointer>
+#include <memory>
 
 #include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
 #include "UI/Finestra/Main_VisteOspitate_Unit.h"
@@ -25,31 +26,58 @@ TStato* StatoDi(IFinestraPrincipale* a_main) {
                   : nullptr;
 }
 
-void Apri(TStato* s) {
-    if (!s->Main) return;
-    if (!s->Vista) {
-        s->Vista = new TFrame_ArriviEPartenze(s->Main.Finestra());
-        s->Vista->hide();
-        QPointer<TFrame_ArriviEPartenze> v = s->Vista;
-        s->Vista->SetOnClose([s, v] {
+// The view closes over the main view shown again: a moment for the press to end, then it is taken
+// off the window without a slide and, a moment later, freed.
+void Chiudi(TStato* s, QPointer<TFrame_ArriviEPartenze> v) {
+    if (!v) return;
+    // An opening from now on makes a view of its own.
+    if (s->Vista == v) s->Vista = nullptr;
+    if (s->Main) s->Main->MainView_Mostra();
+    v->PreparaPerAnimazioneDiUscita();
+    TTimerOneShot::Start(80, s, [s, v] {
+        if (!v) return;
+        if (s->Main) {
+            s->Main->Internal_HideFrame(TViewAperta_Enum::vaArriviEPartenze, v, false, nullptr);
+            // Owned by the window until it goes, so a window closed meanwhile frees it too.
+            v->setParent(s->Main.Finestra());
+            v->hide();
+        }
+        v->AnimazioneDiUscitaTerminata();
+        TTimerOneShot::Start(100, s, [v] {
             if (!v) return;
-            v->PreparaPerAnimazioneDiUscita();
-            TTimerOneShot::Start(30, s, [s, v] {
-                if (!v) return;
-                if (s->Main) s->Main->VisteOspitate()->Foglio_Nascondi(v, [v] {
-                    if (!v) return;
-                    v->AnimazioneDiUscitaTerminata();
-                    v->PrimaDiChiamareFree();
-                    v->deleteLater();
-                });
-            });
+            v->PrimaDiChiamareFree();
+            v->deleteLater();
         });
-    }
-    QPointer<TFrame_ArriviEPartenze> v = s->Vista;
+    });
+}
+
+// Made anew at each opening (it is freed when closed), then shown over the whole window at once,
+// without a slide: its own entry reads the day under its cover.
+void Mostra(TStato* s, QPointer<TFrame_ArriviEPartenze> v) {
+    if (!v || !s->Main) return;
     v->PreparaPerAnimazioneDiIngresso();
-    s->Main->VisteOspitate()->Foglio_Mostra(TViewAperta_Enum::vaArriviEPartenze, v, [v] {
+    s->Main->Internal_ShowFrame(TViewAperta_Enum::vaArriviEPartenze, v, false, [v] {
         if (v) v->AnimazioneDiAperturaTerminata();
     });
+}
+
+void Apri(TStato* s) {
+    if (!s->Main) return;
+    if (s->Vista) {
+        Mostra(s, s->Vista);
+        return;
+    }
+    // A view just made shows 120 ms later, once the call that made it has ended; the wait runs
+    // while it is being made.
+    auto vista = std::make_shared<QPointer<TFrame_ArriviEPartenze>>();
+    TTimerOneShot::Start(120, s, [s, vista] {
+        TUIExceptionGuard::Esegui(u"MAIN.ArriviEPartenze"_s, [s, vista] { Mostra(s, *vista); });
+    });
+    s->Vista = new TFrame_ArriviEPartenze(s->Main.Finestra());
+    s->Vista->hide();
+    QPointer<TFrame_ArriviEPartenze> v = s->Vista;
+    s->Vista->SetOnClose([s, v] { Chiudi(s, v); });
+    *vista = v;
 }
 
 }  // namespace ArriviEPartenze_Registrazione_Unit_detail

@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QParallelAnimationGroup>
@@ -225,7 +226,6 @@ TFrame_ArriviEPartenze_Spiaggia::TFrame_ArriviEPartenze_Spiaggia(QWidget* a_owne
             PopupSelectBeach->show();
         });
     });
-    FViewSpiaggia->Disegna();
     Testi();
     SetTitle(QString());
 }
@@ -332,6 +332,20 @@ void TFrame_ArriviEPartenze_Spiaggia::resizeEvent(QResizeEvent* a_event) {
     if (rOpaque->isVisible()) rOpaque->setGeometry(rect());
 }
 
+void TFrame_ArriviEPartenze_Spiaggia::showEvent(QShowEvent* a_event) {
+    QWidget::showEvent(a_event);
+    if (!FPrimoDisegnoInSospeso) return;
+    // After the call that showed it: a beach given there is drawn instead.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!FPrimoDisegnoInSospeso || FLiberato || !FViewSpiaggia) return;
+            FPrimoDisegnoInSospeso = false;
+            TUIExceptionGuard::Esegui(u"ArriviSpiaggia.PrimoDisegno"_s, [this] { FViewSpiaggia->Disegna(); });
+        },
+        Qt::QueuedConnection);
+}
+
 QString TFrame_ArriviEPartenze_Spiaggia::BeachId() const { return FEditorCS ? FEditorCS->FSpiaggiaId : QString(); }
 
 QStringList TFrame_ArriviEPartenze_Spiaggia::SelectedSpots() const {
@@ -362,6 +376,16 @@ void TFrame_ArriviEPartenze_Spiaggia::Aggiorna(TVista_Enum AObservedGroup, std::
 }
 
 void TFrame_ArriviEPartenze_Spiaggia::Mostra(const QString& a_beachId) {
+    FPrimoDisegnoInSospeso = false;
+    // The project's topology as it is now: a beach saved in the editor since is offered in the
+    // list below and drawn when chosen.
+    if (TControllerDelModelloTopologia* c = TCalvexa::Instance().ControllerDelModelloTopologia())
+        if (std::shared_ptr<const TTopologia> t = c->TopologiaCondivisa(); t && t != FEditorCS->FTopologiaModel) {
+            const bool piuSpiagge = t->Spiagge() && t->Spiagge()->Count() > 1;
+            FEditorCS->SetTopologia(std::move(t));
+            sbtnSelezionaSpiaggia->setVisible(piuSpiagge);
+            sbtnSelezionaSpiaggia->setEnabled(piuSpiagge);
+        }
     if (!FView_SelezionaSpiaggia_ListBox) {
         FView_SelezionaSpiaggia_ListBox = new TFrame_SelezionaSpiaggia_ListBox(PopupSelectBeach);
         PopupSelectBeach->layout()->addWidget(FView_SelezionaSpiaggia_ListBox);
@@ -425,6 +449,7 @@ void TFrame_ArriviEPartenze_Spiaggia::UtenteHaSelezionaSpiaggiaNellElenco(const 
 }
 
 void TFrame_ArriviEPartenze_Spiaggia::Pulisci() {
+    FPrimoDisegnoInSospeso = false;
     if (FViewSpiaggia) FViewSpiaggia->DeallocaEPulisciImmagine();
     FSlotIds.clear();
     FHasSlotIds = false;

@@ -69,6 +69,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* a_event) override;
+    void showEvent(QShowEvent* a_event) override;
 
 private:
     void Mostra(const QString& a_beachId);
@@ -97,4 +98,7 @@ private:
     QStringList FSlotIds;
     bool FHasSlotIds = false;
     bool FLiberato = false;
+    // The beach of the start is drawn when the frame first shows with nothing else asked: a frame
+    // made and kept hidden (the arrivals view's sub-view) draws nothing until it is given a beach.
+    bool FPrimoDisegnoInSospeso = true;
 };

@@ -157,19 +157,28 @@ void TMain_VisteOspitate::Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_f
     if (FAmb.SetViewAperta) FAmb.SetViewAperta(a_view);
     if (FAmb.MainView_Nascondi) FAmb.MainView_Nascondi();
     QPointer<QWidget> frame(a_frame);
-    auto mostra = [this, frame, done = std::move(a_done)]() {
-        if (!frame || !FFinestra) return;
-        frame->setParent(FFinestra);
-        frame->raise();
-        TKitControlHelper::ImpostaAllineamento(frame, TKitAllineamento::Contents);
-        TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(frame);
-        frame->show();
-        TKitControlHelper::ImpostaOpacita(frame, 1);
-        TQBX_ViewHelper::AnimazioneDiIngressoTerminata(frame);
-        SegnaMostrata(frame);
-        if (done) done();
-    };
-    MostraOraODopo(a_frame, std::move(mostra));
+    MostraOraODopo(a_frame, [this, frame, done = std::move(a_done)]() mutable { Copri(frame, std::move(done)); });
+}
+
+void TMain_VisteOspitate::Pagina_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done) {
+    if (!FFinestra || !a_frame) return;
+    if (FAmb.SetViewAperta) FAmb.SetViewAperta(a_view);
+    if (FAmb.MainView_Nascondi) FAmb.MainView_Nascondi();
+    Copri(a_frame, std::move(a_done));
+}
+
+void TMain_VisteOspitate::Copri(const QPointer<QWidget>& a_frame, std::function<void()> a_done) {
+    if (!a_frame || !FFinestra) return;
+    QWidget* frame = a_frame.data();
+    frame->setParent(FFinestra);
+    frame->raise();
+    TKitControlHelper::ImpostaAllineamento(frame, TKitAllineamento::Contents);
+    TQBX_ViewHelper::PreparaPerAnimazioneDiIngresso(frame);
+    frame->show();
+    TKitControlHelper::ImpostaOpacita(frame, 1);
+    TQBX_ViewHelper::AnimazioneDiIngressoTerminata(frame);
+    SegnaMostrata(frame);
+    if (a_done) a_done();
 }
 
 void TMain_VisteOspitate::Mantenuta_Nascondi(QWidget* a_frame) {

@@ -39,6 +39,9 @@ public:
 
     // A page kept alive: covers the window with the main view hidden; the first showing 60 ms later.
     void Mantenuta_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done = {});
+    // A page made anew for each opening (freed when it closes): covers the window at once, the main
+    // view hidden; hidden again with Mantenuta_Nascondi.
+    void Pagina_Mostra(TViewAperta_Enum a_view, QWidget* a_frame, std::function<void()> a_done = {});
     void Mantenuta_Nascondi(QWidget* a_frame);
 
     void OpaqueScreen_Mostra();
@@ -56,6 +59,8 @@ private:
     // A view shown before is shown at once; its first showing waits 60 ms.
     void MostraOraODopo(const QWidget* a_frame, std::function<void()> a_mostra);
     void Centra(QWidget* a_frame);
+    // Over the whole window, in front, shown, its entry calls made; then a_done.
+    void Copri(const QPointer<QWidget>& a_frame, std::function<void()> a_done);
 
     QPointer<QWidget> FFinestra;
     TMain_VisteOspitate_Ambiente FAmb;

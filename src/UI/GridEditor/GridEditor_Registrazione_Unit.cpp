@@ -51,7 +51,8 @@ void Apri(TStato* s) {
     v->FOnViewClose = [s](bool) {
         TTimerOneShot::Start(10, s, [s] { TUIExceptionGuard::Esegui(u"MAIN.GridEditor"_s, [s] { Chiudi(s); }); });
     };
-    s->Main->VisteOspitate()->Mantenuta_Mostra(TViewAperta_Enum::vaLayoutEditor_Grid_Aprile2016, v);
+    // Made for this opening and freed at its close: shown at once.
+    s->Main->VisteOspitate()->Pagina_Mostra(TViewAperta_Enum::vaLayoutEditor_Grid_Aprile2016, v);
 }
 
 // "Settori e file": the modal window over the hidden main view; the project is read again after.

@@ -1,5 +1,6 @@
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,20 +196,29 @@ QFont TFrame_Data_SingoloGiorno::FontPerTesto(const QString& a_testo, int a_larg
 
 int TFrame_Data_SingoloGiorno::LarghezzaMinimaPerITesti() const {
     QFont f = font();
+    const TFormatSettings fs = TFormatSettings::Current();
+    const QString mezzi[] = {TTraduci::Id(541).toLower(), TTraduci::Id(542).toLower()};
+    // Asked at every layout of the bars that hold the box: the same font and texts measure once.
+    static QHash<QString, int> s_misurate;
+    QString chiave = f.key();
+    for (const QString& t : fs.LongMonthNames) chiave += u'|' + t;
+    for (const QString& t : fs.LongDayNames) chiave += u'|' + t;
+    for (const QString& t : mezzi) chiave += u'|' + t;
+    if (const auto it = s_misurate.constFind(chiave); it != s_misurate.cend()) return it.value();
     f.setPixelSize(16);
     const QFontMetrics fm16(f);
     f.setPixelSize(12);
     const QFontMetrics fm12(f);
-    const TFormatSettings fs = TFormatSettings::Current();
     int piuLargo = 0;
     for (const QString& m : fs.LongMonthNames) piuLargo = std::max(piuLargo, fm16.horizontalAdvance(m.toLower() + u" 0000"_s));
     for (const QString& g : fs.LongDayNames) piuLargo = std::max(piuLargo, fm16.horizontalAdvance(g));
-    const QString mezzi[] = {TTraduci::Id(541).toLower(), TTraduci::Id(542).toLower()};
     for (const QString& g : fs.LongDayNames)
         for (const QString& m : mezzi) piuLargo = std::max(piuLargo, fm12.horizontalAdvance(g + u' ' + m));
     // The texts start after the day number (a quarter of the width) and stop before the 30 px
     // of the drop-down mark: three quarters of the width less 30 must hold them.
-    return int(std::ceil((piuLargo + 32) / 0.75)) + 1;
+    const int larghezza = int(std::ceil((piuLargo + 32) / 0.75)) + 1;
+    s_misurate.insert(chiave, larghezza);
+    return larghezza;
 }
 
 void TFrame_Data_SingoloGiorno::paintEvent(QPaintEvent*) {

@@ -2,7 +2,8 @@
 // expanded form (170 high: the date and the sentence, the bar a grey tab over the map) and the
 // reduced one (50: the short line on white, covering what lies under it); a press during a slide
 // turns it back from where it got to; after another beach is chosen it still expands; the view's
-// own reduced form, and the map alone.
+// own reduced form, and the map alone; the map is drawn only once the frame shows or is given a
+// beach, never for a frame kept hidden.
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
@@ -20,6 +21,7 @@
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
+#include "UI/Kit/Frame_Layout_Disegno_Unit.h"
 #include "UI/Kit/Frame_SelezionaSpiaggia_ListBox_Unit.h"
 #include "TestSupport.h"
 
@@ -147,6 +149,41 @@ TEST_F(IntestazioneSpiaggiaArrivi, AfterAnotherBeachIsChosenTheReducedHeaderStil
     ASSERT_TRUE(QTest::qWaitFor([&] { return fine.count() == 2; }, calvexa_test::kHangMs));
     EXPECT_FALSE(f.Ridotto());
     Atteso(170, 1, 0, 0);
+}
+
+// The frame's map (its class has no meta-object of its own: found by its C++ type).
+TFrame_Layout_Disegno* MappaDi(QWidget* a_frame) {
+    for (QWidget* w : a_frame->findChildren<QWidget*>())
+        if (auto* m = dynamic_cast<TFrame_Layout_Disegno*>(w)) return m;
+    return nullptr;
+}
+
+// The arrivals view keeps this frame hidden under its bookings grid until the operator asks for the
+// beach: made hidden, it draws nothing; shown alone, it draws the beach of the start once; shown
+// and given a beach at once, it draws that beach only.
+TEST_F(IntestazioneSpiaggiaArrivi, TheMapIsDrawnOnlyOnceTheFrameShowsOrIsGivenABeach) {
+    auto nascosto = std::make_unique<TFrame_ArriviEPartenze_Spiaggia>();
+    TFrame_Layout_Disegno* mappa = MappaDi(nascosto.get());
+    ASSERT_TRUE(mappa);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(mappa->DisegnaCount(), 0);
+    nascosto->resize(900, 600);
+    nascosto->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mappa->DisegnaCount() == 1; }, calvexa_test::kHangMs));
+    EXPECT_EQ(nascosto->BeachId(), u"{S1}"_s);
+
+    auto dato = std::make_unique<TFrame_ArriviEPartenze_Spiaggia>();
+    TFrame_Layout_Disegno* suaMappa = MappaDi(dato.get());
+    ASSERT_TRUE(suaMappa);
+    dato->resize(900, 600);
+    dato->show();
+    dato->Prepare(TVista_Enum::vq_Arrivals, QStringList{u"{A1}"_s}, u"{S1}"_s);
+    const int32_t dopoPrepare = suaMappa->DisegnaCount();
+    EXPECT_GT(dopoPrepare, 0);
+    // The drawing the show had left for later is not made over the beach given.
+    QCoreApplication::sendPostedEvents(dato.get(), QEvent::MetaCall);
+    EXPECT_EQ(suaMappa->DisegnaCount(), dopoPrepare);
+    EXPECT_EQ(dato->SelectedSpots(), QStringList{u"{A1}"_s});
 }
 
 }  // namespace Frame_ArriviEPartenze_Spiaggia_Test_detail
