@@ -21,6 +21,7 @@
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +189,9 @@ void TFrame_ArriviEPartenze_Grid::Fill() {
             sgrid->setItem(r, c, i);
         }
     }
+    // The columns as wide as their longest texts (a booking's spots, its equipment), the widths
+    // set at the start the least.
+    TFMXStringGridHelper::AdattaColonneAiTesti(sgrid);
 }
 
 void TFrame_ArriviEPartenze_Grid::HeaderClick(int a_column) {
@@ -244,6 +248,7 @@ void TFrame_ArriviEPartenze_Grid::FillDetail() {
             sgDetail->setItem(k, c, it);
         }
     }
+    TFMXStringGridHelper::AdattaColonneAiTesti(sgDetail, {1, 4, 5});
 }
 
 void TFrame_ArriviEPartenze_Grid::Export(bool a_includeSpots) {

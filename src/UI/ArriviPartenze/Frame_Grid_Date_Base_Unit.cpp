@@ -17,6 +17,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -147,6 +148,13 @@ void TFrame_Grid_Date_Base::resizeEvent(QResizeEvent* AEvent) {
     QWidget::resizeEvent(AEvent);
     rOpaque->setGeometry(rect());
 }
+
+void TFrame_Grid_Date_Base::showEvent(QShowEvent* AEvent) {
+    QWidget::showEvent(AEvent);
+    AdattaColonne();  // the titles, before any row
+}
+
+void TFrame_Grid_Date_Base::AdattaColonne() { TFMXStringGridHelper::AdattaColonneAiTesti(sgDetail); }
 
 bool TFrame_Grid_Date_Base::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AWatched == sgDetail && AEvent->type() == QEvent::KeyPress) {

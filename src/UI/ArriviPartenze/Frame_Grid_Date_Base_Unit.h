@@ -67,8 +67,12 @@ protected:
     void SelectFirstCell();
     // The refresh that follows a header click, 80 ms later.
     void SortLater();
+    // Each column as wide as its title and its longest text in the grid's fonts, the width the
+    // frame gave it the least: the grid scrolls sideways rather than cut a text.
+    void AdattaColonne();
 
     void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
     QPushButton* SaveButton() const { return FSaveButton; }
@@ -178,6 +182,7 @@ protected:
     void Fill(TArray AArray) {
         FSortedArray = AArray;
         SetModelRows(std::move(AArray));
+        AdattaColonne();
         if (FSortedArray.isEmpty()) return;
         SelectFirstCell();
         AfterFill();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "UI/Pagamenti/RiepilogoTotaliPerCliente_Griglia_Kit_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"
@@ -60,6 +61,7 @@ public:
         if (!item) return {};
         if (a_role == Qt::DisplayRole) return TClientiElenco_Grid_Logic::TestoCella(item, a_i.column());
         if (a_role == Qt::TextAlignmentRole) return FCEG_D::Allinea(a_i.column());
+        if (a_role == Qt::FontRole) return RiepilogoTotaliPerCliente_Griglia_Kit::FontDellaRiga(*item);
         return {};
     }
     QVariant headerData(int a_section, Qt::Orientation a_o, int a_role) const override {
@@ -240,6 +242,7 @@ void TFrame_ClientiElenco_Grid::Aggiorna(const TElencoDi_Prenotazione* a_list) {
     FView_GGResidui->Prepara(TClientiElenco_Filtro_Trackbar_Quale::ce_ft_q_QuantiGiorniAncora, FLogic->ArrayController(),
                              Currency(FLogic->MaxGG()));
     FModel->Imposta(FLogic->Items());
+    TFMXStringGridHelper::AdattaColonneAiTesti(sgrid);  // a long state or name shows whole
 }
 
 void TFrame_ClientiElenco_Grid::Clear() {
@@ -252,6 +255,7 @@ void TFrame_ClientiElenco_Grid::RiempiGriglia() {
     FModel->Imposta({});
     FLogic->Riempi();
     FModel->Imposta(FLogic->Items());
+    TFMXStringGridHelper::AdattaColonneAiTesti(sgrid);
     sgrid->viewport()->update();
 }
 

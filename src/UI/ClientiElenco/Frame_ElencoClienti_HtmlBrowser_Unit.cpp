@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTextOption>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
@@ -433,6 +434,9 @@ void TFrame_ElencoClienti_HtmlBrowser::CaricaPagina() {
         FWB->setOpenLinks(false);
         FWB->setOpenExternalLinks(false);
         FWB->setFrameShape(QFrame::NoFrame);
+        // A cell's words stay whole: a column is as wide as its longest word and the page scrolls
+        // sideways when the table is wider than the view.
+        FWB->setWordWrapMode(QTextOption::WordWrap);
         rBack->layout()->addWidget(FWB);
     }
     FWB_LoadInCorso = true;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 namespace {
 std::shared_ptr<IOpaqueWaitView_ClickedControl_CapturePosition> CatturaClic(QObject* a_sender) {
@@ -13,8 +14,9 @@ std::shared_ptr<IOpaqueWaitView_ClickedControl_CapturePosition> CatturaClic(QObj
         TOpaqueWaitViewPosition::oevp_PressedControl, valid, r, QPointF(QCursor::pos()));
 }
 
+// The keyboard goes on from the button with Tab.
 void RilasciaFocus(QObject* a_sender) {
-    if (auto* w = qobject_cast<QWidget*>(a_sender); w && w->hasFocus()) w->clearFocus();
+    if (auto* w = qobject_cast<QWidget*>(a_sender); w && w->hasFocus()) TKitTastiera::LasciaIlFuoco(w);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/QBX_ListView_Helper_Unit.h"
 #include "Foundation/TMessageFromMainMenu_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
@@ -58,6 +59,10 @@ TFrame_Main_MenuLaterale::TFrame_Main_MenuLaterale(QWidget* a_parent) : QWidget(
     QObject::connect(lvMenu, &TQBX_ListView::ItemClick, this, [this](TQBX_ListViewItem* a_item) {
         (void)TUIExceptionGuard::Esegui(u"TFrame_Main_MenuLaterale"_s, [&] { lvMenuItemClick(a_item); });
     });
+    // Tab walks the rows one by one; Enter or Space chooses the row as a tap does.
+    TKitTastiera::RigheComeFermate(lvMenu, [this](int a_riga) {
+        (void)TUIExceptionGuard::Esegui(u"TFrame_Main_MenuLaterale"_s, [&] { lvMenuRigaPremuta(a_riga); });
+    });
 }
 
 void TFrame_Main_MenuLaterale::Traduci() {
@@ -88,6 +93,14 @@ void TFrame_Main_MenuLaterale::lvMenuItemClick(TQBX_ListViewItem* a_item) {
         return;
     }
     const int64_t id = a_item->Tag();
+    if (id <= 0) return;
+    TTimerOneShot::Start(40, this, [id] { TMessageFromMainMenu::Invia(int32_t(id)); });
+}
+
+void TFrame_Main_MenuLaterale::lvMenuRigaPremuta(int a_riga) {
+    TQBX_ListViewItem* item = lvMenu->Item(a_riga);
+    if (!item || item->Purpose() != TQBX_ListItemPurpose::None) return;
+    const int64_t id = item->Tag();
     if (id <= 0) return;
     TTimerOneShot::Start(40, this, [id] { TMessageFromMainMenu::Invia(int32_t(id)); });
 }

@@ -2,7 +2,8 @@
 // The side menu: a band with the program's name and a list of main commands filled by the screen
 // that hosts it (MenuLaterale_CreaDescrizioneVoce gives each command's row; the row's tag is the
 // command id). A tap on a row with a positive tag sends TMessageFromMainMenu with it 40 ms later;
-// a tap on the empty area under the rows only clears the selection.
+// a tap on the empty area under the rows only clears the selection. Tab walks the rows one by one
+// and Enter or Space chooses the current one.
 
 #include <QPointF>
 #include <QWidget>
@@ -30,6 +31,8 @@ public:
     // The list's events (connected to the list at creation; public for the screens' tests).
     void lvMenuMouseDown(const QPointF& a_pos);
     void lvMenuItemClick(TQBX_ListViewItem* a_item);
+    // A row chosen by the keyboard (Enter or Space on the current row): its command, as a tap.
+    void lvMenuRigaPremuta(int a_riga);
 
 protected:
     // Called at the end of Aggiorna; nothing in the base.

@@ -1,6 +1,8 @@
 #include "UI/Kit/Frame_Restaurant_VList_Unit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,6 +96,9 @@ QPointF TFrame_Restaurant_VList::ViewportPos() const {
 }
 
 void TFrame_Restaurant_VList::BeginAdd() {
+    // The keyboard's place: a refill gives the focus back to the tile at the same place.
+    FFuocoAlPosto = -1;
+    if (QWidget* f = QApplication::focusWidget(); f && f->parentWidget() == FContenuto) FFuocoAlPosto = int(FList->ToArray().indexOf(f));
     FContenuto->setUpdatesEnabled(false);
     FDict_ItemVmId_ItemView.clear();
     FList->HideAll();
@@ -126,6 +131,9 @@ void TFrame_Restaurant_VList::Add2(QWidget* a_control, int32_t a_viewModelId) {
     FDict_ItemVmId_ItemView.insert(a_viewModelId, a_control);
     a_control->setParent(FContenuto);
     a_control->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    // The keyboard reaches the tile with Tab and presses it with Enter or Space.
+    a_control->setFocusPolicy(Qt::StrongFocus);
+    a_control->installEventFilter(this);
     Posiziona(a_control, w, h);
     a_control->show();
 }
@@ -146,6 +154,11 @@ void TFrame_Restaurant_VList::EndAdd() {
     sb->horizontalScrollBar()->setValue(0);
     sb->verticalScrollBar()->setValue(0);
     FContenuto->update();
+    const QList<QWidget*> tile = FList->ToArray();
+    if (FFuocoAlPosto >= 0 && FFuocoAlPosto < tile.size() && !tile[FFuocoAlPosto]->isHidden() &&
+        tile[FFuocoAlPosto]->focusPolicy() != Qt::NoFocus)
+        tile[FFuocoAlPosto]->setFocus(Qt::OtherFocusReason);
+    FFuocoAlPosto = -1;
 }
 
 void TFrame_Restaurant_VList::HideAllItems() {
@@ -162,6 +175,20 @@ QWidget* TFrame_Restaurant_VList::ItemView(int32_t a_viewModelId) const {
 }
 
 bool TFrame_Restaurant_VList::eventFilter(QObject* a_obj, QEvent* a_ev) {
+    if (a_obj->isWidgetType() && static_cast<QWidget*>(a_obj)->parentWidget() == FContenuto) {
+        auto* tile = static_cast<QWidget*>(a_obj);
+        if (a_ev->type() == QEvent::FocusIn) {
+            sb->ensureWidgetVisible(tile, 4, 4);
+        } else if (a_ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(a_ev);
+            const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+            if (premi && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                if (!k->isAutoRepeat()) (void)TUIExceptionGuard::Esegui(objectName(), [&] { PremiDaTastiera(tile); });
+                return true;
+            }
+        }
+        return QWidget::eventFilter(a_obj, a_ev);
+    }
     if (a_obj != FContenuto && a_obj != sb->viewport()) return QWidget::eventFilter(a_obj, a_ev);
     const auto posContenuto = [&](const QMouseEvent* a_me) {
         return a_obj == FContenuto ? a_me->position() : FContenuto->mapFrom(sb->viewport(), a_me->position());
@@ -237,6 +264,20 @@ void TFrame_Restaurant_VList::Annulla() {
         iv->MessageFromScrollBox(TListItemMessageEnum::lim_CancelMouseDown);
     FMouseDown_Control_Weak = nullptr;
     FMouseDown = false;
+}
+
+void TFrame_Restaurant_VList::PremiDaTastiera(QWidget* a_tile) {
+    // A press of the mouse under way keeps its own course.
+    if (FMouseDown || !a_tile || a_tile->isHidden()) return;
+    IScrollableItem_ItemView* iv = ComeItemView(a_tile);
+    if (!iv) return;
+    const int32_t id = iv->GetViewModelId();
+    iv->MessageFromScrollBox(TListItemMessageEnum::lim_MouseDown);
+    iv->MessageFromScrollBox(TListItemMessageEnum::lim_Click);
+    if (OnItemClick) {
+        const auto proc = OnItemClick;
+        proc(id);
+    }
 }
 
 void TFrame_Restaurant_VList::EseguiClick() {

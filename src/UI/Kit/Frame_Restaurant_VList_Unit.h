@@ -7,7 +7,9 @@
 // The tiles take no pointer input: the box receives it, finds the tile under the pointer and tells
 // the tile (IScrollableItem_ItemView) that it is pressed, no longer pressed or clicked. A press is
 // a click only when released within 20 units over the same tile, before 400 ms and without the
-// content scrolling by more than 20 units. Main thread only.
+// content scrolling by more than 20 units. The tiles take the focus from the keyboard: Tab
+// reaches them, Enter or Space clicks the focused one, the box scrolls it into sight, and a refill
+// gives the focus back to the tile at the same place. Main thread only.
 //
 // Filling: BeginAdd; for each item SetAvailableItem, or (when that answers false) a new tile given
 // to Add2; NuovoGruppo between groups; EndAdd.
@@ -73,6 +75,9 @@ public:
     void _vsbMouseUp(Qt::MouseButton a_button, const QPointF& a_pos);
     void _vsbMouseLeave();
     void _vsbViewportPositionChange(const QPointF& a_new);
+    // The focused tile pressed by the keyboard (Enter or Space): the click the mouse gives, the
+    // tile drawn pressed first.
+    void PremiDaTastiera(QWidget* a_tile);
 
 protected:
     bool eventFilter(QObject* a_obj, QEvent* a_ev) override;
@@ -97,4 +102,5 @@ private:
     QPointF FMouseDown_AbsPos;
     QPointer<QWidget> FMouseDown_Control_Weak;
     bool FPrimaDiChiamareFreeEseguito = false;
+    int FFuocoAlPosto = -1;  // the place of the tile that had the focus when a refill began
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Kit/KitToolbar_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/TQBX_VirtualKeyboardUtils_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -27,6 +28,9 @@ TFrame_Toolbar_BackSave::TFrame_Toolbar_BackSave(QWidget* a_owner) : QWidget(a_o
     tb->SetPulsanteDestro(sbtnSalvaEChiudi);
     sbtnAnnullaEChiudi->setText(TTraduci::Id(2647));
     sbtnSalvaEChiudi->setText(TTraduci::Id(2648));
+    // Esc cancels as the left button does (and is dropped like it while a press is pending).
+    TKitTastiera::SegnaChiusura(sbtnAnnullaEChiudi);
+    TKitTastiera::SegnaChiusura(sbtnSalvaEChiudi, false);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(tb);

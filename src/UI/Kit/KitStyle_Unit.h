@@ -32,6 +32,15 @@ struct TKitStyle {
     static constexpr uint32_t kMenuLaterale_Sottotitolo = 0xFFE6F1FE;
     static constexpr uint32_t kMenuLaterale_Bagliore = 0xFFF7A646;
 
+    // The keyboard's focus frame around the control (or list row) that has the focus: a line of
+    // its colour and thickness drawn that far outside the control, with a light halo outside the
+    // line so that it shows on dark fills too.
+    static constexpr uint32_t kFuoco_Colore = 0xFF0A5FD6;
+    static constexpr uint32_t kFuoco_Alone = 0xD0FFFFFF;
+    static constexpr int kFuoco_Spessore = 2;
+    static constexpr int kFuoco_Distanza = 2;
+    static constexpr int kFuoco_Raggio = 4;
+
     // The slide-in bottom menu (its frame's object names are the original's component names).
     static QString FoglioDiStile_MenuInferioreAScomparsa();
     // A flat command button of a menu (bold, no frame).

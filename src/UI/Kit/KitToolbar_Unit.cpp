@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +57,9 @@ void TKitToolbar::CreaPulsantiIndietroAnnulla(QToolButton*& a_indietro, QToolBut
     a_annulla = CreaPulsante(a_nomeAnnulla, 0xFF818181);
     SetPulsanteSinistro(a_indietro);
     SetPulsanteDestro(a_annulla);
+    // Esc cancels; the back button saves, so Esc never presses it.
+    TKitTastiera::SegnaChiusura(a_annulla);
+    TKitTastiera::SegnaChiusura(a_indietro, false);
 }
 
 void TKitToolbar::SetTitoloGrassetto() {

@@ -26,7 +26,7 @@ public:
     void SetPulsanteSinistro(QAbstractButton* a_button);
     void SetPulsanteDestro(QAbstractButton* a_button);
     // The add/edit frames' pair, placed: a blue "sbtnIndietro" (it saves) on the left and a grey
-    // cancel button on the right.
+    // cancel button on the right, the one Esc presses.
     void CreaPulsantiIndietroAnnulla(QToolButton*& a_indietro, QToolButton*& a_annulla,
                                      const QString& a_nomeAnnulla = QStringLiteral("sbtnAnnulla"));
     // Bold 16 px title, as the tabbed add/edit frames show it.

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QDrag>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -79,6 +80,16 @@ protected:
                         FOwner->Click();
                     break;
                 }
+                case QEvent::KeyPress: {
+                    auto* k = static_cast<QKeyEvent*>(a_ev);
+                    const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+                    if (!premi || (k->modifiers() & ~Qt::KeypadModifier)) {
+                        gestito = false;
+                        break;
+                    }
+                    if (!k->isAutoRepeat()) FOwner->PremiDaTastiera();
+                    break;
+                }
                 default:
                     gestito = false;
                     break;
@@ -108,6 +119,23 @@ TMainView_PulsanteGrandeController::TMainView_PulsanteGrandeController(TKitRetta
     for (QWidget* child : a_rectangle->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     a_rectangle->installEventFilter(FFiltro.get());
+    a_rectangle->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TMainView_PulsanteGrandeController::SetEnabled(bool a_value) {
+    FEnabled = a_value;
+    if (FRectanglePulsante) FRectanglePulsante->setFocusPolicy(a_value ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TMainView_PulsanteGrandeController::PremiDaTastiera() {
+    Trace(u"[Key] Start."_s);
+    if (!FEnabled) return;
+    FermaTimer(FLongTap_Timer.get());
+    FermaTimer(FTimerControllo.get());
+    FIsLongTap = false;
+    if (!InviaMessaggio()) return;
+    AzzeraStatoPressione();
+    FMouseDown_Ricevuto = false;
 }
 
 TMainView_PulsanteGrandeController::~TMainView_PulsanteGrandeController() { PrimaDiChiamareFree(); }

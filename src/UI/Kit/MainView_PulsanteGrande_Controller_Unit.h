@@ -4,7 +4,8 @@
 // pointer did not slide, did not leave the shape and the scroll area around it did not scroll, a
 // long tap and a drag start, the click callbacks, and finally the message that tells the program
 // which button was pressed. The controller does not create the shape; it watches the shape's
-// events through an event filter. Main thread only.
+// events through an event filter. The shape takes the focus from the keyboard (Tab) and Enter or
+// Space presses it. Main thread only.
 
 #include <QBrush>
 #include <QPixmap>
@@ -94,7 +95,8 @@ public:
     int32_t ViewModelId() const { return FViewModelId; }
     void SetViewModelId(int32_t a_value) { FViewModelId = a_value; }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool a_value) { FEnabled = a_value; }
+    // A disabled button takes no clicks and no focus.
+    void SetEnabled(bool a_value);
     bool PuoiInviareMessaggio() const { return FPuoiInviareMessaggio; }
     void SetPuoiInviareMessaggio(bool a_value) { FPuoiInviareMessaggio = a_value; }
     const QString& DestinatarioMessaggio() const { return FDestinatarioMessaggio; }
@@ -109,6 +111,8 @@ public:
     void MouseUp(Qt::MouseButton a_button, qreal a_x, qreal a_y);
     void Click();
     void Tap();
+    // Enter or Space on the focused shape: the accepted click, with no pointer to check.
+    void PremiDaTastiera();
 
     // Whether the timers are running (tests).
     bool TimerControlloAttivo() const;

@@ -1,9 +1,13 @@
 #include "UI/Kit/TFMXStringGridHelper_Unit.h"
 
+#include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -67,4 +71,38 @@ void GridHeader_ImpostaColoreSfondo(QWidget* a_grid, QRgb a_argb) {
 
 void GridHeader_ImpostaAltezza(QWidget* a_control, int a_height) {
     if (QHeaderView* h = TFMXStringGridHelper::GetStyleResource_Header(a_control)) h->setFixedHeight(a_height);
+}
+
+void TFMXStringGridHelper::AdattaColonneAiTesti(QTableView* a_grid, const QList<int>& a_salta, int a_righeMax) {
+    QAbstractItemModel* m = a_grid ? a_grid->model() : nullptr;
+    if (!m) return;
+    // The widths the screen gave its columns, the least each takes.
+    const char* kProprie = "qbx_larghezzeProprie";
+    QList<int> minime = a_grid->property(kProprie).value<QList<int>>();
+    if (minime.size() != m->columnCount()) {
+        minime.clear();
+        for (int c = 0; c < m->columnCount(); ++c) minime << a_grid->columnWidth(c);
+        a_grid->setProperty(kProprie, QVariant::fromValue(minime));
+    }
+    // The delegate's text margins, and a few pixels more for the grid's lines.
+    const int margine = 2 * (a_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a_grid) + 1) + 6;
+    const int righe = std::min(m->rowCount(), a_righeMax);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (a_grid->isColumnHidden(c) || a_salta.contains(c)) continue;
+        int w = std::max(minime[c], a_grid->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < righe; ++r) {
+            const QModelIndex i = m->index(r, c);
+            const QString testo = i.data(Qt::DisplayRole).toString();
+            if (testo.isEmpty()) continue;
+            const QVariant f = i.data(Qt::FontRole);
+            const QFontMetrics fm(f.canConvert<QFont>() ? f.value<QFont>() : a_grid->font());
+            int larghezza = 0;
+            for (const QString& riga : testo.split(u'\n')) larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
+            if (!i.data(Qt::DecorationRole).isNull())
+                larghezza += a_grid->iconSize().width() > 0 ? a_grid->iconSize().width() + 4 : 20;
+            if (i.data(Qt::CheckStateRole).isValid()) larghezza += 20;
+            w = std::max(w, larghezza + margine);
+        }
+        if (a_grid->columnWidth(c) != w) a_grid->setColumnWidth(c, w);
+    }
 }

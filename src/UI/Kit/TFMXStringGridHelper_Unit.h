@@ -5,6 +5,7 @@
 // nothing is kept between calls.
 
 #include <QColor>
+#include <QList>
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class QHeaderView;
 class QPainter;
+class QTableView;
 class QWidget;
 
 struct TFMXStringGridHelper {
@@ -30,6 +32,11 @@ struct TFMXStringGridHelper {
     // centred, in the grid's font scaled by a_scale (0 and 1 leave it), bold or not.
     static void DrawCell(const QWidget* a_grid, QPainter* a_canvas, const QRectF& a_rect, const QString& a_text,
                          Qt::Alignment a_horizontal, bool a_bold, double a_scale, QRgb a_argb);
+    // Each visible column of the table as wide as its title and the longest line of text of its
+    // first a_righeMax rows, in each cell's font with the room of its picture and check mark; the
+    // width a column had at the first call is the least it takes (kept on the table). Columns in
+    // a_salta keep their width.
+    static void AdattaColonneAiTesti(QTableView* a_grid, const QList<int>& a_salta = {}, int a_righeMax = 2000);
 };
 
 // The column header of a table in a plain colour (its sections too); nothing for other controls.

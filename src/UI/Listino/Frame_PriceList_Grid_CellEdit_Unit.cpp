@@ -65,6 +65,10 @@ TFrame_PriceList_Grid_CellEdit::TFrame_PriceList_Grid_CellEdit(QWidget* a_owner)
 
     root->addLayout(TPriceList_Keypad::Build(this, FDotChar, 22, QSize(72, 60), FKeys, [this](int a_code) { KeyInput(a_code); }), 1);
     for (QPushButton* b : {FTotalMode, FSave, FCancel}) b->setCursor(Qt::PointingHandCursor);
+    // Touch keys: a tap leaves the keyboard where it was (on the popup that holds the editor), so
+    // an Enter typed after a tap saves instead of pressing the key tapped again.
+    for (QPushButton* b : FKeys) b->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {FTotalMode, FSave, FCancel}) b->setFocusPolicy(Qt::NoFocus);
     connect(FCancel, &QPushButton::clicked, this, [this] { rClose_CancelClick(); });
     connect(FSave, &QPushButton::clicked, this, [this] { rClose_SaveClick(); });
     connect(FTotalMode, &QPushButton::clicked, this, [this] { sbtnUnValore_DividiAClick(); });

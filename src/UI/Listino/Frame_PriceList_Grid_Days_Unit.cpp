@@ -147,9 +147,11 @@ QString TPriceList_Grid_Days_TableModel::Header(int a_column) const { return FHe
 // ---- popup ----
 
 // A layer over the whole frame holding one view in a panel; a press outside the panel closes it,
-// and keys that reach it go to the frame's key handling. While its view is closing the layer lets
-// every press through to what lies under it: the view takes nothing more, and a click made then is
-// meant for the grid.
+// and keys that reach it go to the frame's key handling. While its view is open the layer holds the
+// keyboard: it is what lies on top, so what the operator types reaches it, and the application's
+// keyboard road does not take Enter for a grid that lies covered under it. While its view is closing
+// the layer lets every press through to what lies under it and gives the keyboard back to the grid:
+// the view takes nothing more, and a click or a key made then is meant for the grid.
 class TFrame_PriceList_Grid_Days::TPopup : public QWidget {
 public:
     TPopup(TFrame_PriceList_Grid_Days* a_frame, QWidget* a_view) : QWidget(a_frame), FFrame(a_frame), FView(a_view) {
@@ -177,6 +179,7 @@ public:
         show();
         raise();
         FView->show();
+        setFocus(Qt::OtherFocusReason);
     }
     void Place() {
         setGeometry(FFrame->rect());
@@ -191,11 +194,20 @@ public:
     void Close() {
         if (!FOpen) return;
         FOpen = false;
+        RendiLaTastiera();
         hide();
         if (OnClosePopup) OnClosePopup();
     }
     // The layer and its panel let the mouse through (its view is closing) or take it.
     void SetTrasparente(bool a_trasparente) { setAttribute(Qt::WA_TransparentForMouseEvents, a_trasparente); }
+    // The keyboard, when the layer or its view holds it, goes back to the grid; where the operator
+    // has put it elsewhere meanwhile it stays.
+    void RendiLaTastiera() {
+        if (Tiene(QApplication::focusWidget()) || (!QApplication::focusWidget() && Tiene(window()->focusWidget())))
+            FFrame->sg()->setFocus(Qt::OtherFocusReason);
+    }
+    // The widget is the layer or lies in it.
+    bool Tiene(const QWidget* a_w) const { return a_w && (a_w == this || isAncestorOf(a_w)); }
     std::function<void()> OnClosePopup;
 
 protected:
@@ -598,6 +610,13 @@ int TFrame_PriceList_Grid_Days::KeyPopup() const {
     return -1;
 }
 
+bool TFrame_PriceList_Grid_Days::PopupTieneLaTastiera() const {
+    const QWidget* fuoco = QApplication::focusWidget();
+    for (const TPopup* p : FPopups)
+        if (p && p->IsOpen() && p->Tiene(fuoco)) return true;
+    return false;
+}
+
 bool TFrame_PriceList_Grid_Days::AnyPopupOpen() const {
     for (int i = 0; i < pkCount; ++i)
         if (PopupIsOpen(i)) return true;
@@ -711,7 +730,9 @@ void TFrame_PriceList_Grid_Days::ShowCellEdit(int32_t a_rowIndexB1, int32_t a_co
             (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEditClosed(a); });
         };
         FView_CellEdit->FOnChiusuraAvviata = [this] {
-            if (FPopups[pkCellEdit]) FPopups[pkCellEdit]->SetTrasparente(true);
+            if (!FPopups[pkCellEdit]) return;
+            FPopups[pkCellEdit]->SetTrasparente(true);
+            FPopups[pkCellEdit]->RendiLaTastiera();
         };
     }
     TPriceList_Grid_ViewModel* vm = GridVM();
@@ -1087,6 +1108,8 @@ bool TFrame_PriceList_Grid_Days::eventFilter(QObject* a_watched, QEvent* a_event
                 }
                 break;
             case QEvent::FocusOut:
+                // Lent to a popup of the grid, the keyboard is still the grid's.
+                if (PopupTieneLaTastiera()) break;
                 FSg->setSelectionBehavior(QAbstractItemView::SelectItems);
                 SetKeyboardLinesColor(kLinesIdle);
                 if (FOnFocusChangedProc) {

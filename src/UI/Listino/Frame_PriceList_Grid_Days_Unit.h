@@ -304,6 +304,8 @@ private:
     // The popup that takes the table's key releases now (the order sgKeyUp follows); -1 none. A
     // release goes to a popup only after a press made while that popup was open.
     int KeyPopup() const;
+    // The keyboard is on an open popup of the grid (its layer or its view).
+    bool PopupTieneLaTastiera() const;
     QTableView* FSg = nullptr;
     TPriceList_Grid_Days_TableModel* FModel = nullptr;
     QWidget* lyKeyboardInfo = nullptr;

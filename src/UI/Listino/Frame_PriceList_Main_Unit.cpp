@@ -26,6 +26,7 @@
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
 #include "UI/Kit/KitControlHelper_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/OpaqueScreenController_Unit.h"
 #include "UI/Kit/TQBX_ViewHelper_Unit.h"
 #include "UI/Catalogo/Frame_Pacchetti_AddEdit_Unit.h"
@@ -267,6 +268,7 @@ TFrame_PriceList_Main::TFrame_PriceList_Main(QWidget* AOwner) : QWidget(AOwner),
     sbtnMenuADiscesa_EsportaListino = menuButton(u"Esporta listino"_s);
     sbtnMenuADiscesa_Preventivo = menuButton(u"Preventivo"_s);
     sbtnMenuADiscesa_CloseMenu = menuButton(u"Chiudi questo menu"_s);
+    TKitTastiera::SegnaChiusura(sbtnMenuADiscesa_CloseMenu);  // Esc closes the menu, not the page
     ml->addStretch(1);
     HideMenu();
 

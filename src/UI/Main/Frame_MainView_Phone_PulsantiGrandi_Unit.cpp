@@ -109,6 +109,8 @@ void TFrame_WrapList_Progetto_Item::SetViewModel(TCalvexa_Risorsa_WrapList_Item_
 
 void TFrame_WrapList_Progetto_Item::SetAbilitato(bool a_value) {
     FAbilitato = a_value;
+    // Tab stops only at a tile that can be pressed.
+    setFocusPolicy(a_value ? Qt::StrongFocus : Qt::NoFocus);
     AggiornaAspetto();
 }
 

@@ -38,7 +38,7 @@ public:
     void PrimaDiChiamareFree() override;
     void TimerMouseDownTimer();
 
-    // Disabled tiles are drawn grey (their command has no view yet).
+    // Disabled tiles are drawn grey (their command has no view yet) and take no focus.
     void SetAbilitato(bool a_value);
     bool Abilitato() const { return FAbilitato; }
     QString Caption() const;

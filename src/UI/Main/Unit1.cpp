@@ -29,6 +29,7 @@
 #include "UI/Kit/KitImageLibrary_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 #include "UI/Kit/TQBX_AnimazioneView_Unit.h"
 #include "UI/Kit/TQBX_ViewHelper_Unit.h"
@@ -164,6 +165,8 @@ void TForm1::Finestra_SalvaGeometria() {
 
 void TForm1::FormCreate() {
     setObjectName(u"Form1"_s);
+    // Tab, Enter and Esc through every page and pop-up, while the window lives.
+    TKitTastiera::Installa(this);
     auto* central = new QWidget(this);
     central->setObjectName(u"Form1_Client"_s);
     setCentralWidget(central);

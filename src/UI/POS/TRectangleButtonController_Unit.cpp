@@ -1,11 +1,13 @@
 #include "UI/POS/TRectangleButtonController_Unit.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
 
 #include "Foundation/Exception_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +117,9 @@ void TRectangleButtonController::Associate(int32_t a_tag, const TColorSetForRect
     FTarget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     FTarget->setAttribute(Qt::WA_Hover, true);
     FTarget->installEventFilter(this);
+    // Tab reaches it, Enter or Space clicks it, Esc knows it by its caption.
+    FTarget->setFocusPolicy(Qt::StrongFocus);
+    TKitTastiera::PulsanteDisegnato(FTarget, a_text);
     if (a_text) a_text->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     Apply(FColorSet.Normal);
     FPaintedState = TPaintedState::Normal;
@@ -142,7 +147,29 @@ void TRectangleButtonController::Reset() {
 void TRectangleButtonController::SetIsEnabled(bool a_value) {
     if (a_value == FIsEnabled) return;
     FIsEnabled = a_value;
+    if (FTarget) FTarget->setFocusPolicy(a_value ? Qt::StrongFocus : Qt::NoFocus);
     Repaint();
+}
+
+void TRectangleButtonController::Clicca() {
+    FTimerState = TRectangleButton_TimerState::rbts_ClickAnimation;
+    if (!FTimer) {
+        FTimer = std::make_unique<QTimer>();
+        FTimer->setSingleShot(false);
+        FTimer->setInterval(kClickFlashMs);
+        connect(FTimer.get(), &QTimer::timeout, this, &TRectangleButtonController::OnTimer);
+    }
+    FTimer->start();
+}
+
+void TRectangleButtonController::Riporta() {
+    if (!OnClick) return;
+    const TOnClickProc fn = OnClick;
+    try {
+        fn(FButtonTag);
+    } catch (const std::exception& ex) {
+        qWarning("%s", ex.what());  // never across the event boundary
+    }
 }
 
 bool TRectangleButtonController::eventFilter(QObject* a_watched, QEvent* a_event) {
@@ -178,24 +205,21 @@ bool TRectangleButtonController::eventFilter(QObject* a_watched, QEvent* a_event
                 const QPointF d = e->position() - FMouseDownPoint;
                 if (FIsEnabled && std::hypot(d.x(), d.y()) <= kClickSlopPx) {
                     click = true;
-                    FTimerState = TRectangleButton_TimerState::rbts_ClickAnimation;
-                    if (!FTimer) {
-                        FTimer = std::make_unique<QTimer>();
-                        FTimer->setSingleShot(false);
-                        FTimer->setInterval(kClickFlashMs);
-                        connect(FTimer.get(), &QTimer::timeout, this, &TRectangleButtonController::OnTimer);
-                    }
-                    FTimer->start();
+                    Clicca();
                 }
             }
             Repaint();
-            if (click && OnClick) {
-                const TOnClickProc fn = OnClick;
-                try {
-                    fn(FButtonTag);
-                } catch (const std::exception& ex) {
-                    qWarning("%s", ex.what());  // never across the event boundary
-                }
+            if (click) Riporta();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(a_event);
+            const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+            if (!premi || (k->modifiers() & ~Qt::KeypadModifier)) break;
+            if (FIsEnabled && !k->isAutoRepeat()) {
+                Clicca();
+                Repaint();
+                Riporta();
             }
             return true;
         }

@@ -2,8 +2,9 @@
 // Buttons that the receipt printer screen draws itself: a container holding a rectangle and a
 // caption, coloured by the button's state (disabled, normal, pointer over, pressed, just
 // clicked) from one of ten colour schemes. A press and release without a drag of more than
-// 10 pixels is a click: a 100 ms flash, then the button's tag is reported. A group holds the
-// buttons of a screen and reports every click through one callback.
+// 10 pixels is a click: a 100 ms flash, then the button's tag is reported; Enter or Space on the
+// focused button is a click too (Tab reaches it). A group holds the buttons of a screen and
+// reports every click through one callback.
 
 #include <QLabel>
 #include <QObject>
@@ -94,6 +95,9 @@ private:
     void Repaint();
     void Apply(const TColorSetForRectangleButtonState& a_state);
     void OnTimer();
+    // The click's flash, then its report.
+    void Clicca();
+    void Riporta();
 
     bool FIsEnabled = true;
     int32_t FButtonTag = 0;

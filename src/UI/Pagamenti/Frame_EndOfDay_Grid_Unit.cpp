@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
@@ -20,6 +21,7 @@
 #include "Modelli/Pagamenti/EndOfDay_Grid_ViewModel_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -253,8 +255,12 @@ void TFrame_EndOfDay_Grid::Costruisci() {
     root->addWidget(bottom);
 
     sg->installEventFilter(this);
+    sg->viewport()->installEventFilter(this);
     FGridArea->installEventFilter(this);
+    // The check cells take their clicks from the viewport's mouse (Viewport_Mouse), the others
+    // from the view's click.
     connect(sg, &QTableView::clicked, this, [this](const QModelIndex& a_i) {
+        if (a_i.column() == int(TEndOfDay_Grid_Column::IsChecked)) return;
         TUIExceptionGuard::Esegui(u"TFrame_EndOfDay_Grid.sgCellClick"_s, [&] { sgCellClick(a_i.row(), a_i.column()); });
     });
     connect(sg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -289,6 +295,7 @@ bool TFrame_EndOfDay_Grid::eventFilter(QObject* a_watched, QEvent* a_event) {
         FPopupRiga = -1;
         KeysColour(true);
     }
+    if (a_watched == sg->viewport()) Viewport_Mouse(a_event);
     if (a_watched == sg) {
         if (a_event->type() == QEvent::FocusIn) {
             sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -367,10 +374,18 @@ void TFrame_EndOfDay_Grid::FillGrid() {
             ++i;
         }
     });
+    AdattaColonne();
     if (FGrid_BookingRowsCount > 0) {
         sg->setCurrentIndex(FModel->index(0, 0));
         sg->scrollToTop();
     }
+}
+
+void TFrame_EndOfDay_Grid::AdattaColonne() {
+    // Each text column as wide as its longest text (its own width the least): a list of spots or
+    // a long name shows whole, the grid scrolls sideways instead.
+    TFMXStringGridHelper::AdattaColonneAiTesti(
+        sg, {int(TEndOfDay_Grid_Column::IsChecked), int(TEndOfDay_Grid_Column::IsSettled)});
 }
 
 void TFrame_EndOfDay_Grid::ShowPlaceholder(TEndOfDay_EmptyReason AReason) {
@@ -438,6 +453,24 @@ void TFrame_EndOfDay_Grid::Toolbar_Update() {
 }
 
 void TFrame_EndOfDay_Grid::PopupBoxToolbarCheckChange() { Toolbar_Update(); }
+
+void TFrame_EndOfDay_Grid::Viewport_Mouse(QEvent* a_event) {
+    // Every click on a check cell toggles its row once: the second of two quick clicks comes as a
+    // double click, which the view's own click signal leaves out.
+    const auto t = a_event->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease) return;
+    auto* m = static_cast<QMouseEvent*>(a_event);
+    if (m->button() != Qt::LeftButton) return;
+    const QModelIndex i = sg->indexAt(m->position().toPoint());
+    const int riga = i.isValid() && i.column() == int(TEndOfDay_Grid_Column::IsChecked) ? i.row() : -1;
+    if (t != QEvent::MouseButtonRelease) {
+        FRigaCheckPremuta = riga;
+        return;
+    }
+    const bool click = riga >= 0 && riga == FRigaCheckPremuta;
+    FRigaCheckPremuta = -1;
+    if (click) TUIExceptionGuard::Esegui(u"TFrame_EndOfDay_Grid.sgCellClick"_s, [&] { sgCellClick(riga, i.column()); });
+}
 
 void TFrame_EndOfDay_Grid::sgCellClick(int a_row, int a_column) {
     if (a_column == int(TEndOfDay_Grid_Column::GuestName) || a_column == int(TEndOfDay_Grid_Column::IsSettled) ||
@@ -615,5 +648,7 @@ void TFrame_EndOfDay_Grid::Grid_UpdateRow_byBookingId(const QString& ABookingId)
     const TEndOfDay_Grid_RowViewModel* r = FGridVM_Weak->Find_byBookingId(ABookingId);
     if (!r) return;
     auto it = FDict_RowVMId_GridRowIndex.constFind(r->FViewModelId);
-    if (it != FDict_RowVMId_GridRowIndex.constEnd()) FModel->RowChanged(*it);
+    if (it == FDict_RowVMId_GridRowIndex.constEnd()) return;
+    FModel->RowChanged(*it);
+    AdattaColonne();
 }

@@ -90,6 +90,9 @@ private:
     void GridStyle();
     void EmptyGrid();
     void FillGrid();
+    void AdattaColonne();
+    void Viewport_Mouse(QEvent* a_event);
+    int FRigaCheckPremuta = -1;  // the check cell's row a left press (or double click) began on
     void ShowPlaceholder(TEndOfDay_EmptyReason AReason);
     void HidePlaceholder();
     void GuestPanel_Update();

@@ -106,6 +106,9 @@ TFrame_RiepilogoPagamenti::~TFrame_RiepilogoPagamenti() { PrimaDiChiamareFree();
 
 void TFrame_RiepilogoPagamenti::Costruisci() {
     setObjectName(u"Frame_RiepilogoPagamenti"_s);
+    // A page over the whole window paints its own background: what lies under it (the window's
+    // menu bar) never shows through beside its buttons.
+    setAutoFillBackground(true);
     resize(1024, 720);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

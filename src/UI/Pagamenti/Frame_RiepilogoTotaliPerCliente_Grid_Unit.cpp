@@ -21,6 +21,7 @@
 #include "UI/Kit/Frame_ClientiElenco_Filtro_Trackbar_Unit.h"
 #include "UI/Pagamenti/Frame_Payments_OneBooking_Details_Unit.h"
 #include "UI/Pagamenti/RiepilogoTotaliPerCliente_Griglia_Kit_Unit.h"
+#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "UI/Kit/TQBX_RettangoloSemitrasparenteDiAttesa_Unit.h"
 #include "Modelli/Pagamenti/ElencoDi_Prenotazione_Condiviso_Unit.h"
 #include "Foundation/TRitornoAlMainThread_Unit.h"
@@ -90,6 +91,7 @@ public:
         const int32_t tag = FColonne.value(a_i.column());
         if (a_role == Qt::DisplayRole) return TRiepilogoTotaliPerCliente_Testi::TestoCella(item, tag);
         if (a_role == Qt::TextAlignmentRole) return QVariant::fromValue(FRTPC_D::Allineamento(tag));
+        if (a_role == Qt::FontRole) return RiepilogoTotaliPerCliente_Griglia_Kit::FontDellaRiga(*item);
         return {};
     }
     QVariant headerData(int a_section, Qt::Orientation a_o, int a_role) const override {
@@ -395,6 +397,7 @@ void TFrame_RiepilogoTotaliPerCliente_Grid::SelectRow(int a_row) {
 void TFrame_RiepilogoTotaliPerCliente_Grid::Righe(const QString& a_reselectId) {
     ++FNonRispondere;
     FModel->Imposta(FCtrl->Items());
+    TFMXStringGridHelper::AdattaColonneAiTesti(sgrid);  // a long state or name shows whole
     int reselect = -1;
     if (!a_reselectId.isEmpty())
         for (int r = 0; r < FModel->rowCount(); ++r)

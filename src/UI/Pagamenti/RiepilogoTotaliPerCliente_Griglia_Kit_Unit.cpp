@@ -1,6 +1,7 @@
 #include "UI/Pagamenti/RiepilogoTotaliPerCliente_Griglia_Kit_Unit.h"
 
 #include <QLabel>
+#include <QFont>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QThreadPool>
@@ -57,6 +58,13 @@ TCella CellaDellaRiga(const TRiepilogoTotaliPerCliente_Item& a_item) {
     else
         c.Grassetto = !a_item.Chiuso;
     return c;
+}
+
+QVariant FontDellaRiga(const TRiepilogoTotaliPerCliente_Item& a_item) {
+    if (!CellaDellaRiga(a_item).Grassetto) return {};
+    QFont f;
+    f.setBold(true);
+    return f;
 }
 
 void Dipingi(QPainter* a_p, const QStyleOptionViewItem& a_o, const QModelIndex& a_i, const TCella& a_cella, int a_alignment) {

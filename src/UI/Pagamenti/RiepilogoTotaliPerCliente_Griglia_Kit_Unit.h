@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,9 @@ struct TCella {
 };
 // A row's cell: grey for a booking to come or cancelled, else bold while its account is open.
 TCella CellaDellaRiga(const TRiepilogoTotaliPerCliente_Item& a_item);
+// The row's cells' font for a model's font role (bold while its account is open, else none: the
+// view's own), so that what measures the cells (the column widths) measures what is drawn.
+QVariant FontDellaRiga(const TRiepilogoTotaliPerCliente_Item& a_item);
 // The row's background (white and light grey in turn, blue when selected), the cell's fill, its
 // text (a_alignment, 6 px inside) and the line on its right.
 void Dipingi(QPainter* a_p, const QStyleOptionViewItem& a_o, const QModelIndex& a_i, const TCella& a_cella, int a_alignment);

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QTabWidget>
+#include <initializer_list>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_CX_SchedaPrenotazione_Affitti_Elenco_Unit.h"
@@ -68,6 +69,12 @@ void TFrame_Prenotazione_Scheda_Phone::Affitti_MostraPannello(QWidget* a_pannell
     a_pannello->setGeometry(rect());
     a_pannello->raise();
     a_pannello->show();
+}
+
+void TFrame_Prenotazione_Scheda_Phone::Affitti_RidimensionaPannelli() {
+    for (QWidget* p : std::initializer_list<QWidget*>{FView_ModificaDateRisorsa, FView_ModificaDateOmbrellone,
+                                                      FView_EliminaRisorsaAccredita})
+        if (p && p->isVisible()) p->setGeometry(rect());
 }
 
 void TFrame_Prenotazione_Scheda_Phone::Affitti_NascondiPannello(QWidget* a_pannello) {

@@ -654,6 +654,7 @@ void TFrame_Prenotazione_Scheda_Phone::resizeEvent(QResizeEvent* a_event) {
     if (FOpaco->isVisible()) FOpaco->setGeometry(rect());
     if (FView_HtmlPrint) FView_HtmlPrint->setGeometry(rect());
     if (FView_Spiaggia && FView_Spiaggia->isVisible()) FView_Spiaggia->setGeometry(rect());
+    Affitti_RidimensionaPannelli();
 }
 
 void TFrame_Prenotazione_Scheda_Phone::ChiudiTuttiIPopup() {

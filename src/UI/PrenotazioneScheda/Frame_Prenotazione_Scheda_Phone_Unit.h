@@ -230,6 +230,8 @@ private:
     bool Affitti_EseguiComando(TSchedaPrenotazione_ComandoEnum a_cmd, const TSchedaPrenotazione_ComandoOggetto& a_obj);
     void Affitti_MostraPannello(QWidget* a_pannello);
     void Affitti_NascondiPannello(QWidget* a_pannello);
+    // The panels on show follow the card's size, as when they were shown.
+    void Affitti_RidimensionaPannelli();
     void Altro_RigaSelezionata(int32_t a_id);
     // The no-show tab (Frame_Prenotazione_Scheda_Phone_NoShow_Unit.cpp).
     void NoShow_Crea(QWidget* a_tab);

@@ -85,6 +85,9 @@ TFrame_SchedaPrenotazione_EliminaRisorsa_Rimborsa::TFrame_SchedaPrenotazione_Eli
     auto* riga = new QHBoxLayout;
     txtPrezzo = new QLabel(pannello);
     txtPrezzo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // "Importo totale da rimborsare: %m" is wider than the room beside the calculator: it goes on
+    // two lines at a blank, never cut.
+    txtPrezzo->setWordWrap(true);
     txtPrezzo->setStyleSheet(u"font-size:16px;font-weight:bold;"_s);
     txtPrezzo->setMinimumHeight(80);
     sbtnPrice = new QPushButton(u"Calcolatrice"_s, pannello);

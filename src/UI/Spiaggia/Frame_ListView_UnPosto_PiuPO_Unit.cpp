@@ -2,6 +2,8 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QDate>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 #include "UI/Kit/QBX_ListView_Helper_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
+#include "UI/Kit/TQBX_TextSizeHelper_Unit.h"
 #include "UI/Kit/TWaitCenterAnimationController_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -130,6 +133,7 @@ TFrame_ListView_UnPosto_PiuPO::TFrame_ListView_UnPosto_PiuPO(QWidget* a_owner) :
         (void)TUIExceptionGuard::Esegui(u"TFrame_ListView_UnPosto_PiuPO.lvItemClick"_s, [&] { lvItemClick(i); });
     });
     connect(lv->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Ombre_Aggiorna(); });
+    lv->viewport()->installEventFilter(this);
 
     lyShadows = new QWidget(this);
     lyShadows->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -235,6 +239,7 @@ void TFrame_ListView_UnPosto_PiuPO::Clear() {
     lv->BeginUpdate();
     lv->Items()->Clear();
     lv->EndUpdate();
+    FTestiRiga.clear();
     FDict_ViewModelId_BookingId.clear();
     FDateRange_Id_List.clear();
     FNumeriCerchio.clear();
@@ -250,6 +255,8 @@ void TFrame_ListView_UnPosto_PiuPO::CostruisciRighe(const TElencoDi_Prenotazione
     FDict_ViewModelId_BookingId.clear();
     lv->BeginUpdate();
     lv->Items()->Clear();
+    FTestiRiga.clear();
+    FLarghezzaDisposta = lv->viewport()->width();
     FLV_Content_Height = 0;
     {
         const QSignalBlocker b(lv->SearchBox());
@@ -386,12 +393,86 @@ void TFrame_ListView_UnPosto_PiuPO::AggiungiRiga(const TPrenotazione* a_po, cons
     // The kit draws single lines: each line is a text of its own, the two objects stay for search.
     item->TextObject().Visible = false;
     item->DetailObject().Visible = false;
-    LVUP::Linea(item, u"nome"_s, nome, 10, true, 0);
-    LVUP::Linea(item, u"contatto"_s, contatto, 30, true, 0);
-    LVUP::Linea(item, u"dettaglio1"_s, riga1, 58, false, 0xFF606060, 10);
-    LVUP::Linea(item, u"dettaglio2"_s, riga2, 78, false, 0xFF606060, 10);
-    LVUP::Linea(item, u"dettaglio3"_s, riga3, 98, false, 0xFF606060, 10);
-    item->Invalidate();
+    FTestiRiga.insert(tag, {nome, contatto, riga1, riga2, riga3});
+    DisponiTestiRiga(item);
+}
+
+qreal TFrame_ListView_UnPosto_PiuPO::LarghezzaTestiRiga() const {
+    // The room the list's rows give their texts: the row less its margins, its picture and its
+    // accessory (as the list draws them).
+    qreal w = lv->viewport()->width() - 16.0;
+    if (FRowImageVisible) w -= LVUP::kLatoImmagine + 10;
+    if (FAccessoryVisible) w -= 22;
+    return std::max<qreal>(40, w - 2);
+}
+
+void TFrame_ListView_UnPosto_PiuPO::DisponiTestiRiga(TQBX_ListViewItem* a_item) {
+    const auto it = FTestiRiga.constFind(a_item->Tag());
+    if (it == FTestiRiga.constEnd()) return;
+    // The row's lines top to bottom: the guest and the contact in bold, then the three detail
+    // lines; a line wider than the row goes on at its blanks on the lines below, and the row
+    // grows to hold them.
+    struct TLinea {
+        const char16_t* Nome;
+        qreal Distanza;  // from the line above
+        bool Grassetto;
+        uint32_t Colore;
+        qreal Dimensione;
+    };
+    static const TLinea kLinee[] = {
+        {u"nome", 10, true, 0, 12},
+        {u"contatto", 20, true, 0, 12},
+        {u"dettaglio1", 28, false, 0xFF606060, 10},
+        {u"dettaglio2", 20, false, 0xFF606060, 10},
+        {u"dettaglio3", 20, false, 0xFF606060, 10},
+    };
+    const qreal larghezza = LarghezzaTestiRiga();
+    a_item->BeginUpdate();
+    qreal y = 0;
+    for (int i = 0; i < int(std::size(kLinee)); ++i) {
+        const TLinea& l = kLinee[i];
+        QFont f = lv->font();
+        f.setPointSizeF(l.Dimensione);
+        f.setBold(l.Grassetto);
+        const qreal passo = std::max<qreal>(20, std::ceil(QFontMetricsF(f).lineSpacing()));
+        const QString testo = it->value(i);
+        const QStringList parti =
+            testo.isEmpty() ? QStringList{QString()} : TQBX_TextSizeHelper::ACapo(f, testo, larghezza);
+        y += l.Distanza;
+        const QString nome = QString::fromUtf16(l.Nome);
+        for (int k = 0; k < parti.size(); ++k) {
+            if (k > 0) y += passo;
+            LVUP::Linea(a_item, k == 0 ? nome : nome + u'+' + QString::number(k), parti[k], y, l.Grassetto, l.Colore,
+                        l.Dimensione);
+        }
+        // What an earlier, narrower layout put on further lines goes.
+        for (int k = int(parti.size());; ++k) {
+            TQBX_ListItemText* t = a_item->FindDrawable(nome + u'+' + QString::number(k));
+            if (!t) break;
+            t->Visible = false;
+            t->Text.clear();
+        }
+    }
+    a_item->SetHeight(std::max(LVUP::kAltezzaRiga, int(std::ceil(y + 26))));
+    a_item->EndUpdate();
+}
+
+void TFrame_ListView_UnPosto_PiuPO::DisponiTestiRighe() {
+    const int larghezza = lv->viewport()->width();
+    if (larghezza == FLarghezzaDisposta || FTestiRiga.isEmpty()) return;
+    FLarghezzaDisposta = larghezza;
+    for (int i = 0; i < lv->Count(); ++i)
+        if (TQBX_ListViewItem* item = lv->Item(i); item && !item->IsHeaderOrFooter()) DisponiTestiRiga(item);
+    FLV_Content_Height = ListView_TotalItemsHeight(lv);
+    Ombre_Aggiorna();
+}
+
+bool TFrame_ListView_UnPosto_PiuPO::eventFilter(QObject* a_watched, QEvent* a_event) {
+    // A new width lays the rows' lines out again (once its layout has settled).
+    if (a_watched == lv->viewport() && a_event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this, [this] { DisponiTestiRighe(); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(a_watched, a_event);
 }
 
 void TFrame_ListView_UnPosto_PiuPO::UseShadows() {
@@ -416,6 +497,9 @@ void TFrame_ListView_UnPosto_PiuPO::Row_HideImage_HideAccessory() {
     }
     FNumeriCerchio.clear();
     FColoriCerchio.clear();
+    // The lines have the picture's and the accessory's room now.
+    FLarghezzaDisposta = -1;
+    DisponiTestiRighe();
 }
 
 void TFrame_ListView_UnPosto_PiuPO::Search_Show() {

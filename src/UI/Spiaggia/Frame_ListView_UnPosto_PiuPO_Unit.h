@@ -120,6 +120,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* a_event) override;
+    bool eventFilter(QObject* a_watched, QEvent* a_event) override;
 
 private:
     void CostruisciRighe(const TElencoDi_Prenotazione* a_list, const QHash<QString, int32_t>* a_dict);
@@ -127,6 +128,11 @@ private:
                         const QHash<QString, int32_t>* a_dict, TAddItems_Data& a_data);
     void AggiungiRiga(const TPrenotazione* a_po, const QHash<QString, int32_t>* a_dict, TAddItems_Data& a_data);
     TQBX_ListViewItem* AggiungiHeader(const QString& a_testo);
+    // The row's lines laid out in the width the list gives them now; all rows again when that
+    // width changed.
+    qreal LarghezzaTestiRiga() const;
+    void DisponiTestiRiga(TQBX_ListViewItem* a_item);
+    void DisponiTestiRighe();
     void Ombre_Aggiorna();
     void Attesa_Mostra();
     void Attesa_Nascondi();
@@ -148,6 +154,10 @@ private:
     bool FShadows_Init = false;
     int32_t FLV_Content_Height = 0;
 
+    // The lines of each row by its tag (guest, contact, three details), and the width they were
+    // laid out for.
+    QHash<int64_t, QStringList> FTestiRiga;
+    int FLarghezzaDisposta = -1;
     bool FRowImageVisible = true;
     bool FAccessoryVisible = true;
     int32_t FAggiornaGen = 0;

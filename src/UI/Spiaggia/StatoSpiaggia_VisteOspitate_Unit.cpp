@@ -641,7 +641,9 @@ void TStatoSpiaggia_VisteOspitate::rOpaqueScreenClick() {
 }
 
 bool TStatoSpiaggia_VisteOspitate::TastoEsc() {
-    if (!FPannelli->Galleggia() && !FP.Sovrapposizioni->MenuADiscesa_Visibile() && !FMenuDate->Visibile()) return false;
+    if (!FP.Sovrapposizioni->IstruzioniIniziali_Visibile() && !FPannelli->Galleggia() &&
+        !FP.Sovrapposizioni->MenuADiscesa_Visibile() && !FMenuDate->Visibile())
+        return false;
     rOpaqueScreenClick();
     return true;
 }

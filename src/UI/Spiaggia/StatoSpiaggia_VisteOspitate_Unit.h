@@ -153,7 +153,8 @@ public:
     // A tap on the cover: the tour, the option panels, the drop-down, the date menu, the calendar
     // or the cover itself closes, the first that is on show.
     void rOpaqueScreenClick();
-    // Esc: what floats over the map closes as a tap on the cover closes it; false when nothing floats.
+    // Esc: what floats over the map (the tour too) closes as a tap on the cover closes it; false
+    // when nothing floats.
     bool TastoEsc();
 
     // Menus: the drop-down's entries, the date menu, the calendar.

@@ -48,6 +48,9 @@ TFrame_Tidora_Cfg::~TFrame_Tidora_Cfg() {
 }
 
 void TFrame_Tidora_Cfg::Crea() {
+    // A page over the whole window paints its own background: the window's menu bar never shows
+    // through beside its buttons.
+    setAutoFillBackground(true);
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     auto* annulla = new QPushButton(u"Annulla"_s);

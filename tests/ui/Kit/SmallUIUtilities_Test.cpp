@@ -61,6 +61,32 @@ TEST(TQBX_TextSizeHelper, WordWrapBreaksAtTheMaximumWidth) {
     EXPECT_EQ(oneLine.height(), std::ceil(AltezzaRiga(font)));
 }
 
+// A text broken into lines that fit: at its blanks only, a word wider than the room kept whole on
+// a line of its own, its own line breaks kept, a line that fits left as it is.
+TEST(TQBX_TextSizeHelper, ACapoBreaksAtBlanksAndNeverInsideAWord) {
+    QFont font;
+    font.setPixelSize(14);
+    const QFontMetricsF fm(font);
+    const qreal stretto = fm.horizontalAdvance(u"Primo g libero:"_s) + 1;
+    struct TCaso {
+        QString Testo;
+        qreal Spazio;
+        QStringList Righe;
+    };
+    const TCaso casi[] = {
+        {u"lun 09/07  -  mar 16/07"_s, 1000, {u"lun 09/07  -  mar 16/07"_s}},
+        {u"PRENOTA\nPrimo g libero: 16 lug"_s, stretto, {u"PRENOTA"_s, u"Primo g libero:"_s, u"16 lug"_s}},
+        {u"Ombrellone"_s, 10, {u"Ombrellone"_s}},
+        {u"a Ombrellone b"_s, fm.horizontalAdvance(u"a b"_s), {u"a"_s, u"Ombrellone"_s, u"b"_s}},
+        {QString(), 50, {QString()}},
+    };
+    for (const TCaso& c : casi) {
+        EXPECT_EQ(H::ACapo(font, c.Testo, c.Spazio), c.Righe) << c.Testo.toStdString();
+        for (const QString& r : H::ACapo(font, c.Testo, c.Spazio))
+            if (r.contains(u' ')) EXPECT_LE(fm.horizontalAdvance(r), c.Spazio) << r.toStdString();
+    }
+}
+
 TEST(TQBX_TextSizeHelper, AutosizeHeightOfLabels) {
     EXPECT_THROW(H::AutosizeHeight(static_cast<QLabel*>(nullptr)), Exception);
     QLabel label(u"testo"_s);

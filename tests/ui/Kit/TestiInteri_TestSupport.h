@@ -2,20 +2,30 @@
 // Whether a screen shows its texts whole: every visible label, button, check box, list row and
 // table cell or header whose text does not wrap must fit its box (its text's width, as
 // QFontMetrics measures it, within the room the widget draws it in). A text that wraps fits when
-// its lines fit the box's height. The check runs at the desk's two window sizes, 1600 x 1000 and
-// 1280 x 800, and gives the window its size back afterwards.
+// its lines fit the box's height. A label or button laid out wholly beyond its parent's edge (not
+// in a view that scrolls there) is out of sight, and so cut. The pages of a text view (an HTML
+// list) break their lines between words, never inside one. A menu title of the window that a page
+// over it covers in part is cut too (covered whole, it is simply not on show).
+// The check runs at the desk's two window sizes, 1600 x 1000 and 1280 x 800, and gives the window
+// its size back afterwards.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QList>
 #include <QListView>
+#include <QMenuBar>
+#include <QPair>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,12 +33,16 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "StradaBanco_TestSupport.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
@@ -38,13 +52,21 @@ namespace testi_interi_test {
 
 // A text that does not fit: where, what, how wide it is and how much room it has.
 struct TTaglio {
+    TTaglio(QString a_dove, QString a_testo, int a_larghezza, int a_spazio, QString a_come = {})
+        : Dove(std::move(a_dove)),
+          Testo(std::move(a_testo)),
+          Larghezza(a_larghezza),
+          Spazio(a_spazio),
+          Come(std::move(a_come)) {}
     QString Dove;
     QString Testo;
     int Larghezza = 0;
     int Spazio = 0;
+    QString Come;  // what is wrong, when it is not a width
 };
 
 inline QString Descrivi(const TTaglio& a_t) {
+    if (!a_t.Come.isEmpty()) return QStringLiteral("%1: \"%2\" %3").arg(a_t.Dove, a_t.Testo, a_t.Come);
     return QStringLiteral("%1: \"%2\" is %3 px wide in %4 px").arg(a_t.Dove, a_t.Testo).arg(a_t.Larghezza).arg(a_t.Spazio);
 }
 
@@ -73,6 +95,13 @@ inline int LarghezzaVisibile(const QWidget* a_w, QRect a_r) {
         if (destra < sinistra) return 0;
     }
     return destra - sinistra + 1;
+}
+
+// Whether a_w's parent shows some of itself: a control wholly beyond the edge of a parent on show
+// is cut off, one inside a panel parked out of sight is simply not on show.
+inline bool ParenteInVista(const QWidget* a_w) {
+    const QWidget* p = a_w->parentWidget();
+    return p && !a_w->isWindow() && LarghezzaVisibile(p, p->rect()) > 0;
 }
 
 inline QString SenzaMnemonici(QString a_t) {
@@ -112,9 +141,13 @@ inline void Etichetta(QLabel* a_l, QList<TTaglio>& a_r) {
         if (a_l->alignment() & Qt::AlignRight) cr.setRight(cr.right() - indent);
     }
     // What of the box shows: a label laid out past its parent's edge is cut there; one wholly
-    // outside is not on show.
+    // outside a parent on show is out of sight.
     const int visibile = LarghezzaVisibile(a_l, cr);
-    if (visibile <= 0) return;
+    if (visibile <= 0) {
+        if (ParenteInVista(a_l))
+            a_r.append({Percorso(a_l), testo, 0, 0, QStringLiteral("lies beyond its parent's edge, out of sight")});
+        return;
+    }
     cr.setWidth(std::min(cr.width(), visibile));
     const bool ricco = a_l->textFormat() == Qt::RichText ||
                        (a_l->textFormat() == Qt::AutoText && Qt::mightBeRichText(testo));
@@ -184,7 +217,11 @@ inline void Pulsante(QAbstractButton* a_b, QList<TTaglio>& a_r) {
         spazio = a_b->width();
     }
     const int visibile = LarghezzaVisibile(a_b, a_b->rect());
-    if (visibile <= 0) return;
+    if (visibile <= 0) {
+        if (ParenteInVista(a_b))
+            a_r.append({Percorso(a_b), testo, 0, 0, QStringLiteral("lies beyond its parent's edge, out of sight")});
+        return;
+    }
     spazio -= a_b->width() - visibile;
     if (w > spazio + 1) a_r.append({Percorso(a_b), testo, w, spazio});
 }
@@ -273,12 +310,131 @@ inline void Vista(QAbstractItemView* a_v, QList<TTaglio>& a_r) {
     if (auto* t = qobject_cast<QTreeView*>(a_v)) Intestazioni(t->header(), scorre, a_r);
 }
 
+// The lines of a text view's page, laid out at its width: a line that ends inside a word (a
+// letter or digit on both sides of the break) has cut that word in two.
+inline void Documento(QTextEdit* a_e, QList<TTaglio>& a_r) {
+    QTextDocument* doc = a_e->document();
+    if (!doc || doc->isEmpty()) return;
+    (void)doc->documentLayout()->documentSize();  // the whole page laid out
+    int rotte = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && rotte < 5; b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l) continue;
+        const QString t = b.text();
+        for (int i = 0; i + 1 < l->lineCount(); ++i) {
+            const QTextLine riga = l->lineAt(i);
+            const int fine = riga.textStart() + riga.textLength();
+            if (fine <= 0 || fine >= t.size() || !t[fine - 1].isLetterOrNumber() || !t[fine].isLetterOrNumber())
+                continue;
+            int da = fine, a = fine;
+            while (da > 0 && t[da - 1].isLetterOrNumber()) --da;
+            while (a < t.size() && t[a].isLetterOrNumber()) ++a;
+            a_r.append({Percorso(a_e) + QStringLiteral("[block %1]").arg(b.blockNumber()), t.mid(da, a - da), 0, 0,
+                        QStringLiteral("is broken in two at the end of a line %1 px wide").arg(int(riga.width()))});
+            if (++rotte == 5) break;  // the first few say enough
+        }
+    }
+}
+
+// Whether a_sopra lies over a_w (both in one window): at their first common ancestor the branch of
+// a_sopra comes later, so it is painted after.
+inline bool DisegnatoSopra(const QWidget* a_sopra, const QWidget* a_w) {
+    if (a_sopra == a_w || a_sopra->isAncestorOf(a_w) || a_w->isAncestorOf(a_sopra)) return false;
+    for (const QWidget* cs = a_sopra; cs && !cs->isWindow(); cs = cs->parentWidget()) {
+        const QWidget* p = cs->parentWidget();
+        if (!p || !p->isAncestorOf(a_w)) continue;
+        const QWidget* cw = a_w;
+        while (cw->parentWidget() != p) cw = cw->parentWidget();
+        return p->children().indexOf(const_cast<QWidget*>(cs)) > p->children().indexOf(const_cast<QWidget*>(cw));
+    }
+    return false;
+}
+
+// The window's menu titles that something drawn over them covers in part: each title that a later
+// widget of the window lies over whole (a page over the window that lets what is under it show
+// beside its own buttons) is compared in the window's picture with and without its menu bar
+// (drawn at no opacity): the pixels of its own that it changes there are those that show, against
+// those it would change if nothing lay over it. (A panel floating over part of a screen is no cut:
+// the titles only, which a page either leaves whole or covers whole.)
+inline void Coperti(QWidget* a_finestra, const QList<QWidget*>& a_tutti, QList<TTaglio>& a_r) {
+    struct TTesto {
+        QWidget* W;
+        QRect R;  // in W's coordinates
+        QString Testo;
+    };
+    QList<TTesto> testi;
+    for (QWidget* w : a_tutti) {
+        auto* mb = qobject_cast<QMenuBar*>(w);
+        if (!mb || !mb->isVisible() || mb->window() != a_finestra || mb->width() <= 0 || mb->height() <= 0) continue;
+        for (QAction* a : mb->actions())
+            if (a->isVisible() && !a->text().isEmpty())
+                testi.append({mb, mb->actionGeometry(a), SenzaMnemonici(a->text())});
+    }
+    if (testi.isEmpty()) return;
+    QList<QPair<QWidget*, QRect>> sopra;
+    for (QWidget* x : a_tutti)
+        if (x->isVisible() && x->window() == a_finestra && !x->testAttribute(Qt::WA_TransparentForMouseEvents))
+            sopra.append({x, QRect(x->mapToGlobal(QPoint(0, 0)), x->size())});
+    for (const TTesto& t : testi) {
+        if (t.W->graphicsEffect() || t.R.isEmpty()) continue;
+        const QRect g(t.W->mapToGlobal(t.R.topLeft()), t.R.size());
+        // Only under something that lies over the whole of it (a page over the window): a panel
+        // floating over part of a screen leaves the rest of it on show as it should.
+        bool sovrapposto = false;
+        for (const auto& [x, rx] : sopra)
+            if (rx.contains(g) && DisegnatoSopra(x, t.W)) {
+                sovrapposto = true;
+                break;
+            }
+        if (!sovrapposto) continue;
+        // What the text's widget draws of its own: the pixels it paints the same over two grounds.
+        QImage a(t.R.size(), QImage::Format_ARGB32), b(t.R.size(), QImage::Format_ARGB32);
+        a.fill(QColor(255, 0, 255));
+        b.fill(QColor(0, 255, 0));
+        t.W->render(&a, QPoint(), QRegion(t.R), QWidget::DrawChildren);
+        t.W->render(&b, QPoint(), QRegion(t.R), QWidget::DrawChildren);
+        const QRect nellaFinestra(t.W->mapTo(a_finestra, t.R.topLeft()), t.R.size());
+        const QImage con = a_finestra->grab(nellaFinestra).toImage();
+        auto* nessuna = new QGraphicsOpacityEffect(t.W);
+        nessuna->setOpacity(0);
+        t.W->setGraphicsEffect(nessuna);
+        const QImage senza = a_finestra->grab(nellaFinestra).toImage();
+        t.W->setGraphicsEffect(nullptr);
+        if (con.size() != a.size() || senza.size() != a.size()) continue;
+        // Its ink: those pixels less its ground (its most frequent colour, when it paints one), so
+        // that a translucent cover over it dims it and does not cut it.
+        QHash<QRgb, int> colori;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) == b.pixel(x, y)) ++colori[a.pixel(x, y)];
+        QRgb fondo = 0;
+        int massimo = 0;
+        for (auto it = colori.cbegin(); it != colori.cend(); ++it)
+            if (it.value() > massimo) massimo = it.value(), fondo = it.key();
+        const bool conFondo = massimo * 2 > a.width() * a.height();
+        int cambierebbe = 0, mostra = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb c = a.pixel(x, y);
+                if (c != b.pixel(x, y) || (conFondo && c == fondo) || c == senza.pixel(x, y)) continue;
+                ++cambierebbe;
+                if (con.pixel(x, y) != senza.pixel(x, y)) ++mostra;
+            }
+        if (cambierebbe >= 20 && mostra > cambierebbe / 20 && mostra < cambierebbe * 85 / 100)
+            a_r.append({Percorso(t.W), t.Testo, 0, 0,
+                        QStringLiteral("is covered in part by what lies over it: %1 of its %2 pixels show")
+                            .arg(mostra)
+                            .arg(cambierebbe)});
+    }
+}
+
 // Every text of a_radice's visible widgets that does not fit.
 inline QList<TTaglio> TestiTagliati(QWidget* a_radice) {
     QList<TTaglio> r;
     if (!a_radice || !a_radice->isVisible()) return r;
     // What a window shows is what it paints: the kit's list knows its rows' room once drawn.
-    (void)a_radice->grab();
+    QWidget* finestra = a_radice->window();
+    (void)finestra->grab();
     QList<QWidget*> tutti{a_radice};
     tutti += a_radice->findChildren<QWidget*>();
     // A screen's wait cover ("Preparazione in corso..") hides what lies under it while the screen
@@ -301,7 +457,17 @@ inline QList<TTaglio> TestiTagliati(QWidget* a_radice) {
             Pulsante(b, r);
         else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w))
             Vista(v, r);
+        else if (auto* e = qobject_cast<QTextEdit*>(w))
+            Documento(e, r);
     }
+    QList<QWidget*> visibili;
+    for (QWidget* w : tutti)
+        if (w->isVisible() && (coperture.isEmpty() || !coperto(w))) visibili << w;
+    // Beside the screen, what of its window lies over it or under it (a menu bar the screen covers).
+    if (finestra != a_radice)
+        for (QWidget* w : finestra->findChildren<QWidget*>())
+            if (w->isVisible() && !a_radice->isAncestorOf(w) && !w->isAncestorOf(a_radice)) visibili << w;
+    Coperti(finestra, visibili, r);
     return r;
 }
 

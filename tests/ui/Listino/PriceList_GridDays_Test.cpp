@@ -22,6 +22,7 @@
 #include "Foundation/Currency_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "Foundation/Format_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 #include "Modelli/Listini/PriceList_AlterPrice_Helper_Unit.h"
 #include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
@@ -378,6 +379,59 @@ TEST_F(PriceListGridDays, AnEnterPressedBeforeTheCellEditorOpenedDoesNotSaveIt) 
     Key(Qt::Key_Return);
     ASSERT_TRUE(strada_banco_test::Finche([&] { return !F->PopupIsOpen(0); }));
     EXPECT_EQ(CellValue(Grid(D.get()), 1, 6), Currency::FromInt64(25));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+}
+
+// With the application's keyboard road on, as in the main window (Enter presses the focused
+// control and moves on from a covered one), the open cell editor holds the keyboard: what the
+// operator types reaches it and Enter saves it instead of being taken for the grid covered under
+// it, a tap on its keypad leaves the keyboard with it, Esc drops it, and once it has closed the
+// keyboard is the grid's again. Keys sent to the grid's table while it is open reach it too.
+TEST_F(PriceListGridDays, WithTheKeyboardRoadOnTheOpenEditorTakesWhatIsTypedAndEnterSavesIt) {
+    const auto proprietario = std::make_unique<QObject>();
+    TKitTastiera::Installa(proprietario.get());
+    FocusGrid();
+    const auto apri = [&](int a_riga, int a_colonna) {
+        const QRect r = F->sg()->visualRect(F->TableModel()->index(a_riga, a_colonna));
+        ASSERT_TRUE(strada_banco_test::Premi(F->sg()->viewport(), r.center()));
+        ASSERT_TRUE(strada_banco_test::Finche([&] { return F->PopupIsOpen(0); }));
+        // The keyboard is on the popup's layer, over the grid.
+        const QWidget* fuoco = QApplication::focusWidget();
+        const QWidget* strato = F->Popup(0)->parentWidget();
+        ASSERT_TRUE(fuoco) << "no widget takes the keyboard";
+        EXPECT_TRUE(fuoco == strato || strato->isAncestorOf(fuoco)) << "the keyboard is on " << fuoco->metaObject()->className();
+    };
+    const auto chiuso = [&] {
+        ASSERT_TRUE(strada_banco_test::Finche([&] { return !F->PopupIsOpen(0); }));
+        EXPECT_TRUE(F->sg()->hasFocus());
+        EXPECT_EQ(F->KeyboardLinesColor(), 0xFF008000u);
+    };
+    ASSERT_NO_FATAL_FAILURE(apri(0, 1));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_2));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_5));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Return));
+    ASSERT_NO_FATAL_FAILURE(chiuso());
+    EXPECT_EQ(CellValue(Grid(D.get()), 1, 1), Currency::FromInt64(25));
+
+    ASSERT_NO_FATAL_FAILURE(apri(1, 2));
+    ASSERT_TRUE(strada_banco_test::Premi(F->View_CellEdit()->Key(4)));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_2));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Return));
+    ASSERT_NO_FATAL_FAILURE(chiuso());
+    EXPECT_EQ(CellValue(Grid(D.get()), 2, 2), Currency::FromInt64(42));
+
+    ASSERT_NO_FATAL_FAILURE(apri(2, 3));
+    Key(Qt::Key_7);
+    Key(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(chiuso());
+    EXPECT_EQ(CellValue(Grid(D.get()), 3, 3), Currency::FromInt64(7));
+
+    const Currency prima = CellValue(Grid(D.get()), 4, 1);
+    ASSERT_NO_FATAL_FAILURE(apri(3, 1));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_9));
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Escape));
+    ASSERT_NO_FATAL_FAILURE(chiuso());
+    EXPECT_EQ(CellValue(Grid(D.get()), 4, 1), prima);
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
 }
 

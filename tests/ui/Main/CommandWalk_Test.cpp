@@ -5,16 +5,19 @@
 // left over it), and it must close through its own button; a command the operator may not open,
 // or that opens nothing, has no door at all. The table below has one row a command: a command
 // added to the dispatcher without a row fails the walk. Each row is a test of its own (its name
-// says the operator and the command), the rows share one session. Grabs of each screen when
-// CALVEXA_SCREENSHOT_DIR is set.
+// says the operator and the command), the rows share one session. The same table is walked by
+// the keyboard alone too: Tab to the door, Enter, Tab round the screen, Esc to close it. Grabs of
+// each screen when CALVEXA_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -254,6 +257,176 @@ TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainVie
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkScreens, testing::ValuesIn(PassiComandi()), NomeDelPasso);
+
+// The same walk by the keyboard alone: the door reached by Tab from wherever the focus stands
+// (the tile on its page, whose tab is chosen with the arrows; the big beach button; the side
+// menu's row, the menu opened by Enter on its button), pressed with Enter; the screen's own close
+// reached by Tab too, then Esc closes the screen as its close does.
+class CommandWalkKeyboard : public CommandWalkScreens {
+protected:
+    const char* Sessione() const override { return "tastiera"; }
+
+    // The command's door reached by Tab and pressed with Enter; false, with the reason, when the
+    // keyboard cannot reach it.
+    bool PremiConLaTastiera(TPorta a_porta, int32_t a_id) {
+        TFrame_MainView_Phone_PulsantiGrandi* mv = FForm->MainView();
+        switch (a_porta) {
+            case TPorta::Tile: {
+                int pagina = -1;
+                for (int p = 0; p < mv->Tabs()->count(); ++p)
+                    if (TFrame_MainView_Phone_PulsantiGrandi::ComandiDellaPagina(p).contains(a_id)) pagina = p;
+                QTabBar* schede = mv->Tabs()->tabBar();
+                if (mv->Tabs()->currentIndex() != pagina) {
+                    if (!TabFinche(schede, [&] { return schede->hasFocus(); }, "the main view's tabs")) return false;
+                    for (int i = 0; i < 4 && mv->Tabs()->currentIndex() != pagina; ++i)
+                        Tasto(mv->Tabs()->currentIndex() < pagina ? Qt::Key_Right : Qt::Key_Left);
+                    if (mv->Tabs()->currentIndex() != pagina) {
+                        ADD_FAILURE() << "the arrows never bring page " << pagina << " of the main view";
+                        return false;
+                    }
+                }
+                TFrame_WrapList_Progetto_Item* tile = Tile(a_id);
+                if (!tile) return false;
+                if (!TabFinche(tile, [&] { return tile->hasFocus(); }, "the tile of command " + std::to_string(a_id)))
+                    return false;
+                break;
+            }
+            case TPorta::Spiaggia: {
+                TKitRettangoloArrotondato* b = mv->PulsanteSpiaggia();
+                if (!TabFinche(b, [&] { return b->hasFocus(); }, "the big beach button")) return false;
+                break;
+            }
+            case TPorta::MenuLaterale: {
+                QPushButton* apri = FForm->PulsanteMenuLaterale();
+                if (!TabFinche(apri, [&] { return apri->hasFocus(); }, "the side menu's button")) return false;
+                Tasto(Qt::Key_Return);
+                TMain_MenuLaterale* m = FForm->MenuLaterale();
+                if (!Finche([&] { return m->Visibile() && Fermo(); })) {
+                    ADD_FAILURE() << "Enter on its button does not open the side menu";
+                    return false;
+                }
+                const int riga = m->RigaDelComando(a_id);
+                TQBX_ListView* lv = m->Menu()->ListView();
+                if (riga < 0 || !TabFinche(lv, [&] { return lv->hasFocus() && lv->currentIndex().row() == riga; },
+                                           "the side menu's row of command " + std::to_string(a_id)))
+                    return false;
+                break;
+            }
+        }
+        Foto(FForm.get(), u"tasti_porta_%1"_s.arg(a_id));
+        Tasto(Qt::Key_Return);
+        return true;
+    }
+
+    // The command's screen on show and ready, its own close reached by Tab, then Esc closes it
+    // and the main view is back at rest.
+    void MostraEChiudiConEsc(const TRiga& r, const QSet<QWidget*>& prima, const QString& a_foto) {
+        const QString classe = QString::fromUtf8(r.Schermo);
+        QWidget* schermo = nullptr;
+        ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(classe, prima)) != nullptr; }))
+            << classe.toStdString() << " did not show";
+        QPointer<QWidget> vivo(schermo);
+        ASSERT_TRUE(Finche([&] { return Fermo() && SchermoPronto(schermo); }));
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        // The beach window once read and drawn, its wait gone (its bars stay covered meanwhile).
+        if (auto* spiaggia = qobject_cast<TForm_StatoSpiaggia*>(schermo))
+            ASSERT_TRUE(Finche([&] {
+                return spiaggia->DisegniCount() > 0 && !spiaggia->Lettura().LetturaInCorso() && !spiaggia->Attesa_Visibile() && Fermo();
+            })) << "the beach window is never read and drawn";
+        // The beach window's first tour is a pop-up over it: Esc ends it first.
+        if (auto* spiaggia = qobject_cast<TForm_StatoSpiaggia*>(schermo);
+            spiaggia && (spiaggia->Sovrapposizioni().IstruzioniIniziali_DaMostrare() ||
+                         spiaggia->Sovrapposizioni().IstruzioniIniziali_Visibile())) {
+            ASSERT_TRUE(Finche([&] { return spiaggia->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }));
+            Tasto(Qt::Key_Escape);
+            ASSERT_TRUE(Finche([&] { return !spiaggia->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }))
+                << "Esc does not end the beach window's tour (the keys go to " << NomeDelFuoco() << ", window "
+                << NomeDelWidget(QApplication::activeWindow()) << ")";
+        }
+        const QString testoChiudi = QString::fromUtf8(r.Chiudi);
+        // A close button by its text or name, or a rectangle drawn as a button with its caption as
+        // a label (the control the focus takes is the label's first ancestor that takes it).
+        QWidget* chiudi = nullptr;
+        EXPECT_TRUE(Finche([&] {
+            if (!vivo) return false;
+            if ((chiudi = PulsanteChiudi(vivo, testoChiudi)) != nullptr) return true;
+            for (QLabel* l : vivo->findChildren<QLabel*>())
+                if (l->isVisible() && l->text().trimmed() == testoChiudi)
+                    for (QWidget* a = l->parentWidget(); a && a != vivo; a = a->parentWidget())
+                        if (a->focusPolicy() != Qt::NoFocus) return (chiudi = a) != nullptr;
+            return false;
+        })) << "no close button '" << testoChiudi.toStdString() << "' in " << classe.toStdString();
+        if (chiudi) {
+            EXPECT_TRUE(TabFinche(chiudi, [&] { return chiudi->hasFocus(); }, "the close of " + classe.toStdString()));
+            Foto(schermo->window(), a_foto);
+            // One round of Tab from the close meets every button the operator sees on the screen
+            // (before and after the round: a screen still filling enables its buttons meanwhile),
+            // and Shift+Tab comes back to the close the other way round.
+            const auto sulloSchermo = [&] {
+                QList<QAbstractButton*> r;
+                for (QAbstractButton* b : vivo->findChildren<QAbstractButton*>())
+                    if (b->window() == chiudi->window() && Premibile(b) && !qobject_cast<QLineEdit*>(b->parentWidget())) r << b;
+                return r;
+            };
+            const QList<QAbstractButton*> attesi = sulloSchermo();
+            QSet<QWidget*> visti;
+            std::string giroFatto;
+            const int giro = 2 * int(TKitTastiera::Fermate(chiudi->window()).size()) + 2;
+            for (int i = 0; i < giro && (i == 0 || !chiudi->hasFocus()); ++i) {
+                ASSERT_TRUE(Finche([&] { return Premibile(chiudi); })) << classe.toStdString() << " never stands still";
+                Tasto(Qt::Key_Tab);
+                visti.insert(QApplication::focusWidget());
+                giroFatto += (giroFatto.empty() ? "" : " > ") + NomeDelFuoco();
+            }
+            EXPECT_TRUE(chiudi->hasFocus()) << "Tab never comes round to the close of " << classe.toStdString() << ": " << giroFatto;
+            for (QAbstractButton* b : sulloSchermo())
+                if (attesi.contains(b))
+                    EXPECT_TRUE(visti.contains(b)) << "Tab never reaches " << NomeDelWidget(b) << " of " << classe.toStdString()
+                                                   << ": " << giroFatto;
+            Tasto(Qt::Key_Tab);
+            EXPECT_TRUE(TabFinche(chiudi, [&] { return chiudi->hasFocus(); }, "the close of " + classe.toStdString() + " by Shift+Tab",
+                                  false));
+        }
+        // Esc once the screen stands still, as its close would be pressed.
+        if (chiudi) ASSERT_TRUE(Finche([&] { return Premibile(chiudi); })) << classe.toStdString() << " never stands still";
+        Tasto(Qt::Key_Escape);
+        EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << "Esc does not close " << classe.toStdString();
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+    }
+};
+
+// Every command by the keyboard, twice: Tab to its door, Enter, Tab to its screen's close, Esc;
+// a command the operator may not open answers with the rights message, as by the mouse.
+TEST_P(CommandWalkKeyboard, TabReachesTheDoorEnterOpensItAndEscClosesTheScreen) {
+    const bool livelloA = GetParam().LivelloA;
+    const TRiga& r = kComandi[GetParam().Riga];
+    const QString classe = QString::fromUtf8(r.Schermo);
+    if (classe.isEmpty()) GTEST_SKIP() << "no door: " << r.Motivo;
+    const bool negato = livelloA && !r.LivelloA;
+    bool haTile = false;
+    for (int p = 0; p < 4; ++p) haTile = haTile || TFrame_MainView_Phone_PulsantiGrandi::ComandiDellaPagina(p).contains(r.Id);
+    const TPorta porta = haTile ? TPorta::Tile : r.Id == kCmd_Spiaggia ? TPorta::Spiaggia : TPorta::MenuLaterale;
+    for (const int volta : {1, 2}) {
+        SCOPED_TRACE(volta == 1 ? "first opening" : "second opening");
+        const QSet<QWidget*> prima = InVista();
+        ASSERT_TRUE(PremiConLaTastiera(porta, r.Id));
+        if (negato) {
+            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
+            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
+                << FDialogo->Messaggi.last().toStdString();
+            FDialogo->Messaggi.clear();
+            EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
+            ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(MostraEChiudiConEsc(
+            r, prima, u"tasti_%1_%2%3"_s.arg(livelloA ? u"A"_s : u"admin"_s).arg(r.Id).arg(volta == 1 ? u""_s : u"_bis"_s)));
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkKeyboard, testing::ValuesIn(PassiComandi()), NomeDelPasso);
 
 class CommandWalkPriceListMenu : public CommandWalkScreens {};
 

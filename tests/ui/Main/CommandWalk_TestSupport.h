@@ -7,11 +7,14 @@
 // (strada_banco_test::Premi: on show, enabled, taking the mouse, on top where it is pressed,
 // nothing on screen moving), as an operator waits for a screen to stand still. A walk's steps are tests of their own that share
 // one session a suite (TCommandWalkSessione), so that each step is short, names itself when it
-// fails, and a failed step leaves a fresh session to the next one.
+// fails, and a failed step leaves a fresh session to the next one. The keyboard's walk sends its
+// keys to the focused widget as the keyboard does (Tasto) and Tabs to a control in reading order
+// (TabFinche).
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QWidget>
 #include <cxxabi.h>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -39,6 +43,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
@@ -150,6 +155,90 @@ inline bool SchermoPronto(QWidget* a_schermo) {
     // The arrivals read the day once their entry slide ends, under their cover.
     if (auto* a = dynamic_cast<TFrame_ArriviEPartenze*>(a_schermo)) return a->rOpaque->isHidden() && !a->TasksRunning();
     return true;
+}
+
+// --- The keyboard's road ---
+
+// The key as the keyboard sends it: through the event loop (what is already queued runs first, as
+// before any key an operator types), to the widget with the focus, or to the active window when
+// nothing has it.
+inline void Tasto(Qt::Key a_k, Qt::KeyboardModifiers a_m = Qt::NoModifier) {
+    QCoreApplication::processEvents();
+    QWidget* r = QApplication::focusWidget();
+    if (!r) r = QApplication::activeWindow();
+    if (r) QTest::keyClick(r, a_k, a_m);
+}
+
+// Where the focus stands in its window's coordinates: its control, or the current row of a list.
+inline QRect PostoDelFuoco() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return {};
+    QWidget* w = f->window();
+    if (auto* v = qobject_cast<QAbstractItemView*>(f); v && v->currentIndex().isValid()) {
+        const QRect r = v->visualRect(v->currentIndex());
+        return QRect(v->viewport()->mapTo(w, r.topLeft()), r.size());
+    }
+    return QRect(f->mapTo(w, QPoint(0, 0)), f->size());
+}
+
+// The focused control named for a failure's message.
+inline std::string NomeDelFuoco() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return "nothing";
+    std::string r = strada_banco_test::NomeDelWidget(f);
+    if (auto* v = qobject_cast<QAbstractItemView*>(f); v && v->currentIndex().isValid())
+        r += " row " + std::to_string(v->currentIndex().row());
+    return r;
+}
+
+// Whether the stop at a_b comes before a_a in reading order (a line above, or on a_a's line and to
+// its left).
+inline bool PrimaInLettura(const QRect& a_b, const QRect& a_a) {
+    const bool stessaRiga = a_b.center().y() >= a_a.top() && a_b.center().y() <= a_a.bottom() &&
+                            a_a.center().y() >= a_b.top() && a_a.center().y() <= a_b.bottom();
+    return stessaRiga ? a_b.x() < a_a.x() : a_b.center().y() < a_a.center().y();
+}
+
+// Tab (or Shift+Tab) pressed towards a_meta, each time once the operator sees it (on show, enabled,
+// on top, the screen still), until a_arrivato holds: at most once round the window's stops, each press
+// moving the focus on in reading order (back, with Shift+Tab) but for one wrap from the last stop
+// to the first; false, with where the focus went, when it never arrives or goes the wrong way.
+inline bool TabFinche(QWidget* a_meta, const std::function<bool()>& a_arrivato, const std::string& a_dove,
+                      bool a_avanti = true) {
+    using strada_banco_test::Finche;
+    using strada_banco_test::Fermo;
+    if (!Finche([&] { return strada_banco_test::Premibile(a_meta); })) {
+        ADD_FAILURE() << a_dove << " is not on show to be reached: " << strada_banco_test::NomeDelWidget(a_meta) << " covered by "
+                      << strada_banco_test::NomeDelWidget(a_meta ? strada_banco_test::InCimaAl(a_meta) : nullptr);
+        return false;
+    }
+    if (a_arrivato()) return true;
+    QCoreApplication::processEvents();
+    QWidget* finestra = QApplication::focusWidget() ? QApplication::focusWidget()->window() : QApplication::activeWindow();
+    const int giro = int(TKitTastiera::Fermate(finestra).size()) + 2;
+    std::string strada;
+    int ritorni = 0;
+    for (int i = 0; i < giro; ++i) {
+        // A screen still at work covers its controls meanwhile (its wait): the operator waits too.
+        if (!Finche([&] { return strada_banco_test::Premibile(a_meta); })) {
+            ADD_FAILURE() << "the screen never stands still: " << strada_banco_test::PercheNonFermo();
+            return false;
+        }
+        // A wrong way counts from a control on show only (not from one a page now covers).
+        QWidget* da = QApplication::focusWidget();
+        const bool daQualcosa = da && da->isVisible() && strada_banco_test::InCima(da);
+        const QRect prima = PostoDelFuoco();
+        Tasto(Qt::Key_Tab, a_avanti ? Qt::NoModifier : Qt::ShiftModifier);
+        const QRect dopo = PostoDelFuoco();
+        strada += (strada.empty() ? "" : " > ") + NomeDelFuoco();
+        if (daQualcosa && !dopo.isNull() && (a_avanti ? PrimaInLettura(dopo, prima) : PrimaInLettura(prima, dopo)) && ++ritorni > 1) {
+            ADD_FAILURE() << "Tab goes out of reading order towards " << a_dove << ": " << strada;
+            return false;
+        }
+        if (a_arrivato()) return true;
+    }
+    ADD_FAILURE() << "Tab never reaches " << a_dove << " in " << giro << " presses: " << strada;
+    return false;
 }
 
 // One step of a walk: the operator, which of the walk's tables and which row of it (-1: the

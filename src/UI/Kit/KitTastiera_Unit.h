@@ -1,0 +1,94 @@
+#pragma once
+// The keyboard road of every window, in one place: Tab and Shift+Tab move the focus through the
+// controls the mouse can reach now (on show, enabled, nothing drawn over them), in reading order,
+// the rows of a list that asks it one by one; Enter presses the focused button or row as a click
+// does (Space too, as Qt's own buttons take it); Esc closes the page or pop-up on top through its
+// own close or cancel button, after the window's own use of the key, and never while a press is
+// still to run; a frame shows the focus while the keyboard drives it. One filter on the
+// application, on while its owner (the main window) lives. Main thread only.
+//
+// Which button Esc presses: of the close buttons nothing covers, the one on the pop-up on top
+// (a page or panel stacked over another); on one layer, the button marked with SegnaChiusura,
+// else a cancel ("Annulla"), a close ("Chiudi", "Esci") or a back ("Indietro") by its whole text,
+// its object name's last word or its dialog role. A window's own content under its pages (the
+// main view of a QMainWindow) is never closed.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QKeyEvent;
+class QLabel;
+class QTimer;
+class QWidget;
+class TKitCorniceFuoco;
+
+class TKitTastiera final : public QObject {
+public:
+    // One place the focus stops at: a control, or a row of a list that takes its rows one by one.
+    struct TFermata {
+        QPointer<QWidget> W;
+        int Riga = -1;
+        bool operator==(const TFermata& a_o) const;
+    };
+
+    // On from now until a_proprietario is destroyed; a second owner shares the same filter.
+    static void Installa(QObject* a_proprietario);
+    // The filter on now (null when no owner lives).
+    static TKitTastiera* Istanza();
+
+    // The button is its page's close for Esc (true), or never pressed by Esc (false: a back
+    // button that saves).
+    static void SegnaChiusura(QAbstractButton* a_pulsante, bool a_chiude = true);
+    // A widget drawn as a button, that Enter or Space presses through its own key handling: Esc
+    // knows it by its caption as it knows a button by its text.
+    static void PulsanteDisegnato(QWidget* a_w, QLabel* a_didascalia);
+    // The list's rows are stops of their own; Enter or Space on one calls a_premi with its row,
+    // as a tap does.
+    static void RigheComeFermate(QAbstractItemView* a_lista, std::function<void(int a_riga)> a_premi);
+
+    // The control gives up the focus after its press (a guarded click): Tab goes on from it.
+    static void LasciaIlFuoco(QWidget* a_w);
+
+    // The stops of the window in reading order (top to bottom, then left to right in a line).
+    static QList<TFermata> Fermate(QWidget* a_finestra);
+    // On show, enabled, and on top where the mouse would press it (a control scrolled out of its
+    // box counts when the box is).
+    static bool Raggiungibile(const QWidget* a_w);
+    // The button (or widget drawn as one) Esc presses in the window now, or null.
+    static QWidget* PulsanteChiusura(QWidget* a_finestra);
+
+    // The focus frame, and whether it shows (tests).
+    QWidget* Cornice() const;
+    bool CorniceVisibile() const;
+
+protected:
+    bool eventFilter(QObject* a_obj, QEvent* a_event) override;
+
+private:
+    TKitTastiera();
+    ~TKitTastiera() override;
+    static TKitTastiera*& Corrente();
+
+    bool TastoPremuto(QObject* a_obj, QKeyEvent* a_k);
+    bool Esc(QWidget* a_finestra, QKeyEvent* a_k);
+    // Moves the focus to the next (or previous) stop; false when the window has none.
+    bool Sposta(QWidget* a_finestra, bool a_avanti);
+    void VaiA(const TFermata& a_f, bool a_avanti);
+    void FocusCambiato(QWidget* a_prima, QWidget* a_ora);
+    // A window showing takes the keyboard; a window going leaves it to the one it lay over when
+    // none has it.
+    static void PrimaDiUnaFinestra(QWidget* a_finestra);
+    static void DopoUnaFinestra(QWidget* a_finestra);
+    void AggiornaCornice();
+
+    int FProprietari = 0;
+    bool FDaTastiera = false;    // the focus was last moved or used by the keyboard
+    bool FInoltroAllaFinestra = false;
+    QPointer<QWidget> FUltima;   // the control that gave the focus up after its press
+    QPointer<TKitCorniceFuoco> FCornice;
+    QTimer* FTimerCornice = nullptr;
+};
