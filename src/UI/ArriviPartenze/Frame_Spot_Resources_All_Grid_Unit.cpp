@@ -2,11 +2,9 @@
 #include "UI/ArriviPartenze/Frame_Spot_Resources_All_Grid_Unit.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +43,9 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
-#include "UI/Kit/TComboBoxController_Spiagge_Unit.h"
-#include "UI/Kit/TFMXStringGridHelper_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
 using namespace Qt::StringLiterals;
-using DateTimeCore::DateOf;
 
 namespace Frame_Spot_Resources_All_Grid_Unit_detail {
 
@@ -81,12 +76,6 @@ int FSRAG_DayKindIcon(TGrid_Resources_Differences_DateKind k) {
     }
 }
 
-// The spot kind's picture of the shared image list; null for an index outside it.
-QImage FSRAG_SpotGlyph(int32_t a_index) {
-    const QList<QImage>& list = TFrame_IMMAGINI::GetInstance()->ImageList();
-    return a_index >= 0 && a_index < list.size() ? list.at(a_index) : QImage();
-}
-
 QString FSRAG_Resources(const TQualiRisorseDifferisconoResult* a_d) {
     const TDict_ResourceId_Resource dict = TCalvexa::Instance().Risorse() ? TCalvexa::Instance().Risorse()->GetDict()
                                                                           : TDict_ResourceId_Resource();
@@ -101,53 +90,29 @@ QString FSRAG_Resources(const TQualiRisorseDifferisconoResult* a_d) {
 
 using namespace Frame_Spot_Resources_All_Grid_Unit_detail;
 
-TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner) : QWidget(a_owner) {
+TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner) : TFrame_Spot_Resources_Grid_Base(a_owner) {
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout();
     root->addLayout(left, 1);
 
-    auto* bar = new QHBoxLayout();
-    txtObservationDate = new QLabel(this);
+    // The host may ask to save the guest card before it prepares another day.
+    QHBoxLayout* bar = DayBar_Create(u"AllGrid"_s, TDayMoves::Posted);
     txtObservationDate->setMinimumHeight(40);
-    bar->addWidget(txtObservationDate, 1);
-    lySelectBeach = new QWidget(this);
-    auto* lb = new QHBoxLayout(lySelectBeach);
-    lb->setContentsMargins(0, 0, 0, 0);
-    cbBeach = new QComboBox(lySelectBeach);
-    cbBeach->setMinimumWidth(180);
-    lb->addWidget(cbBeach);
-    bar->addWidget(lySelectBeach);
-    sbtnDatePrev = new QPushButton(this);
-    sbtnDatePrev->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowPrev())));
-    sbtnDatePrev->setToolTip(u"Visualizza il giorno precedente"_s);
-    sbtnToday = new QPushButton(u"Oggi"_s, this);
-    sbtnToday->setToolTip(u"Visualizza oggi"_s);
-    sbtnDateSucc = new QPushButton(this);
-    sbtnDateSucc->setIcon(QIcon(QPixmap::fromImage(ArriviEPartenze_Style().ArrowNext())));
-    sbtnDateSucc->setToolTip(u"Visualizza il giorno successivo"_s);
     sbtnExport = new QPushButton(u"Esporta"_s, this);
     sbtnExport->setToolTip(u"Esporta elenco"_s);
     sbtPrintList = new QPushButton(u"Stampa"_s, this);
     sbtPrintList->setToolTip(u"Stampa elenco utilizzando una o più pagine di formato A4"_s);
-    for (QPushButton* b : {sbtnDatePrev, sbtnToday, sbtnDateSucc, sbtnExport, sbtPrintList}) bar->addWidget(b);
+    for (QPushButton* b : {sbtnExport, sbtPrintList}) bar->addWidget(b);
     left->addLayout(bar);
 
-    sg = new QTableWidget(0, FSRAG_ColCount, this);
-    sg->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Create(FSRAG_ColCount, 36);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg->verticalHeader()->hide();
-    sg->verticalHeader()->setDefaultSectionSize(36);
-    sg->setColumnWidth(gcSpotGlyph, 30);
     sg->setColumnWidth(gcSpot, 110);
     sg->setColumnWidth(gcDayKind_Icon, 36);
     sg->setColumnWidth(gcTodayDayKind, 160);
     sg->setColumnWidth(gcTodayResDiff, 120);
     for (int c : {scToday_GuestName, scToday_GuestTel, scToday_BookingCode}) sg->setColumnHidden(c, true);
-    sg->setItemDelegateForColumn(gcSpotGlyph, new TArriviEPartenze_IconDelegate(26, sg));
     sg->setItemDelegateForColumn(gcDayKind_Icon, new TArriviEPartenze_IconDelegate(32, sg));
-    GridHeader_ImpostaColoreSfondo(sg, 0xFFE8EEE6u);
-    GridHeader_ImpostaAltezza(sg, 36);
     left->addWidget(sg, 1);
 
     // The selected spot.
@@ -232,28 +197,9 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
         },
         [this](const QString& a_link) { return FLinkOpener ? FLinkOpener(a_link) : TDefaultBrowser::Open(a_link); });
 
-    FBeach_ComboBoxController = std::make_unique<TComboBoxController_Spiagge>(cbBeach, false, false, false);
-    FBeach_ComboBoxController->FUsaCodiceENome = true;
-    FBeach_ComboBoxController->OnUserSelect = [this](TComboBoxSpiagge_SelezioneTipo_Enum, const QString& a_id) {
-        if (FBeach_ComboBox_IgnoreChange || a_id == FSelectedBeachId) return;
-        FSelectedBeachId = a_id;
-        Grid_Fill();
-    };
-
     auto guard = [this](const QString& a_name, std::function<void()> a_fn) {
         return [a_name, a_fn] { TUIExceptionGuard::Esegui(a_name, a_fn); };
     };
-    auto dayChange = [this](int a_delta) {
-        QMetaObject::invokeMethod(this, [this, a_delta] {
-            if (!FOnObservedDateChange) return;
-            const TDateTime d = a_delta == 0 ? TClock::Today() : (FObservedDate == 0 ? 0 : FObservedDate + a_delta);
-            if (d == 0) return;
-            FOnObservedDateChange(d);
-        }, Qt::QueuedConnection);
-    };
-    connect(sbtnDatePrev, &QPushButton::clicked, this, [dayChange] { dayChange(-1); });
-    connect(sbtnDateSucc, &QPushButton::clicked, this, [dayChange] { dayChange(+1); });
-    connect(sbtnToday, &QPushButton::clicked, this, [dayChange] { dayChange(0); });
     connect(sbtnExport, &QPushButton::clicked, this, [this, guard] {
         QMetaObject::invokeMethod(this, guard(u"AllGrid.Export"_s, [this] { sbtnExportClick(); }), Qt::QueuedConnection);
     });
@@ -298,9 +244,7 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
 }
 
 TFrame_Spot_Resources_All_Grid::~TFrame_Spot_Resources_All_Grid() {
-    FOnObservedDateChange = nullptr;
     ++FGeneration;  // a task still running drops its result
-    if (FBeach_ComboBoxController) FBeach_ComboBoxController->PrimaDiChiamareFree();
 }
 
 void TFrame_Spot_Resources_All_Grid::Message(const QString& a_text) {
@@ -312,7 +256,6 @@ void TFrame_Spot_Resources_All_Grid::Message(const QString& a_text) {
 
 void TFrame_Spot_Resources_All_Grid::Prepare(const QString& a_beachId, std::shared_ptr<const TSummary_All> a_summary) {
     FList = std::move(a_summary);
-    FObservedBeachId = a_beachId;
     FCard->Clear();
     FStampaInCorso = false;
     FDetail_RowVMId = 0;
@@ -320,33 +263,11 @@ void TFrame_Spot_Resources_All_Grid::Prepare(const QString& a_beachId, std::shar
     FDetail_IsEnabled = false;
     FDetail_IgnoreTracking = false;
     FGrid_OnSelChanged_Executing = false;
-    FObservedDate = FList ? DateOf(FList->FObservationDate) : 0;
-    if (FList) {
-        FBeach_ComboBox_IgnoreChange = true;
-        cbBeach->setEnabled(false);
-        const TTopologia* topologia = TCalvexa::Instance().GetTopologia();
-        std::unique_ptr<TElencoDiIdStringa> ids;
-        QStringList candidati;
-        if (topologia && topologia->Spiagge()) {
-            const std::unique_ptr<TElencoDiIdStringa> spots = FList->GetUniqueSpotIds();
-            ids = topologia->Spiagge()->SpotIDs_ToUniqueBeachIDs(spots.get());
-            if (ids) candidati = ids->ToArray();
-        }
-        const QString scelta = (!a_beachId.isEmpty() && candidati.contains(a_beachId)) ? a_beachId
-                               : candidati.isEmpty()                                  ? QString()
-                                                                                      : candidati.front();
-        if (ids && ids->Count() > 0) FBeach_ComboBoxController->AggiornaContenuto(ids.get());
-        if (scelta.isEmpty() || !FBeach_ComboBoxController->Seleziona(TComboBoxSpiagge_SelezioneTipo_Enum::cbSpiagge_st_ItemSelezionato_Spiaggia, scelta))
-            FBeach_ComboBoxController->Deseleziona();
-        lySelectBeach->setVisible(candidati.size() >= 2);
-        FSelectedBeachId = scelta;
-        cbBeach->setEnabled(true);
-        FBeach_ComboBox_IgnoreChange = false;
-    }
+    Beach_Prepare(a_beachId, FList.get());
     FGridVM.reset();
     sg->setRowCount(0);
     txtObservationDate->clear();
-    for (QPushButton* b : {sbtnDatePrev, sbtnDateSucc, sbtnToday, sbtnExport, sbtPrintList}) b->setEnabled(false);
+    Toolbar_Disable();
     Detail_Clear();
     Detail_SetEnabled(false);
     SpotDetail_Update();
@@ -420,7 +341,7 @@ void TFrame_Spot_Resources_All_Grid::Clear() {
     txtObservationDate->clear();
     Detail_SetEnabled(false);
     SpotDetail_Update();
-    for (QPushButton* b : {sbtnDatePrev, sbtnDateSucc, sbtnToday, sbtnExport, sbtPrintList}) b->setEnabled(false);
+    Toolbar_Disable();
 }
 
 int TFrame_Spot_Resources_All_Grid::RowOfVMId(int32_t a_id) const {
@@ -443,8 +364,7 @@ void TFrame_Spot_Resources_All_Grid::Grid_WriteRow(int r, const TGrid_Resources_
         x.Today_BookingInfo.FBookingCode, x.Today_ResourcesText, x.Today_ResourcesDiffText, x.Today_Changed_Booking_Text,
         x.Today_Changed_Resources_Text, x.Yesterday_ResourcesText, x.Tomorrow_ResourcesText};
     for (int c = 0; c < FSRAG_ColCount; ++c) {
-        auto* i = new QTableWidgetItem(celle[c]);
-        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        QTableWidgetItem* i = Grid_Cell(celle[c]);
         if (c == gcSpot) i->setData(Qt::UserRole, x.FViewModelId);
         if (c == gcYesterdayResources) i->setBackground(QColor::fromRgba(0xFFFFB6C1u));
         if (c == gcTomorrowResources) i->setBackground(QColor::fromRgba(0xFFADD8E6u));
@@ -452,7 +372,7 @@ void TFrame_Spot_Resources_All_Grid::Grid_WriteRow(int r, const TGrid_Resources_
             i->setData(TArriviEPartenze_IconDelegate::kRole, ArriviEPartenze_Style().DayKindIcon(FSRAG_DayKindIcon(x.Today_DateKind_Enum)));
             i->setToolTip(x.Today_DateKind);
         }
-        if (c == gcSpotGlyph) i->setData(TArriviEPartenze_IconDelegate::kRole, FSRAG_SpotGlyph(x.SpotIconIndex));
+        if (c == gcSpotGlyph) i->setData(TArriviEPartenze_IconDelegate::kRole, SpotGlyph(x.SpotIconIndex));
         sg->setItem(r, c, i);
     }
 }
@@ -511,14 +431,18 @@ void TFrame_Spot_Resources_All_Grid::Grid_Fill() {
     SpotDetail_Update();
 }
 
+void TFrame_Spot_Resources_All_Grid::Toolbar_Disable() {
+    DayButtons_Disable();
+    sbtnExport->setEnabled(false);
+    sbtPrintList->setEnabled(false);
+}
+
 void TFrame_Spot_Resources_All_Grid::Toolbar_UpdateEnabled() {
     if (!FGridVM) {
-        for (QPushButton* b : {sbtnDatePrev, sbtnDateSucc, sbtnToday, sbtnExport, sbtPrintList}) b->setEnabled(false);
+        Toolbar_Disable();
         return;
     }
-    sbtnDatePrev->setEnabled(FObservedDate > FGridVM->FBookingMinDate);
-    sbtnDateSucc->setEnabled(FObservedDate < FGridVM->FBookingMaxDate);
-    sbtnToday->setEnabled(FObservedDate != TClock::Today());
+    DayButtons_UpdateEnabled(FGridVM->FBookingMinDate, FGridVM->FBookingMaxDate);
     const bool righe = FGridVM->GetRowsCount(FSelectedBeachId) > 0;
     sbtnExport->setEnabled(righe);
     sbtPrintList->setEnabled(righe);
@@ -556,12 +480,7 @@ void TFrame_Spot_Resources_All_Grid::SpotDetail_Update() {
     txtSpotDetail_Resources_Diff->setText(diff ? FSRAG_Resources(diff) : QString());
 }
 
-void TFrame_Spot_Resources_All_Grid::Resize() {
-    int altre = 0;
-    for (int c = 0; c < FSRAG_ColCount; ++c)
-        if (c != gcTodayResources && !sg->isColumnHidden(c)) altre += sg->columnWidth(c);
-    sg->setColumnWidth(gcTodayResources, std::max(140, sg->viewport()->width() - 30 - altre));
-}
+void TFrame_Spot_Resources_All_Grid::Resize() { Grid_StretchColumn(gcTodayResources, 140, sg->viewport()->width()); }
 
 void TFrame_Spot_Resources_All_Grid::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
@@ -692,20 +611,24 @@ void TFrame_Spot_Resources_All_Grid::btnDetailCancelClick() {
     Detail_LoadSelected();
 }
 
-void TFrame_Spot_Resources_All_Grid::Grid_Disable_ConfirmChangeRow() {
+TFrame_Spot_Resources_All_Grid::TRisposta TFrame_Spot_Resources_All_Grid::Detail_AskSave() {
     sg->setEnabled(false);
     lySection_RightDetail->setEnabled(false);
     const QString domanda = TGuestCard_Controller::SaveQuestion(edtCustomerName->text());
-    const TRisposta r = FAskSave ? FAskSave(domanda) : [&] {
-        const auto b = QMessageBox::question(this, QString(), domanda, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                             QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? TRisposta::Yes : b == QMessageBox::No ? TRisposta::No : TRisposta::Cancel;
-    }();
+    if (FAskSave) return FAskSave(domanda);
+    const auto b = QMessageBox::question(this, QString(), domanda, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Cancel);
+    return b == QMessageBox::Yes ? TRisposta::Yes : b == QMessageBox::No ? TRisposta::No : TRisposta::Cancel;
+}
+
+void TFrame_Spot_Resources_All_Grid::Detail_Unlock() {
+    sg->setEnabled(true);
+    lySection_RightDetail->setEnabled(true);
+}
+
+void TFrame_Spot_Resources_All_Grid::Grid_Disable_ConfirmChangeRow() {
+    const TRisposta r = Detail_AskSave();
     const int nuova = sg->currentRow();
-    auto riabilita = [this] {
-        sg->setEnabled(true);
-        lySection_RightDetail->setEnabled(true);
-    };
     auto tornaAlVecchio = [this] {
         const int r = RowOfVMId(FDetail_RowVMId);
         QSignalBlocker b(sg);
@@ -716,14 +639,14 @@ void TFrame_Spot_Resources_All_Grid::Grid_Disable_ConfirmChangeRow() {
     };
     switch (r) {
     case TRisposta::Cancel:
-        riabilita();
+        Detail_Unlock();
         tornaAlVecchio();
         break;
     case TRisposta::Yes: {
         QString err;
         if (!Detail_Save(err)) {
             tornaAlVecchio();
-            riabilita();
+            Detail_Unlock();
             if (!err.isEmpty()) Message(err);
             break;
         }
@@ -731,13 +654,13 @@ void TFrame_Spot_Resources_All_Grid::Grid_Disable_ConfirmChangeRow() {
             QSignalBlocker b(sg);
             sg->setCurrentCell(nuova, gcSpot);
         }
-        riabilita();
+        Detail_Unlock();
         SpotDetail_Update();
         Detail_LoadSelected();
         break;
     }
     case TRisposta::No:
-        riabilita();
+        Detail_Unlock();
         Detail_Clear();
         SpotDetail_Update();
         Detail_LoadSelected();
@@ -747,38 +670,27 @@ void TFrame_Spot_Resources_All_Grid::Grid_Disable_ConfirmChangeRow() {
 }
 
 void TFrame_Spot_Resources_All_Grid::ConfirmSaveDetail(std::function<void(TRisposta)> a_callback) {
-    sg->setEnabled(false);
-    lySection_RightDetail->setEnabled(false);
-    const QString domanda = TGuestCard_Controller::SaveQuestion(edtCustomerName->text());
-    const TRisposta r = FAskSave ? FAskSave(domanda) : [&] {
-        const auto b = QMessageBox::question(this, QString(), domanda, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                             QMessageBox::Cancel);
-        return b == QMessageBox::Yes ? TRisposta::Yes : b == QMessageBox::No ? TRisposta::No : TRisposta::Cancel;
-    }();
-    auto riabilita = [this] {
-        sg->setEnabled(true);
-        lySection_RightDetail->setEnabled(true);
-    };
+    const TRisposta r = Detail_AskSave();
     switch (r) {
     case TRisposta::Cancel:
-        riabilita();
+        Detail_Unlock();
         a_callback(TRisposta::Cancel);
         return;
     case TRisposta::Yes: {
         QString err;
         if (!Detail_Save(err)) {
-            riabilita();
+            Detail_Unlock();
             if (!err.isEmpty()) Message(err);
             a_callback(TRisposta::Cancel);
             return;
         }
         // The host closes now; the frame is kept and shown again, so it must not stay disabled.
-        riabilita();
+        Detail_Unlock();
         a_callback(TRisposta::Yes);
         return;
     }
     case TRisposta::No:
-        riabilita();
+        Detail_Unlock();
         a_callback(TRisposta::No);
         return;
     }

@@ -6,19 +6,15 @@
 // held in shared ownership; a newer Prepare or a Clear drops an older task's result. Main thread
 // only otherwise.
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "Foundation/TDateTime_Unit.h"
+#include "UI/ArriviPartenze/Frame_Spot_Resources_Grid_Base_Unit.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class TComboBoxController_Spiagge;
 class TFrame_Customer_GuestFlags_Edit;
 class TGrid_Resources_Differences_ViewModelItem;
 class TGrid_Resources_Differences_ViewModelList;
@@ -27,7 +23,7 @@ class IRepository_CustomerList;
 class TSummary_All;
 class QVariantAnimation;
 
-class TFrame_Spot_Resources_All_Grid : public QWidget {
+class TFrame_Spot_Resources_All_Grid : public TFrame_Spot_Resources_Grid_Base {
 public:
     // The save question's answers.
     enum class TRisposta { Yes, No, Cancel };
@@ -48,7 +44,6 @@ public:
     // Asks; the callback gets Yes only after a successful save, Cancel after a failed one.
     void ConfirmSaveDetail(std::function<void(TRisposta)> a_callback);
 
-    std::function<void(TDateTime)> FOnObservedDateChange;
     // What tests replace: the row builder (the differences list by default), the repository, the
     // links' opener, the save question and the right to see amounts.
     TRowBuilder FRowBuilder;
@@ -61,15 +56,7 @@ public:
     const TGrid_Resources_Differences_ViewModelList* GridVM() const { return FGridVM.get(); }
     bool RowTaskRunning() const { return FTaskRunning; }
     int32_t DetailRowVMId() const { return FDetail_RowVMId; }
-    TDateTime ObservedDate() const { return FObservedDate; }
 
-    QTableWidget* sg = nullptr;
-    QLabel* txtObservationDate = nullptr;
-    QWidget* lySelectBeach = nullptr;
-    QComboBox* cbBeach = nullptr;
-    QPushButton* sbtnDatePrev = nullptr;
-    QPushButton* sbtnDateSucc = nullptr;
-    QPushButton* sbtnToday = nullptr;
     QPushButton* sbtnExport = nullptr;
     QPushButton* sbtPrintList = nullptr;
     QWidget* lySection_Detail_Spot = nullptr;
@@ -108,6 +95,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* a_event) override;
+    void Beach_Changed() override { Grid_Fill(); }
 
 private:
     TGrid_Resources_Differences_ViewModelItem* SelectedRow() const;
@@ -116,6 +104,7 @@ private:
     void SpotGlyphs_Cache();
     void Grid_WriteRow(int a_row, const TGrid_Resources_Differences_ViewModelItem& a_item);
     void Toolbar_UpdateEnabled();
+    void Toolbar_Disable();
     void SpotDetail_Update();
     void Resize();
     void OnSelChanged();
@@ -124,16 +113,14 @@ private:
     void Detail_Clear();
     void Detail_SetEnabled(bool a_value);
     void Detail_UpdateButtons();
+    // Locks the grid and the card and asks whether to save the card; Detail_Unlock ends the lock.
+    TRisposta Detail_AskSave();
+    void Detail_Unlock();
     [[nodiscard]] bool Detail_Save(QString& AErrorText);
     bool Detail_SaveAndRewrite();
     void Grid_Disable_ConfirmChangeRow();
     void Message(const QString& a_text);
 
-    std::unique_ptr<TComboBoxController_Spiagge> FBeach_ComboBoxController;
-    bool FBeach_ComboBox_IgnoreChange = false;
-    QString FSelectedBeachId;
-    TDateTime FObservedDate = 0;
-    QString FObservedBeachId;
     std::shared_ptr<const TSummary_All> FList;
     std::unique_ptr<TGrid_Resources_Differences_ViewModelList> FGridVM;
     std::unique_ptr<TGuestCard_Controller> FCard;

@@ -4,22 +4,15 @@
 // the beach chooser and the day buttons (which ask the host for another day). It shows a summary
 // its host built and keeps alive; main thread only.
 
-#include <QWidget>
-#include <functional>
 #include <memory>
 
-#include "Foundation/TDateTime_Unit.h"
+#include "UI/ArriviPartenze/Frame_Spot_Resources_Grid_Base_Unit.h"
 
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QTableWidget;
-class QWidget;
-class TComboBoxController_Spiagge;
 class TSpot_Resources_Grid_Rows;
 class TSummary_DeparturesArrivals;
 
-class TFrame_Spot_Resources_Grid : public QWidget {
+class TFrame_Spot_Resources_Grid : public TFrame_Spot_Resources_Grid_Base {
 public:
     explicit TFrame_Spot_Resources_Grid(QWidget* a_owner = nullptr);
     ~TFrame_Spot_Resources_Grid() override;
@@ -28,38 +21,20 @@ public:
     void Prepare(const QString& a_beachId, std::shared_ptr<const TSummary_DeparturesArrivals> a_summary);
     void Clear();
 
-    std::function<void(TDateTime)> FOnObservedDateChange;
-    QString SelectedBeachId() const { return FSelectedBeachId; }
-    TDateTime ObservedDate() const { return FObservedDate; }
     const TSpot_Resources_Grid_Rows& Rows() const { return *FRows; }
 
-    QTableWidget* sg = nullptr;
-    QLabel* txtObservationDate = nullptr;
-    QWidget* lySelectBeach = nullptr;
-    QComboBox* cbBeach = nullptr;
-    QPushButton* sbtnDatePrev = nullptr;
-    QPushButton* sbtnDateSucc = nullptr;
-    QPushButton* sbtnToday = nullptr;
     QLabel* txtTotaleRighe = nullptr;
     QLabel* txtTotaleDare = nullptr;
     QLabel* txtTotaleAvere = nullptr;
 
-    void sbtnDatePrevClick();
-    void sbtnDateSuccClick();
-    void sbtnTodayClick();
-
 protected:
     void resizeEvent(QResizeEvent* a_event) override;
+    void Beach_Changed() override { Fill(); }
 
 private:
     void Fill();
     void Resize();
 
-    std::unique_ptr<TComboBoxController_Spiagge> FBeach_ComboBoxController;
-    bool FBeach_ComboBox_IgnoreChange = false;
-    QString FSelectedBeachId;
-    QString FObservedBeachId;
-    TDateTime FObservedDate = 0;
     std::shared_ptr<const TSummary_DeparturesArrivals> FList;
     std::unique_ptr<TSpot_Resources_Grid_Rows> FRows;
 };

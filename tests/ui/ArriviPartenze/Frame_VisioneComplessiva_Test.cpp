@@ -32,6 +32,7 @@
 #include "Foundation/DialogService_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/UIExceptionGuard_Unit.h"
 #include "Modelli/Disegno/TSummary_All_Unit.h"
 #include "Modelli/Elenchi/CustomerRowVM_Unit.h"
 #include "Modelli/Elenchi/Grid_Resources_Differences_ViewModel_Unit.h"
@@ -310,6 +311,36 @@ TEST_F(VisioneComplessiva, TheOneDayGridListsDeparturesAndArrivalsWithItsCounter
     g.Clear();
     EXPECT_EQ(g.sg->rowCount(), 0);
     EXPECT_FALSE(g.sbtnDatePrev->isEnabled());
+}
+
+// A host that fails on a day change ends nothing: the failure is logged under the button, whether
+// the click calls the host at once or posts the call (today on both grids, every day on the
+// all-spots grid), and the grids stay usable.
+TEST_F(VisioneComplessiva, AHostFailingOnADayChangeIsLoggedUnderTheButtonPressed) {
+    TClock::SetFixedNow(D(7, 12) + 0.4);  // today is another day than the one shown: its button is on
+    QStringList origini;
+    TUIExceptionGuard::SetOnErrore([&](const QString& a_origine, const QString&) { origini << a_origine; });
+    const auto rifiuta = [](TDateTime) { throw Exception(u"Giorno non disponibile"_s); };
+    auto all = Griglia();
+    all->FOnObservedDateChange = rifiuta;
+    all->show();
+    all->Prepare(u"{S1}"_s, FAll);
+    ASSERT_TRUE(Pronta(*all));
+    TFrame_Spot_Resources_Grid one;
+    one.FOnObservedDateChange = rifiuta;
+    one.show();
+    one.Prepare(u"{S1}"_s, FDA);
+    for (QPushButton* b : {one.sbtnDatePrev, one.sbtnToday, all->sbtnDatePrev, all->sbtnToday}) {
+        ASSERT_TRUE(b->isVisible() && b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return origini.size() >= 4; }, calvexa_test::kHangMs));
+    TUIExceptionGuard::SetOnErrore(nullptr);
+    // The one-day grid's previous day is called at once; the rest in the order pressed.
+    EXPECT_EQ(origini, (QStringList{u"SpotGrid.Prev"_s, u"SpotGrid.Today"_s, u"AllGrid.Prev"_s, u"AllGrid.Today"_s}));
+    EXPECT_TRUE(one.sbtnDatePrev->isEnabled());
+    EXPECT_TRUE(all->sbtnDatePrev->isEnabled());
+    EXPECT_EQ(all->sg->rowCount(), 3);
 }
 
 
