@@ -14,6 +14,7 @@
 #include "MainWindowTestSupport.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
+#include "UI/Main/Frame_MainView_Phone_PulsantiGrandi_Unit.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 
 using namespace Qt::StringLiterals;

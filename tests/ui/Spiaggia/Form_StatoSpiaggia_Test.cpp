@@ -29,7 +29,9 @@
 #include "Modelli/Prenotazione/TBookingEvents_Unit.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Prezzi/TElencoDi_DateEGGConsecutivi_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
@@ -124,6 +126,8 @@ class StatoSpiaggiaWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(spiaggia_demo_test::PreparaMattina(kOggi));
+        // No seasons, whatever project an earlier test left loaded: the season is 1 June - 15 September.
+        TStagioniApplicazione::SetAccessor(nullptr);
         FTopologia = TDatiDemo_Topologia::CreaTopologiaDEMO();
         ASSERT_GT(FTopologia->Spiagge()->Count(), 0);
         const TSpiaggia* s = FTopologia->Spiagge()->List().front().get();
@@ -148,6 +152,7 @@ protected:
         FForm.reset();
         TBeachView_SharedState::Instance()->DataFromRep_Clear();
         TClock::SetFixedNow(0);
+        TStagioniApplicazione::SetAccessor([] { return TCalvexa::Instance().Dati()->Stagioni; });
     }
 
     // Stores a booking (its code a_codice) and keeps its id under that code.
