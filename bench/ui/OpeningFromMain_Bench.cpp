@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -352,6 +353,17 @@ struct TSomme {
         state.counters["floor_ms"] = Floor / N * 1e3;
         state.counters["ratio"] = Floor > 0 ? Op / Floor : 0;
     }
+    // One iteration: op from the click a_clic to a_fine, the iteration's time; then its floor, the
+    // mean of three readings taken after the opening.
+    void Aggiungi(benchmark::State& state, TBenchClock::time_point a_clic, TBenchClock::time_point a_fine,
+                  double (*a_floor)()) {
+        state.SetIterationTime(BenchSeconds(a_clic, a_fine));
+        Op += BenchSeconds(a_clic, a_fine);
+        double f = 0;
+        for (int i = 0; i < 3; ++i) f += a_floor();
+        Floor += f / 3;
+        ++N;
+    }
 };
 
 // --- The floors: the reading each screen needs, alone ---
@@ -412,6 +424,50 @@ double FloorGridEditor() {
 
 // --- The openings ---
 
+// Whether the session let the operator in; else the benchmark is skipped.
+bool Entrato(benchmark::State& state, const TSessione& s) {
+    if (!s.Ok) state.SkipWithError("the main window never let the operator in");
+    return s.Ok;
+}
+
+// Waits for a_cond; false, with the benchmark skipped with a_errore, when it never holds (the
+// iteration stops there: what follows would read a screen that is not there).
+bool Atteso(benchmark::State& state, const std::function<bool()>& a_cond, const char* a_errore) {
+    if (Attendi(a_cond)) return true;
+    state.SkipWithError(a_errore);
+    return false;
+}
+
+// Paints a_w; the moment it was painted.
+TBenchClock::time_point DipintoAlle(QWidget* a_w, QImage& a_img) {
+    Dipingi(a_w, a_img);
+    return TBenchClock::now();
+}
+
+// When a screen opened: its door clicked, then the window painted with the screen on show.
+struct TApertura {
+    TBenchClock::time_point Clic, Vista;
+};
+
+// The screen of command a_id opened from its tile as the operator opens it (the tile's page
+// shown first, not timed): the tile clicked, the wait until a_mostrata holds, the window painted.
+// False, with the benchmark skipped, when the operator was never let in, the page has no such
+// tile or the screen never shows (a_errore).
+bool ApriDalTile(benchmark::State& state, TSessione& s, int32_t a_id, const std::function<bool()>& a_mostrata,
+                 const char* a_errore, QImage& a_img, TApertura& a_t) {
+    if (!Entrato(state, s)) return false;
+    QWidget* tile = s.Tile(a_id);
+    if (!tile) {
+        state.SkipWithError("no tile");
+        return false;
+    }
+    a_t.Clic = TBenchClock::now();
+    Clic(tile);
+    if (!Atteso(state, a_mostrata, a_errore)) return false;
+    a_t.Vista = DipintoAlle(s.Form.get(), a_img);
+    return true;
+}
+
 // "Importa dati precedenti": view_ms the view on show with its season list waiting, op_ms the
 // list of the detected installations (or the view of none) after its designed wait.
 void BM_OpenFromMain_Importa(benchmark::State& state) {
@@ -419,36 +475,17 @@ void BM_OpenFromMain_Importa(benchmark::State& state) {
     QImage img;
     for (auto _ : state) {
         TSessione s(int(state.range(0)));
-        if (!s.Ok) {
-            state.SkipWithError("the main window never let the operator in");
-            break;
-        }
-        QWidget* tile = s.Tile(65);
-        if (!tile) {
-            state.SkipWithError("no tile");
-            break;
-        }
-        const auto t0 = TBenchClock::now();
-        Clic(tile);
         TFrame_Importa_DaV2019Embedded_AV2020Embedded* v = nullptr;
-        if (!Attendi([&] {
-                v = ImportaDatiPrecedenti_Vista(s.Form.get());
-                return v && v->isVisible() && v->FrameDetectedPrevApps()->isVisible();
-            }))
-            state.SkipWithError("the view never showed");
-        Dipingi(s.Form.get(), img);
-        const auto t1 = TBenchClock::now();
-        if (!Attendi([&] { return v->FrameDetectedPrevApps()->PresentedView() != TPresentedView::pvWaitView; }))
-            state.SkipWithError("the list never showed");
-        Dipingi(s.Form.get(), img);
-        const auto t2 = TBenchClock::now();
-        state.SetIterationTime(BenchSeconds(t0, t2));
-        somme.Prima += BenchSeconds(t0, t1);
-        somme.Op += BenchSeconds(t0, t2);
-        double f = 0;
-        for (int i = 0; i < 3; ++i) f += FloorImporta();
-        somme.Floor += f / 3;
-        ++somme.N;
+        TApertura a;
+        const auto vista = [&] {
+            v = ImportaDatiPrecedenti_Vista(s.Form.get());
+            return v && v->isVisible() && v->FrameDetectedPrevApps()->isVisible();
+        };
+        if (!ApriDalTile(state, s, 65, vista, "the view never showed", img, a)) break;
+        const auto lista = [&] { return v->FrameDetectedPrevApps()->PresentedView() != TPresentedView::pvWaitView; };
+        if (!Atteso(state, lista, "the list never showed")) break;
+        somme.Prima += BenchSeconds(a.Clic, a.Vista);
+        somme.Aggiungi(state, a.Clic, DipintoAlle(s.Form.get(), img), FloorImporta);
     }
     somme.Scrivi(state, "view_ms");
     state.counters["designed_wait_ms"] = TFrameDetectedPrevApps::MinimumWaitMs();
@@ -462,39 +499,20 @@ void BM_OpenFromMain_Arrivi(benchmark::State& state) {
     QImage img;
     for (auto _ : state) {
         TSessione s(int(state.range(0)));
-        if (!s.Ok) {
-            state.SkipWithError("the main window never let the operator in");
-            break;
-        }
-        QWidget* tile = s.Tile(kCmd_ArriviEPartenze);
-        if (!tile) {
-            state.SkipWithError("no tile");
-            break;
-        }
-        const auto t0 = TBenchClock::now();
-        Clic(tile);
         TFrame_ArriviEPartenze* v = nullptr;
-        if (!Attendi([&] {
-                v = ArriviEPartenze_Vista(s.Form.get());
-                return v && v->isVisible();
-            }))
-            state.SkipWithError("the view never showed");
-        Dipingi(s.Form.get(), img);
-        const auto t1 = TBenchClock::now();
-        if (!Attendi([&] {
-                return v->rOpaque->isHidden() && v->Situazione() && !v->AggiornamentoInCorso() && !v->TotalsTaskRunning() &&
-                       !v->TasksRunning();
-            }))
-            state.SkipWithError("the day never showed");
-        Dipingi(s.Form.get(), img);
-        const auto t2 = TBenchClock::now();
-        state.SetIterationTime(BenchSeconds(t0, t2));
-        somme.Prima += BenchSeconds(t0, t1);
-        somme.Op += BenchSeconds(t0, t2);
-        double f = 0;
-        for (int i = 0; i < 3; ++i) f += FloorArrivi();
-        somme.Floor += f / 3;
-        ++somme.N;
+        TApertura a;
+        const auto vista = [&] {
+            v = ArriviEPartenze_Vista(s.Form.get());
+            return v && v->isVisible();
+        };
+        if (!ApriDalTile(state, s, kCmd_ArriviEPartenze, vista, "the view never showed", img, a)) break;
+        const auto giorno = [&] {
+            return v->rOpaque->isHidden() && v->Situazione() && !v->AggiornamentoInCorso() && !v->TotalsTaskRunning() &&
+                   !v->TasksRunning();
+        };
+        if (!Atteso(state, giorno, "the day never showed")) break;
+        somme.Prima += BenchSeconds(a.Clic, a.Vista);
+        somme.Aggiungi(state, a.Clic, DipintoAlle(s.Form.get(), img), FloorArrivi);
     }
     somme.Scrivi(state, "cover_ms");
 }
@@ -508,32 +526,24 @@ void BM_OpenFromMain_Spiaggia(benchmark::State& state) {
     QImage img;
     for (auto _ : state) {
         TSessione s(int(state.range(0)));
-        if (!s.Ok) {
-            state.SkipWithError("the main window never let the operator in");
-            break;
-        }
+        if (!Entrato(state, s)) break;
         QWidget* pulsante = s.Form->MainView()->PulsanteSpiaggia();
         const auto t0 = TBenchClock::now();
         Clic(pulsante);
         TForm_StatoSpiaggia* w = nullptr;
-        if (!Attendi([&] {
-                w = s.Form->findChild<TForm_StatoSpiaggia*>();
-                return w && w->isVisible() && w->Lettura().LettureOK() >= 1 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso();
-            }))
-            state.SkipWithError("the map never showed");
-        Dipingi(w, img);
-        const auto t1 = TBenchClock::now();
-        if (!Attendi([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile() && w->Viste().OpaqueScreen_Stato() == 1; }))
-            state.SkipWithError("the tour never showed");
-        Dipingi(w, img);
-        const auto t2 = TBenchClock::now();
-        state.SetIterationTime(BenchSeconds(t0, t1));
-        somme.Op += BenchSeconds(t0, t1);
-        tour += BenchSeconds(t0, t2);
-        double f = 0;
-        for (int i = 0; i < 3; ++i) f += FloorSpiaggia();
-        somme.Floor += f / 3;
-        ++somme.N;
+        const auto mappa = [&] {
+            w = s.Form->findChild<TForm_StatoSpiaggia*>();
+            return w && w->isVisible() && w->Lettura().LettureOK() >= 1 && w->DisegniCount() > 0 &&
+                   !w->Lettura().LetturaInCorso();
+        };
+        if (!Atteso(state, mappa, "the map never showed")) break;
+        const auto t1 = DipintoAlle(w, img);
+        const auto giro = [&] {
+            return w->Sovrapposizioni().IstruzioniIniziali_Visibile() && w->Viste().OpaqueScreen_Stato() == 1;
+        };
+        if (!Atteso(state, giro, "the tour never showed")) break;
+        tour += BenchSeconds(t0, DipintoAlle(w, img));
+        somme.Aggiungi(state, t0, t1, FloorSpiaggia);
     }
     somme.Scrivi(state, nullptr);
     if (somme.N > 0) state.counters["tour_ms"] = tour / somme.N * 1e3;
@@ -547,32 +557,15 @@ void BM_OpenFromMain_GridEditor(benchmark::State& state) {
     QImage img;
     for (auto _ : state) {
         TSessione s(int(state.range(0)));
-        if (!s.Ok) {
-            state.SkipWithError("the main window never let the operator in");
-            break;
-        }
-        QWidget* tile = s.Tile(32);
-        if (!tile) {
-            state.SkipWithError("no tile");
-            break;
-        }
-        const auto t0 = TBenchClock::now();
-        Clic(tile);
         TFrame_GridEditor_Form* v = nullptr;
-        if (!Attendi([&] {
-                v = GridEditor_Form(s.Form.get());
-                return v && v->isVisible() && v->ElencoSpiagge() && v->ElencoSpiagge()->isVisible() &&
-                       v->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() > 0;
-            }))
-            state.SkipWithError("the list never showed");
-        Dipingi(s.Form.get(), img);
-        const auto t1 = TBenchClock::now();
-        state.SetIterationTime(BenchSeconds(t0, t1));
-        somme.Op += BenchSeconds(t0, t1);
-        double f = 0;
-        for (int i = 0; i < 3; ++i) f += FloorGridEditor();
-        somme.Floor += f / 3;
-        ++somme.N;
+        TApertura a;
+        const auto elenco = [&] {
+            v = GridEditor_Form(s.Form.get());
+            return v && v->isVisible() && v->ElencoSpiagge() && v->ElencoSpiagge()->isVisible() &&
+                   v->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() > 0;
+        };
+        if (!ApriDalTile(state, s, 32, elenco, "the list never showed", img, a)) break;
+        somme.Aggiungi(state, a.Clic, a.Vista, FloorGridEditor);
         // Then the beach's row of the list clicked: its grid in the editor.
         TQBX_ListView* lv = v->ElencoSpiagge()->ListView();
         int riga = -1;
@@ -586,9 +579,9 @@ void BM_OpenFromMain_GridEditor(benchmark::State& state) {
         const QRect r = lv->visualRect(lv->model()->index(riga, 0));
         const auto t3 = TBenchClock::now();
         Clic(lv->viewport(), r.center());
-        if (!Attendi([&] { return v->GridEditor() && v->GridEditor()->isVisible(); })) state.SkipWithError("the editor never showed");
-        Dipingi(s.Form.get(), img);
-        editor += BenchSeconds(t3, TBenchClock::now());
+        const auto griglia = [&] { return v->GridEditor() && v->GridEditor()->isVisible(); };
+        if (!Atteso(state, griglia, "the editor never showed")) break;
+        editor += BenchSeconds(t3, DipintoAlle(s.Form.get(), img));
     }
     somme.Scrivi(state, nullptr);
     if (somme.N > 0) state.counters["editor_ms"] = editor / somme.N * 1e3;

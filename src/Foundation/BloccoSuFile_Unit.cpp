@@ -232,6 +232,19 @@ TEsitoPassata Sostituisci(const QString& a_file, const QByteArray& a_path, const
     return Preso(fd);
 }
 
+// The lock file just opened for writing as a_fd, locked: taken while its name still leads to it;
+// else a_fd is closed and the answer is held (with who holds it), failed, or changed meanwhile.
+TEsitoPassata BloccaAperto(const QString& a_file, const QByteArray& a_path, int a_fd) {
+    int e = 0;
+    const TLock l = Blocca(a_fd, e);
+    if (l == TLock::Preso && NomeDelFile(a_path, a_fd)) return Preso(a_fd);
+    TBloccoSuFile_Titolare t = l == TLock::Tenuto ? LeggiTitolare(a_fd) : TBloccoSuFile_Titolare();
+    ::close(a_fd);
+    if (l == TLock::Tenuto) return Tenuto(t);
+    if (l == TLock::Errore) return Errore(Format(u"il file \"%s\" non può essere bloccato: %s"_s, {a_file, Errno(e)}));
+    return {};
+}
+
 // One look at the file: taken, held, failed, or (Errore without a reason) changed meanwhile.
 TEsitoPassata Passata(const QString& a_file, const QByteArray& a_path) {
     struct stat st {};
@@ -245,30 +258,17 @@ TEsitoPassata Passata(const QString& a_file, const QByteArray& a_path) {
             return Errore(Format(u"il file \"%s\" non può essere creato: %s"_s, {a_file, Errno(e)}));
         }
         (void)::fchmod(fd, 0644);
-        const TLock l = Blocca(fd, e);
-        if (l == TLock::Preso && NomeDelFile(a_path, fd)) return Preso(fd);
-        TBloccoSuFile_Titolare t = l == TLock::Tenuto ? LeggiTitolare(fd) : TBloccoSuFile_Titolare();
-        ::close(fd);
-        if (l == TLock::Tenuto) return Tenuto(t);
-        if (l == TLock::Errore) return Errore(Format(u"il file \"%s\" non può essere bloccato: %s"_s, {a_file, Errno(e)}));
-        return {};
+        return BloccaAperto(a_file, a_path, fd);
     }
     if (ComeFile(st)) {
         const int fd = ::open(a_path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd >= 0) {
             struct stat sf {};
-            int e = 0;
             if (::fstat(fd, &sf) != 0 || !ComeFile(sf) || !StessoFile(st, sf)) {
                 ::close(fd);
                 return {};
             }
-            const TLock l = Blocca(fd, e);
-            if (l == TLock::Preso && NomeDelFile(a_path, fd)) return Preso(fd);
-            TBloccoSuFile_Titolare t = l == TLock::Tenuto ? LeggiTitolare(fd) : TBloccoSuFile_Titolare();
-            ::close(fd);
-            if (l == TLock::Tenuto) return Tenuto(t);
-            if (l == TLock::Errore) return Errore(Format(u"il file \"%s\" non può essere bloccato: %s"_s, {a_file, Errno(e)}));
-            return {};
+            return BloccaAperto(a_file, a_path, fd);
         }
         const int e = errno;
         if (e == ELOOP || e == ENOENT) return {};

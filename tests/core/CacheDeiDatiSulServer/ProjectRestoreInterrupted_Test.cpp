@@ -198,6 +198,27 @@ protected:
         return false;
     }
 
+    // How a step of the walk below ends: the run stopped there and checked, the run gone through,
+    // or (left as it is) a fatal check that ended the step half-way.
+    enum class TEsitoPasso { AMeta, Fermato, Completo };
+    struct TFineCammino {
+        int Passo = 1;  // the step the walk ended at
+        TEsitoPasso Esito = TEsitoPasso::AMeta;
+    };
+    // Each step 1, 2, ... run by a_passo in turn, the old season put back before each, until a
+    // step does not end Fermato.
+    TFineCammino AdOgniPasso(const std::function<void(int a_passo, TEsitoPasso& a_esito)>& a_passo) {
+        TFineCammino f;
+        for (; f.Passo < 200; ++f.Passo) {
+            SCOPED_TRACE(f.Passo);
+            RimettiVecchio();
+            f.Esito = TEsitoPasso::AMeta;
+            a_passo(f.Passo, f.Esito);
+            if (f.Esito != TEsitoPasso::Fermato) break;
+        }
+        return f;
+    }
+
     // The next start after a stop: the season is one of the two whole, the start says which
     // (when the stop left a journal: before it nothing had changed, after its removal the
     // restore was over), and its load asks nothing and changes nothing.
@@ -258,18 +279,17 @@ TEST_F(InterruptedRestore, AStopAtAnyStepOfTheSwitchLeavesOneSeasonWholeAndTheNe
     THookGuard guard;
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Nome);
-        int passo = 1;
-        for (; passo < 200; ++passo) {
-            SCOPED_TRACE(passo);
-            RimettiVecchio();
-            const int rc = RipristinoFermatoAlPasso(passo, c.PutInPlace);
+        const TFineCammino fine = AdOgniPasso([&](int a_passo, TEsitoPasso& a_esito) {
+            const int rc = RipristinoFermatoAlPasso(a_passo, c.PutInPlace);
             if (rc != kUcciso) {
                 EXPECT_EQ(rc, c.EsitoSenzaStop);
-                break;
+                a_esito = TEsitoPasso::Completo;
+                return;
             }
             ControllaProssimoAvvio();
-        }
-        EXPECT_EQ(passo, c.Passi + 1);  // every step was stopped at
+            a_esito = TEsitoPasso::Fermato;
+        });
+        EXPECT_EQ(fine.Passo, c.Passi + 1);  // every step was stopped at
         EXPECT_EQ(Stato(), c.SenzaStopNuovo ? FNuovo : FVecchio);
         EXPECT_EQ(CartelleDiAppoggio(), QStringList());
     }
@@ -334,14 +354,11 @@ TEST_F(InterruptedRestore, AStartStoppedWhileItRecoversLeavesTheSwitchWholeAndIt
     THookGuard guard;
     for (const TCaso& c : casi) {
         SCOPED_TRACE(c.Nome);
-        int passo = 1;
-        for (; passo < 200; ++passo) {
-            SCOPED_TRACE(passo);
-            RimettiVecchio();
+        const TFineCammino fine = AdOgniPasso([&](int a_passo, TEsitoPasso& a_esito) {
             ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
             if (c.Danneggia) CambiaUnByte(CopiaInAttesa());
             FDialoghi->Messaggi.clear();
-            const int rc = RecuperoFermatoAlPasso(passo);
+            const int rc = RecuperoFermatoAlPasso(a_passo);
             const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
             EXPECT_EQ(Stato(), c.Danneggia ? FVecchio : FNuovo);
             EXPECT_EQ(CartelleDiAppoggio(), QStringList());
@@ -350,13 +367,16 @@ TEST_F(InterruptedRestore, AStartStoppedWhileItRecoversLeavesTheSwitchWholeAndIt
                 // The start ran through and told it itself.
                 EXPECT_EQ(rc, 0);
                 EXPECT_TRUE(detti.isEmpty()) << detti.join(u"\n"_s).toStdString();
-                break;
+                a_esito = TEsitoPasso::Completo;
+                return;
             }
             ASSERT_EQ(detti.size(), 1);
             EXPECT_TRUE(detti[0].contains(c.Detto)) << detti[0].toStdString();
-        }
+            a_esito = TEsitoPasso::Fermato;
+        });
+        if (fine.Esito == TEsitoPasso::AMeta) return;  // a fatal check of a step ends the test
         // Every move, each earlier copy dropped (after a finish), the note and the journal removed.
-        EXPECT_EQ(passo, (c.Danneggia ? 2 * 2 : 2 * 6 + 8) + 1 + 1 + 1);
+        EXPECT_EQ(fine.Passo, (c.Danneggia ? 2 * 2 : 2 * 6 + 8) + 1 + 1 + 1);
     }
 }
 
@@ -474,12 +494,12 @@ TEST_F(InterruptedRestore, OnASeasonWhosePathsWereNeverRewrittenTheNextStartReco
         return a_s;
     };
     THookGuard guard;
-    int passo = 1;
-    for (; passo < 200; ++passo) {
-        SCOPED_TRACE(passo);
-        RimettiVecchio();
-        const int rc = RipristinoFermatoAlPasso(passo, {});
-        if (rc != kUcciso) break;
+    const TFineCammino fine = AdOgniPasso([&](int a_passo, TEsitoPasso& a_esito) {
+        const int rc = RipristinoFermatoAlPasso(a_passo, {});
+        if (rc != kUcciso) {
+            a_esito = TEsitoPasso::Completo;
+            return;
+        }
         const bool giornale = GiornaleRimasto();
         FDialoghi->Domande.clear();
         FDialoghi->Messaggi.clear();
@@ -509,8 +529,10 @@ TEST_F(InterruptedRestore, OnASeasonWhosePathsWereNeverRewrittenTheNextStartReco
         fatto = false;
         EXPECT_TRUE(TPatchRepository::Read_08ago2015(fatto) && fatto);
         EXPECT_EQ(CartelleDiAppoggio(), QStringList());
-    }
-    EXPECT_EQ(passo, 1 + 1 + 2 * 8 + 8 + 1 + 1);  // every step of the switch was stopped at
+        a_esito = TEsitoPasso::Fermato;
+    });
+    if (fine.Esito == TEsitoPasso::AMeta) return;  // a fatal check of a step ends the test
+    EXPECT_EQ(fine.Passo, 1 + 1 + 2 * 8 + 8 + 1 + 1);  // every step of the switch was stopped at
 }
 
 }  // namespace ProjectRestoreInterrupted_Test_detail

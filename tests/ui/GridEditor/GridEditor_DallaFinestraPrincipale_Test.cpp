@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -157,15 +159,7 @@ protected:
 };
 
 TEST_F(GridEditorDallaFinestraPrincipale, ItsTileOpensItWithTheDemoBeachAndChiudiAlwaysClosesIt) {
-    FForm = std::make_unique<TForm1>();
-    RegistraComeMain(FForm.get());
-    FForm->resize(1180, 760);
-    FForm->show();
-    ASSERT_TRUE(Finche([&] { return FForm->Avvio() && FForm->Avvio()->AccessoEmesso() && FForm->Avvio()->DatabaseAvviato(); }));
-    // The access of a fresh install, by its button.
-    ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible(); }));
-    ASSERT_TRUE(Premi(FForm->ViewPassword()->findChild<QPushButton*>(u"btnAccedi"_s)));
-    ASSERT_TRUE(Finche([&] { return !FForm->ViewPassword()->isVisible(); })) << FDialogo->Messaggi.join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraPrincipale());
     for (int volta = 1; volta <= 3; ++volta) {
         SCOPED_TRACE(volta);
         TFrame_WrapList_Progetto_Item* tile = TileModificaSpiaggia();

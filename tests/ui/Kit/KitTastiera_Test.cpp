@@ -106,6 +106,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(a_w));
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
     }
+    // A window of one button (a_nome, at a_g) whose clicks a_conta counts, on show, the focus
+    // brought to the button by Tab.
+    void UnPulsanteColFuoco(const QString& a_nome, QRect a_g, TConta& a_conta, QWidget*& a_finestra) {
+        a_finestra = Finestra();
+        a_conta.Collega(Pulsante(a_finestra, a_nome, a_g));
+        Mostra(a_finestra);
+        Tasto(a_finestra, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), a_nome);
+    }
     // The objects that had the focus after each of n presses of the key.
     QStringList Giro(QWidget* a_finestra, int a_n, Qt::KeyboardModifiers a_m = Qt::NoModifier) {
         QStringList r;
@@ -162,12 +171,9 @@ TEST_F(KitTastieraTest, TabNeverStopsAtWhatAPageCoversAndFindsItAgainOnceThePage
 }
 
 TEST_F(KitTastieraTest, EnterAndSpacePressTheFocusedButtonOnceEach) {
-    QWidget* w = Finestra();
+    QWidget* w = nullptr;
     TConta c;
-    c.Collega(Pulsante(w, u"Salva"_s, QRect(10, 10, 80, 30)));
-    Mostra(w);
-    Tasto(w, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"Salva"_s);
+    ASSERT_NO_FATAL_FAILURE(UnPulsanteColFuoco(u"Salva"_s, QRect(10, 10, 80, 30), c, w));
     Tasto(w, Qt::Key_Return);
     EXPECT_EQ(c.N, 1);
     Tasto(w, Qt::Key_Enter, Qt::KeypadModifier);
@@ -177,12 +183,9 @@ TEST_F(KitTastieraTest, EnterAndSpacePressTheFocusedButtonOnceEach) {
 }
 
 TEST_F(KitTastieraTest, EnterOnAFocusedButtonThatAPageNowCoversPressesNothingAndGoesToThePage) {
-    QWidget* w = Finestra();
+    QWidget* w = nullptr;
     TConta c;
-    c.Collega(Pulsante(w, u"sotto"_s, QRect(10, 300, 80, 30)));
-    Mostra(w);
-    Tasto(w, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), u"sotto"_s);
+    ASSERT_NO_FATAL_FAILURE(UnPulsanteColFuoco(u"sotto"_s, QRect(10, 300, 80, 30), c, w));
     QWidget* p = Pagina(w, QRect(0, 0, 600, 400));
     Pulsante(p, u"dellaPagina"_s, QRect(200, 20, 100, 30));
     Tasto(w, Qt::Key_Return);

@@ -230,19 +230,6 @@ protected:
         ASSERT_TRUE(Finche([&] { return TCommandWalkSessione::ARiposo(); })) << PercheNonARiposo();
     }
 
-    // The visible spots of the project's first beach (the one the beach window opens on).
-    static QStringList Posti() {
-        QStringList r;
-        const TTopologia* t = TCalvexa::Instance().GetTopologia();
-        if (!t || t->Spiagge()->List().empty()) return r;
-        const TSpiaggia* s = t->Spiagge()->List().front().get();
-        Dati().SpiaggiaId = s->Id;
-        for (const auto& st : s->Settori()->ReadOnlyList())
-            for (const auto& c : st->Celle()->List())
-                if (c->Visibile) r << c->CellaId;
-        return r;
-    }
-
     static QString Salva(const QString& a_codice, TDateTime a_da, bool a_mattina, TDateTime a_a, bool a_pomeriggio,
                          const QString& a_cella) {
         auto ctrl = AppServices().CreateBookingRepositoryController();
@@ -259,33 +246,12 @@ protected:
     // The bookings of the walk on the first four spots.
     static void Prenotazioni() {
         Dati() = TDatiCMC();
-        const QStringList posti = Posti();
+        const QStringList posti = PostiVisibiliPrimaSpiaggia(Dati().SpiaggiaId);
         ASSERT_GE(posti.size(), int(kPostiCMC));
         for (int i = 0; i < kPostiCMC; ++i) Dati().Posti[i] = posti[i];
         ASSERT_FALSE(Salva(u"WALK"_s, kOggiCMC - 2, true, kOggiCMC + 3, true, Dati().Posti[kPiuGiorni]).isEmpty());
         ASSERT_FALSE(Salva(u"MATT"_s, kOggiCMC, true, kOggiCMC, false, Dati().Posti[kMattina]).isEmpty());
         ASSERT_FALSE(Salva(u"PARTE"_s, kOggiCMC - 2, true, kOggiCMC, true, Dati().Posti[kParte]).isEmpty());
-    }
-
-    // A tap on the spot, as the mouse gives it; its callout on show and still.
-    TFrame_StatoSpiaggia_Cella_Callout* TapSu(const QString& a_cella) {
-        TForm_StatoSpiaggia* w = Spiaggia();
-        if (!w->CelleSelezionate().isEmpty()) w->CelleSelezionate_Deseleziona(true);
-        w->CentraSuCella(a_cella);
-        EXPECT_TRUE(Finche([&] { return !w->Viste().Viewport_Animazione_InCorso() && Fermo(); }));
-        QPointF p;
-        EXPECT_TRUE(w->CentroCella(a_cella, p));
-        QWidget* m = w->ImageViewer()->widget();
-        const QPointF g = m->mapToGlobal(p);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const QPointF locale = m->mapFromGlobal(g);
-            QMouseEvent e(t, locale, g, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(m, &e);
-        }
-        EXPECT_TRUE(Finche([&] { return w->CelleSelezionate() == QStringList{a_cella}; }));
-        TSpiaggia_ImageViewerController* c = w->ImageViewerController();
-        EXPECT_TRUE(Finche([&] { return c->CalloutAperto() && c->Callout() && c->Callout()->isVisible() && Fermo(); }));
-        return c->Callout();
     }
 
     // The map back, uncovered, nothing open over it.
@@ -332,7 +298,7 @@ protected:
     // button (the card already open stays).
     TFrame_Prenotazione_Scheda_Phone* Scheda() {
         if (TFrame_Prenotazione_Scheda_Phone* aperta = SchedaAperta()) return aperta;
-        TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(Dati().Posti[kPiuGiorni]);
+        TFrame_StatoSpiaggia_Cella_Callout* c = TapSulPosto(Dati().Posti[kPiuGiorni]);
         if (!c) return nullptr;
         const QSet<QWidget*> prima = InVista();
         if (!Premi(c->findChild<QAbstractButton*>(u"sbtnPiuPO"_s))) return nullptr;
@@ -395,7 +361,7 @@ QStringList OffertiDalCallout(TFrame_StatoSpiaggia_Cella_Callout* a_c) {
 // The spot's callout: its buttons inside its body, and the commands its state calls for.
 void CommandWalkCardMenuCallout::OffertiDalPosto(int a_posto) {
     const int n = a_posto + 1;
-    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(Dati().Posti[a_posto]);
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSulPosto(Dati().Posti[a_posto]);
     ASSERT_TRUE(c);
     testi_interi_test::FotoEControlla(Spiaggia(), u"walk_callout_%1_spot%2"_s.arg(FChi).arg(n));
     testi_interi_test::FotoEControlla(c, u"walk_callout_%1_spot%2_riquadro"_s.arg(FChi).arg(n));
@@ -423,7 +389,7 @@ void CommandWalkCardMenuCallout::ComandoDelCallout(int a_posto, const QString& a
     const int n = a_posto + 1;
     const TComandoCMC* r = RigaCallout(a_nome);
     ASSERT_TRUE(r);
-    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(cella);
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSulPosto(cella);
     ASSERT_TRUE(c);
     const QSet<QWidget*> prima = InVista();
     QWidget* testa = c->SezioneCella();
@@ -512,7 +478,7 @@ void CommandWalkCardMenuCallout::ComandoDelCallout(int a_posto, const QString& a
                 })) << "the no-show did not free the spot";
                 EXPECT_TRUE(FDialogo->Domande.isEmpty()) << FDialogo->Domande.join(u"|"_s).toStdString();
                 EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
-                TFrame_StatoSpiaggia_Cella_Callout* c2 = TapSu(cella);
+                TFrame_StatoSpiaggia_Cella_Callout* c2 = TapSulPosto(cella);
                 EXPECT_TRUE(c2 && c2->ColonnaDue().POCount == 0) << "touched again, the spot still shows its booking";
                 testi_interi_test::FotoEControlla(FW, foto);
             } else {

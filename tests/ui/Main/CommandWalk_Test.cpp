@@ -136,6 +136,18 @@ protected:
     const char* Sessione() const override { return "principale"; }
     bool SullaSpiaggia() const override { return false; }
 
+    // A command the operator may not open, pressed on its door: the rights gate answers with its
+    // message and nothing opens since a_prima; the main view back at rest.
+    void Negato(const TRiga& r, const QSet<QWidget*>& a_prima) {
+        const QString classe = QString::fromUtf8(r.Schermo);
+        ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
+        EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
+            << FDialogo->Messaggi.last().toStdString();
+        FDialogo->Messaggi.clear();
+        EXPECT_FALSE(SchermoVisibile(classe, a_prima)) << classe.toStdString() << " opened";
+        ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+    }
+
     // The command's screen, once pressed on its door: on show, whole (nothing of the main view
     // left over it, no message of failure), grabbed, then closed through its own button with the
     // main view back at rest.
@@ -240,13 +252,7 @@ TEST_P(CommandWalkScreens, TheCommandOpensFromItsDoorAndItsCloseBringsTheMainVie
         }
 
         if (negato) {
-            // The door is there; the rights gate answers, and nothing opens.
-            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
-            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
-                << FDialogo->Messaggi.last().toStdString();
-            FDialogo->Messaggi.clear();
-            EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
-            ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+            ASSERT_NO_FATAL_FAILURE(Negato(r, prima));
             continue;
         }
 
@@ -412,12 +418,7 @@ TEST_P(CommandWalkKeyboard, TabReachesTheDoorEnterOpensItAndEscClosesTheScreen) 
         const QSet<QWidget*> prima = InVista();
         ASSERT_TRUE(PremiConLaTastiera(porta, r.Id));
         if (negato) {
-            ASSERT_TRUE(Finche([&] { return !FDialogo->Messaggi.isEmpty(); })) << "no answer to command " << r.Id;
-            EXPECT_TRUE(FDialogo->Messaggi.last().startsWith(u"Utente non dispone di autorizzazioni necessarie."_s))
-                << FDialogo->Messaggi.last().toStdString();
-            FDialogo->Messaggi.clear();
-            EXPECT_FALSE(SchermoVisibile(classe, prima)) << classe.toStdString() << " opened";
-            ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+            ASSERT_NO_FATAL_FAILURE(Negato(r, prima));
             continue;
         }
         ASSERT_NO_FATAL_FAILURE(MostraEChiudiConEsc(

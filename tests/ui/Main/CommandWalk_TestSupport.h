@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -63,12 +66,15 @@
 #include "StradaBanco_TestSupport.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
+#include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "UI/ArriviPartenze/Frame_ArriviEPartenze_Unit.h"
 #include "UI/ArriviPartenze/Frame_StatoSpiaggia_VisioneComplessiva_Unit.h"
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_VisteOspitate_Unit.h"
@@ -239,6 +245,20 @@ inline bool TabFinche(QWidget* a_meta, const std::function<bool()>& a_arrivato, 
     }
     ADD_FAILURE() << "Tab never reaches " << a_dove << " in " << giro << " presses: " << strada;
     return false;
+}
+
+// The visible spots of the project's first beach (the one the beach window opens on); a_spiaggiaId
+// takes that beach's id.
+inline QStringList PostiVisibiliPrimaSpiaggia(QString& a_spiaggiaId) {
+    QStringList r;
+    const TTopologia* t = TCalvexa::Instance().GetTopologia();
+    if (!t || t->Spiagge()->List().empty()) return r;
+    const TSpiaggia* s = t->Spiagge()->List().front().get();
+    a_spiaggiaId = s->Id;
+    for (const auto& st : s->Settori()->ReadOnlyList())
+        for (const auto& c : st->Celle()->List())
+            if (c->Visibile) r << c->CellaId;
+    return r;
 }
 
 // One step of a walk: the operator, which of the walk's tables and which row of it (-1: the
@@ -482,6 +502,34 @@ protected:
     virtual void SessioneAperta() {}
     // The beach window of the session (null off the beach).
     TForm_StatoSpiaggia* Spiaggia() const { return AmbienteWalk().Spiaggia; }
+
+    // A tap on the spot of the session's beach window, as the mouse gives it; its callout on show
+    // and still (with a_ancheQuesto holding too, when given).
+    TFrame_StatoSpiaggia_Cella_Callout* TapSulPosto(const QString& a_cella,
+                                                    const std::function<bool()>& a_ancheQuesto = {}) {
+        using strada_banco_test::Finche;
+        TForm_StatoSpiaggia* w = Spiaggia();
+        if (!w->CelleSelezionate().isEmpty()) w->CelleSelezionate_Deseleziona(true);
+        w->CentraSuCella(a_cella);
+        EXPECT_TRUE(Finche([&] { return !w->Viste().Viewport_Animazione_InCorso() && Fermo(); }));
+        QPointF p;
+        EXPECT_TRUE(w->CentroCella(a_cella, p));
+        QWidget* m = w->ImageViewer()->widget();
+        const QPointF g = m->mapToGlobal(p);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF locale = m->mapFromGlobal(g);
+            QMouseEvent e(t, locale, g, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(m, &e);
+        }
+        EXPECT_TRUE(Finche([&] { return w->CelleSelezionate() == QStringList{a_cella}; }));
+        TSpiaggia_ImageViewerController* c = w->ImageViewerController();
+        EXPECT_TRUE(Finche([&] {
+            return c->CalloutAperto() && c->Callout() && c->Callout()->isVisible() && Fermo() &&
+                   (!a_ancheQuesto || a_ancheQuesto());
+        }));
+        return c->Callout();
+    }
 
     // The main view on show with nothing of the main window open over it, the screen still.
     bool SullaVistaPrincipale() const {

@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -82,19 +84,6 @@ TDatiWT& DatiWT() {
     return d;
 }
 
-// The visible spots of the project's first beach (the one the beach window opens on).
-QStringList PostiVisibili() {
-    QStringList r;
-    const TTopologia* t = TCalvexa::Instance().GetTopologia();
-    if (!t || t->Spiagge()->List().empty()) return r;
-    const TSpiaggia* s = t->Spiagge()->List().front().get();
-    DatiWT().SpiaggiaId = s->Id;
-    for (const auto& st : s->Settori()->ReadOnlyList())
-        for (const auto& c : st->Celle()->List())
-            if (c->Visibile) r << c->CellaId;
-    return r;
-}
-
 QString SalvaWT(std::unique_ptr<TPrenotazione> a_b) {
     for (TPosizioneSullaSpiaggia* p : a_b->PosizioniSullaSpiaggia()->ToArray()) p->SpiaggiaId = DatiWT().SpiaggiaId;
     auto ctrl = AppServices().CreateBookingRepositoryController();
@@ -107,7 +96,7 @@ QString SalvaWT(std::unique_ptr<TPrenotazione> a_b) {
 
 void PrenotazioniWT() {
     DatiWT() = TDatiWT();
-    const QStringList posti = PostiVisibili();
+    const QStringList posti = PostiVisibiliPrimaSpiaggia(DatiWT().SpiaggiaId);
     ASSERT_GE(posti.size(), int(kPostiWT) + 1);
     for (int i = 0; i < kPostiWT; ++i) DatiWT().Posti[i] = posti[i + 1];
     using booking_db_test::Booking;
@@ -316,29 +305,11 @@ protected:
         GetBookingCacheInRAM().Clear();
     }
 
-    // A tap on the spot, as the mouse gives it; its callout on show and still.
+    // A tap on the spot, as the mouse gives it; its callout on show and still, the right box done
+    // reading the spot's bookings.
     TFrame_StatoSpiaggia_Cella_Callout* TapSu(const QString& a_cella) {
         TForm_StatoSpiaggia* w = Spiaggia();
-        if (!w->CelleSelezionate().isEmpty()) w->CelleSelezionate_Deseleziona(true);
-        w->CentraSuCella(a_cella);
-        EXPECT_TRUE(Finche([&] { return !w->Viste().Viewport_Animazione_InCorso() && Fermo(); }));
-        QPointF p;
-        EXPECT_TRUE(w->CentroCella(a_cella, p));
-        QWidget* m = w->ImageViewer()->widget();
-        const QPointF g = m->mapToGlobal(p);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const QPointF locale = m->mapFromGlobal(g);
-            QMouseEvent e(t, locale, g, Qt::LeftButton, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(m, &e);
-        }
-        EXPECT_TRUE(Finche([&] { return w->CelleSelezionate() == QStringList{a_cella}; }));
-        TSpiaggia_ImageViewerController* c = w->ImageViewerController();
-        EXPECT_TRUE(Finche([&] {
-            return c->CalloutAperto() && c->Callout() && c->Callout()->isVisible() && Fermo() &&
-                   !w->Riquadro().PrenotazioniInLettura();
-        }));
-        return c->Callout();
+        return TapSulPosto(a_cella, [w] { return !w->Riquadro().PrenotazioniInLettura(); });
     }
 };
 

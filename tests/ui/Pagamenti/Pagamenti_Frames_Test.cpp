@@ -106,6 +106,18 @@ private:
     bool FFails;
 };
 
+// The add-payment panel alone for a booking, on show with its opening animation over.
+struct TPannelloAggiungi {
+    explicit TPannelloAggiungi(TPrenotazione* a_booking) : Panel(nullptr), Params{a_booking} {
+        Panel.resize(800, 640);
+        Panel.ImpostaModello(&Params);
+        Panel.show();
+        Panel.AnimazioneDiAperturaTerminata();
+    }
+    TFrame_POS_Pagamenti_Aggiungi_Phone Panel;
+    TFrame_POS_Pagamenti_Aggiungi_Parameters Params;
+};
+
 class PagamentiFrames : public testing::Test {
 protected:
     void SetUp() override {
@@ -376,12 +388,8 @@ TEST_F(PagamentiFrames, TheAddPaymentPanelRefusesAZeroWithoutDescriptionAndStays
     auto booking = booking_db_test::Booking(u"B-1"_s, kOggi, kOggi);
     booking->Pagato = true;
     booking->TotalePagato = booking->TotaleDaPagare;  // paid, so that 20 can be given back
-    TFrame_POS_Pagamenti_Aggiungi_Phone panel(nullptr);
-    panel.resize(800, 640);
-    TFrame_POS_Pagamenti_Aggiungi_Parameters p{booking.get()};
-    panel.ImpostaModello(&p);
-    panel.show();
-    panel.AnimazioneDiAperturaTerminata();
+    TPannelloAggiungi aperto(booking.get());
+    TFrame_POS_Pagamenti_Aggiungi_Phone& panel = aperto.Panel;
     EXPECT_FALSE(panel.chkSetClose->isVisible());  // already paid: no "mark as paid"
     bool closed = false;
     panel.FOnChiudi = [&](bool, TPrenotazione_Pagamento*, const TPOS_RichiestaStampaPagamento&) { closed = true; };
@@ -405,12 +413,8 @@ TEST_F(PagamentiFrames, APaymentAboveWhatIsDueAsksFirstAndNoLeavesThePanelAsItWa
     booking->TotalePagato = Currency();
     booking->TotaleResiduo = Currency(100);
     booking->Pagato = false;
-    TFrame_POS_Pagamenti_Aggiungi_Phone panel(nullptr);
-    panel.resize(800, 640);
-    TFrame_POS_Pagamenti_Aggiungi_Parameters p{booking.get()};
-    panel.ImpostaModello(&p);
-    panel.show();
-    panel.AnimazioneDiAperturaTerminata();
+    TPannelloAggiungi aperto(booking.get());
+    TFrame_POS_Pagamenti_Aggiungi_Phone& panel = aperto.Panel;
     ASSERT_TRUE(WaitFor([&] { return panel.KeypadVisible(); }));
     panel.KeypadView()->Chiudi(false);
     ASSERT_TRUE(WaitFor([&] { return !panel.KeypadVisible(); }));

@@ -652,15 +652,25 @@ QByteArray PaginaGrande() {
     return p + "</body></html>";
 }
 
-// The server of these tests: a small send buffer for each connection, and a large page.
-TEmbeddedHttpServer_Params ConRispostaGrande(const QByteArray& a_pagina) {
+// The server of these tests: a small send buffer for each connection, and a large page. No
+// connection is dropped by time but for a reply standing still a_fermaMs.
+TEmbeddedHttpServer_Params ConRispostaGrande(const QByteArray& a_pagina, int a_fermaMs) {
     auto p = Loopback();
     p.SendBufferBytes = kBufferLan;
     p.PageBuilder = [a_pagina](const TTidora_Cfg*, QString& a_page) {
         a_page = QString::fromLatin1(a_pagina);
         return true;
     };
+    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = 10 * calvexa_test::kHangMs;
+    p.ReplyStallTimeoutMs = a_fermaMs;
     return p;
+}
+
+// The reply of a TV set: the large page, whole.
+void PaginaIntera(const TReply& a_r, const QByteArray& a_pagina) {
+    EXPECT_EQ(a_r.Status, 200) << a_r.Raw.left(200).toStdString();
+    EXPECT_EQ(a_r.Body.size(), a_pagina.size());
+    EXPECT_TRUE(a_r.Body == a_pagina);
 }
 
 // Waits for a state reached on other threads; the limit only catches a hang.
@@ -704,10 +714,8 @@ int64_t InAttesa(const std::vector<std::unique_ptr<tv_test::TClientiMolesti>>& a
 
 TEST_F(EmbeddedHttpServerTest, ClientsOfTwentyAddressesThatNeverReadTheirRepliesMakeRoomForAFreshTvSet) {
     const QByteArray pagina = PaginaGrande();
-    auto p = ConRispostaGrande(pagina);
     // Nothing is dropped by time during the test: only making room lets the TV sets in.
-    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = p.ReplyStallTimeoutMs = 10 * calvexa_test::kHangMs;
-    TEmbeddedHttpServer_Indy server(p);
+    TEmbeddedHttpServer_Indy server(ConRispostaGrande(pagina, 10 * calvexa_test::kHangMs));
     server.SetActive(true);
     const uint16_t port = server.ServerPort();
     // Twenty addresses of sixteen each, 320 for 256 connections: every connection is taken by one
@@ -725,19 +733,13 @@ TEST_F(EmbeddedHttpServerTest, ClientsOfTwentyAddressesThatNeverReadTheirReplies
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const QHostAddress da(u"127.0.0.%1"_s.arg(kIndirizzi + 2 + i));
-        const TReply r = Get(port, "/beach.html", {}, "GET", da, kBufferLan);
-        EXPECT_EQ(r.Status, 200) << r.Raw.left(200).toStdString();
-        EXPECT_EQ(r.Body.size(), pagina.size());
-        EXPECT_TRUE(r.Body == pagina);
+        PaginaIntera(Get(port, "/beach.html", {}, "GET", da, kBufferLan), pagina);
     }
 }
 
 TEST_F(EmbeddedHttpServerTest, ClientsThatNeverReadAndReconnectAsTheyAreDroppedLeaveTheTvSetItsPage) {
     const QByteArray pagina = PaginaGrande();
-    auto p = ConRispostaGrande(pagina);
-    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = 10 * calvexa_test::kHangMs;
-    p.ReplyStallTimeoutMs = 1000;
-    TEmbeddedHttpServer_Indy server(p);
+    TEmbeddedHttpServer_Indy server(ConRispostaGrande(pagina, 1000));
     server.SetActive(true);
     const uint16_t port = server.ServerPort();
     const auto molesti = NonLettori(port, 20, kPerIndirizzo, true);
@@ -745,20 +747,14 @@ TEST_F(EmbeddedHttpServerTest, ClientsThatNeverReadAndReconnectAsTheyAreDroppedL
     ASSERT_TRUE(Finche([&] { return InAttesa(molesti) >= TEmbeddedHttpServer_Limiti::kMaxConnessioni / 2; }));
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        const TReply r = Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.0.30"_s), kBufferLan);
-        EXPECT_EQ(r.Status, 200) << r.Raw.left(200).toStdString();
-        EXPECT_EQ(r.Body.size(), pagina.size());
-        EXPECT_TRUE(r.Body == pagina);
+        PaginaIntera(Get(port, "/beach.html", {}, "GET", QHostAddress(u"127.0.0.30"_s), kBufferLan), pagina);
     }
 }
 
 TEST_F(EmbeddedHttpServerTest, AReplyThatStandsStillDropsItsConnectionWhileOneReadSlowlyGoesOutWhole) {
     const QByteArray pagina = PaginaGrande();
-    auto p = ConRispostaGrande(pagina);
     // Only a reply standing still closes a connection here, and the room is never short.
-    p.HeaderTimeoutMs = p.IdleTimeoutMs = p.PageWaitMs = 10 * calvexa_test::kHangMs;
-    p.ReplyStallTimeoutMs = 1500;
-    TEmbeddedHttpServer_Indy server(p);
+    TEmbeddedHttpServer_Indy server(ConRispostaGrande(pagina, 1500));
     server.SetActive(true);
     const uint16_t port = server.ServerPort();
     // A client that reads a little at a time, taking longer in all than the reply may stand still.
