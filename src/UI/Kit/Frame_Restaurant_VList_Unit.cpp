@@ -14,6 +14,7 @@
 #include "Foundation/HorizontalWrap_VerticalFlow_Layout_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
 #include "Foundation/Restaurant_ScrollableItems_Definition_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/Restaurant_ScrollableItems_List_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
@@ -181,8 +182,7 @@ bool TFrame_Restaurant_VList::eventFilter(QObject* a_obj, QEvent* a_ev) {
             sb->ensureWidgetVisible(tile, 4, 4);
         } else if (a_ev->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(a_ev);
-            const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-            if (premi && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (TKitTastiera::TastoCheLoPreme(k)) {
                 if (!k->isAutoRepeat()) (void)TUIExceptionGuard::Esegui(objectName(), [&] { PremiDaTastiera(tile); });
                 return true;
             }

@@ -617,6 +617,11 @@ void TKitTastiera::DopoUnaFinestra(QWidget* a_finestra) {
     });
 }
 
+bool TKitTastiera::TastoCheLoPreme(const QKeyEvent* a_k) {
+    const int k = a_k->key();
+    return (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && !(a_k->modifiers() & ~Qt::KeypadModifier);
+}
+
 void TKitTastiera::LasciaIlFuoco(QWidget* a_w) {
     if (TKitTastiera* t = Corrente(); t && a_w && a_w->hasFocus()) t->FUltima = a_w;
     if (a_w && a_w->hasFocus()) a_w->clearFocus();

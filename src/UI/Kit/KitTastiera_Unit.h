@@ -50,6 +50,10 @@ public:
     // as a tap does.
     static void RigheComeFermate(QAbstractItemView* a_lista, std::function<void(int a_riga)> a_premi);
 
+    // Enter, Return or Space with no modifier but the keypad's: the key that presses a control
+    // drawn as a button.
+    static bool TastoCheLoPreme(const QKeyEvent* a_k);
+
     // The control gives up the focus after its press (a guarded click): Tab goes on from it.
     static void LasciaIlFuoco(QWidget* a_w);
 

@@ -15,6 +15,7 @@
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/TQBX_GlowEffect_AttornoAControllo_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/Kit/TUtilita_FMX_ParentHelper_Unit.h"
@@ -82,8 +83,7 @@ protected:
                 }
                 case QEvent::KeyPress: {
                     auto* k = static_cast<QKeyEvent*>(a_ev);
-                    const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-                    if (!premi || (k->modifiers() & ~Qt::KeypadModifier)) {
+                    if (!TKitTastiera::TastoCheLoPreme(k)) {
                         gestito = false;
                         break;
                     }

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,7 @@ void TFMXStringGridHelper::AdattaColonneAiTesti(QTableView* a_grid, const QList<
     // The delegate's text margins, and a few pixels more for the grid's lines.
     const int margine = 2 * (a_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a_grid) + 1) + 6;
     const int righe = std::min(m->rowCount(), a_righeMax);
+    const QFontMetrics fmGriglia(a_grid->font());
     for (int c = 0; c < m->columnCount(); ++c) {
         if (a_grid->isColumnHidden(c) || a_salta.contains(c)) continue;
         int w = std::max(minime[c], a_grid->horizontalHeader()->sectionSizeHint(c));
@@ -94,8 +96,11 @@ void TFMXStringGridHelper::AdattaColonneAiTesti(QTableView* a_grid, const QList<
             const QModelIndex i = m->index(r, c);
             const QString testo = i.data(Qt::DisplayRole).toString();
             if (testo.isEmpty()) continue;
+            // Metrics of a font of the cell's own only where it has one.
             const QVariant f = i.data(Qt::FontRole);
-            const QFontMetrics fm(f.canConvert<QFont>() ? f.value<QFont>() : a_grid->font());
+            const std::optional<QFontMetrics> fmCella =
+                f.canConvert<QFont>() ? std::optional<QFontMetrics>(f.value<QFont>()) : std::nullopt;
+            const QFontMetrics& fm = fmCella ? *fmCella : fmGriglia;
             int larghezza = 0;
             for (const QString& riga : testo.split(u'\n')) larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
             if (!i.data(Qt::DecorationRole).isNull())

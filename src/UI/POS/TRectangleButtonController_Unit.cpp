@@ -214,8 +214,7 @@ bool TRectangleButtonController::eventFilter(QObject* a_watched, QEvent* a_event
         }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(a_event);
-            const bool premi = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
-            if (!premi || (k->modifiers() & ~Qt::KeypadModifier)) break;
+            if (!TKitTastiera::TastoCheLoPreme(k)) break;
             if (FIsEnabled && !k->isAutoRepeat()) {
                 Clicca();
                 Repaint();
