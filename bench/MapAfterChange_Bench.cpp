@@ -188,14 +188,18 @@ void MapAfterChange(benchmark::State& state, int posti, bool stagione, int64_t q
     TDisegnaSpiaggia::PreparaBitmap(info.get(), s.Spiaggia, &bmp);
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     TBeachView_SharedState* ss = TBeachView_SharedState::Instance();
-    // a_parziale: as the window draws (the bands of what changed); else the whole bitmap.
+    // a_parziale: as the window draws (the bands of what changed); else the whole bitmap. Read
+    // under the bookings lock, then drawn from what was read, as the window's frames are.
     auto frame = [&](bool a_parziale) {
         TBeachView_SharedState_Uso uso(ss, u"Bench Frame"_s);
         TBeachView_ReadResult* res = uso.Result();
-        std::lock_guard lock(res->BookingsLock());
         if (!a_parziale) drawer->RidisegnaTutto();
-        return drawer->DisegnaSpiaggia(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia,
-                                       &bmp, res->GiorniLiberi());
+        {
+            std::lock_guard lock(res->BookingsLock());
+            drawer->LeggiPerIlDisegno(info.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), s.Spiaggia,
+                                      res->GiorniLiberi(), res->Numero());
+        }
+        return drawer->DisegnaIlLetto(info.get(), s.Spiaggia, &bmp);
     };
     bool ok = frame(false) && frame(false);  // the caches of this state made, then one steady frame
     const int inPostoPrima = drawer->CacheMappe_InPosto();

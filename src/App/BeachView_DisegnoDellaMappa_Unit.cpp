@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -50,6 +51,26 @@ struct TBeachView_DisegnoDellaMappa::TStato {
     std::vector<std::pair<int, int>> Sporche;
     bool TutteSporche = true;
     qint64 Ultima = 0;
+
+    // What the frames read, on the renderer's thread: the number of the result read last (0: none;
+    // a merge's thread reads it too) and the chairs and deck chairs booked in the copy drawn.
+    std::atomic<uint64_t> LettoDi{0};
+    TRisorseOccupateCount_Stat RisorseLette;
+    // The window's reading lock of the last frame after a merge: what reads on with a merge takes
+    // it as that frame does.
+    std::weak_ptr<std::recursive_mutex> Finestra;
+    // A reading that keeps up with a merge is queued; who hears the merges' steps.
+    std::atomic<bool> AvantiInCoda{false};
+    int Ascolto = 0;
+    // The state on show read for a frame, with the sources' locks held. While a peer's merge is
+    // being put in by steps, a copy of that result read here for that beach and those arrows stays
+    // as drawn (frames show the state before the merge, whole) and nothing is read.
+    void Leggi(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia);
+    bool Tieni(const TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, bool a_frecce) const;
+    void Letta(const TRisorseOccupateCount_Stat& a_risorse, bool a_tieni, const TBeachView_ReadResult* a_res);
+    // After a merge's step, on the renderer's thread: what it changed read on into the copy, so
+    // that the frame after the merge has only its last step left to read.
+    void LeggiAncora(TFiloDiLavoro& a_filo);
 
     bool Valido() const { return !Bitmap.isNull(); }
     bool DellaSerie(const QImage& a_bitmap) const {
@@ -120,8 +141,9 @@ constexpr size_t kSerieTenute = 8;
 // the window's own frames take them. False, holding neither, once someone waits for a_filo: the
 // waiter may hold one of them.
 bool PrendiIBlocchi(std::recursive_mutex* a_finestra, std::recursive_mutex& a_bookings, const TFiloDiLavoro& a_filo,
-                    std::unique_lock<std::recursive_mutex>& a_lf, std::unique_lock<std::recursive_mutex>& a_lb) {
-    auto pausa = std::chrono::microseconds(100);
+                    std::unique_lock<std::recursive_mutex>& a_lf, std::unique_lock<std::recursive_mutex>& a_lb,
+                    std::chrono::microseconds a_pausaMassima = std::chrono::microseconds(5000)) {
+    auto pausa = std::min(std::chrono::microseconds(100), a_pausaMassima);
     for (;;) {
         if (a_finestra) a_lf = std::unique_lock<std::recursive_mutex>(*a_finestra, std::try_to_lock);
         if (!a_finestra || a_lf.owns_lock()) {
@@ -131,16 +153,47 @@ bool PrendiIBlocchi(std::recursive_mutex* a_finestra, std::recursive_mutex& a_bo
         if (a_lf.owns_lock()) a_lf.unlock();
         if (a_filo.QualcunoAttende()) return false;
         std::this_thread::sleep_for(pausa);
-        pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
+        pausa = std::min(pausa * 2, a_pausaMassima);
     }
 }
 
-// One frame by the process-wide renderer, on its thread, with the sources' locks held; a_righe
-// gets the rows it changed on the bitmap (false: any row).
-bool Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia, QImage* a_bitmap,
-                int32_t a_colori, TBeachView_Fotogramma& a_esito, std::vector<std::pair<int, int>>& a_righe) {
+// A drawing the frame makes with the sources' locks held throughout, reading them as it draws:
+// the layout being edited (its spots change under the drawing) and prints.
+bool SottoIBlocchi(const TDisegnaInfo* a_info) {
+    return a_info->FInModalitaEditazione || a_info->FMostraGrigliaEditazione || a_info->FStaiDisegnandoPerStampare;
+}
+
+// The chairs and deck chairs booked in the period drawn.
+void Lettura_Risorse(TBeachView_ReadResult* a_res, const TPeriodoDiOsservazione* a_periodo,
+                     TRisorseOccupateCount_Stat& a_risorse) {
+    a_risorse = TRisorseOccupateCount_Stat();
+    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(a_res); rl && rl->Lettura() && a_periodo)
+        a_risorse.IsValid = rl->Lettura()->GetRisorseOccupateNelPeriodo(a_periodo, a_risorse.SedieOccupateCount,
+                                                                        a_risorse.SdraioOccupateCount);
+}
+
+// What a frame reads of the state on show, on the renderer's thread with the sources' locks held:
+// what the drawing will draw, into the renderer's own copy, and the chairs and deck chairs booked.
+void Lettura(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia,
+             TRisorseOccupateCount_Stat& a_risorse) {
     TDisegnaSpiaggia* drawer = GetBeachDrawer();
     const TPeriodoDiOsservazione* periodo = a_res ? a_res->PeriodoDisegno() : nullptr;
+    drawer->LeggiPerIlDisegno(a_info, periodo, a_res ? a_res->StatoCelle() : nullptr,
+                              a_res ? a_res->Bookings() : nullptr, a_spiaggia, a_res ? a_res->GiorniLiberi() : nullptr,
+                              a_res ? a_res->Numero() : 0);
+    Lettura_Risorse(a_res, periodo, a_risorse);
+}
+
+// One frame by the process-wide renderer, on its thread: of the copy read last, with no lock held
+// (a_risorseLette: the chairs and deck chairs read with it), or, without them, of a_res's sources
+// with their locks held. a_righe gets the rows it changed on the bitmap (false: any row).
+bool Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TRisorseOccupateCount_Stat* a_risorseLette,
+                const TSpiaggia* a_spiaggia, QImage* a_bitmap, int32_t a_colori, TBeachView_Fotogramma& a_esito,
+                std::vector<std::pair<int, int>>& a_righe) {
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    const TPeriodoDiOsservazione* periodo = a_risorseLette ? drawer->PeriodoLetto()
+                                            : a_res        ? a_res->PeriodoDisegno()
+                                                           : nullptr;
     TBeachView_Options_Cfg_Item* cfg = a_info->FCfg.get();
     const bool barra = cfg && cfg->FCella_MostraBarraGiorniLiberi;
     // A one-day drawing has no free days to show under the spots.
@@ -151,16 +204,20 @@ bool Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiag
     drawer->SetQualiColori(a_colori);
     QElapsedTimer t;
     t.start();
-    a_esito.Disegnato = drawer->DisegnaSpiaggia(a_info, periodo, a_res ? a_res->StatoCelle() : nullptr,
-                                                a_res ? a_res->Bookings() : nullptr, a_spiaggia, a_bitmap,
-                                                a_res ? a_res->GiorniLiberi() : nullptr);
+    a_esito.Disegnato = a_risorseLette ? drawer->DisegnaIlLetto(a_info, a_spiaggia, a_bitmap)
+                                       : drawer->DisegnaSpiaggia(a_info, periodo, a_res ? a_res->StatoCelle() : nullptr,
+                                                                 a_res ? a_res->Bookings() : nullptr, a_spiaggia,
+                                                                 a_bitmap, a_res ? a_res->GiorniLiberi() : nullptr);
     a_esito.Ms = double(t.nsecsElapsed()) / 1e6;
     const bool righeNote = a_esito.Disegnato && drawer->RigheDelUltimoDisegno(a_righe);
     if (cfg) cfg->FCella_MostraBarraGiorniLiberi = barra;
-    a_esito.Risorse = TRisorseOccupateCount_Stat();
-    if (auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(a_res); rl && rl->Lettura() && periodo)
-        a_esito.Risorse.IsValid =
-            rl->Lettura()->GetRisorseOccupateNelPeriodo(periodo, a_esito.Risorse.SedieOccupateCount, a_esito.Risorse.SdraioOccupateCount);
+    if (a_risorseLette)
+        a_esito.Risorse = *a_risorseLette;
+    else
+        Lettura_Risorse(a_res, periodo, a_esito.Risorse);
+    a_esito.Generazione = a_risorseLette                 ? drawer->GenerazioneLetta()
+                          : a_res && a_res->StatoCelle() ? a_res->StatoCelle()->Generazione()
+                                                         : 0;
     a_esito.Frecce = drawer->SpotDisplacement_DrawList_GetTakeOwnership();
     a_esito.Conti = drawer->QuickStats().DeepClone();
     return righeNote;
@@ -169,16 +226,99 @@ bool Fotogramma(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiag
 }  // namespace BeachView_DisegnoDellaMappa_Unit_detail
 using namespace BeachView_DisegnoDellaMappa_Unit_detail;
 
-TBeachView_DisegnoDellaMappa::TBeachView_DisegnoDellaMappa() : FStato(std::make_shared<TStato>()) {}
+void TBeachView_DisegnoDellaMappa::TStato::Leggi(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res,
+                                                 const TSpiaggia* a_spiaggia) {
+    // The copy drawn stays as it is: nothing to read for the frame (the merge's steps are read on
+    // as they come, LeggiAncora).
+    if (Tieni(a_res, a_spiaggia, a_info && a_info->FDraw_SpotDisplacements)) return;
+    LettoDi = 0;
+    TRisorseOccupateCount_Stat risorse;
+    Lettura(a_info, a_res, a_spiaggia, risorse);
+    Letta(risorse, false, a_res);
+}
 
-TBeachView_DisegnoDellaMappa::~TBeachView_DisegnoDellaMappa() { Attendi(); }
+bool TBeachView_DisegnoDellaMappa::TStato::Tieni(const TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia,
+                                                 bool a_frecce) const {
+    const uint64_t letto = LettoDi;
+    if (!a_res || !a_res->FusioneInCorso() || letto == 0 || letto != a_res->Numero()) return false;
+    const TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    return drawer->LettoDi() == letto && drawer->LettoPer(a_spiaggia, a_frecce);
+}
+
+void TBeachView_DisegnoDellaMappa::TStato::Letta(const TRisorseOccupateCount_Stat& a_risorse, bool a_tieni,
+                                                 const TBeachView_ReadResult* a_res) {
+    // Read beside a copy drawn that stays: its own counts stay with it until the next reading.
+    if (!a_tieni) RisorseLette = a_risorse;
+    LettoDi = a_res ? a_res->Numero() : 0;
+}
+
+void TBeachView_DisegnoDellaMappa::TStato::LeggiAncora(TFiloDiLavoro& a_filo) {
+    const uint64_t letto = LettoDi;
+    if (letto == 0) return;
+    TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] Read during a merge"_s);
+    TBeachView_ReadResult* res = uso.Result();
+    TDisegnaSpiaggia* drawer = GetBeachDrawer();
+    if (!res || !res->FLetturaOK || res->Numero() != letto || drawer->LettoDi() != letto) return;
+    // Between two of the merge's steps: waited for in short turns, given up for anyone waiting for
+    // this thread (who may hold the locks).
+    const std::shared_ptr<std::recursive_mutex> finestra = Finestra.lock();
+    std::unique_lock<std::recursive_mutex> lf, lb;
+    if (!PrendiIBlocchi(finestra.get(), res->BookingsLock(), a_filo, lf, lb, std::chrono::microseconds(100))) return;
+    const bool tieni = res->FusioneInCorso();
+    if (!drawer->LeggiAncora(res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), res->GiorniLiberi(), letto,
+                             tieni))
+        return;
+    TRisorseOccupateCount_Stat risorse;
+    Lettura_Risorse(res, res->PeriodoDisegno(), risorse);
+    Letta(risorse, tieni, res);
+}
+
+TBeachView_DisegnoDellaMappa::TBeachView_DisegnoDellaMappa() : FStato(std::make_shared<TStato>()) {
+    // A merge of the result these frames read, step by step: each step read as it is in.
+    const std::weak_ptr<TStato> stato = FStato;
+    FStato->Ascolto = TBeachView_ReadResult::AscoltaIPassi([stato](const TBeachView_ReadResult& a_res) {
+        const std::shared_ptr<TStato> s = stato.lock();
+        if (!s || s->LettoDi.load() != a_res.Numero() || s->AvantiInCoda.exchange(true)) return;
+        TFiloDiLavoro& filo = GetBeachDrawerThread();
+        filo.Accoda([s, &filo] {
+            s->AvantiInCoda = false;
+            try {
+                s->LeggiAncora(filo);
+            } catch (...) {
+                // Read at the frame after the merge instead.
+            }
+        });
+    });
+}
+
+TBeachView_DisegnoDellaMappa::~TBeachView_DisegnoDellaMappa() {
+    TBeachView_ReadResult::NonAscoltareIPassi(FStato->Ascolto);
+    Attendi();
+}
 
 bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_ReadResult* a_res, const TSpiaggia* a_spiaggia,
                                            QImage* a_bitmap, int32_t a_colori, TBeachView_Fotogramma& a_esito) {
     a_esito = TBeachView_Fotogramma();
     if (!a_info || !a_spiaggia || !a_bitmap) return false;
     TStato& s = *FStato;
-    GetBeachDrawerThread().Esegui([&] {
+    const bool sottoIBlocchi = SottoIBlocchi(a_info);
+    const bool frecce = a_info->FDraw_SpotDisplacements;
+    TRisorseOccupateCount_Stat risorse;
+    TFiloDiLavoro& filo = GetBeachDrawerThread();
+    std::unique_lock<std::recursive_mutex> lb;
+    if (!sottoIBlocchi) {
+        // The bookings lock only while the frame reads, once the renderer's thread is free for it.
+        filo.Attendi();
+        if (a_res) lb = std::unique_lock<std::recursive_mutex>(a_res->BookingsLock());
+        filo.Esegui([&] {
+            s.Leggi(a_info, a_res, a_spiaggia);
+            risorse = s.RisorseLette;
+        });
+        if (lb.owns_lock()) lb.unlock();
+    } else if (a_res) {
+        lb = std::unique_lock<std::recursive_mutex>(a_res->BookingsLock());
+    }
+    filo.Esegui([&] {
         bool proseguiva = false;
         {
             std::lock_guard lock(s.Lock);
@@ -191,8 +331,11 @@ bool TBeachView_DisegnoDellaMappa::Disegna(TDisegnaInfo* a_info, TBeachView_Read
             // Drawn on in place: never the spare one as well.
             if (s.Riserva.constBits() == a_bitmap->constBits()) s.Riserva = QImage();
         }
+        // Another caller's reading came in between (the copy is of another beach): nothing drawn.
+        if (!sottoIBlocchi && !GetBeachDrawer()->LettoPer(a_spiaggia, frecce)) return;
         std::vector<std::pair<int, int>> righe;
-        const bool righeNote = Fotogramma(a_info, a_res, a_spiaggia, a_bitmap, a_colori, a_esito, righe);
+        const bool righeNote = Fotogramma(a_info, a_res, sottoIBlocchi ? nullptr : &risorse, a_spiaggia, a_bitmap,
+                                          a_colori, a_esito, righe);
         bool daAllineare = false;
         {
             std::lock_guard lock(s.Lock);
@@ -226,8 +369,23 @@ void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegn
             TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"[BeachView] DrawBeach after a merge"_s);
             TBeachView_ReadResult* res = uso.Result();
             if (info && spiaggia && res && res->FLetturaOK) {
+                const bool sottoIBlocchi = SottoIBlocchi(info.get());
+                // The state read under the window's locks, taken in the order a merge and the
+                // window's own frames take them; held for the drawing only where it reads the
+                // sources as it draws.
                 std::unique_lock<std::recursive_mutex> lf, lb;
+                if (finestra) stato->Finestra = finestra;
+                bool letto = false;
                 if (PrendiIBlocchi(finestra.get(), res->BookingsLock(), filo, lf, lb)) {
+                    if (!sottoIBlocchi) {
+                        stato->Leggi(info.get(), res, spiaggia);
+                        lb.unlock();
+                        if (lf.owns_lock()) lf.unlock();
+                    }
+                    letto = true;
+                }
+                if (letto) {
+                    const TRisorseOccupateCount_Stat risorse = stato->RisorseLette;
                     QImage base, bitmap;
                     std::vector<std::pair<int, int>> daPortare;
                     bool tutte = true;
@@ -256,8 +414,9 @@ void TBeachView_DisegnoDellaMappa::DisegnaDopoUnaFusione(std::unique_ptr<TDisegn
                     (void)GetBeachDrawer()->ProseguiSu(base, bitmap);
                     TBeachView_Fotogramma esito;
                     std::vector<std::pair<int, int>> righe;
-                    const bool righeNote = Fotogramma(info.get(), res, spiaggia, &bitmap, a_colori, esito, righe);
-                    lb.unlock();
+                    const bool righeNote = Fotogramma(info.get(), res, sottoIBlocchi ? nullptr : &risorse, spiaggia,
+                                                      &bitmap, a_colori, esito, righe);
+                    if (lb.owns_lock()) lb.unlock();
                     if (lf.owns_lock()) lf.unlock();
                     disegnato = esito.Disegnato;
                     std::lock_guard lock(stato->Lock);

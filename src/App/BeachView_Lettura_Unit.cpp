@@ -35,6 +35,10 @@ public:
     explicit TVista(const TBeachView_ReadResult_Lettura* a_owner) : FOwner(a_owner) {}
     // Every answer below comes from the reading's occupancies and free days.
     uint64_t Generazione() const override { return FOwner->FLettura->Generazione(); }
+    // The reading knows which spots its changes reached, for both.
+    bool CelleCambiateDa(uint64_t a_da, QStringList& a_celle) const override {
+        return FOwner->FLettura->CelleCambiateDa(a_da, a_celle);
+    }
     bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override {
         return TDisegnaSpiaggia_StatoCelle_DaOccupazione(FOwner->Occupazione()).GetInfoCella(a_cellaId, a_info);
     }
@@ -330,6 +334,8 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
     for (const auto& b : copie)
         if (b) modTimeMax = std::max(modTimeMax, b->RecModTimeUTC);
     const int32_t unite = int32_t(std::count_if(copie.begin(), copie.end(), [](const auto& b) { return bool(b); }));
+    // Until the last copy is in, when they go in by steps.
+    std::optional<TFusioneInCorso> inCorso;
     if (PocheTraMolte(unite, inElenco)) {
         // Each put in place under the locks, at the cost of its own spots rather than of every
         // booking on show; a few at a time, the locks left between them, so that the window
@@ -338,6 +344,8 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
         for (auto& b : copie)
             if (b) resto.push_back(std::move(b));
         copie.clear();
+        // In several steps: frames meanwhile show the state as it was before the first.
+        if (resto.size() > kCopiePerPasso) inCorso.emplace(*this);
         size_t fatte = 0;
         while (fatte < resto.size()) {
             const size_t fino = std::min(resto.size(), fatte + kCopiePerPasso);
@@ -373,11 +381,15 @@ int32_t TBeachView_ReadResult_Lettura::UnisciModificate(IParseBookingEventsResul
             if (finestra.owns_lock()) finestra.unlock();
             bloccato(da);
             sospesa.reset();
+            // A reader that keeps up with the merge reads this step's spots now, not all at its end.
+            if (messe >= 0 && fino < resto.size()) PassoDiFusione();
             if (finestra.mutex() && messe >= 0 && fino < resto.size()) std::this_thread::sleep_for(kTraDuePassi);
             if (messe < 0) {
                 // The reading cannot take them so (nothing changed by this step): the rest are
                 // counted beside it.
                 for (size_t i = fatte; i < fino; ++i) resto[i] = std::move(passo[i - fatte]);
+                // Nothing put in by steps: the rest goes in at once, as a whole.
+                if (fatte == 0) inCorso.reset();
                 break;
             }
             // What the copies replaced is freed with no lock held.

@@ -58,8 +58,10 @@ public:
     // The same merge with the locks held only to put the bookings in: for the period on show
     // they are counted beside the result first (changes of the result wait, readers and the
     // drawing go on), then swapped in under the window's lock a_lockFinestra (when given; the
-    // caller holds the shared use) and the result's, in one short step. a_msSottoBlocco, when
-    // given: the longest time those locks were held, in ms.
+    // caller holds the shared use) and the result's, in one short step. While few copies among
+    // many go in by steps, the result says so (FusioneInCorso) and tells its listeners after each
+    // step but the last (PassoDiFusione). a_msSottoBlocco, when given: the longest time those locks
+    // were held, in ms.
     int32_t UnisciModificate(IParseBookingEventsResult& a_parsed, const TPeriodoDiOsservazione* a_periodo,
                              std::recursive_mutex* a_lockFinestra, double* a_msSottoBlocco = nullptr);
     // Fresh copies read beforehand replace theirs, the free days made again once; answers how

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -133,20 +134,115 @@ void ContaSostituita(TStatoOccupazioneCelle_Abstract* a_letta, TStatoOccupazione
 }
 }  // namespace
 
-// Marks the end of a change of what the reading answers, also when the change throws.
+// Marks the end of a change of what the reading answers, also when the change throws, with the
+// spots it reached when it says which. A change made inside another of the same reading on the
+// same thread is part of it: its spots join the outer one's, which alone ends with a new
+// generation (a change that says nothing of its own is covered by the one around it; an
+// outermost one that says nothing may have reached any spot).
 struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio {
-    explicit TCambio(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura) : Lettura(a_lettura) {}
-    ~TCambio() { Lettura->FGenerazione.store(Generazione_Nuova(), std::memory_order_release); }
+    enum class TCosa : uint8_t { Taciuta, Alcune, Tutte };
+    explicit TCambio(TLetturaStatoSpiaggiaNelPeriodo_Risultato* a_lettura) : Lettura(a_lettura), Fuori(t_Corrente) {
+        t_Corrente = this;
+    }
+    ~TCambio() {
+        t_Corrente = Fuori;
+        for (TCambio* c = Fuori; c; c = c->Fuori)
+            if (c->Lettura == Lettura) {
+                c->Unisci(*this);
+                return;
+            }
+        Lettura->Internal_FineDelCambio(*this);
+    }
     TCambio(const TCambio&) = delete;
     TCambio& operator=(const TCambio&) = delete;
+    // It reached these spots (and those said before).
+    void Celle(const QStringList& a_celle) {
+        if (Cosa == TCosa::Tutte) return;
+        Cosa = TCosa::Alcune;
+        for (const QString& c : a_celle)
+            if (!c.isEmpty()) Dette.insert(c);
+    }
+    void Nessuna() { Celle({}); }
+    void Tutte() {
+        Cosa = TCosa::Tutte;
+        Dette.clear();
+    }
+    void Unisci(const TCambio& a_dentro) {
+        if (a_dentro.Cosa == TCosa::Tutte)
+            Tutte();
+        else if (a_dentro.Cosa == TCosa::Alcune)
+            Celle(QStringList(a_dentro.Dette.cbegin(), a_dentro.Dette.cend()));
+    }
     TLetturaStatoSpiaggiaNelPeriodo_Risultato* Lettura;
+    TCambio* Fuori;
+    TCosa Cosa = TCosa::Taciuta;
+    QSet<QString> Dette;
+    static thread_local TCambio* t_Corrente;
 };
+thread_local TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio*
+    TLetturaStatoSpiaggiaNelPeriodo_Risultato::TCambio::t_Corrente = nullptr;
+
+struct TLetturaStatoSpiaggiaNelPeriodo_Risultato::TDiario {
+    struct TVoce {
+        uint64_t Da = 0, A = 0;
+        bool Tutte = false;
+        QStringList Celle;
+    };
+    // Enough for the steps of a peer's merges and the saves between two frames.
+    static constexpr size_t kVoci = 1024;
+    static constexpr qsizetype kCelle = 200000;
+    mutable std::mutex Lock;
+    std::deque<TVoce> Voci;  // in order, each from where the one before ended
+    qsizetype Celle = 0;
+};
+
+void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_FineDelCambio(const TCambio& a_cambio) {
+    TDiario& d = *FDiario;
+    std::lock_guard lock(d.Lock);
+    TDiario::TVoce v;
+    v.Da = FGenerazione.load(std::memory_order_relaxed);
+    v.A = Generazione_Nuova();
+    v.Tutte = a_cambio.Cosa != TCambio::TCosa::Alcune;
+    if (!v.Tutte) v.Celle = QStringList(a_cambio.Dette.cbegin(), a_cambio.Dette.cend());
+    FGenerazione.store(v.A, std::memory_order_release);
+    d.Celle += v.Celle.size();
+    d.Voci.push_back(std::move(v));
+    while (!d.Voci.empty() && (d.Voci.size() > TDiario::kVoci || d.Celle > TDiario::kCelle)) {
+        d.Celle -= d.Voci.front().Celle.size();
+        d.Voci.pop_front();
+    }
+}
+
+bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::CelleCambiateDa(uint64_t a_da, QStringList& a_celle) const {
+    a_celle.clear();
+    const TDiario& d = *FDiario;
+    std::lock_guard lock(d.Lock);
+    if (a_da == FGenerazione.load(std::memory_order_relaxed)) return true;
+    // The generations grow along the changes.
+    const auto it = std::lower_bound(d.Voci.begin(), d.Voci.end(), a_da,
+                                     [](const TDiario::TVoce& v, uint64_t g) { return v.Da < g; });
+    if (it == d.Voci.end() || it->Da != a_da) return false;
+    QSet<QString> viste;
+    for (auto v = it; v != d.Voci.end(); ++v) {
+        if (v->Tutte) {
+            a_celle.clear();
+            return false;
+        }
+        for (const QString& c : v->Celle)
+            if (!viste.contains(c)) {
+                viste.insert(c);
+                a_celle.append(c);
+            }
+    }
+    return true;
+}
 
 TLetturaStatoSpiaggiaNelPeriodo_Risultato::TLetturaStatoSpiaggiaNelPeriodo_Risultato(
     bool a_letturaOK, const QString& a_messaggioDiErrore, const TPeriodoDiOsservazione* a_periodoLetturaDb,
     std::unique_ptr<TElencoDi_Prenotazione> a_po_list,
     std::unique_ptr<TBookingResourceEvent_GroupByDate> ABookingResourceEvent_GroupByDate)
-    : FLetturaOK(a_letturaOK),
+    : FDiario(std::make_unique<TDiario>()),
+      FLetturaOK(a_letturaOK),
       FMessaggioDiErrore(a_messaggioDiErrore),
       FPOList(std::move(a_po_list)),
       FStatoPO(std::make_unique<TStatoPO_PiuCelle_UnGiorno>()),
@@ -202,7 +298,8 @@ std::unique_ptr<TLetturaStatoSpiaggiaNelPeriodo_Risultato> TLetturaStatoSpiaggia
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::PrimaDiChiamareFree() {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Tutte();
     FStatoPO.reset();
 }
 
@@ -277,7 +374,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione(
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraStatoOccupazione(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, int32_t a_numeroTotaleDiCelle,
     TContiDellaLettura* a_conti) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Tutte();
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FPeriodoDiOsservazioneDisegno.reset();
@@ -323,7 +421,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraGiorniLiberiEOccupatiPerCi
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_GeneraGiorniLiberi(
     const TPeriodoDiOsservazione* a_periodoDiOsservazioneDisegno, TContiDellaLettura* a_conti) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Tutte();
     if (!FStatoPO) FStatoPO = std::make_unique<TStatoPO_PiuCelle_UnGiorno>();
     if (!FLetturaOK) {
         FStatoPO->Clear();
@@ -403,11 +502,12 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazioneEGiorniLib
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaGiorniLiberi_PerCelle(const QStringList& a_celle) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
     if (!FLetturaOK || !FStatoPO || FStatoPO->Count() == 0) {
         GeneraGiorniLiberiEOccupatiPerCiascunaCella(nullptr);
         return;
     }
+    cambio.Celle(a_celle);
     if (FPOList)
         FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(a_celle, this, nullptr, Internal_PrenotazioniPerCella());
     else
@@ -674,7 +774,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EseguiCalcoliDopoCheElencoPOModi
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio2018_perPOSAddSpot(
     const QString& AIgnore_BookingId, const TPrenotazione* AAdd_Booking) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Tutte();
     FStatoOccupazioneCelle.reset();
     FStatoOccupazioneCelle_Disegno.reset();
     FOccupazione_ComeDallaLista = false;
@@ -697,8 +798,12 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::GeneraStatoOccupazione_Maggio201
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazione_ACausaDiBookingAggiunta(
     const TPrenotazione* a_po) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (!a_po) return false;
+    QStringList spots;
+    AddSpotsOf(a_po, spots);
+    cambio.Celle(spots);
     bool updated = false;
     for (auto* occ : {FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get()}) {
         if (!occ) continue;
@@ -713,16 +818,18 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_AggiornaStatoOccupazion
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::unique_ptr<TPrenotazione> ABooking,
                                                                       bool AEseguiCalcoli) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (!ABooking) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
     QStringList spots;
     const TPrenotazione* old = FPOList->Find(ABooking->Id);
     AddSpotsOf(old, spots);
+    AddSpotsOf(ABooking.get(), spots);
+    cambio.Celle(spots);
     if (old) Internal_TogliDalleOccupazioni(old->Id);
     if (indice) Internal_PerCella_Togli(old);
-    AddSpotsOf(ABooking.get(), spots);
     (void)FPOList->Delete(ABooking->Id);
     TPrenotazione* added = ABooking.get();
     FPOList->Add(std::move(ABooking));
@@ -738,7 +845,8 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership(std::uniqu
 
 int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
     std::vector<std::unique_ptr<TPrenotazione>> a_copie, QStringList* a_celle) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (a_copie.empty()) return 0;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
@@ -746,12 +854,12 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
     // Per copy, the same steps as one replacement: the old marks and index entries go, the copy
     // is counted last and put last in its spots' lists, as it is last in the list.
     const int32_t messe = FPOList->Sostituisci_TakeOwnership(std::move(a_copie), [&](TPrenotazione* a_vecchia,
-                                                                                        TPrenotazione* a_nuova) {
-        if (a_celle)
-            for (const TPrenotazione* b : {static_cast<const TPrenotazione*>(a_vecchia), static_cast<const TPrenotazione*>(a_nuova)})
-                if (b)
-                    for (const auto& pos : b->PosizioniSullaSpiaggia()->List())
-                        if (pos && !pos->CellaId.isEmpty()) celle.insert(pos->CellaId);
+                                                                                     TPrenotazione* a_nuova) {
+        for (const TPrenotazione* b :
+             {static_cast<const TPrenotazione*>(a_vecchia), static_cast<const TPrenotazione*>(a_nuova)})
+            if (b)
+                for (const auto& pos : b->PosizioniSullaSpiaggia()->List())
+                    if (pos && !pos->CellaId.isEmpty()) celle.insert(pos->CellaId);
         if (a_vecchia) Internal_TogliDalleOccupazioni(a_vecchia->Id);
         if (indice) Internal_PerCella_Togli(a_vecchia);
         ContaSostituita(FStatoOccupazioneCelle.get(), FStatoOccupazioneCelle_Disegno.get(), FOccupazione_ComeDallaLista,
@@ -759,6 +867,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::Replace_TakeOwnership_Molte(
         if (indice) Internal_PerCella_Metti(a_nuova, true);
     });
     if (indice) FPerCella_Versione = FPOList->Versione();
+    cambio.Celle(QStringList(celle.cbegin(), celle.cend()));
     if (a_celle) {
         for (const QString& c : std::as_const(*a_celle)) celle.remove(c);
         a_celle->append(QStringList(celle.begin(), celle.end()));
@@ -857,7 +966,10 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPreparate(TSostitu
         else EseguiCalcoliDopoCheElencoPOModificato();
         return messe;
     }
-    const TCambio cambio(this);
+    // Counts made anew beside the reading: a spot may answer otherwise than a count of its own
+    // bookings in place would have it.
+    TCambio cambio(this);
+    cambio.Tutte();
     const int32_t messe = int32_t(std::count_if(p.Copie.begin(), p.Copie.end(), [](const auto& c) { return bool(c); }));
     p.Tolte = FPOList->ApplicaPiano(*p.Piano, p.Copie);
     // The parts in use leave with the preparation, to be freed outside the lock.
@@ -896,7 +1008,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
         if (b && b->Id != a_copie[k]->Id) return -1;
         vecchie[k] = b;
     }
-    const TCambio cambio(this);
+    TCambio cambio(this);
     const bool indice = Internal_PerCella_Aggiornato();
     // The spots the replaced bookings left or their copies took, each once, with what was replaced
     // on each: their free days are changed below, the old days out and the copies' in after the rest.
@@ -967,6 +1079,7 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
     for (TPrenotazione* b : nuove) ix.Aggiungi(b);
     ix.Versione = FPOList->Versione();
     if (indice) FPerCella_Versione = FPOList->Versione();
+    cambio.Celle(spots);
     FStatoPO->SostituisciCelle_PerBarraGiorniLiberi(spots, this, nullptr, Internal_PrenotazioniPerCella(), sostituite);
     for (auto& b : tolte) a_tolte.push_back(std::move(b));
     return messe;
@@ -974,7 +1087,8 @@ int32_t TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciInPosto_Molte(std:
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABookingID, bool AEseguiCalcoli,
                                                               QString& AErrorText) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     AErrorText.clear();
     auto ctrl = AppServices().CreateBookingRepositoryController();
     std::unique_ptr<TPrenotazione> copy = ctrl->LeggiPODalRepository_Copia(ABookingID, AErrorText);
@@ -983,12 +1097,13 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::SostituisciPO(const QString& ABo
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
     QStringList spots;
     if (FPOList) {
         const bool indice = Internal_PerCella_Aggiornato();
         const TPrenotazione* old = FPOList->Find(a_poId);
         AddSpotsOf(old, spots);
+        cambio.Celle(spots);
         if (old) Internal_TogliDalleOccupazioni(a_poId);
         if (indice) Internal_PerCella_Togli(old);
         if (FPOList->Delete(a_poId) && indice) FPerCella_Versione = FPOList->Versione();
@@ -997,15 +1112,17 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::EliminaPO(const QString& a_poId)
 }
 
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiungiPO_e_AggiornaStatoOccupazione(std::unique_ptr<TPrenotazione> a_po) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (!a_po) return false;
     if (!FPOList) FPOList = std::make_unique<TElencoDi_Prenotazione>();
     const bool indice = Internal_PerCella_Aggiornato();
     TPrenotazione* inList = Internal_TrovaNellaLista(a_po->Id);
     QStringList spots;
     AddSpotsOf(inList, spots);
-    if (indice) Internal_PerCella_Togli(inList);
     AddSpotsOf(a_po.get(), spots);
+    cambio.Celle(spots);
+    if (indice) Internal_PerCella_Togli(inList);
     const bool inPlace = inList != nullptr;
     // The index follows the list: a copy changed in place keeps its id and place, a new booking
     // goes last.
@@ -1041,7 +1158,8 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::Internal_TogliDalleOccupazioni(c
 bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_ptr<TPrenotazione> a_nuova,
                                                                    const QString& a_poId,
                                                                    const TPeriodoDiOsservazione* a_periodoDisegno) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (!FLetturaOK || !FPOList || !FOccupazione_ComeDallaLista || DeserializzatoDaCalcoloSulServer) return false;
     const QString id = a_nuova ? a_nuova->Id : a_poId;
     if (id.isEmpty()) return false;
@@ -1054,6 +1172,7 @@ bool TLetturaStatoSpiaggiaNelPeriodo_Risultato::AggiornaPO_InPosto(std::unique_p
     const TPrenotazione* old = FPOList->Find(id);
     AddSpotsOf(old, spots);
     AddSpotsOf(a_nuova.get(), spots);
+    cambio.Celle(spots);
     if (old) {
         Internal_TogliDalleOccupazioni(id);
         if (indice) Internal_PerCella_Togli(old);
@@ -1087,14 +1206,17 @@ void TLetturaStatoSpiaggiaNelPeriodo_Risultato::AddResourceEvents(const TPrenota
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_AggiuntaPrenotazione(const TPrenotazione* ABooking) {
-    const TCambio cambio(this);
+    // The chairs and deck chairs booked by day: no spot answers otherwise.
+    TCambio cambio(this);
+    cambio.Nessuna();
     if (!ABooking) return;
     std::lock_guard lock(FLock);
     AddResourceEvents(ABooking);
 }
 
 void TLetturaStatoSpiaggiaNelPeriodo_Risultato::RisorseOccupate_EliminataOModificataPrenotazione(const TPrenotazione*) {
-    const TCambio cambio(this);
+    TCambio cambio(this);
+    cambio.Nessuna();
     std::lock_guard lock(FLock);
     if (!FBookingResourceEvent_GroupByDate)
         FBookingResourceEvent_GroupByDate = std::make_unique<TBookingResourceEvent_GroupByDate>();

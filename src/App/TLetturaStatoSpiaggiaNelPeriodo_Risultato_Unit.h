@@ -188,6 +188,11 @@ public:
     // Another number after every change of the occupancies, free days or chairs and deck chairs
     // booked; no other reading of the process ever has the same one (Generazione_Nuova).
     uint64_t Generazione() const { return FGenerazione.load(std::memory_order_acquire); }
+    // The spots whose occupancy or free days may answer otherwise now than at generation a_da,
+    // each once (none when it is the current one). False when the changes since are not all
+    // known spot by spot (a whole count among them, or a_da too far back or of another reading):
+    // any spot may have changed.
+    [[nodiscard]] bool CelleCambiateDa(uint64_t a_da, QStringList& a_celle) const;
     bool LetturaOK() const { return FLetturaOK; }
     QString MessaggioDiErrore() const { return FMessaggioDiErrore; }
     const TPeriodoDiOsservazione* PeriodoDiOsservazione() const { return FPeriodoLetturaDb.get(); }
@@ -246,7 +251,13 @@ private:
     void Internal_PerCella_Metti(TPrenotazione* a_po, bool a_ultima);
 
     struct TCambio;
+    // Which spots each change reached, from the generation before it to the one after (the
+    // latest changes kept).
+    struct TDiario;
+    // The end of an outermost change: the next generation, and what it reached.
+    void Internal_FineDelCambio(const TCambio& a_cambio);
     std::atomic<uint64_t> FGenerazione{Generazione_Nuova()};
+    std::unique_ptr<TDiario> FDiario;
     mutable std::recursive_mutex FLock;
     mutable std::atomic<int32_t> FLock_Count{0};
     bool FLetturaOK = false;

@@ -1,16 +1,21 @@
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
-#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
-#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Modelli/Base/Prenotazione_DatiDelProgetto_Unit.h"
 #include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
+#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
+#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
-#include "Modelli/Occupazione/TStatoPO_PiuCelle_UnGiorno_Unit.h"
 
 using namespace Qt::StringLiterals;
 using MsgID = TBeachView_SharedState_MsgID;
@@ -33,6 +38,42 @@ TSpotDisplacement_Draw_Item* TSpotDisplacement_Draw_List::Find(const QString& AB
 
 TBeachView_ReadResult::TBeachView_ReadResult() = default;
 TBeachView_ReadResult::~TBeachView_ReadResult() = default;
+
+namespace {
+struct TAscoltiDeiPassi {
+    std::mutex Lock;  // held while they are told, so that one let go is told no more
+    int Prossimo = 0;
+    std::vector<std::pair<int, TBeachView_ReadResult::TAscoltoDeiPassi>> Ascolti;
+};
+TAscoltiDeiPassi& AscoltiDeiPassi() {
+    static TAscoltiDeiPassi a;
+    return a;
+}
+}  // namespace
+
+int TBeachView_ReadResult::AscoltaIPassi(TAscoltoDeiPassi a_ascolto) {
+    TAscoltiDeiPassi& a = AscoltiDeiPassi();
+    std::lock_guard lock(a.Lock);
+    a.Ascolti.emplace_back(++a.Prossimo, std::move(a_ascolto));
+    return a.Prossimo;
+}
+
+void TBeachView_ReadResult::NonAscoltareIPassi(int a_id) {
+    TAscoltiDeiPassi& a = AscoltiDeiPassi();
+    std::lock_guard lock(a.Lock);
+    a.Ascolti.erase(
+        std::remove_if(a.Ascolti.begin(), a.Ascolti.end(), [a_id](const auto& x) { return x.first == a_id; }),
+        a.Ascolti.end());
+}
+
+void TBeachView_ReadResult::PassoDiFusione() const {
+    TAscoltiDeiPassi& a = AscoltiDeiPassi();
+    std::lock_guard lock(a.Lock);
+    for (const auto& [id, ascolto] : a.Ascolti) {
+        (void)id;
+        if (ascolto) ascolto(*this);
+    }
+}
 
 void TBeachView_ReadResult::AggiungiOSostituisci(const TPrenotazione* ABooking) {
     if (!ABooking) return;

@@ -8,15 +8,17 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include "Foundation/TDateTime_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "Foundation/QBX_ModelBase_Unit.h"
+#include "Foundation/TDateTime_Unit.h"
 
 class TBeachView_Options_Cfg;
 class TBeachView_Options_Cfg_Item;
@@ -100,8 +102,38 @@ public:
     }
     std::recursive_mutex& BookingsLock() const { return FBookingsLock; }
 
+    // No other result of the process ever has this number.
+    uint64_t Numero() const { return FNumero; }
+    // A peer's merge is being put in step by step: between two steps the state holds part of it.
+    // Frames meanwhile draw what they read before it, so that none shows half a merge.
+    bool FusioneInCorso() const { return FFusioni.load(std::memory_order_acquire) > 0; }
+    // Held for the steps of one merge.
+    class TFusioneInCorso {
+    public:
+        explicit TFusioneInCorso(const TBeachView_ReadResult& a_res) : FRes(a_res) {
+            FRes.FFusioni.fetch_add(1, std::memory_order_acq_rel);
+        }
+        ~TFusioneInCorso() { FRes.FFusioni.fetch_sub(1, std::memory_order_acq_rel); }
+        TFusioneInCorso(const TFusioneInCorso&) = delete;
+        TFusioneInCorso& operator=(const TFusioneInCorso&) = delete;
+
+    private:
+        const TBeachView_ReadResult& FRes;
+    };
+
+    // Who hears, on the merging thread, that a step of a merge put in by steps is in and its locks
+    // are let go: a reader that keeps up with the merge step by step. Once NonAscoltareIPassi
+    // returns, no call of that listener is under way.
+    using TAscoltoDeiPassi = std::function<void(const TBeachView_ReadResult&)>;
+    static int AscoltaIPassi(TAscoltoDeiPassi a_ascolto);
+    static void NonAscoltareIPassi(int a_id);
+    // Tells them (the merge, after each of its steps but the last).
+    void PassoDiFusione() const;
+
 private:
     mutable std::recursive_mutex FBookingsLock;
+    const uint64_t FNumero = Generazione_Nuova();
+    mutable std::atomic<int> FFusioni{0};
 };
 
 // 44 codes; the ordinals are the message codes, never reorder.

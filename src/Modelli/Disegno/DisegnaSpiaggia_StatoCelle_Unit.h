@@ -35,6 +35,13 @@ public:
     // source had (Generazione_Nuova); the renderer keeps the answers of a spot while it holds.
     // 0: no such promise (asked anew at every drawing).
     virtual uint64_t Generazione() const { return 0; }
+    // The spots whose answers may differ now from those at generation a_da, each once; false when
+    // that is not known (any spot may answer otherwise).
+    virtual bool CelleCambiateDa(uint64_t a_da, QStringList& a_celle) const {
+        (void)a_da;
+        a_celle.clear();
+        return false;
+    }
     // The occupancy's own answer for a spot. False (and a free spot) for a spot it does not know.
     virtual bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const = 0;
     // Single observed day only; false when the spot has no booking information.
@@ -46,6 +53,11 @@ public:
     virtual ~IDisegnaSpiaggia_GiorniLiberi();
     // As for the states above.
     virtual uint64_t Generazione() const { return 0; }
+    virtual bool CelleCambiateDa(uint64_t a_da, QStringList& a_celle) const {
+        (void)a_da;
+        a_celle.clear();
+        return false;
+    }
     // Both 0 for a spot it does not know.
     virtual void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
                                                 int32_t& a_occupati) const = 0;

@@ -1,5 +1,4 @@
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Foundation/DateTimeCore_Unit.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -23,30 +22,33 @@
 #include <thread>
 #include <tuple>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "Foundation/DateTimeCore_Unit.h"
+#include "Foundation/Format_Unit.h"
+#include "Foundation/Generazioni_Unit.h"
+#include "Foundation/HashDeiByte_Unit.h"
+#include "Foundation/TFiloDiLavoro_Unit.h"
+#include "Foundation/Traduci_Unit.h"
+#include "Modelli/Base/TCalvexa_Dati_Unit.h"
+#include "Modelli/Base/TPOTipo_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
 #include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
-#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Disegno/ColoriCelle_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
-#include "Foundation/Format_Unit.h"
-#include "Foundation/TFiloDiLavoro_Unit.h"
-#include "Foundation/HashDeiByte_Unit.h"
-#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
-#include "Modelli/Occupazione/TCache_Unit.h"
-#include "Modelli/Base/TCalvexa_Dati_Unit.h"
-#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Disegno/TFrame_IMMAGINI_Unit.h"
 #include "Modelli/Disegno/TIconeArea_Insieme_List_BitmapsCache_Unit.h"
-#include "Modelli/Base/TPOTipo_Unit.h"
+#include "Modelli/Occupazione/TCache_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
+#include "Modelli/Prenotazione/TBooking_Spot_Displacement_Unit.h"
+#include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
-#include "Foundation/Traduci_Unit.h"
 
 using namespace Qt::StringLiterals;
 using Stato = TStatoOccupazioneCella_Enum;
@@ -364,6 +366,93 @@ struct TDisegnaSpiaggia::TPosti {
     size_t Prossimo = 0;
 };
 
+// A booking in progress on the observed day with moves from or to that day, each as its arrow
+// needs it.
+struct TDisegnaSpiaggia::TMosseDelGiorno {
+    struct TMossa {
+        int32_t Numero = 0;
+        TDateTime Da = 0, A = 0;  // the last day on the spot left, the first on the one reached
+        QString DaPosto, APosto;
+    };
+    QString BookingId;
+    std::vector<TMossa> Mosse;
+};
+
+// What a drawing asks of its sources, as the readings read it, answering as they did: each spot's
+// answers by its place in the beach, the bookings list as the arrows see it (its identity, version
+// and count) and the day's moves. Read while the sources' locks are held, drawn from once they are
+// let go. While a peer's merge is being put in by steps the copy drawn stays as it was before it,
+// and what the readings meanwhile read waits beside it (Avanti) until a reading that need not keep
+// it brings it in.
+struct TDisegnaSpiaggia::TLetto final : IDisegnaSpiaggia_StatoCelle, IDisegnaSpiaggia_GiorniLiberi {
+    struct TPosto {
+        bool InfoNota = false;
+        TInfoCella Info;
+        int32_t Liberi = 0, Occupati = 0;
+        bool Prenotata = false;  // the booking of the observed day was found
+        TDisegnaSpiaggia_SpotBookingInfo Prenotazione;
+    };
+    // What one reading read from, and what it read besides the spots.
+    struct TLettura {
+        bool Valida = false;
+        uint64_t Chi = 0;
+        const IDisegnaSpiaggia_StatoCelle* Stato = nullptr;
+        const IDisegnaSpiaggia_GiorniLiberi* Giorni = nullptr;
+        uint64_t GenerazioneStato = 0, GenerazioneGiorni = 0;
+        bool UnGiorno = false;
+        TDateTime Giorno = 0;
+        bool DaCache = false;           // the bookings of the day as the map caches had them
+        uint64_t GenerazioneCache = 0;  // the map caches as this reading left them
+        bool Frecce = false;            // the day's arrows were asked for
+        std::unique_ptr<TPeriodoDiOsservazione> Periodo;
+        const TElencoDi_Prenotazione* Lista = nullptr;
+        uint64_t VersioneLista = 0;
+        int ContoLista = 0;
+        bool ConMosse = false;
+        std::vector<TMosseDelGiorno> Mosse;
+    };
+    const TSpiaggia* Spiaggia = nullptr;
+    // The beach's spots in its order (an id twice keeps its first place); the ids are held, so an
+    // id of the beach that still has the same text data is the same id.
+    QHash<QString, int32_t> Indice;
+    QStringList Ids;
+    std::vector<TPosto> Posti;  // as drawn
+    TLettura Disegnata;
+    // Read since, while the copy drawn had to stay: that reading, and the places it read.
+    TLettura Avanti;
+    std::unordered_map<int32_t, TPosto> PostiAvanti;
+    uint64_t Numero = Generazione_Nuova();  // another whenever a spot of the copy drawn changed
+    int PostiLetti = 0;
+
+    const TLettura& Ultima() const { return Avanti.Valida ? Avanti : Disegnata; }
+    void Annulla() {
+        Disegnata = TLettura();
+        Avanti = TLettura();
+        PostiAvanti.clear();
+    }
+    const TPosto* Di(const QString& a_id) const {
+        const auto it = Indice.constFind(a_id);
+        return it == Indice.cend() ? nullptr : &Posti[size_t(*it)];
+    }
+    uint64_t Generazione() const override { return Numero; }
+    bool GetInfoCella(const QString& a_cellaId, TInfoCella& a_info) const override {
+        const TPosto* p = Di(a_cellaId);
+        a_info = p ? p->Info : TInfoCella();
+        return p && p->InfoNota;
+    }
+    bool Find_bySpotId(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const override {
+        const TPosto* p = Di(a_cellaId);
+        a_info = p && p->Prenotata ? p->Prenotazione : TDisegnaSpiaggia_SpotBookingInfo();
+        return p && p->Prenotata;
+    }
+    void GetNumeroDiGGLiberi_PerLaCella(const QString& a_cellaId, int32_t& a_liberi,
+                                        int32_t& a_occupati) const override {
+        const TPosto* p = Di(a_cellaId);
+        a_liberi = p ? p->Liberi : 0;
+        a_occupati = p ? p->Occupati : 0;
+    }
+};
+
 TDisegnaSpiaggia::TPosto& TDisegnaSpiaggia::Posto(const TCellaNelSettore* c) {
     const size_t i = FPosti->Prossimo++;
     if (i >= FPosti->Voci.size()) FPosti->Voci.resize(i + 1);
@@ -452,6 +541,18 @@ QRectF TDisegnaSpiaggia::ContornoSettore(const TSettore* s) const {
 // -------------------------------------------------------------------------------------------------
 // One drawing
 
+void TDisegnaSpiaggia::ImpostaGiornoOsservato(const TPeriodoDiOsservazione* a_periodo) {
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
+    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione =
+        a_periodo && dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodo) != nullptr;
+    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
+        bool mattina = false, pomeriggio = false;
+        TDateTime data = 0;
+        if (a_periodo->RisolviSingoloGiorno(data, mattina, pomeriggio))
+            FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = DateTimeCore::DateOf(data);
+    }
+}
+
 void TDisegnaSpiaggia::Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
                                const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
                                const TSpiaggia* a_spiaggia, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO,
@@ -470,15 +571,7 @@ void TDisegnaSpiaggia::Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazion
         SetQualiColori(1);
     }
 
-    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = 0;
-    FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione =
-        a_periodo && dynamic_cast<const TPeriodoDiOsservazione_SingoloGiorno*>(a_periodo) != nullptr;
-    if (FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) {
-        bool mattina = false, pomeriggio = false;
-        TDateTime data = 0;
-        if (a_periodo->RisolviSingoloGiorno(data, mattina, pomeriggio))
-            FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data = DateTimeCore::DateOf(data);
-    }
+    ImpostaGiornoOsservato(a_periodo);
     // A band reads the icons of the drawing's own renderer, loaded by it.
     if (!a_principale) FCache->FBitmaps->PreparaSeNecessario(a_spiaggia);
 
@@ -605,10 +698,15 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    if (turno.owns_lock()) {
+    // A drawing of the copy read finds the map caches as its reading left them.
+    const auto cacheMappe = [&] {
+        if (FDalLetto) return;
         const auto daCache = std::chrono::steady_clock::now();
-        PreparaCacheMappe(ABookingList);
+        (void)PreparaCacheMappe(ABookingList);
         FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
+    };
+    if (turno.owns_lock()) {
+        cacheMappe();
         // Background, sectors and spots in bands; what lies over every spot here, after them.
         DisegnaABande(*image, pulisci, pulisci || copre);
         FBandeInMano = 0;
@@ -620,9 +718,7 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
         ++FDisegniInteri;
         DisegnaSfondo(p);
         if (a_info->FMostraGrigliaEditazione) DisegnaGriglia(p);
-        const auto daCache = std::chrono::steady_clock::now();
-        PreparaCacheMappe(ABookingList);
-        FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
+        cacheMappe();
         DisegnaSettori(p);
     }
 
@@ -638,6 +734,279 @@ bool TDisegnaSpiaggia::DisegnaSpiaggia(TDisegnaInfo* a_info, const TPeriodoDiOss
     FDrawShadowSpotBitmapHelper->Prepare(nullptr);
     FChiaveDopoIlDisegno = image ? image->cacheKey() : 0;
     return true;
+}
+
+// -------------------------------------------------------------------------------------------------
+// A frame read, then drawn
+
+void TDisegnaSpiaggia::LeggiPerIlDisegno(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                                         const IDisegnaSpiaggia_StatoCelle* a_stato,
+                                         const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                                         const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, uint64_t a_chi,
+                                         bool a_tieniIlDisegnato) {
+    if (!FLetto) FLetto = std::make_unique<TLetto>();
+    FLetto->PostiLetti = 0;
+    if (!a_info || !a_spiaggia) {
+        FLetto->Annulla();
+        return;
+    }
+    Leggi(a_info->FDraw_SpotDisplacements, a_periodo, a_stato, ABookingList, a_spiaggia, a_statoPO, a_chi,
+          a_tieniIlDisegnato, true);
+}
+
+bool TDisegnaSpiaggia::LeggiAncora(const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
+                                   const TElencoDi_Prenotazione* ABookingList,
+                                   const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, uint64_t a_chi,
+                                   bool a_tieniIlDisegnato) {
+    if (!FLetto || a_chi == 0) return false;
+    const TLetto::TLettura& ultima = FLetto->Ultima();
+    if (!ultima.Valida || ultima.Chi != a_chi || !FLetto->Spiaggia) return false;
+    FLetto->PostiLetti = 0;
+    Leggi(ultima.Frecce, a_periodo, a_stato, ABookingList, FLetto->Spiaggia, a_statoPO, a_chi, a_tieniIlDisegnato,
+          false);
+    return true;
+}
+
+void TDisegnaSpiaggia::Leggi(bool a_frecce, const TPeriodoDiOsservazione* a_periodo,
+                             const IDisegnaSpiaggia_StatoCelle* a_stato, const TElencoDi_Prenotazione* ABookingList,
+                             const TSpiaggia* a_spiaggia, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO,
+                             uint64_t a_chi, bool a_tieni, bool a_spiaggiaViva) {
+    TLetto& L = *FLetto;
+    const auto unoAllaVolta = UnDisegnoAllaVolta();
+    // The sources' numbers before their answers: what changes meanwhile is read again next time.
+    const uint64_t gStato = a_stato ? a_stato->Generazione() : 0;
+    const uint64_t gGiorni = a_statoPO ? a_statoPO->Generazione() : 0;
+    // The drawing asks the map caches as the reading that came last left them.
+    const uint64_t cachePrima = TCache::Instance().BookingGeneration();
+
+    // What a drawing asks of them, set as Imposta sets it for a drawing of its own.
+    FPrincipale = nullptr;
+    FDalLetto = false;
+    FBandeInMano = 0;
+    ImpostaGiornoOsservato(a_periodo);
+    const bool unGiorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione;
+    const TDateTime giorno = FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione_Data;
+    FPeriodoDiOsservazione = a_periodo;
+    FStatoOccupazioneCelle = a_stato;
+    FStatoPO_Weak = a_statoPO;
+    FSpiaggia = a_spiaggia;
+    FBookingList_Weak = ABookingList;
+    FDraw_SpotDisplacements = a_frecce && giorno > 0;
+    FDraw_SpotDisplacements_ObservedDate = FDraw_SpotDisplacements ? giorno : 0;
+    // The sources are the caller's only while it holds their locks; a reading that fails half-way
+    // leaves no copy that could be taken for a whole one.
+    struct TLascia {
+        TDisegnaSpiaggia& R;
+        bool Fatta = false;
+        ~TLascia() {
+            R.FPeriodoDiOsservazione = nullptr;
+            R.FStatoOccupazioneCelle = nullptr;
+            R.FStatoPO_Weak = nullptr;
+            R.FBookingList_Weak = nullptr;
+            R.FIdsDellaSpiaggia = nullptr;
+            if (!Fatta) R.FLetto->Annulla();
+        }
+    } lascia{*this};
+
+    // The beach's spots: the same ids in the same order keep their places.
+    bool nuoviPosti = false;
+    if (a_spiaggiaViva) {
+        qsizetype k = 0;
+        bool stessi = L.Spiaggia == a_spiaggia;
+        for (const auto& settore : a_spiaggia->Settori()->ReadOnlyList()) {
+            if (!stessi) break;
+            for (const auto& cella : settore->Celle()->List()) {
+                if (k >= L.Ids.size() || L.Ids[k].constData() != cella->CellaId.constData()) {
+                    stessi = false;
+                    break;
+                }
+                ++k;
+            }
+        }
+        if (!stessi || k != L.Ids.size()) {
+            L.Annulla();
+            L.Indice.clear();
+            L.Ids.clear();
+            for (const auto& settore : a_spiaggia->Settori()->ReadOnlyList())
+                for (const auto& cella : settore->Celle()->List()) {
+                    L.Ids.append(cella->CellaId);
+                    if (!L.Indice.contains(cella->CellaId)) L.Indice.insert(cella->CellaId, int32_t(L.Ids.size() - 1));
+                }
+            L.Posti.assign(size_t(L.Ids.size()), TLetto::TPosto());
+            L.Spiaggia = a_spiaggia;
+            nuoviPosti = true;
+        }
+    }
+    FIdsDellaSpiaggia = &L.Ids;
+
+    QStringList celleCache;
+    const auto daCache = std::chrono::steady_clock::now();
+    const TCacheMappeFatte cache = PreparaCacheMappe(ABookingList, &celleCache);
+    FMsCacheMappe = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - daCache).count();
+
+    // Against the last reading: the copy drawn keeps its spots while a merge is put in by steps.
+    const bool avanti = a_tieni && !nuoviPosti && L.Disegnata.Valida;
+    const TLetto::TLettura& base = L.Ultima();
+    bool tutte = nuoviPosti || !base.Valida || base.Stato != a_stato || base.Giorni != a_statoPO ||
+                 base.UnGiorno != unGiorno || base.Giorno != giorno || base.DaCache != FBookingInfo_DaCache;
+    // The spots whose booking of the day alone may have changed (1), whose answers may have (2).
+    std::vector<uint8_t> daLeggere;
+    const auto segna = [&](const QStringList& a_celle, uint8_t a_cosa) {
+        if (daLeggere.empty()) daLeggere.assign(L.Posti.size(), 0);
+        for (const QString& c : a_celle) {
+            const auto it = L.Indice.constFind(c);
+            if (it == L.Indice.cend()) continue;
+            uint8_t& d = daLeggere[size_t(*it)];
+            d = std::max(d, a_cosa);
+        }
+    };
+    // The spots a state changed since the base's generation of it; all of them when it cannot tell.
+    const auto cambiate = [&](const auto* a_fonte, uint64_t a_ora, uint64_t a_base) {
+        if (tutte || !a_fonte || a_ora == a_base) return;
+        QStringList celle;
+        if (a_ora == 0 || a_base == 0 || !a_fonte->CelleCambiateDa(a_base, celle))
+            tutte = true;
+        else
+            segna(celle, 2);
+    };
+    cambiate(a_stato, gStato, base.GenerazioneStato);
+    cambiate(a_statoPO, gGiorni, base.GenerazioneGiorni);
+    // The map caches as the last reading left them (else another drawing made them since: any
+    // spot's booking may read otherwise).
+    const bool prenotazioniTutte = unGiorno && (cache == TCacheMappeFatte::Rifatte || cachePrima != base.GenerazioneCache);
+    if (!tutte && !prenotazioniTutte && unGiorno && cache == TCacheMappeFatte::InPosto) segna(celleCache, 1);
+
+    // The copy drawn first takes what was read ahead of it, when it need not stay.
+    bool disegnataCambiata = nuoviPosti;
+    if (!avanti && L.Avanti.Valida) {
+        disegnataCambiata = disegnataCambiata || !L.PostiAvanti.empty();
+        for (auto& [i, p] : L.PostiAvanti) L.Posti[size_t(i)] = std::move(p);
+        L.PostiAvanti.clear();
+        L.Disegnata = std::move(L.Avanti);
+        L.Avanti = TLetto::TLettura();
+    }
+    // Where a place's answers go: the copy drawn, or beside it.
+    const auto posto = [&](size_t i) -> TLetto::TPosto& {
+        if (!avanti) return L.Posti[i];
+        const auto it = L.PostiAvanti.find(int32_t(i));
+        if (it != L.PostiAvanti.end()) return it->second;
+        return L.PostiAvanti.emplace(int32_t(i), L.Posti[i]).first->second;
+    };
+    const auto leggi = [&](TLetto::TPosto& p, size_t i, bool a_risposte) {
+        const QString& id = L.Ids[qsizetype(i)];
+        if (a_risposte) {
+            p.Info = TInfoCella();
+            p.InfoNota = a_stato && a_stato->GetInfoCella(id, p.Info);
+            p.Liberi = 0;
+            p.Occupati = 0;
+            if (a_statoPO) a_statoPO->GetNumeroDiGGLiberi_PerLaCella(id, p.Liberi, p.Occupati);
+        }
+        p.Prenotata = unGiorno && TrovaBookingInfo(id, p.Prenotazione);
+        if (!p.Prenotata) p.Prenotazione = TDisegnaSpiaggia_SpotBookingInfo();
+    };
+    const size_t n = L.Posti.size();
+    const auto risposte = [&](size_t i) { return tutte || (!daLeggere.empty() && daLeggere[i] == 2); };
+    int letti = 0;
+    if (tutte || prenotazioniTutte) {
+        // Every spot: on the bands' threads (the walk is mostly waiting for memory), which read the
+        // sources as the bands do, when the copy drawn takes them in place.
+        constexpr size_t kPerParte = 2048;
+        const unsigned core = unsigned(std::max(1, QThread::idealThreadCount()));
+        const int parti =
+            avanti ? 1 : int(std::min<size_t>({size_t(core), size_t(8), (n + kPerParte - 1) / kPerParte}));
+        std::unique_lock<std::mutex> turno;
+        if (parti > 1) turno = TOperaiDelleBande::Istanza().Prenota();
+        if (turno.owns_lock()) {
+            std::vector<int> tutteLeParti;
+            for (int b = 0; b < parti; ++b) tutteLeParti.push_back(b);
+            TOperaiDelleBande::Istanza().Esegui(tutteLeParti, [&](int b) {
+                for (size_t i = n * size_t(b) / size_t(parti), fine = n * size_t(b + 1) / size_t(parti); i < fine; ++i)
+                    leggi(L.Posti[i], i, risposte(i));
+            });
+        } else {
+            for (size_t i = 0; i < n; ++i) leggi(posto(i), i, risposte(i));
+        }
+        letti = int(n);
+    } else if (!daLeggere.empty()) {
+        for (size_t i = 0; i < n; ++i)
+            if (daLeggere[i] != 0) {
+                leggi(posto(i), i, daLeggere[i] == 2);
+                ++letti;
+            }
+    }
+    if (!avanti && letti > 0) disegnataCambiata = true;
+    if (disegnataCambiata) L.Numero = Generazione_Nuova();
+    L.PostiLetti = letti;
+
+    TLetto::TLettura& r = avanti ? L.Avanti : L.Disegnata;
+    r.Chi = a_chi;
+    r.Stato = a_stato;
+    r.Giorni = a_statoPO;
+    r.GenerazioneStato = gStato;
+    r.GenerazioneGiorni = gGiorni;
+    r.UnGiorno = unGiorno;
+    r.Giorno = giorno;
+    r.DaCache = FBookingInfo_DaCache;
+    r.GenerazioneCache = TCache::Instance().BookingGeneration();
+    r.Frecce = a_frecce;
+    r.Periodo = a_periodo ? a_periodo->DeepClone() : nullptr;
+    // The bookings as the arrows see them, and the day's moves when the arrows are drawn.
+    r.Lista = ABookingList;
+    r.VersioneLista = ABookingList ? ABookingList->Versione() : 0;
+    r.ContoLista = ABookingList ? int(ABookingList->Count()) : 0;
+    r.ConMosse = FDraw_SpotDisplacements && ABookingList;
+    r.Mosse = r.ConMosse ? MosseDelGiorno(ConMosseTenute()) : std::vector<TMosseDelGiorno>();
+    r.Valida = true;
+    lascia.Fatta = true;
+}
+
+bool TDisegnaSpiaggia::DisegnaIlLetto(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas) {
+    if (!FLetto || !FLetto->Disegnata.Valida || FLetto->Spiaggia != a_spiaggia || !a_spiaggia) return false;
+    TLetto& L = *FLetto;
+    struct TDalLetto {
+        bool& F;
+        explicit TDalLetto(bool& a_f) : F(a_f) { F = true; }
+        ~TDalLetto() { F = false; }
+    } dalLetto(FDalLetto);
+    return DisegnaSpiaggia(a_info, L.Disegnata.Periodo.get(), L.Disegnata.Stato ? &L : nullptr, nullptr, a_spiaggia,
+                           a_canvas, L.Disegnata.Giorni ? &L : nullptr);
+}
+
+uint64_t TDisegnaSpiaggia::LettoDi() const {
+    if (!FLetto || !FLetto->Disegnata.Valida) return 0;
+    const TLetto::TLettura& ultima = FLetto->Ultima();
+    return ultima.Chi == FLetto->Disegnata.Chi ? ultima.Chi : 0;
+}
+
+bool TDisegnaSpiaggia::LettoPer(const TSpiaggia* a_spiaggia, bool a_frecce) const {
+    if (!FLetto || !FLetto->Disegnata.Valida || FLetto->Spiaggia != a_spiaggia) return false;
+    const TLetto::TLettura& d = FLetto->Disegnata;
+    // Arrows are drawn on a single day, from the bookings.
+    return !a_frecce || d.ConMosse || d.Giorno <= 0 || !d.Lista;
+}
+
+const TPeriodoDiOsservazione* TDisegnaSpiaggia::PeriodoLetto() const {
+    return FLetto && FLetto->Disegnata.Valida ? FLetto->Disegnata.Periodo.get() : nullptr;
+}
+
+uint64_t TDisegnaSpiaggia::GenerazioneLetta() const {
+    return FLetto && FLetto->Disegnata.Valida ? FLetto->Disegnata.GenerazioneStato : 0;
+}
+
+int TDisegnaSpiaggia::PostiDellUltimaLettura() const { return FLetto ? FLetto->PostiLetti : 0; }
+
+const TElencoDi_Prenotazione* TDisegnaSpiaggia::ListaDelleFrecce() const {
+    return FDalLetto && FLetto ? FLetto->Disegnata.Lista : FBookingList_Weak;
+}
+
+uint64_t TDisegnaSpiaggia::VersioneDelleFrecce() const {
+    if (FDalLetto && FLetto) return FLetto->Disegnata.VersioneLista;
+    return FBookingList_Weak ? FBookingList_Weak->Versione() : 0;
+}
+
+int TDisegnaSpiaggia::ContoDelleFrecce() const {
+    if (FDalLetto && FLetto) return FLetto->Disegnata.ContoLista;
+    return FBookingList_Weak ? int(FBookingList_Weak->Count()) : 0;
 }
 
 // -------------------------------------------------------------------------------------------------
@@ -2446,7 +2815,9 @@ TDisegnaSpiaggia_SpotBookingInfo DaCache(const TCache_SpotId_BookingInfo_Item& a
 }
 }  // namespace
 
-void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList) {
+TDisegnaSpiaggia::TCacheMappeFatte TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList,
+                                                                       QStringList* a_celle) {
+    if (a_celle) a_celle->clear();
     TCache& cache = TCache::Instance();
     const IDatiDelProgetto& calvexa = DatiDelProgetto();
     const std::shared_ptr<const TCalvexa_Dati> dati = calvexa.Dati();
@@ -2463,7 +2834,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
         FBookingInfo_DaCache = false;
         FBookingInfo_MezzaGiornata.reset();
         FChiaveCacheMappe = TChiaveCacheMappe();
-        return;
+        return TCacheMappeFatte::Rifatte;
     }
     // The caches are by day: on a spot booked in the morning by one guest and in the afternoon
     // by another they hold neither. A drawing of one half asks the bookings of that half.
@@ -2473,8 +2844,9 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
                        mattina != pomeriggio;
     TChiaveCacheMappe chiave{ABookingList, ABookingList->Versione(), giorno, mezza, mezza && mattina, FSpiaggia,
                              cache.BookingGeneration()};
-    if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return;
-    if (FBookingInfo_DaCache && AggiornaCacheMappe_InPosto(chiave, mattina, pomeriggio)) return;
+    if (FBookingInfo_DaCache && chiave == FChiaveCacheMappe) return TCacheMappeFatte::Tenute;
+    if (FBookingInfo_DaCache && AggiornaCacheMappe_InPosto(chiave, mattina, pomeriggio, a_celle))
+        return TCacheMappeFatte::InPosto;
 
     FBookingInfo_DaCache = false;
     FBookingInfo_MezzaGiornata.reset();
@@ -2486,7 +2858,7 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
     FBookingInfo_DaCache = true;
     chiave.GenerazioneCache = cache.BookingGeneration();
     FChiaveCacheMappe = chiave;
-    if (!mezza) return;
+    if (!mezza) return TCacheMappeFatte::Rifatte;
     QList<TPrenotazione*> nellaMeta;
     for (TPrenotazione* b : ordinate) {
         bool m = false, pm = false;
@@ -2494,15 +2866,21 @@ void TDisegnaSpiaggia::PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingL
             nellaMeta.append(b);
     }
     QStringList posti;
-    for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
-        for (const auto& cella : settore->Celle()->List())
-            if (!cache.Cache_SpotId_Booking() || !cache.Cache_SpotId_Booking()->Find_bySpotId(cella->CellaId))
-                posti.append(cella->CellaId);
+    const auto senzaItem = [&](const QString& a_id) {
+        if (!cache.Cache_SpotId_Booking() || !cache.Cache_SpotId_Booking()->Find_bySpotId(a_id)) posti.append(a_id);
+    };
+    if (FIdsDellaSpiaggia)
+        for (const QString& id : *FIdsDellaSpiaggia) senzaItem(id);
+    else
+        for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+            for (const auto& cella : settore->Celle()->List()) senzaItem(cella->CellaId);
     FBookingInfo_MezzaGiornata =
         TCache_PacketId_BookingInfo_Factory::Create_fromSortedArray(giorno, nellaMeta, posti, cache.Cache_PacketId_PacketInfo());
+    return TCacheMappeFatte::Rifatte;
 }
 
-bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio) {
+bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio,
+                                                  QStringList* a_celle) {
     // The same list, day, half and beach, and caches no one built since: only the list moved on.
     TChiaveCacheMappe stessa = FChiaveCacheMappe;
     stessa.Versione = a_chiave.Versione;
@@ -2521,8 +2899,11 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
         // The half's items of those spots, from the bookings of the half that hold them.
         if (!FBookingInfo_MezzaGiornata) FBookingInfo_MezzaGiornata = std::make_unique<TCache_SpotId_BookingInfo>();
         QSet<QString> dellaSpiaggia;
-        for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
-            for (const auto& cella : settore->Celle()->List()) dellaSpiaggia.insert(cella->CellaId);
+        if (FIdsDellaSpiaggia)
+            for (const QString& id : *FIdsDellaSpiaggia) dellaSpiaggia.insert(id);
+        else
+            for (const auto& settore : FSpiaggia->Settori()->ReadOnlyList())
+                for (const auto& cella : settore->Celle()->List()) dellaSpiaggia.insert(cella->CellaId);
         QStringList posti;
         QList<TPrenotazione*> nellaMeta;
         QSet<const TPrenotazione*> viste;
@@ -2550,6 +2931,7 @@ bool TDisegnaSpiaggia::AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, b
     FCacheMappe_InPostoDa = FChiaveCacheMappe.Versione;
     FChiaveCacheMappe = a_chiave;
     ++FCacheMappe_InPosto;
+    if (a_celle) *a_celle = celle;
     return true;
 }
 
@@ -2558,6 +2940,8 @@ bool TDisegnaSpiaggia::TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiagg
     if (!FPeriodoDiOsservazioneDellaSpiaggia_GiornoOPorzione) return false;
     // A band reads the map caches its drawing's own renderer made.
     const TDisegnaSpiaggia& cache = FPrincipale ? *FPrincipale : *this;
+    // A drawing of the copy read finds what the reading found.
+    if (cache.FDalLetto) return cache.FLetto && cache.FLetto->Find_bySpotId(a_cellaId, a_info);
     if (!cache.FBookingInfo_DaCache) return FStatoOccupazioneCelle && FStatoOccupazioneCelle->Find_bySpotId(a_cellaId, a_info);
     const TCache_SpotId_BookingInfo* perPosto = TCache::Instance().Cache_SpotId_Booking();
     const TCache_SpotId_BookingInfo_Item* item = perPosto ? perPosto->Find_bySpotId(a_cellaId) : nullptr;
@@ -2825,38 +3209,56 @@ const std::vector<const TPrenotazione*>& TDisegnaSpiaggia::ConMosseTenute() {
     return tieni(std::move(conMosse));
 }
 
-std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPositionList& a_posizioni, double a_scala,
-                                                                 const std::vector<const TPrenotazione*>& a_conMosse) const {
-    std::vector<TFreccia> frecce;
-    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return frecce;
-    const double accorcia = FAltaQualita ? 32 : 16;
-    const double lato = FAltaQualita ? 116 : 58;
-    int32_t k = 0;
-    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+std::vector<TDisegnaSpiaggia::TMosseDelGiorno> TDisegnaSpiaggia::MosseDelGiorno(
+    const std::vector<const TPrenotazione*>& a_conMosse) const {
+    std::vector<TMosseDelGiorno> mosse;
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate;
+    if (giorno <= 0) return mosse;
     for (const TPrenotazione* booking : a_conMosse) {
         if (booking->SpotDisplacementList_GetCount() <= 0) continue;
         const TPOTipo_Enum stato = booking->Stato();
         if (stato == TPOTipo_Enum::POTipo_Prenotazione_Annullata || stato == TPOTipo_Enum::POTipo_Occupazione_Terminata) continue;
         bool mattina = false, pomeriggio = false;
         if (!booking->DeterminaStatoSingoloGiorno(giorno, true, mattina, pomeriggio)) continue;
-        const bool selectedBooking = booking->Id == FSpotDisplacement_Selected_BookingId;
-        bool drawnToday = false;
+        TMosseDelGiorno m;
         for (const TBooking_Spot_Displacement* mossa : booking->SpotDisplacementList()->ToArray()) {
             if (!mossa || mossa->Hide) continue;
             const TDateTime da = DateTimeCore::DateOf(mossa->Da_LastDate), a = DateTimeCore::DateOf(mossa->A_FirstDate);
             if (giorno != da && giorno != a) continue;
+            m.Mosse.push_back({mossa->SpostamentoNum, da, a, mossa->Da_SpotId, mossa->A_SpotId});
+        }
+        if (m.Mosse.empty()) continue;
+        m.BookingId = booking->Id;
+        mosse.push_back(std::move(m));
+    }
+    return mosse;
+}
+
+std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPositionList& a_posizioni, double a_scala,
+                                                                 const std::vector<TMosseDelGiorno>& a_mosse) const {
+    std::vector<TFreccia> frecce;
+    if (ContoDelleFrecce() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return frecce;
+    const double accorcia = FAltaQualita ? 32 : 16;
+    const double lato = FAltaQualita ? 116 : 58;
+    int32_t k = 0;
+    const TDateTime giorno = FDraw_SpotDisplacements_ObservedDate, domani = giorno + 1;
+    for (const TMosseDelGiorno& booking : a_mosse) {
+        const bool selectedBooking = booking.BookingId == FSpotDisplacement_Selected_BookingId;
+        bool drawnToday = false;
+        for (const TMosseDelGiorno::TMossa& mossa : booking.Mosse) {
+            const TDateTime da = mossa.Da, a = mossa.A;
             const bool tomorrow = giorno == da && domani == a;
-            const int32_t nDa = TSlotIdAsNumberDict::Instance()->Get(mossa->Da_SpotId);
-            const int32_t nA = TSlotIdAsNumberDict::Instance()->Get(mossa->A_SpotId);
+            const int32_t nDa = TSlotIdAsNumberDict::Instance()->Get(mossa.DaPosto);
+            const int32_t nA = TSlotIdAsNumberDict::Instance()->Get(mossa.APosto);
             if (nDa <= 0 || nA <= 0) continue;
             const TSlotPosition* pDa = a_posizioni.Find_bySlotId_AsInt(nDa);
             const TSlotPosition* pA = a_posizioni.Find_bySlotId_AsInt(nA);
             if (!pDa || !pA) continue;
             TFreccia f;
-            f.BookingId = booking->Id;
-            f.SpotDispNum = mossa->SpostamentoNum;
+            f.BookingId = booking.BookingId;
+            f.SpotDispNum = mossa.Numero;
             f.IsToday = !tomorrow;
-            f.IsSelected = selectedBooking && mossa->SpostamentoNum == FSpotDisplacement_Selected_DispNum;
+            f.IsSelected = selectedBooking && mossa.Numero == FSpotDisplacement_Selected_DispNum;
             f.ArrowBitmapIndex = k;
             const QImage* punta = nullptr;
             if (tomorrow) {
@@ -2880,8 +3282,8 @@ std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::Frecce(const TSlotPosi
             f.EndPoint = end;
             f.ActualEndPoint = actualEnd;
             f.Angle = TSpotDisplacement_DrawHelper::CalcBitmapAngleDeg(start, end);
-            f.StartSlotId = mossa->Da_SpotId;
-            f.EndSlotId = mossa->A_SpotId;
+            f.StartSlotId = mossa.DaPosto;
+            f.EndSlotId = mossa.APosto;
             // As TSpotDisplacement_DrawHelper::Draw puts them down: the line and its shadow 2 pixels
             // lower right, the head and its shadow (the head's picture turned: no wider than its
             // diagonal) about the end; 2 pixels more for what smoothing and blending reach.
@@ -2909,15 +3311,21 @@ const std::vector<TDisegnaSpiaggia::TFreccia>& TDisegnaSpiaggia::FrecceDelGiorno
                                                                                 double a_scala) {
     if (!FFrecceTenute) FFrecceTenute = std::make_unique<TFrecceTenute>();
     TFrecceTenute& t = *FFrecceTenute;
-    const TElencoDi_Prenotazione* lista = FBookingList_Weak;
-    const uint64_t versione = lista ? lista->Versione() : 0;
+    // A copy read without the day's moves has no arrows to give (and keeps none).
+    if (FDalLetto && (!FLetto || !FLetto->Disegnata.ConMosse)) {
+        static const std::vector<TFreccia> nessuna;
+        return nessuna;
+    }
+    const TElencoDi_Prenotazione* lista = ListaDelleFrecce();
+    const uint64_t versione = VersioneDelleFrecce();
     // A list's version is never another list's nor another state's: the list is known by it.
     const bool uguali = t.Valide && t.Lista == lista && t.Versione == versione && t.Giorno == FDraw_SpotDisplacements_ObservedDate &&
                         t.Selezionata == FSpotDisplacement_Selected_BookingId &&
                         t.SelezionataNum == FSpotDisplacement_Selected_DispNum && t.AltaQualita == FAltaQualita &&
                         t.Scala == a_scala && t.Posizioni.StessePosizioni(a_posizioni);
     if (uguali) return t.Frecce;
-    t.Frecce = Frecce(a_posizioni, a_scala, ConMosseTenute());
+    t.Frecce = FDalLetto ? Frecce(a_posizioni, a_scala, FLetto->Disegnata.Mosse)
+                         : Frecce(a_posizioni, a_scala, MosseDelGiorno(ConMosseTenute()));
     t.Valide = true;
     t.Lista = lista;
     t.Versione = versione;
@@ -2933,7 +3341,7 @@ const std::vector<TDisegnaSpiaggia::TFreccia>& TDisegnaSpiaggia::FrecceDelGiorno
 std::vector<TDisegnaSpiaggia::TFreccia> TDisegnaSpiaggia::DisegnaArrowsSpostamenti(QPainter& p, const std::vector<QRect>* a_soloQui,
                                                                                    const std::vector<TFreccia>* a_trovate) {
     FSpotDisplacement_DrawList.reset();
-    if (!FBookingList_Weak || FBookingList_Weak->Count() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return {};
+    if (ContoDelleFrecce() == 0 || FDraw_SpotDisplacements_ObservedDate <= 0) return {};
     FSpotDisplacement_DrawList = std::make_unique<TSpotDisplacement_Draw_List>();
     const double scala = FConvertitoreMP ? FConvertitoreMP->DeviceScale() : 1.0;
     std::vector<TFreccia> frecce = a_trovate ? *a_trovate : FrecceDelGiorno(*FSlotPositionList, scala);

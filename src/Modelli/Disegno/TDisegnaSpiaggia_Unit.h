@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,8 +22,8 @@
 
 #include "Foundation/TDateTime_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_StatoCelle_Unit.h"
-#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Modelli/Occupazione/TSpiaggia_QuickStat_Unit.h"
+#include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 
 class QImage;
 class QPaintDevice;
@@ -76,6 +77,38 @@ public:
                          QPaintDevice* a_canvas, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO = nullptr);
 
     void DeallocaBitmap();
+
+    // A frame in two steps, so that the sources' locks are held only while it reads.
+    // LeggiPerIlDisegno reads, under them, what a drawing of those sources with a_info draws (each
+    // spot's answers, the bookings of the observed day, that day's spot moves) into the renderer's
+    // own copy, in proportion to what changed since the copy was read (CelleCambiateDa of the
+    // sources, the bookings changed in place); a_chi: whose copy it is (LettoDi). DisegnaIlLetto
+    // then draws that copy with no lock held, as DisegnaSpiaggia draws the sources themselves.
+    // a_tieniIlDisegnato (a merge being put in by steps): the copy drawn stays as it was, what is
+    // read waits beside it until a reading without it.
+    void LeggiPerIlDisegno(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo,
+                           const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                           const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+                           const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, uint64_t a_chi = 0,
+                           bool a_tieniIlDisegnato = false);
+    // The same, for the beach and arrows of the last reading, when it was a_chi's: what changed
+    // in its sources since (a reading that keeps up with a merge step by step). False, nothing
+    // read, when the copy is not a_chi's.
+    bool LeggiAncora(const TPeriodoDiOsservazione* a_periodo,
+                     const IDisegnaSpiaggia_StatoCelle* a_statoOccupazioneCelle,
+                     const TElencoDi_Prenotazione* ABookingList, const IDisegnaSpiaggia_GiorniLiberi* a_statoPO,
+                     uint64_t a_chi, bool a_tieniIlDisegnato);
+    // False, nothing drawn, when no copy was read of a_spiaggia or the device cannot be painted.
+    bool DisegnaIlLetto(TDisegnaInfo* a_info, const TSpiaggia* a_spiaggia, QPaintDevice* a_canvas);
+    // Of the copy drawn: whose it is (0: none, or the last reading was another's), whether it is of
+    // a_spiaggia with the day's spot moves when a_frecce, its observed period (null: none) and the
+    // number its occupancy had when read (its Generazione); and the spots the last reading read
+    // (every spot when it read the copy anew).
+    uint64_t LettoDi() const;
+    bool LettoPer(const TSpiaggia* a_spiaggia, bool a_frecce) const;
+    const TPeriodoDiOsservazione* PeriodoLetto() const;
+    uint64_t GenerazioneLetta() const;
+    int PostiDellUltimaLettura() const;
 
     // Every drawing of a beach, by any renderer, holds this lock: the renderers share the
     // process's map caches and spot numbers. Whoever reads those caches outside a drawing holds it
@@ -153,6 +186,8 @@ private:
     void Imposta(TDisegnaInfo* a_info, const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
                  const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
                  const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, const TDisegnaSpiaggia* a_principale);
+    // Whether a_periodo is a single day or part of one, and that day.
+    void ImpostaGiornoOsservato(const TPeriodoDiOsservazione* a_periodo);
 
     // Bands: the drawing's items in order, each band's renderer on its own thread.
     struct TBande;
@@ -215,10 +250,18 @@ private:
                       TPosto* a_posto = nullptr);
     // One spot-move arrow as drawn, with the device pixels it may reach.
     struct TFreccia;
-    // The arrows of the observed day between the spots of a_posizioni, in drawing order, from
-    // a_conMosse: the list's bookings that have moves, in the list's order.
+    // Of the bookings in progress on the observed day (and neither cancelled nor ended), in the
+    // list's order, the moves from or to that day: what the arrows are drawn from.
+    struct TMosseDelGiorno;
+    std::vector<TMosseDelGiorno> MosseDelGiorno(const std::vector<const TPrenotazione*>& a_conMosse) const;
+    // The arrows of the observed day between the spots of a_posizioni, in drawing order.
     std::vector<TFreccia> Frecce(const TSlotPositionList& a_posizioni, double a_scala,
-                                 const std::vector<const TPrenotazione*>& a_conMosse) const;
+                                 const std::vector<TMosseDelGiorno>& a_mosse) const;
+    // The bookings the drawing's arrows come from, as drawn (the list, or the copy read of it): the
+    // list (never read through: it stands for its identity), its version and count.
+    const TElencoDi_Prenotazione* ListaDelleFrecce() const;
+    uint64_t VersioneDelleFrecce() const;
+    int ContoDelleFrecce() const;
     // Every booking of the list on show that has moves, in the list's order (one look into each).
     std::vector<const TPrenotazione*> TuttiConMosse() const;
     // The same, kept by the list's version: after a change of a few bookings in place only those
@@ -247,7 +290,10 @@ private:
     // The booking of a spot on the observed single day: from the map caches when the drawing was
     // given its bookings, else from the occupancy.
     bool TrovaBookingInfo(const QString& a_cellaId, TDisegnaSpiaggia_SpotBookingInfo& a_info) const;
-    void PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList);
+    // What the map caches did: kept as they were, took the changed bookings in place (the spots
+    // whose items were made again into a_celle, when given), or were built again.
+    enum class TCacheMappeFatte : uint8_t { Tenute, InPosto, Rifatte };
+    TCacheMappeFatte PreparaCacheMappe(const TElencoDi_Prenotazione* ABookingList, QStringList* a_celle = nullptr);
 
     QString ScegliTesto(const TCellaNelSettore* a_cella, bool a_libera) const;
 
@@ -336,7 +382,8 @@ private:
     TChiaveCacheMappe FChiaveCacheMappe;
     // The map caches of the last key take the bookings changed in place since (a_chiave: the new
     // key, completed); false when they must be built again.
-    bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio);
+    bool AggiornaCacheMappe_InPosto(TChiaveCacheMappe& a_chiave, bool a_mattina, bool a_pomeriggio,
+                                    QStringList* a_celle = nullptr);
     // More changed bookings between two frames than this and than the list's count over
     // kParteCambiInPosto are built again whole.
     static constexpr qsizetype kMassimoCambiInPosto = 64;
@@ -369,6 +416,17 @@ private:
     // The numbers of this drawing's sources (0: asked anew for every spot).
     uint64_t FGenerazioneStato = 0;
     uint64_t FGenerazioneGiorni = 0;
+    // The copy LeggiPerIlDisegno reads and DisegnaIlLetto draws (FDalLetto: this drawing draws it).
+    struct TLetto;
+    std::unique_ptr<TLetto> FLetto;
+    bool FDalLetto = false;
+    // a_spiaggiaViva: a_spiaggia may be walked (else the copy's own spots stand for it).
+    void Leggi(bool a_frecce, const TPeriodoDiOsservazione* a_periodo, const IDisegnaSpiaggia_StatoCelle* a_stato,
+               const TElencoDi_Prenotazione* ABookingList, const TSpiaggia* a_spiaggia,
+               const IDisegnaSpiaggia_GiorniLiberi* a_statoPO, uint64_t a_chi, bool a_tieni, bool a_spiaggiaViva);
+    // While a reading runs: the beach's spot ids, in its order, for the map caches (null: the
+    // beach's own).
+    const QStringList* FIdsDellaSpiaggia = nullptr;
 };
 
 // The process-wide renderer of the beach views, created on the first call.

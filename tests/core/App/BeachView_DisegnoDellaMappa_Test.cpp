@@ -4,7 +4,8 @@
 // no longer has, or one that gave up because the window waited for the renderer while holding its
 // lock, is not taken and the window's next frame shows the merged state; the next frame after a
 // merge is drawn on the bitmap the window let go. The copy of the drawing parameters draws as the
-// original does.
+// original does. While a peer's many changes go in by steps on another thread, the window's frames
+// show the state before the merge or after it, never part of it, and nothing is left stale.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "../Modelli/DisegnaSpiaggiaTestSupport.h"
+#include "../Modelli/DisegnaSpiaggia_Progetto_TestSupport.h"
 #include "../Modelli/PrenotazioneTestSupport.h"
 #include "App/BeachView_DisegnoDellaMappa_Unit.h"
 #include "App/BeachView_Lettura_Unit.h"
@@ -31,16 +33,13 @@
 #include "Foundation/TFiloDiLavoro_Unit.h"
 #include "Modelli/Disegno/BeachView_Options_Cfg_Unit.h"
 #include "Modelli/Disegno/BeachView_SharedState_Unit.h"
-#include "Modelli/Disegno/CambiPrenotazioniInPosto_Unit.h"
 #include "Modelli/Disegno/DisegnaInfo_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
 #include "Modelli/Disegno/TDisegnaSpiaggia_Unit.h"
-#include "Modelli/Occupazione/TCache_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
@@ -63,25 +62,37 @@ const QString kSpiaggiaId = u"{SPF}"_s;
 
 QString IdPosto(int a_n) { return u"{MF%1}"_s.arg(a_n, 2, 10, QChar(u'0')); }
 
-std::unique_ptr<TTopologia> TopologiaDelleMappe() {
+// A beach of one sector of umbrellas 2 x 2 metres, 3 metres apart, in rows of PerRiga.
+struct TSpiaggiaInFile {
+    QString Id, Nome, SettoreId, SettoreCodice;
+    float Larghezza, Altezza;
+    int Posti, PerRiga;
+    QString (*IdPosto)(int);
+};
+
+std::unique_ptr<TTopologia> Topologia(const TSpiaggiaInFile& a_s) {
     auto beach = std::make_unique<TSpiaggia>();
-    beach->Id = kSpiaggiaId;
-    beach->Nome = u"Lido"_s;
-    beach->Larghezza = 16;
-    beach->Altezza = 20;
+    beach->Id = a_s.Id;
+    beach->Nome = a_s.Nome;
+    beach->Larghezza = a_s.Larghezza;
+    beach->Altezza = a_s.Altezza;
     beach->BackgroundColor = 0xFF2A5F7A;
     auto sector = std::make_unique<TSettore>();
-    sector->SettoreId = u"{MFS}"_s;
-    sector->SettoreCodice = u"A"_s;
+    sector->SettoreId = a_s.SettoreId;
+    sector->SettoreCodice = a_s.SettoreCodice;
     sector->TipoCella = 11;
     sector->SettoreColore = 0xFF88CC88;
-    for (int n = 0; n < kPosti; ++n) {
-        sector->Add(disegno_test::PostoNumerato(IdPosto(n), 1 + float(n % 5) * 3, 2 + float(n / 5) * 3, n + 1, n + 1));
-    }
+    for (int n = 0; n < a_s.Posti; ++n)
+        sector->Add(disegno_test::PostoNumerato(a_s.IdPosto(n), 1 + float(n % a_s.PerRiga) * 3,
+                                                2 + float(n / a_s.PerRiga) * 3, n + 1, n + 1));
     beach->Settori()->Add(std::move(sector));
     auto topology = std::make_unique<TTopologia>();
     (void)topology->Spiagge()->Add(std::move(beach));
     return topology;
+}
+
+std::unique_ptr<TTopologia> TopologiaDelleMappe() {
+    return Topologia({kSpiaggiaId, u"Lido"_s, u"{MFS}"_s, u"A"_s, 16, 20, kPosti, 5, IdPosto});
 }
 
 std::unique_ptr<TPrenotazione> PrenotazioneSul(const QString& a_id, TDateTime a_da, TDateTime a_a, int a_posto) {
@@ -135,43 +146,20 @@ TDove DoveDiverse(const QImage& a, const QImage& b, const QRect& a_ra, const QRe
     return d;
 }
 
-class MappaSulFiloDelRenderer : public disegno_test::TDisegnoTest {
+// The beach window's map on the project's: its drawing parameters, its lock, the frames the
+// process-wide renderer draws for it, and the state on show drawn whole to compare them with.
+class TMappaDellaFinestraTest : public disegno_test::TMappaDelProgettoTest {
 protected:
-    void SetUp() override {
-        TDisegnoTest::SetUp();
-        if (HasFatalFailure()) return;
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(700);
+    // The project's map as ImpostaMappa makes it, drawn in kBande bands.
+    void ImpostaFinestra(std::unique_ptr<TTopologia> a_topologia, const QString& a_spiaggia) {
         TDisegnaSpiaggia::ImpostaBande(kBande);
-        prenotazione_test::SvuotaProgetto();
-        prenotazione_test::ImpostaProgettoDiProva();
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TopologiaDelleMappe());
-        FTopologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
-        ASSERT_TRUE(FTopologia);
-        FSpiaggia = FTopologia->Spiagge()->Find(kSpiaggiaId);
-        ASSERT_TRUE(FSpiaggia);
-        TCache::Instance().Clear();
-        TCambiPrenotazioniInPosto::Instance().Clear();
+        ASSERT_NO_FATAL_FAILURE(ImpostaMappa(std::move(a_topologia), a_spiaggia));
         FInfo = InfoDellaFinestra();
-
-        auto bookings = PrenotazioniDelleMappe();
-        FMossa = bookings->Find(kMossa)->DeepClone();
-        TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
-        auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &stagione, std::move(bookings),
-                                                                             nullptr);
-        r->SetTopologia(FTopologia);
-        r->GeneraStatoOccupazione(&FOsservato, kPosti);
-        r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&FOsservato);
-        TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(r, kPosti), false);
     }
     void TearDown() override {
         FMappa.reset();  // waits for its frames
         GetBeachDrawerThread().Attendi();
-        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
-        TDisegnaSpiaggia::ImpostaBande(0);
-        TCache::Instance().Clear();
-        TCambiPrenotazioniInPosto::Instance().Clear();
-        prenotazione_test::SvuotaProgetto();
-        TDisegnoTest::TearDown();
+        TMappaDelProgettoTest::TearDown();
     }
 
     // As the window draws its map: every mark but the free-days bar (one day observed has none),
@@ -185,6 +173,69 @@ protected:
         info->FPulisciBitmap = true;
         info->FBitmapSoloDelRenderer = true;
         return info;
+    }
+
+    // The frame after a merge given to the renderer's thread over the window's bitmap; returns
+    // once its callback ran (a_prima runs between giving it and waiting, on this thread).
+    void DopoUnaFusione(const QImage& a_bitmap, const std::function<void()>& a_prima = nullptr) {
+        auto fatto = std::make_shared<std::promise<void>>();
+        std::future<void> f = fatto->get_future();
+        FMappa->DisegnaDopoUnaFusione(FInfo->CopiaPerDisegno(), FTopologia, FSpiaggia->Id, a_bitmap, 1, FFinestra,
+                                      [fatto] { fatto->set_value(); });
+        if (a_prima) a_prima();
+        ASSERT_EQ(f.wait_for(std::chrono::milliseconds(calvexa_test::kHangMs)), std::future_status::ready);
+    }
+
+    // The state on show drawn whole by a new renderer on a new bitmap; the places of the given
+    // spots on it.
+    QImage Intero(const QStringList& a_posti = {}, std::vector<QRect>* a_rettangoli = nullptr) {
+        TDisegnaSpiaggia nuovo;
+        nuovo.SetQualiColori(1);
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test whole"_s);
+        TBeachView_ReadResult* res = uso.Result();
+        EXPECT_TRUE(res);
+        if (!res) return QImage();
+        std::lock_guard lb(res->BookingsLock());
+        QImage bitmap;
+        TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), FSpiaggia, &bitmap);
+        EXPECT_TRUE(nuovo.DisegnaSpiaggia(FInfo.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), FSpiaggia,
+                                          &bitmap, res->GiorniLiberi()));
+        if (a_posti.empty()) return bitmap;
+        // The spots' places are kept by a drawing that draws spot moves (none here) too.
+        const std::unique_ptr<TDisegnaInfo> conPosti = FInfo->CopiaPerDisegno();
+        conPosti->FDraw_SpotDisplacements = true;
+        QImage altra;
+        TDisegnaSpiaggia::PreparaBitmap(conPosti.get(), FSpiaggia, &altra);
+        EXPECT_TRUE(nuovo.DisegnaSpiaggia(conPosti.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), FSpiaggia,
+                                          &altra, res->GiorniLiberi()));
+        for (const QString& id : a_posti) {
+            const TSlotPosition* p = nuovo.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(id));
+            EXPECT_TRUE(p) << id;
+            // With the marks drawn around it (the booking's letter above, the unpaid symbol at a
+            // corner), short of its neighbours.
+            const QRect r = p ? p->Bounds.toAlignedRect() : QRect();
+            const int m = r.width() / 2;
+            if (a_rettangoli) a_rettangoli->push_back(r.adjusted(-m, -m, m, m));
+        }
+        return bitmap;
+    }
+
+    std::unique_ptr<TDisegnaInfo> FInfo;
+    std::shared_ptr<std::recursive_mutex> FFinestra = std::make_shared<std::recursive_mutex>();
+    std::unique_ptr<TBeachView_DisegnoDellaMappa> FMappa = std::make_unique<TBeachView_DisegnoDellaMappa>();
+};
+
+class MappaSulFiloDelRenderer : public TMappaDellaFinestraTest {
+protected:
+    void SetUp() override {
+        TDisegnoTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(ImpostaFinestra(TopologiaDelleMappe(), kSpiaggiaId));
+
+        auto bookings = PrenotazioniDelleMappe();
+        FMossa = bookings->Find(kMossa)->DeepClone();
+        const auto r = Stagione(D(7, 1), D(7, 31), std::move(bookings), FOsservato, kPosti);
+        TBeachView_SharedState::Instance()->DataFromRep_Set(std::make_shared<TBeachView_ReadResult_Lettura>(r, kPosti), false);
     }
 
     // The window's own frame, drawn while it waits, under its lock and the bookings' lock.
@@ -215,52 +266,6 @@ protected:
         EXPECT_EQ(beach_view_test::StatoCella(*rl, IdPosto(a_posto)), TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Occupata_GiornoIntero);
     }
 
-    // The frame after a merge given to the renderer's thread over the window's bitmap; returns
-    // once its callback ran (a_prima runs between giving it and waiting, on this thread).
-    void DopoUnaFusione(const QImage& a_bitmap, const std::function<void()>& a_prima = nullptr) {
-        auto fatto = std::make_shared<std::promise<void>>();
-        std::future<void> f = fatto->get_future();
-        FMappa->DisegnaDopoUnaFusione(FInfo->CopiaPerDisegno(), FTopologia, kSpiaggiaId, a_bitmap, 1, FFinestra,
-                                      [fatto] { fatto->set_value(); });
-        if (a_prima) a_prima();
-        ASSERT_EQ(f.wait_for(std::chrono::milliseconds(calvexa_test::kHangMs)), std::future_status::ready);
-    }
-
-    // The state on show drawn whole by a new renderer on a new bitmap; the places of the given
-    // spots on it.
-    QImage Intero(const std::vector<int>& a_posti = {}, std::vector<QRect>* a_rettangoli = nullptr) {
-        TDisegnaSpiaggia nuovo;
-        nuovo.SetQualiColori(1);
-        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test whole"_s);
-        TBeachView_ReadResult* res = uso.Result();
-        EXPECT_TRUE(res);
-        if (!res) return QImage();
-        std::lock_guard lb(res->BookingsLock());
-        QImage bitmap;
-        TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), FSpiaggia, &bitmap);
-        EXPECT_TRUE(nuovo.DisegnaSpiaggia(FInfo.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), FSpiaggia,
-                                          &bitmap, res->GiorniLiberi()));
-        if (a_posti.empty()) return bitmap;
-        // The spots' places are kept by a drawing that draws spot moves (none here) too.
-        const std::unique_ptr<TDisegnaInfo> conPosti = FInfo->CopiaPerDisegno();
-        conPosti->FDraw_SpotDisplacements = true;
-        QImage altra;
-        TDisegnaSpiaggia::PreparaBitmap(conPosti.get(), FSpiaggia, &altra);
-        EXPECT_TRUE(nuovo.DisegnaSpiaggia(conPosti.get(), res->PeriodoDisegno(), res->StatoCelle(), res->Bookings(), FSpiaggia,
-                                          &altra, res->GiorniLiberi()));
-        for (int n : a_posti) {
-            const TSlotPosition* p =
-                nuovo.SlotPositionList()->Find_bySlotId_AsInt(TSlotIdAsNumberDict::Instance()->Get(IdPosto(n)));
-            EXPECT_TRUE(p) << n;
-            // With the marks drawn around it (the booking's letter above, the unpaid symbol at a
-            // corner), short of its neighbours.
-            const QRect r = p ? p->Bounds.toAlignedRect() : QRect();
-            const int m = r.width() / 2;
-            if (a_rettangoli) a_rettangoli->push_back(r.adjusted(-m, -m, m, m));
-        }
-        return bitmap;
-    }
-
     // The bands the renderer's last drawing drew again.
     static int BandeDelRenderer() {
         int bande = -1;
@@ -268,13 +273,8 @@ protected:
         return bande;
     }
 
-    std::shared_ptr<const TTopologia> FTopologia;
-    const TSpiaggia* FSpiaggia = nullptr;
-    std::unique_ptr<TDisegnaInfo> FInfo;
     std::unique_ptr<TPrenotazione> FMossa;
     const TPeriodoDiOsservazione_SingoloGiorno FOsservato{D(7, 10), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
-    std::shared_ptr<std::recursive_mutex> FFinestra = std::make_shared<std::recursive_mutex>();
-    std::unique_ptr<TBeachView_DisegnoDellaMappa> FMappa = std::make_unique<TBeachView_DisegnoDellaMappa>();
 };
 
 }  // namespace BeachView_DisegnoDellaMappa_Test_detail
@@ -303,7 +303,7 @@ TEST_F(MappaSulFiloDelRenderer, TheFrameAfterAMergeEqualsAWholeDrawingAndChanges
     EXPECT_LT(BandeDelRenderer(), kBande);
 
     std::vector<QRect> posti;
-    const QImage intero = Intero({kSuo, kPrimo}, &posti);
+    const QImage intero = Intero({IdPosto(kSuo), IdPosto(kPrimo)}, &posti);
     EXPECT_EQ(RigheDiverse(bitmap, intero), 0);
     const TDove dove = DoveDiverse(prima, bitmap, posti[0], posti[1]);
     EXPECT_GT(dove.InA, 0);
@@ -506,4 +506,181 @@ TEST_F(MappaSulFiloDelRenderer, TheCopyForADrawingDrawsAsTheOriginalAndIsItsOwn)
         originale.reset();
         EXPECT_EQ(RigheDiverse(disegna(*copia), suo), 0);
     }
+}
+
+namespace BeachView_DisegnoDellaMappa_Test_detail {
+
+// A beach of 200 spots with a season of 10,000 bookings of one to three days (about one on each
+// spot on any day), one day observed in its middle: enough bookings that a peer's 1,000 changes
+// are put in step by step. The window draws frames of its own as it does (the bookings lock held
+// while each reads) while the peer's answers are merged.
+constexpr int kPostiGrandi = 200;  // 10 rows of 20
+constexpr int kPrenotazioniGrandi = 10000;
+const QString kSpiaggiaGrande = u"{SPG}"_s;
+
+QString IdGrande(int a_n) { return u"{MG%1}"_s.arg(a_n, 3, 10, QChar(u'0')); }
+
+class MappaDuranteLaFusione : public TMappaDellaFinestraTest {
+protected:
+    void SetUp() override {
+        TDisegnoTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(ImpostaFinestra(
+            Topologia({kSpiaggiaGrande, u"Lido grande"_s, u"{MGS}"_s, u"G"_s, 62, 34, kPostiGrandi, 20, IdGrande}),
+            kSpiaggiaGrande));
+
+        std::mt19937 rng(29);
+        auto uni = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+        auto bookings = std::make_unique<TElencoDi_Prenotazione>();
+        for (int i = 0; i < kPrenotazioniGrandi; ++i) {
+            const TDateTime da = D(6, 1) + uni(0, 110), a = da + uni(0, 2);
+            auto b = prenotazione_test::PrenotazioneSulPosto(u"{MGB%1}"_s.arg(i, 5, 10, QChar(u'0')), da, a,
+                                                             IdGrande(uni(0, kPostiGrandi - 1)), kSpiaggiaGrande);
+            disegno_test::OspiteACaso(*b, i, rng);
+            // On the observed day first: the peer changes what the map shows.
+            (da <= FGiorno && a >= FGiorno ? FDelGiorno : FAltre).push_back(b->Id);
+            bookings->Add(std::move(b));
+        }
+        std::shuffle(FAltre.begin(), FAltre.end(), rng);
+        for (const QString& id : FDelGiorno) FInOrdine.push_back(id);
+        for (const QString& id : FAltre) FInOrdine.push_back(id);
+        const auto r = Stagione(D(6, 1), D(9, 30), std::move(bookings), FOsservato, kPostiGrandi);
+        r->PreparaIndiciPerISalvataggi();
+        TBeachView_SharedState::Instance()->DataFromRep_Set(
+            std::make_shared<TBeachView_ReadResult_Lettura>(r, kPostiGrandi), false);
+    }
+
+    // The window's own frame as it draws one: the frame takes the bookings lock while it reads.
+    TBeachView_Fotogramma Finestra(QImage& a_bitmap) {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test frame"_s);
+        TBeachView_ReadResult* res = uso.Result();
+        TBeachView_Fotogramma esito;
+        EXPECT_TRUE(res);
+        if (!res) return esito;
+        if (a_bitmap.isNull()) TDisegnaSpiaggia::PreparaBitmap(FInfo.get(), FSpiaggia, &a_bitmap);
+        EXPECT_TRUE(FMappa->Disegna(FInfo.get(), res, FSpiaggia, &a_bitmap, 1, esito));
+        return esito;
+    }
+
+    // The peer's answer: the first a_quante bookings (those of the observed day first), each moved
+    // to another spot (one free on the observed day, while there are), the a_giro-th time.
+    std::shared_ptr<IParseBookingEventsResult> Risposta(int a_quante, int a_giro) {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test answer"_s);
+        std::lock_guard lb(uso.Result()->BookingsLock());
+        QStringList libere;
+        for (int n = 0; n < kPostiGrandi; ++n)
+            if (beach_view_test::StatoCella(*uso.Result(), IdGrande(n)) ==
+                TStatoOccupazioneCella_Enum::StatoOccupazioneCella_Libera)
+                libere << IdGrande(n);
+        std::vector<std::unique_ptr<TPrenotazione>> cambiate;
+        for (int k = 0; k < a_quante; ++k) {
+            auto b = uso.Result()->Bookings()->Find(FInOrdine[size_t(k)])->DeepClone();
+            const QString verso = k < libere.size() ? libere[(k + a_giro * 7) % libere.size()]
+                                                    : IdGrande((k * 7 + 13 + a_giro * 31) % kPostiGrandi);
+            for (TPosizioneSullaSpiaggia* p : b->PosizioniSullaSpiaggia()->ToArray()) p->CellaId = verso;
+            cambiate.push_back(std::move(b));
+        }
+        return beach_view_test::RispostaEventi(cambiate, 100 + a_giro);
+    }
+    int32_t Unisci(IParseBookingEventsResult& a_risposta) {
+        TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test merge"_s);
+        auto* rl = dynamic_cast<TBeachView_ReadResult_Lettura*>(uso.Result());
+        return rl ? rl->UnisciModificate(a_risposta, &FOsservato, FFinestra.get()) : -1;
+    }
+
+    // The frame after the merge, given and taken as the window does.
+    void DopoLaFusione(QImage& a_bitmap) {
+        ASSERT_NO_FATAL_FAILURE(DopoUnaFusione(a_bitmap));
+        TBeachView_Fotogramma esito;
+        ASSERT_EQ(FMappa->Prendi(a_bitmap, esito), TPreso::Fotogramma);
+    }
+
+    const TDateTime FGiorno = D(7, 20);
+    const TPeriodoDiOsservazione_SingoloGiorno FOsservato{D(7, 20), TSingoloGiorno_Porzione_Enum::TuttoIlGiorno};
+    QStringList FDelGiorno, FAltre, FInOrdine;
+};
+
+}  // namespace BeachView_DisegnoDellaMappa_Test_detail
+
+// A peer's 1, 50 or 1,000 changes merged on another thread while the window draws frames of its
+// own: each of those shows the state before the merge or after it, never part of it, and the frame
+// after the merge equals, pixel for pixel, the same state drawn whole from the sources.
+TEST_F(MappaDuranteLaFusione, FramesDuringAMergeShowItWholeOrNotAtAllAndTheFrameAfterItEqualsAWholeDrawing) {
+    ASSERT_GE(FDelGiorno.size(), 50);
+    QImage bitmap;
+    (void)Finestra(bitmap);
+    int giro = 0;
+    for (const int quante : {1, 50, 1000}) {
+        SCOPED_TRACE(quante);
+        const std::shared_ptr<IParseBookingEventsResult> risposta = Risposta(quante, ++giro);
+        ASSERT_TRUE(risposta->GetSuccess());
+        const QImage prima = Intero();
+        ASSERT_EQ(RigheDiverse(bitmap, prima), 0);
+        std::atomic<bool> finita{false};
+        int32_t unite = -1;
+        std::thread coda([&] {
+            unite = Unisci(*risposta);
+            finita = true;
+        });
+        std::vector<QImage> durante;
+        while (!finita) {
+            (void)Finestra(bitmap);
+            durante.push_back(bitmap.copy());
+        }
+        coda.join();
+        ASSERT_EQ(unite, quante);
+        const QImage dopo = Intero();
+        EXPECT_GT(RigheDiverse(dopo, prima), 0);
+        for (size_t i = 0; i < durante.size(); ++i)
+            EXPECT_TRUE(RigheDiverse(durante[i], prima) == 0 || RigheDiverse(durante[i], dopo) == 0)
+                << "frame " << i << " of " << durante.size() << " shows part of the merge";
+        DopoLaFusione(bitmap);
+        EXPECT_EQ(RigheDiverse(bitmap, dopo), 0);
+        // And the window's next frame, with nothing left to read.
+        (void)Finestra(bitmap);
+        EXPECT_EQ(RigheDiverse(bitmap, dopo), 0);
+    }
+}
+
+// Merges after merges on the queue's thread, each followed by the frame after it, while the window's
+// thread draws without a pause (under the sanitizers: nothing read after it was freed): once they
+// end, no spot shows a state older than the last merge.
+TEST_F(MappaDuranteLaFusione, MergesAndFramesOnTwoThreadsLeaveNoStaleSpot) {
+    QImage bitmap;
+    (void)Finestra(bitmap);
+    constexpr int kFusioni = 6;
+    std::vector<std::shared_ptr<IParseBookingEventsResult>> risposte;
+    for (int k = 0; k < kFusioni; ++k) risposte.push_back(Risposta(k % 2 ? 50 : 200, k % 3));
+    std::atomic<int> fuse{0};
+    std::atomic<bool> errore{false};
+    std::thread coda([&] {
+        for (auto& r : risposte) {
+            if (Unisci(*r) <= 0) errore = true;
+            ++fuse;
+        }
+    });
+    int chieste = 0;
+    std::shared_ptr<std::atomic<bool>> pronta;
+    while (fuse < kFusioni || pronta) {
+        (void)Finestra(bitmap);
+        if (pronta && *pronta) {
+            TBeachView_Fotogramma esito;
+            QImage presa = bitmap;
+            if (FMappa->Prendi(presa, esito) == TPreso::Fotogramma) bitmap = std::move(presa);
+            pronta.reset();
+        }
+        if (!pronta && chieste < fuse) {
+            chieste = fuse;
+            pronta = std::make_shared<std::atomic<bool>>(false);
+            FMappa->DisegnaDopoUnaFusione(FInfo->CopiaPerDisegno(), FTopologia, kSpiaggiaGrande, bitmap, 1, FFinestra,
+                                          [p = pronta] { *p = true; });
+        }
+    }
+    coda.join();
+    EXPECT_FALSE(errore);
+    const QImage dopo = Intero();
+    DopoLaFusione(bitmap);
+    EXPECT_EQ(RigheDiverse(bitmap, dopo), 0);
+    (void)Finestra(bitmap);
+    EXPECT_EQ(RigheDiverse(bitmap, dopo), 0);
 }

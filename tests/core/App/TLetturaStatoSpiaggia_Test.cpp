@@ -327,6 +327,53 @@ TEST(BeachStateReadingResultTest, AddingAKnownBookingUpdatesItInPlace) {
     EXPECT_EQ(deck, 0);
 }
 
+// The reading tells which spots its changes reached since a generation, so that a copy of its
+// answers is brought up to date by those alone: a booking moved or gone reaches its old and new
+// spots, the chairs booked none; a whole count, or a generation it does not know, any spot.
+TEST(BeachStateReadingResultTest, TheSpotsItsChangesReachedSinceAGeneration) {
+    auto period = Span(TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(7));
+    auto list = std::make_unique<TElencoDi_Prenotazione>();
+    for (const auto& [id, cella] : {std::pair{u"{B1}"_s, u"{A1}"_s}, std::pair{u"{B2}"_s, u"{A3}"_s}}) {
+        auto b = Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2), cella);
+        b->Id = id;
+        list->Add(std::move(b));
+    }
+    TResult r(true, QString(), period.get(), std::move(list), nullptr);
+    r.SetTopologia(beach_reading_test::Beach(4));
+    r.GeneraStatoOccupazione(period.get(), 4);
+    r.GeneraGiorniLiberiEOccupatiPerCiascunaCella(period.get());
+    const auto celle = [&](uint64_t a_da) {
+        QStringList c;
+        if (!r.CelleCambiateDa(a_da, c)) return QStringList{u"any"_s};
+        c.sort();
+        return c;
+    };
+    const uint64_t g0 = r.Generazione();
+    EXPECT_EQ(celle(g0), QStringList());
+
+    auto moved = Booking(u"X"_s, TLetturaStatoSpiaggia_Test_J(1), TLetturaStatoSpiaggia_Test_J(2), u"{A2}"_s);
+    moved->Id = u"{B1}"_s;
+    ASSERT_TRUE(r.AggiornaPO_InPosto(std::move(moved), u"{B1}"_s, nullptr));
+    const uint64_t g1 = r.Generazione();
+    EXPECT_NE(g1, g0);
+    EXPECT_EQ(celle(g0), (QStringList{u"{A1}"_s, u"{A2}"_s}));
+    r.RisorseOccupate_EliminataOModificataPrenotazione(nullptr);
+    EXPECT_NE(r.Generazione(), g1);
+    EXPECT_EQ(celle(g1), QStringList());
+    r.EliminaPO(u"{B2}"_s);
+    EXPECT_EQ(celle(g0), (QStringList{u"{A1}"_s, u"{A2}"_s, u"{A3}"_s}));
+    EXPECT_EQ(celle(g1), QStringList{u"{A3}"_s});
+
+    const uint64_t g2 = r.Generazione();
+    r.GeneraStatoOccupazione(period.get(), 4);
+    EXPECT_EQ(celle(g2), QStringList{u"any"_s});
+    EXPECT_EQ(celle(g0), QStringList{u"any"_s});
+    EXPECT_EQ(celle(r.Generazione()), QStringList());
+    // Another reading's generation, or one never had.
+    TResult altra(true, QString(), period.get(), std::make_unique<TElencoDi_Prenotazione>(), nullptr);
+    EXPECT_EQ(celle(altra.Generazione()), QStringList{u"any"_s});
+}
+
 TEST(BeachStateReadingMessageTest, TheResultPassesOnce) {
     TLetturaStatoSpiaggiaNelPeriodo_Terminata_Message msg(u"{T}"_s, TResult::CreaFallita(QString()));
     EXPECT_TRUE(msg.GetDataResultExists());

@@ -16,6 +16,7 @@
 
 #include "../../App/BeachViewTestSupport.h"
 #include "../DisegnaSpiaggiaTestSupport.h"
+#include "../DisegnaSpiaggia_Progetto_TestSupport.h"
 #include "../PrenotazioneTestSupport.h"
 #include "App/BeachView_Lettura_Unit.h"
 #include "App/TLetturaStatoSpiaggiaNelPeriodo_Risultato_Unit.h"
@@ -33,7 +34,6 @@
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
-#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
@@ -157,40 +157,19 @@ struct TOsservatoDopoUnCambio {
     bool UnGiorno;
 };
 
-class MappaDopoUnCambioInPosto : public disegno_test::TDisegnoTest {
+class MappaDopoUnCambioInPosto : public disegno_test::TMappaDelProgettoTest {
 protected:
     void SetUp() override {
         TDisegnoTest::SetUp();
         if (HasFatalFailure()) return;
-        TQBX_UtilitaBmp::SetMaxBitmapSize_ForTests(700);
-        prenotazione_test::SvuotaProgetto();
-        prenotazione_test::ImpostaProgettoDiProva();
-        TCalvexa::Instance().ControllerDelModelloTopologia()->Modello_Set_TakeOwnership(TopologiaDopoUnCambio());
-        FTopologia = TCalvexa::Instance().ControllerDelModelloTopologia()->TopologiaCondivisa();
-        ASSERT_TRUE(FTopologia);
-        FSpiaggia = FTopologia->Spiagge()->Find(u"{SP}"_s);
-        ASSERT_TRUE(FSpiaggia);
-        TCache::Instance().Clear();
-        TCambiPrenotazioniInPosto::Instance().Clear();
-    }
-    void TearDown() override {
-        TBeachView_SharedState::Instance()->DataFromRep_Set(nullptr, false);
-        TDisegnaSpiaggia::ImpostaBande(0);
-        TCache::Instance().Clear();
-        TCambiPrenotazioniInPosto::Instance().Clear();
-        prenotazione_test::SvuotaProgetto();
-        TDisegnoTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(ImpostaMappa(TopologiaDopoUnCambio(), u"{SP}"_s));
     }
 
     // The season read, the observed period drawn, put on show.
     std::shared_ptr<TLetturaDopoUnCambio> MettiInMostra(const TPeriodoDiOsservazione& a_osservato,
                                                         std::unique_ptr<TElencoDi_Prenotazione> a_prenotazioni = nullptr) {
-        TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
-        auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(
-            true, QString(), &stagione, a_prenotazioni ? std::move(a_prenotazioni) : PrenotazioniDopoUnCambio(), nullptr);
-        r->SetTopologia(FTopologia);
-        r->GeneraStatoOccupazione(&a_osservato, 24);
-        r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(&a_osservato);
+        const auto r = Stagione(D(7, 1), D(7, 31), a_prenotazioni ? std::move(a_prenotazioni) : PrenotazioniDopoUnCambio(),
+                                a_osservato, 24);
         auto lettura = std::make_shared<TLetturaDopoUnCambio>(std::make_unique<TBeachView_ReadResult_Lettura>(r, 24));
         TBeachView_SharedState::Instance()->DataFromRep_Set(lettura, false);
         return lettura;
@@ -230,9 +209,6 @@ protected:
         DisegnaSullaSua(nuovo, a_lettura, bitmap, a_opzioni);
         return bitmap;
     }
-
-    std::shared_ptr<const TTopologia> FTopologia;
-    const TSpiaggia* FSpiaggia = nullptr;
 };
 
 std::vector<TCambioDopoUnCambio> CambiDopoUnCambio() {
@@ -823,13 +799,8 @@ TEST_F(MappaDopoUnCambioInPosto, APeersChangesMergedOnShowAreTakenAloneAndDrawAs
             SCOPED_TRACE(std::string(o.Nome) + (accanto ? ", merged beside" : ", merged in place"));
             TCache::Instance().Clear();
             const std::unique_ptr<TPeriodoDiOsservazione> osservato = o.Periodo();
-            TPeriodoDiOsservazione_PiuGiorni stagione(D(7, 1), true, D(7, 31), true);
-            auto r = std::make_shared<TLetturaStatoSpiaggiaNelPeriodo_Risultato>(true, QString(), &stagione,
-                                                                                 PrenotazioniDopoUnCambio(), nullptr);
-            r->SetTopologia(FTopologia);
-            r->GeneraStatoOccupazione(osservato.get(), 24);
-            r->GeneraGiorniLiberiEOccupatiPerCiascunaCella(osservato.get());
-            const auto lettura = std::make_shared<TBeachView_ReadResult_Lettura>(r, 24);
+            const auto lettura = std::make_shared<TBeachView_ReadResult_Lettura>(
+                Stagione(D(7, 1), D(7, 31), PrenotazioniDopoUnCambio(), *osservato, 24), 24);
             TBeachView_SharedState::Instance()->DataFromRep_Set(lettura, false);
             TDisegnaSpiaggia caldo;
             const QImage prima = Disegna(caldo, *lettura);
