@@ -1,8 +1,9 @@
 #include "App/Main_Avvio_Unit.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
-#include <QFileInfo>
 #include <QThreadPool>
 
 #include "Foundation/DialogService_Unit.h"
@@ -11,6 +12,7 @@
 #include "Foundation/FileDiagnostica_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "Foundation/LogFileInterfaces_Unit.h"
+#include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "App/Main_AvvioUtilita_Unit.h"
 #include "CacheDeiDatiSulServer/Patch_PercorsoApp_Unit.h"
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
@@ -46,6 +48,15 @@ QStringList FileDati() {
             TCalvexaPathHelper::GetFilePathAndName_Dati_RisorseJSON(false),
             TCalvexaPathHelper::GetFilePathAndName_Dati_PacchettiJSON(false),
             TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false)};
+}
+
+// What a first start writes and must find whole before it counts as finished: the topology and
+// the files of the "Dati" folder that a load makes (the complete price list is never made by one).
+QStringList FileDelPrimoAvvioCompleto() {
+    QStringList file{TCalvexaPathHelper::GetFilePathAndName_Topologia()};
+    for (const QString& f : FileDati())
+        if (f != TCalvexaPathHelper::GetFilePathAndName_Dati_ListinoCompletoJSON(false)) file << f;
+    return file;
 }
 
 bool Chiedi(const QString& a_domanda, QStringList& a_domande) {
@@ -86,15 +97,39 @@ TMain_Avvio_Verifica TMain_Avvio::VerificaCartelle() {
     const QString cartellaDati = TCalvexaPathHelper::GetFolder_Documents_Calvexa_Dati();
     const bool dbPresente = EsisteFile(db);
     // A file that cannot be read as a bookings database may well hold bookings.
-    const bool dbConDati = dbPresente && QFileInfo(db).size() > 0 && TQBX_DbLocalController::ContaPrenotazioni(db) != 0;
+    const int64_t prenotazioni = dbPresente && QFileInfo(db).size() > 0 ? TQBX_DbLocalController::ContaPrenotazioni(db) : 0;
+    const bool dbConDati = prenotazioni != 0;
     bool datiPresenti = false;
     for (const QString& f : FileDati()) datiPresenti = datiPresenti || EsisteFile(f);
     const bool topologiaPresente = EsisteFile(topologia);
 
+    // A first start's mark: it did not finish. Bookings stored since prove that it did, its mark
+    // left behind only.
+    const QString segno = FileDelPrimoAvvio();
+    bool primoAvvioInCorso = EsisteFile(segno);
+    if (primoAvvioInCorso && prenotazioni > 0) {
+        ScriviStartupLog(Format(u"[STARTUP] Il segno del primo avvio \"%s\" è rimasto in una stagione con prenotazioni: "
+                                u"rimosso."_s,
+                                {segno}));
+        (void)QFile::remove(segno);
+        primoAvvioInCorso = false;
+    }
+
     // A swap of the project's files left half done (told by the recovery) gets no project file
     // written over it: a missing one there is one the swap still holds.
     const bool sostituzioneAMeta = TProgetto_CacheLocale_Scrivi::SostituzioneRimastaAMeta();
-    v.PrimoAvvio = !sostituzioneAMeta && !dbConDati && !datiPresenti && !topologiaPresente;
+    v.PrimoAvvio = !sostituzioneAMeta && !dbConDati && (primoAvvioInCorso || (!datiPresenti && !topologiaPresente));
+    v.PrimoAvvioDaConcludere = v.PrimoAvvio && primoAvvioInCorso;
+    if (v.PrimoAvvio && v.CartellaNonScrivibile.isEmpty() && !primoAvvioInCorso) {
+        // Before any file of the first start: however the start ends, the next one knows.
+        QString motivo;
+        if (!TQBX_JsonRWBase::WriteFile_Atomically(
+                segno,
+                u"Il primo avvio di questa stagione non è terminato: il prossimo avvio lo porta a termine.\n"_s.toUtf8(),
+                motivo))
+            ScriviStartupLog(Format(u"[STARTUP] ERR! Il segno del primo avvio \"%s\" non può essere scritto: %s."_s,
+                                    {segno, motivo}));
+    }
     if (v.PrimoAvvio || !v.CartellaNonScrivibile.isEmpty()) {
         // A folder that cannot be written gets nothing created in it anyway; it is told once.
         v.PuoCreareTopologia = v.PuoCreareDati = v.PuoCreareDatabase = v.CartellaNonScrivibile.isEmpty();
@@ -136,6 +171,19 @@ TMain_Avvio_Verifica TMain_Avvio::VerificaCartelle() {
     }
     *FVerifica = v;
     return v;
+}
+
+QString TMain_Avvio::FileDelPrimoAvvio() {
+    return TCalvexaPathHelper::PathCombine(TCalvexaPathHelper::GetFolder_Documents_Calvexa(), u"primoavvio.incompleto"_s);
+}
+
+QString TMain_Avvio::MessaggioSenzaDatabase(const QString& a_errore) {
+    const QString cartella = QFileInfo(TQBX_DbLocalController::RisolviPercorsoENomeDb()).absolutePath();
+    return u"[Caricamento dati iniziale] Errore: "_s + a_errore + u"\n\n"_s +
+           Format(u"Il programma non può funzionare senza il database delle prenotazioni e si chiude. Cartella del "
+                  u"database: \"%s\". Rimediare al problema, o rimettere nella cartella il database da una copia di "
+                  u"sicurezza, poi riavviare il programma."_s,
+                  {cartella});
 }
 
 // A pool task of this object may still be about to hand its result back.
@@ -229,7 +277,9 @@ void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
         ScriviStartupLog(u"[STARTUP] ERR! "_s + verifica.CartellaNonScrivibile);
         if (const auto dialogo = TDialogService::Get()) dialogo->MostraMessaggio(verifica.CartellaNonScrivibile);
     }
-    TCalvexa::Instance().ImpostaCreazioneFileMancanti(verifica.PuoCreareTopologia, verifica.PuoCreareDati);
+    if (verifica.PrimoAvvioDaConcludere)
+        ScriviStartupLog(u"[STARTUP] Il primo avvio della stagione non era terminato: è portato a termine ora."_s);
+    TCalvexa::Instance().ImpostaCreazioneFileMancanti(verifica.PuoCreareTopologia, verifica.PuoCreareDati, verifica.PrimoAvvio);
     const bool puoCreareDatabase = verifica.PuoCreareDatabase;
     QThreadPool::globalInstance()->start([this]() {
         const bool ok = LoadProjectFromLocalCache();
@@ -238,6 +288,8 @@ void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
             this,
             [this, ok, err]() {
                 FCaricamentoFinito = true;
+                FCaricamentoRiuscito = ok;
+                ProvaAConcludereIlPrimoAvvio();
                 Q_EMIT CaricamentoTerminato(ok, err);
                 ProvaAccesso();
             },
@@ -261,6 +313,8 @@ void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
                 this,
                 [this, ok, err]() {
                     FDatabaseAvviato = ok;
+                    FDatabaseFinito = true;
+                    ProvaAConcludereIlPrimoAvvio();
                     Q_EMIT DatabaseTerminato(ok, err);
                 },
                 Qt::QueuedConnection);
@@ -270,6 +324,29 @@ void TMain_Avvio::Avvia(uint32_t a_ritardoDbMs, uint32_t a_ritardoAccessoMs) {
         FRitardoAccessoScaduto = true;
         ProvaAccesso();
     });
+}
+
+void TMain_Avvio::ProvaAConcludereIlPrimoAvvio() {
+    using namespace Main_Avvio_Unit_detail;
+    if (!FVerifica->PrimoAvvio || FPrimoAvvioConcluso || !FCaricamentoFinito || !FDatabaseFinito) return;
+    // Whatever was not made is made by the next start, as a first start.
+    if (!FCaricamentoRiuscito || !FDatabaseAvviato) return;
+    QStringList mancanti;
+    for (const QString& f : FileDelPrimoAvvioCompleto())
+        if (!EsisteFile(f)) mancanti << f;
+    if (!mancanti.isEmpty()) {
+        ScriviStartupLog(Format(u"[STARTUP] Il primo avvio non è terminato: mancano \"%s\"."_s, {mancanti.join(u"\", \""_s)}));
+        return;
+    }
+    const QString segno = FileDelPrimoAvvio();
+    if (QFileInfo::exists(segno) && !QFile::remove(segno)) {
+        ScriviStartupLog(Format(u"[STARTUP] ERR! Il segno del primo avvio \"%s\" non può essere rimosso."_s, {segno}));
+        return;
+    }
+    FPrimoAvvioConcluso = true;
+    // Later loads of this run are no first start: a file missing then is asked about.
+    TCalvexa::Instance().ImpostaCreazioneFileMancanti(true, true, false);
+    ScriviStartupLog(u"[STARTUP] Primo avvio terminato."_s);
 }
 
 void TMain_Avvio::ProvaAccesso() {

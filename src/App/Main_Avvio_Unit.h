@@ -21,8 +21,11 @@ struct TMain_Avvio_Verifica {
     // and why ("" when every folder can be written).
     QString CartellaNonScrivibile;
     // No database with bookings and no project file of this season: demo data and a new
-    // database, as on any first start.
+    // database, as on any first start. Also a first start that an earlier start left unfinished
+    // (its mark still there, no booking stored): what it made is kept, the rest is made.
     bool PrimoAvvio = false;
+    // That second case: a first start finished by this start.
+    bool PrimoAvvioDaConcludere = false;
     // What may be created where it is missing: the demo topology, the files of the "Dati"
     // folder, the bookings database. On a first start all; otherwise only with the operator's Yes.
     bool PuoCreareTopologia = true;
@@ -59,10 +62,22 @@ public:
 
     // Looks at the season folder before anything is written (main thread): a folder that cannot
     // be written, and, when the project has data already (a database with bookings, or project
-    // files), the database, its "Db" folder, "topologia.json" or the "Dati" folder that are
-    // missing: for each the operator is asked, with No as default, whether it may be created.
-    // The answers go to the load and the database start of Avvia.
+    // files) and is no first start, the database, its "Db" folder, "topologia.json" or the "Dati"
+    // folder that are missing: for each the operator is asked, with No as default, whether it may
+    // be created. The answers go to the load and the database start of Avvia. On a first start
+    // its mark (FileDelPrimoAvvio) is written before anything else is; Avvia removes it once the
+    // project's files and the database are all made, so a start ended before then (a kill, a
+    // crash, a power cut, the system's request to end) leaves a first start that the next start
+    // finishes as one, without a question. A season without the mark is judged by what it holds,
+    // as before the mark existed.
     TMain_Avvio_Verifica VerificaCartelle();
+    // "primoavvio.incompleto" in the season folder.
+    static QString FileDelPrimoAvvio();
+    // What the operator is told when the bookings database cannot be had: a_errore, the
+    // database's folder, and that the program closes (it never goes on without its database).
+    static QString MessaggioSenzaDatabase(const QString& a_errore);
+    // This run's first start was finished: every file of it and the database made, its mark gone.
+    bool PrimoAvvioConcluso() const { return FPrimoAvvioConcluso; }
     const TMain_Avvio_Verifica& Verifica() const { return *FVerifica; }
 
     // RecuperaSostituzioniInterrotte, the one-time rewrite of the pictures' paths (never while a
@@ -95,12 +110,18 @@ Q_SIGNALS:
 
 private:
     void ProvaAccesso();
+    // Once the load and the database start of a first start have both ended well and every file
+    // of it is there: its mark goes.
+    void ProvaAConcludereIlPrimoAvvio();
 
     std::shared_ptr<ILogFileController> FStartupLog;
     std::atomic<bool> FDatiCalvexaCaricati{false};
     std::atomic<bool> FDatiCalvexa_CaricamentoInCorso{false};
     bool FDatabaseAvviato = false;
+    bool FDatabaseFinito = false;
     bool FCaricamentoFinito = false;
+    bool FCaricamentoRiuscito = false;
+    bool FPrimoAvvioConcluso = false;
     bool FRitardoAccessoScaduto = false;
     bool FAccessoEmesso = false;
     struct TErrore;

@@ -31,7 +31,9 @@ struct TPostiDellaLettura_Periodo {
     // A period of the same kind that resolves now to what this one resolved to: what was counted
     // over this one is its count.
     bool Stesso(const TPeriodoDiOsservazione* a_periodo) const {
-        if (!Periodo || !a_periodo || typeid(*Periodo) != typeid(*a_periodo)) return false;
+        if (!Periodo || !a_periodo) return false;
+        const TPeriodoDiOsservazione& mio = *Periodo;
+        if (typeid(mio) != typeid(*a_periodo)) return false;
         TPeriodoDiOsservazione_Risolvi_Result r;
         try {
             r = a_periodo->Risolvi();

@@ -11,6 +11,7 @@
 #include "Foundation/Format_Unit.h"
 #include "CacheDeiDatiSulServer/ImportFromPrevVersionLogController_Unit.h"
 #include "CacheDeiDatiSulServer/ImportPrevVersionStatus_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "Modelli/Prezzi/SeasonsRepository_Unit.h"
 #include "Foundation/ServicesDiscovery_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
@@ -177,6 +178,15 @@ std::shared_ptr<IImportPrevEmbeddedProjectResult> TImportPrevEmbeddedProjectCont
     const IImportPrevEmbeddedProjectParams* p) {
     FProcedureDescription.clear();
     TImportStepsCounter counter;
+    // One restore or import of the project's files at a time: a second one writes nothing.
+    QString rifiuto;
+    const std::unique_ptr<TProgetto_CacheLocale_Turno> turno = TProgetto_CacheLocale_Turno::Prendi(
+        Format(u"l'importazione del progetto della stagione %d"_s, {FPrevSeasonYear}), rifiuto);
+    if (!turno) {
+        Entry(u"ERRORE: la Procedura di importazione del progetto (embedded) dalla versione precedente non è stata avviata. "_s +
+              rifiuto + u"\n"_s);
+        return std::make_shared<TImportPrevEmbeddedProjectResult>(false, FPrevSeasonYear, 1, FProcedureDescription);
+    }
     Entry(u"Avviata la Procedura di importazione del progetto (embedded) dalla versione precedente.\n"_s);
     const TImportPrevEmbeddedVersionProjectPathsAndFileNames& src = *FPrevEmbeddedProjectPathHelper;
     struct TStepDef {

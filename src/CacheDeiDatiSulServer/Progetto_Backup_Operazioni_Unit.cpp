@@ -9,6 +9,7 @@
 #include "Foundation/FormatDateTime_Unit.h"
 #include "Model/Progetto/ProjectZipArchive_Unit.h"
 #include "CacheDeiDatiSulServer/Progetto_Dati_ZipHelper_Client_Unit.h"
+#include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "Foundation/QBX_JSON_Helper_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Foundation/TAppFileHelper_Unit.h"
@@ -63,6 +64,10 @@ bool TProgetto_Backup_Operazioni::CreaBackup(QString& a_errore) {
 TProgetto_Ripristino_Esito TProgetto_Backup_Operazioni::Ripristina(const QString& a_backupFile,
                                                                   std::shared_ptr<ILogFileController> a_logger, QString& a_errore) {
     a_errore.clear();
+    // Held through the reload too: another restore or import never writes under it.
+    const std::unique_ptr<TProgetto_CacheLocale_Turno> turno = TProgetto_CacheLocale_Turno::Prendi(
+        TProgetto_CacheLocale_Turno::Descrizione(TProgetto_CacheLocale_Operazione::op_Ripristino, a_backupFile), a_errore);
+    if (!turno) return TProgetto_Ripristino_Esito::rip_Fallito;
     const QString controllo = TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON();
     QByteArray controlloPrima;
     bool controlloEsisteva = false;
@@ -90,7 +95,7 @@ TProgetto_Ripristino_Esito TProgetto_Backup_Operazioni::Ripristina(const QString
     };
     // The files change all or nothing; on a failure the project in memory still matches them.
     bool invariati = true;
-    if (!TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(a_backupFile, a_errore, invalida, invariati)) {
+    if (!TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(a_backupFile, a_errore, invalida, invariati, turno.get())) {
         if (invariati) {
             // The project is as it was, so is its control file.
             QString motivo;

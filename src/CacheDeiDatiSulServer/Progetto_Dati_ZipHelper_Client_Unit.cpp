@@ -19,9 +19,11 @@ std::unique_ptr<IProjectSaveToZIPFileController> NewSaver() {
     return std::make_unique<TProjectSaveToZIPFileController>(std::make_shared<TProjectZipFileValidator>(loader));
 }
 
-// WriteAll, the journal naming the archive restored (empty for a record of another source).
+// WriteAll, the journal naming the archive restored (empty for a record of another source),
+// under a_turno (null: its own, taken here).
 bool WriteAll(const TProgetto_Dati* a_pd, const QString& a_archivio, QString& a_errorText,
-              const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged);
+              const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged,
+              const TProgetto_CacheLocale_Turno* a_turno = nullptr);
 }  // namespace Progetto_Dati_ZipHelper_Client_Unit_detail
 
 namespace PDZ_D = Progetto_Dati_ZipHelper_Client_Unit_detail;
@@ -97,16 +99,26 @@ bool TProgetto_Dati_ZipHelper_Client::WriteAll(const TProgetto_Dati* a_pd, QStri
 }
 
 bool PDZ_D::WriteAll(const TProgetto_Dati* a_pd, const QString& a_archivio, QString& a_errorText,
-                     const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged) {
+                     const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged,
+                     const TProgetto_CacheLocale_Turno* a_turno) {
     a_errorText.clear();
     a_filesUnchanged = true;
     if (!a_pd) return false;
+    // Outlives the writer below, which works under it.
+    std::unique_ptr<TProgetto_CacheLocale_Turno> turnoProprio;
+    if (!a_turno) {
+        turnoProprio = TProgetto_CacheLocale_Turno::Prendi(
+            TProgetto_CacheLocale_Turno::Descrizione(TProgetto_CacheLocale_Operazione::op_Ripristino, a_archivio), a_errorText);
+        if (!turnoProprio) return false;
+        a_turno = turnoProprio.get();
+    }
     using P = PDZ_D::Part;
     static const P kOrder[] = {P::pd_i_Topologia, P::pd_i_Risorse,  P::pd_i_Stagioni,      P::pd_i_Pacchetti,
                                P::pd_i_Convenzioni, P::pd_i_Azienda, P::pd_i_Utenti,       P::pd_i_Listino,
                                P::pd_i_Cfg,       P::pd_i_Collaboratori, P::pd_i_NumeriUtili, P::pd_i_Articoli,
                                P::pd_i_Menu,      P::pd_i_Altro1,   P::pd_i_Altro2,        P::pd_i_Altro3};
     TProgetto_CacheLocale_Scrivi writer;
+    writer.UsaTurno(a_turno);
     try {
         // Every part is staged first; the local files change only when all of them were.
         writer.SetIncludeUsers(true);     // the archive is this device's own
@@ -169,14 +181,22 @@ bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFile
 
 bool TProgetto_Dati_ZipHelper_Client::RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText,
                                                         const std::function<bool(QString&)>& a_beforeFirstWrite,
-                                                        bool& a_filesUnchanged) {
+                                                        bool& a_filesUnchanged, const TProgetto_CacheLocale_Turno* a_turno) {
     a_errorText.clear();
     a_filesUnchanged = true;
     try {
+        std::unique_ptr<TProgetto_CacheLocale_Turno> turnoProprio;
+        if (!a_turno) {
+            turnoProprio = TProgetto_CacheLocale_Turno::Prendi(
+                TProgetto_CacheLocale_Turno::Descrizione(TProgetto_CacheLocale_Operazione::op_Ripristino, a_zipFilePathAndName),
+                a_errorText);
+            if (!turnoProprio) return false;
+            a_turno = turnoProprio.get();
+        }
         // The whole archive is read and checked before anything is written.
         const std::unique_ptr<TProgetto_Dati> pd = TProjectLoadFromZIPFileController::LoadWholeArchive(a_zipFilePathAndName, a_errorText);
         if (!pd) return false;
-        return PDZ_D::WriteAll(pd.get(), a_zipFilePathAndName, a_errorText, a_beforeFirstWrite, a_filesUnchanged);
+        return PDZ_D::WriteAll(pd.get(), a_zipFilePathAndName, a_errorText, a_beforeFirstWrite, a_filesUnchanged, a_turno);
     } catch (const std::exception& e) {
         a_errorText = QString::fromUtf8(e.what());
         return false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TProgetto_Dati;
+class TProgetto_CacheLocale_Turno;
 
 struct TProgetto_Dati_ZipHelper_Client {
     TProgetto_Dati_ZipHelper_Client() = delete;
@@ -30,8 +31,12 @@ struct TProgetto_Dati_ZipHelper_Client {
                                        const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged);
     [[nodiscard]] static bool CreateBackup(QString& a_filePathAndName, QString& a_errorText);
     // An archive the program wrote, checked whole (every entry there, none larger than the
-    // program writes), then written as WriteAll does.
+    // program writes), then written as WriteAll does. Each write takes the turn of the project's
+    // restores and imports (TProgetto_CacheLocale_Turno) before it reads the archive, unless
+    // a_turno is the one its caller holds: while another holds it nothing is written and the
+    // reason names what is running.
     [[nodiscard]] static bool RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText);
     [[nodiscard]] static bool RestoreFromBackup(const QString& a_zipFilePathAndName, QString& a_errorText,
-                                                const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged);
+                                                const std::function<bool(QString&)>& a_beforeFirstWrite, bool& a_filesUnchanged,
+                                                const TProgetto_CacheLocale_Turno* a_turno = nullptr);
 };

@@ -746,6 +746,82 @@ bool Recupera(const QString& a_cartella, const QString& a_stagione, TProgetto_Ca
 
 namespace PLC_S = TProjectLocalCache_Unit_swap;
 
+// --- one restore or import at a time ---
+
+namespace TProjectLocalCache_Unit_turno {
+
+const QString kTurno = u"sostituzione.lock"_s;
+// Beside the lock: the holder's process and what it runs, for the refusal of another.
+const QString kCosa = u"sostituzione.txt"_s;
+constexpr qint64 kMaxByteCosa = 4096;
+
+QString Cartella() { return QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath(); }
+
+// What the holder wrote it runs; "" when the note is not its own (a holder that has not written
+// it yet, or one left by a program that stopped).
+QString CosaDelTitolare(int64_t a_pid) {
+    QFile f(QDir(Cartella()).filePath(kCosa));
+    if (a_pid <= 0 || !f.open(QIODevice::ReadOnly)) return {};
+    const QString testo = QString::fromUtf8(f.read(kMaxByteCosa));
+    const qsizetype a = testo.indexOf(u'\n');
+    if (a < 0 || testo.left(a) != u"pid="_s + QString::number(a_pid)) return {};
+    return testo.mid(a + 1).trimmed();
+}
+
+}  // namespace TProjectLocalCache_Unit_turno
+
+namespace PLC_T = TProjectLocalCache_Unit_turno;
+
+TProgetto_CacheLocale_Turno::TProgetto_CacheLocale_Turno(std::unique_ptr<TBloccoSuFile> a_blocco) : FBlocco(std::move(a_blocco)) {}
+
+TProgetto_CacheLocale_Turno::~TProgetto_CacheLocale_Turno() {
+    if (!FBlocco) return;
+    QFile::remove(QDir(PLC_T::Cartella()).filePath(PLC_T::kCosa));
+    FBlocco->Rilascia();
+}
+
+QString TProgetto_CacheLocale_Turno::FileDelTurno() { return QDir(PLC_T::Cartella()).filePath(PLC_T::kTurno); }
+
+QString TProgetto_CacheLocale_Turno::Descrizione(TProgetto_CacheLocale_Operazione a_operazione, const QString& a_origine) {
+    if (a_operazione == TProgetto_CacheLocale_Operazione::op_Ripristino)
+        return a_origine.isEmpty() ? u"un ripristino del progetto da una copia di sicurezza"_s
+                                   : Format(u"il ripristino del progetto dalla copia di sicurezza \"%s\""_s, {a_origine});
+    return u"l'importazione del progetto dal server"_s;
+}
+
+std::unique_ptr<TProgetto_CacheLocale_Turno> TProgetto_CacheLocale_Turno::Prendi(const QString& a_cosa, QString& a_errorText) {
+    a_errorText.clear();
+    const QString cartella = PLC_T::Cartella();
+    if (!QDir().mkpath(cartella)) {
+        a_errorText = Format(u"Il progetto non è stato modificato: la cartella \"%s\" non può essere creata."_s, {cartella});
+        return nullptr;
+    }
+    TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
+    TBloccoSuFile_Titolare titolare;
+    QString motivo;
+    std::unique_ptr<TBloccoSuFile> blocco = TBloccoSuFile::Prendi(FileDelTurno(), 0, esito, titolare, motivo);
+    if (!blocco) {
+        if (esito != TBloccoSuFile_Esito::Tenuto) {
+            a_errorText = Format(u"Il progetto non è stato modificato: %s"_s, {motivo});
+            return nullptr;
+        }
+        QString cosa = PLC_T::CosaDelTitolare(titolare.Pid);
+        if (cosa.isEmpty()) cosa = u"un ripristino o un'importazione del progetto"_s;
+        const QString dove = titolare.Pid == TBloccoSuFile_Titolare::QuestoProcesso().Pid
+                                 ? u"in questo programma"_s
+                                 : u"in un altro Calvexa"_s + titolare.Descrizione();
+        a_errorText = Format(u"Il progetto non è stato modificato: %s è già in corso %s. Riprovare quando sarà terminato."_s,
+                             {cosa, dove});
+        return nullptr;
+    }
+    // Only for the messages of a refused one: a note that cannot be written leaves the turn taken.
+    QString nonScritta;
+    (void)TQBX_JsonRWBase::WriteFile_Atomically(
+        QDir(cartella).filePath(PLC_T::kCosa),
+        (u"pid="_s + QString::number(TBloccoSuFile_Titolare::QuestoProcesso().Pid) + u'\n' + a_cosa).toUtf8(), nonScritta);
+    return std::unique_ptr<TProgetto_CacheLocale_Turno>(new TProgetto_CacheLocale_Turno(std::move(blocco)));
+}
+
 // --- staging and swapping ---
 
 TProgetto_CacheLocale_Scrivi::TProgetto_CacheLocale_Scrivi() = default;
@@ -753,6 +829,8 @@ TProgetto_CacheLocale_Scrivi::~TProgetto_CacheLocale_Scrivi() { Discard(); }
 
 bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
     if (!FStagingFolder.isEmpty()) return true;
+    // Before anything of the swap is made: a second restore or import goes no further.
+    if (!PrendiTurno(a_errorText)) return false;
     const QString cacheFolder = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
     const QString folder = QDir(cacheFolder).filePath(u"staging_"_s + TQBX_GUIDHelper::NewGUID_AsString().mid(1, 8));
     if (!QDir().mkpath(folder)) {
@@ -772,6 +850,12 @@ bool TProgetto_CacheLocale_Scrivi::EnsureStagingFolder(QString& a_errorText) {
     }
     FStagingFolder = folder;
     return true;
+}
+
+bool TProgetto_CacheLocale_Scrivi::PrendiTurno(QString& a_errorText) {
+    if (FTurnoDato || FTurnoProprio) return true;
+    FTurnoProprio = TProgetto_CacheLocale_Turno::Prendi(TProgetto_CacheLocale_Turno::Descrizione(FOperazione, FOrigine), a_errorText);
+    return FTurnoProprio != nullptr;
 }
 
 bool TProgetto_CacheLocale_Scrivi::StageSection(Sec a_id, const QString& a_text, QString& a_errorText) {
@@ -879,6 +963,11 @@ std::function<void()>& TProgetto_CacheLocale_Scrivi::AfterSwapStep() {
 bool TProgetto_CacheLocale_Scrivi::SwapIn(QString& a_errorText) {
     a_errorText.clear();
     FLiveFilesChanged = false;
+    // The writer's own turn ends with its swap, however it ends.
+    struct TFineDelTurno {
+        std::unique_ptr<TProgetto_CacheLocale_Turno>& Turno;
+        ~TFineDelTurno() { Turno.reset(); }
+    } fineDelTurno{FTurnoProprio};
     if (FStaged.empty()) {
         Discard();
         return true;
@@ -957,6 +1046,7 @@ void TProgetto_CacheLocale_Scrivi::Discard() {
     if (!FStagingFolder.isEmpty() && !FKeepStagingFolder) QDir(FStagingFolder).removeRecursively();
     FStagingFolder.clear();
     FKeepStagingFolder = false;
+    FTurnoProprio.reset();
 }
 
 void TProgetto_CacheLocale_Scrivi::SegnaComeDetto(const TProgetto_CacheLocale_Recupero& a_recupero) {
@@ -1085,6 +1175,17 @@ void TProjectLocalCacheWriteControllerBase::WriteSections(TProgetto_SectionTexts
 bool TProjectLocalCacheWriteControllerBase::RunImport() {
     FErrorsCount = 0;
     FExceptionMessage.clear();
+    // Refused once, before any section, while another restore or import runs.
+    if (QString rifiuto; !FProjectLocalCacheWriter->PrendiTurno(rifiuto)) {
+        ++FErrorsCount;
+        FExceptionMessage = rifiuto;
+        Log(u"[Calvexa].Importazione SCL: "_s + rifiuto);
+        try {
+            ReportStep(TImportaProgetto_PassoEnum::ipp_Errore_ImportaDatiJSON);
+        } catch (...) {
+        }
+        return false;
+    }
     try {
         DoWriteSections();
         if (FErrorsCount == 0) {

@@ -130,6 +130,29 @@ struct TProgetto_CacheLocale_Recupero {
     QString FileAvviso;
 };
 
+// One restore or import of the project's files at a time in a season, whether a second one is
+// started by another program or by this one: its turn is a lock of the season's "ServerCache"
+// folder, held from before its first write until its files are whole again (and, where the
+// operation reloads the project, until it has). The refusal names what is running and where.
+class TProgetto_CacheLocale_Turno {
+public:
+    ~TProgetto_CacheLocale_Turno();  // the turn goes, with the note of what held it
+    TProgetto_CacheLocale_Turno(const TProgetto_CacheLocale_Turno&) = delete;
+    TProgetto_CacheLocale_Turno& operator=(const TProgetto_CacheLocale_Turno&) = delete;
+
+    // a_cosa: what this program is about to run, as a refused one is told it ("il ripristino
+    // ..."). Null, with a_errorText, when another restore or import holds the turn or the turn
+    // cannot be taken; nothing is then written. Never raises.
+    [[nodiscard]] static std::unique_ptr<TProgetto_CacheLocale_Turno> Prendi(const QString& a_cosa, QString& a_errorText);
+    // What a restore or an import from the server is called in a refusal.
+    static QString Descrizione(TProgetto_CacheLocale_Operazione a_operazione, const QString& a_origine);
+    static QString FileDelTurno();
+
+private:
+    explicit TProgetto_CacheLocale_Turno(std::unique_ptr<TBloccoSuFile> a_blocco);
+    std::unique_ptr<TBloccoSuFile> FBlocco;
+};
+
 // Writes section texts into a staging folder and swaps them in whole.
 class TProgetto_CacheLocale_Scrivi {
 public:
@@ -160,6 +183,12 @@ public:
         FOperazione = a_operazione;
         FOrigine = a_origine;
     }
+    // The turn its operation holds for it (kept alive by the caller until the writer is done).
+    // Without one the writer takes its own before its first staged file and lets it go when the
+    // swap ends or is dropped; a refusal then fails that staging with the refusal's text.
+    void UsaTurno(const TProgetto_CacheLocale_Turno* a_turno) { FTurnoDato = a_turno; }
+    // Takes the writer's own turn now, when it has none: false with the refusal's text.
+    [[nodiscard]] bool PrendiTurno(QString& a_errorText);
     // How a staged file takes its live name (a rename); a test puts one that fails in its place.
     static std::function<bool(const QString& a_staged, const QString& a_live)>& PutInPlace();
     // Called at each point a stop of the program may meet a swap: every file staged, the
@@ -202,6 +231,8 @@ private:
     TProgetto_CacheLocale_Operazione FOperazione = TProgetto_CacheLocale_Operazione::op_ImportazioneDalServer;
     QString FOrigine;
     std::unique_ptr<TBloccoSuFile> FBlocco;
+    const TProgetto_CacheLocale_Turno* FTurnoDato = nullptr;
+    std::unique_ptr<TProgetto_CacheLocale_Turno> FTurnoProprio;
 };
 
 class TProjectLocalCacheWriteControllerBase {
@@ -214,6 +245,8 @@ public:
     void SetOnStepProc(TImportaProgetto_OnProgressProc a_proc) { FOnStepProc = std::move(a_proc); }
     // Runs once every section is staged, right before the staged files go live.
     void SetBeforeSwapProc(std::function<void()> a_proc) { FBeforeSwapProc = std::move(a_proc); }
+    // The turn of the import that runs this writer (TProgetto_CacheLocale_Scrivi::UsaTurno).
+    void UsaTurno(const TProgetto_CacheLocale_Turno* a_turno) { FProjectLocalCacheWriter->UsaTurno(a_turno); }
 
 protected:
     virtual void DoWriteSections() = 0;

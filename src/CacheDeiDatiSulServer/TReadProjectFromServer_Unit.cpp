@@ -72,6 +72,18 @@ bool TReadProjectFromServer_WriteLocalCache_Controller::Execute(int64_t a_proget
     FSB->Clear();
     FErrorsCount = 0;
     FOnStepProc = std::move(a_onStep);
+    // Held from before the project in memory is let go until it is loaded again: another restore
+    // or import never writes under it.
+    QString rifiuto;
+    const std::unique_ptr<TProgetto_CacheLocale_Turno> turno = TProgetto_CacheLocale_Turno::Prendi(
+        TProgetto_CacheLocale_Turno::Descrizione(TProgetto_CacheLocale_Operazione::op_ImportazioneDalServer, QString()), rifiuto);
+    if (!turno) {
+        ++FErrorsCount;
+        Log(u"[Calvexa].Importazione: "_s + rifiuto);
+        Report(P::ipp_Errore, rifiuto);
+        FOnStepProc = nullptr;
+        return false;
+    }
     Report(P::ipp_LetturaProgettoDalServer);
     std::unique_ptr<TSQLRecordDefinizioneProgetto> record = TORM_Progetto::Select(FSB.get(), a_progettoId, false);
     if (!record) {
@@ -90,6 +102,7 @@ bool TReadProjectFromServer_WriteLocalCache_Controller::Execute(int64_t a_proget
     try {
         Log(u"[Calvexa].Importazione: Registrazione del progetto locale.."_s);
         TProjectLocalCacheWriteController_mORMotDbRecord writer(FLogger);
+        writer.UsaTurno(turno.get());
         writer.SetOnStepProc(FOnStepProc);
         // The cache info is marked invalid only once every section is staged, right before the
         // files are swapped: a failed download leaves the previous cache usable.

@@ -508,10 +508,12 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
 
 std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRecovery::LoadForNext(const QString& a_filePathAndName,
                                                                                                 TEsito& a_esito, QString& a_notice,
-                                                                                                QString& a_error, TDateTime a_nowUTC) {
+                                                                                                QString& a_error, TDateTime a_nowUTC,
+                                                                                                TDateTime* a_fileLastWriteUTC) {
     using namespace StampaRicevuta_Numerazione_Unit_detail;
     a_notice.clear();
     a_error.clear();
+    if (a_fileLastWriteUTC) *a_fileLastWriteUTC = 0;
     const TDateTime now = a_nowUTC != 0 ? a_nowUTC : TClock::NowUTC();
     const QString registro = Registro(a_filePathAndName);
     const QString impostare = u"Impostare il prossimo numero in \"Numerazione ricevute\"."_s;
@@ -575,6 +577,7 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     auto model = std::make_unique<TStampaRicevuta_Numerazione>();
     const QString why = Damage(bytes, model.get());
     if (why.isEmpty()) {
+        if (a_fileLastWriteUTC) *a_fileLastWriteUTC = model->LastWrite_DTUTC;
         if (!PiuAvanti(ultimo.get(), *model, now)) {
             a_esito = TEsito::Letto;
             return model;
@@ -592,6 +595,7 @@ std::unique_ptr<TStampaRicevuta_Numerazione> TStampaRicevuta_Numerazione_FileRec
     const QString intro = DamageIntro(a_filePathAndName, why);
     bool numberProven = false, dayProven = false;
     model = Salvage(bytes, numberProven, dayProven);
+    if (a_fileLastWriteUTC && dayProven) *a_fileLastWriteUTC = model->LastWrite_DTUTC;
     const bool earlierDay = dayProven && GiornoLocale(model->LastWrite_DTUTC) < GiornoLocale(now);
     const bool proven = numberProven || earlierDay;
     if (proven) {
@@ -643,12 +647,14 @@ bool TStampaRicevuta_Numerazione_FileRecovery::Consegna(const QString& a_filePat
     const TDateTime now = TClock::NowUTC();
     TEsito esito{};
     QString notice;
-    const auto model = LoadForNext(a_filePathAndName, esito, notice, a_reason, now);
+    TDateTime scrittoNelFile = 0;
+    const auto model = LoadForNext(a_filePathAndName, esito, notice, a_reason, now, &scrittoNelFile);
     if (!model) return false;
     // No number of today below the register's highest of today, whatever the file or the clock
     // did in between (a day left and come back to gives its numbers again otherwise).
     const TLetturaRegistro lettura = LeggiRegistro(a_filePathAndName, now);
-    const TDateTime scrittoIl = model->LastWrite_DTUTC;
+    // The file's own last write counts also where the register, further on, gave the numbering.
+    const TDateTime scrittoIl = qMax(model->LastWrite_DTUTC, scrittoNelFile);
     if (lettura.DelGiorno && model->ProssimoNumeroAl(now) < lettura.DelGiorno->ProssimoNumero) {
         model->ProssimoNumero = lettura.DelGiorno->ProssimoNumero;
         model->LastWrite_DTUTC = now;

@@ -115,9 +115,11 @@ struct TStampaRicevuta_Numerazione_FileRecovery {
     enum class TEsito { Letto, Mancante, Recuperato, Ricominciato, Rifiutato };
     // The numbering to advance at a_nowUTC (0: now; the default for a missing file), or null with
     // a_error. a_notice is what the operator was told (empty for a file that read and agrees with
-    // its register).
+    // its register). a_fileLastWriteUTC, when given, gets the file's own last write as far as the
+    // file proves it (0 when it does not), also when the register's numbering is answered.
     static std::unique_ptr<TStampaRicevuta_Numerazione> LoadForNext(const QString& a_filePathAndName, TEsito& a_esito,
-                                                                  QString& a_notice, QString& a_error, TDateTime a_nowUTC = 0);
+                                                                  QString& a_notice, QString& a_error, TDateTime a_nowUTC = 0,
+                                                                  TDateTime* a_fileLastWriteUTC = nullptr);
     // The next number of the numbering file, taken under the caller's lock: read (LoadForNext),
     // raised to follow the register's highest number of the day, advanced, registered, then
     // stored by a_save (false with the reason); a clock earlier than the register's last line

@@ -198,12 +198,18 @@ void TQBX_DbLocalController::CreaDatabaseDaSchema(const QString& a_pathAndName) 
             conn.Close();  // the last connection: the journal is folded into the file
         }
         if (QFileInfo::exists(temp + u"-wal"_s)) throw Exception(u"The new database was not closed cleanly."_s);
+        if (const auto& passo = DuranteLaCreazione()) passo();
         if (!QFile::rename(temp, a_pathAndName))
             throw Exception(u"Cannot rename \""_s + temp + u"\" to \""_s + a_pathAndName + u"\"."_s);
     } catch (...) {
         RemoveDbFiles(temp);
         throw;
     }
+}
+
+std::function<void()>& TQBX_DbLocalController::DuranteLaCreazione() {
+    static std::function<void()> fn;
+    return fn;
 }
 
 QStringList TQBX_DbLocalController::RimuoviCreazioniInterrotte() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Foundation/QBX_ModelBase_Unit.h"
@@ -46,6 +47,9 @@ struct TQBX_DbLocalController {
     // A new database file holding the whole schema, the content the template must have. The
     // file appears whole or not at all; raises when it exists already or cannot be made.
     static void CreaDatabaseDaSchema(const QString& a_pathAndName);
+    // Called while a new database is made, its schema whole in its temporary file and not yet
+    // under its name (a test stops the process there).
+    static std::function<void()>& DuranteLaCreazione();
 
     // The start-up: what an interrupted creation left beside the database removed, the database
     // file in place ("[Copia] ..."; with a_puoCreareDatabase false a missing file is not made and

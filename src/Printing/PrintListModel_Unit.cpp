@@ -66,7 +66,8 @@ QString PrintList_DaysToText(int32_t a_days) {
 
 QString PrintList_BoolToText(bool a_value) { return TTraduci::Id(a_value ? 2581 : 2582); }
 
-QString PrintList_AmountToText(Currency a_value) { return a_value == Currency() ? QString() : Format(u"%m"_s, {a_value}); }
+// A zero amount prints "0": a blank cell would read as a value not known.
+QString PrintList_AmountToText(Currency a_value) { return a_value == Currency() ? u"0"_s : Format(u"%m"_s, {a_value}); }
 
 void PrintList_GiornoComune(TPrintListModel* m) {
     auto ts = [](TPrint_TextSettings& s, uint32_t bg, uint32_t fg, float size) {

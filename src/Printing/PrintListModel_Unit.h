@@ -128,7 +128,7 @@ QString PrintList_DateToText(TDateTime a_date);
 QString PrintList_DateTimeToText(TDateTime a_dateTime);
 QString PrintList_DaysToText(int32_t a_days);
 QString PrintList_BoolToText(bool a_value);
-// The locale's money text; empty for zero, as the screens show it.
+// The locale's money text; "0" for zero.
 QString PrintList_AmountToText(Currency a_value);
 
 class TPrintList_ColumnRect {

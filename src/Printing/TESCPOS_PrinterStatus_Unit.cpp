@@ -14,8 +14,7 @@ QString YesNo(bool a_v) { return a_v ? u"Yes"_s : u"No"_s; }
 class TPrinterStatus final : public IDLEEOT_PrinterStatus {
 public:
     explicit TPrinterStatus(uint8_t v)
-        : FValue(v),
-          FPin3(Bit(v, 2) ? TDLEEOT_Pin3::de1_pin3_Pin3IsHIGH : TDLEEOT_Pin3::de1_pin3_Pin3IsLOW),
+        : FPin3(Bit(v, 2) ? TDLEEOT_Pin3::de1_pin3_Pin3IsHIGH : TDLEEOT_Pin3::de1_pin3_Pin3IsLOW),
           FOnline(Bit(v, 3) ? TDLEEOT_Online::de1_status_Offline : TDLEEOT_Online::de1_status_Online),
           FWaiting(Bit(v, 5) ? TDLEEOT_Wait::de1_wait_Waiting : TDLEEOT_Wait::de1_wait_NotWaiting),
           FFeed(Bit(v, 6) ? TDLEEOT_Feed::de1_feed_Pressed : TDLEEOT_Feed::de1_feed_NotPressed) {}
@@ -34,7 +33,6 @@ public:
     }
 
 private:
-    uint8_t FValue;
     TDLEEOT_Pin3 FPin3;
     TDLEEOT_Online FOnline;
     TDLEEOT_Wait FWaiting;
@@ -44,8 +42,7 @@ private:
 class TOfflineCause final : public IDLEEOT_OfflineCauseStatus {
 public:
     explicit TOfflineCause(uint8_t v)
-        : FValue(v),
-          FCover(Bit(v, 2) ? TDLEEOT_Cover::de2_cover_CoverIsOpen : TDLEEOT_Cover::de2_cover_CoverIsClosed),
+        : FCover(Bit(v, 2) ? TDLEEOT_Cover::de2_cover_CoverIsOpen : TDLEEOT_Cover::de2_cover_CoverIsClosed),
           FFeed(Bit(v, 3) ? TDLEEOT_FeedButton::de2_feed_PaperIsBeingFedByThePaperFeedButton
                           : TDLEEOT_FeedButton::de2_feed_PaperIsNotBeingFedByThePaperFeedButton),
           FEnd(Bit(v, 5) ? TDLEEOT_PaperEnd::de2_end_PrintingStopsDueToAPaperEnd : TDLEEOT_PaperEnd::de2_end_NoPaperEndStop),
@@ -64,7 +61,6 @@ public:
     }
 
 private:
-    uint8_t FValue;
     TDLEEOT_Cover FCover;
     TDLEEOT_FeedButton FFeed;
     TDLEEOT_PaperEnd FEnd;
@@ -73,7 +69,7 @@ private:
 
 class TErrorCause final : public IDLEEOT_ErrorCauseStatus {
 public:
-    explicit TErrorCause(uint8_t v) : FValue(v), FRec(Bit(v, 2)), FCut(Bit(v, 3)), FUnrec(Bit(v, 5)), FAuto(Bit(v, 6)) {}
+    explicit TErrorCause(uint8_t v) : FRec(Bit(v, 2)), FCut(Bit(v, 3)), FUnrec(Bit(v, 5)), FAuto(Bit(v, 6)) {}
     bool RecoverableErrorOccured() const override { return FRec; }
     bool AutocutterErrorOccured() const override { return FCut; }
     bool UnrecoverableErrorOccured() const override { return FUnrec; }
@@ -84,13 +80,12 @@ public:
     }
 
 private:
-    uint8_t FValue;
     bool FRec, FCut, FUnrec, FAuto;
 };
 
 class TRollPaper final : public IDLEEOT_RollPaperSensorStatus {
 public:
-    explicit TRollPaper(uint8_t v) : FValue(v), FNear(Bit(v, 2) && Bit(v, 3)), FNot(Bit(v, 5) && Bit(v, 6)) {}
+    explicit TRollPaper(uint8_t v) : FNear(Bit(v, 2) && Bit(v, 3)), FNot(Bit(v, 5) && Bit(v, 6)) {}
     bool PaperNearEnd() const override { return FNear; }
     bool PaperNotPresent() const override { return FNot; }
     QString GetDisplayText() const override {
@@ -98,7 +93,6 @@ public:
     }
 
 private:
-    uint8_t FValue;
     bool FNear, FNot;
 };
 

@@ -1,13 +1,17 @@
 #pragma once
 // A case of this same test executable run as a second program: the case reads what it needs from
 // the environment and skips itself when run the ordinary way.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <utility>
+
+#include "TestSupport.h"
 
 namespace calvexa_test {
 
@@ -24,6 +28,29 @@ inline std::unique_ptr<QProcess> AvviaCasoFiglio(const QString& a_filter,
     child->setProcessChannelMode(QProcess::SeparateChannels);
     child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + a_filter});
     return child;
+}
+
+// In the child case: the documents folder the parent named in a_variabile made this process's
+// (CALVEXA_DOCUMENTS_DIR); false when the case runs the ordinary way, and should skip itself.
+inline bool DocumentiDelGenitore(const char* a_variabile) {
+    const QString documenti = qEnvironmentVariable(a_variabile);
+    if (documenti.isEmpty()) return false;
+    qputenv("CALVEXA_DOCUMENTS_DIR", documenti.toUtf8());
+    return true;
+}
+
+// a_figlio's output added to a_letto until it holds a_attesa or the child says nothing for
+// kHangMs; whether it holds it.
+inline bool LeggiFinoA(QProcess& a_figlio, const QByteArray& a_attesa, QByteArray& a_letto) {
+    while (!a_letto.contains(a_attesa) && a_figlio.waitForReadyRead(kHangMs)) a_letto += a_figlio.readAllStandardOutput();
+    return a_letto.contains(a_attesa);
+}
+
+// A child still running when its test ends is killed, and waited for.
+inline void FermaFiglio(QProcess* a_figlio) {
+    if (!a_figlio || a_figlio->state() == QProcess::NotRunning) return;
+    a_figlio->kill();
+    (void)a_figlio->waitForFinished(kHangMs);
 }
 
 }  // namespace calvexa_test

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-class TClientiElenco_Filtro;
+struct TClientiElenco_Filtro;
 class TPO_Array_Controller;
 class TPrenotazione;
 

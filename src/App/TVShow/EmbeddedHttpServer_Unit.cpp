@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -133,8 +134,7 @@ TWebServer_Response TIndy_WebServer_GET_Image::GET_Image(const QString& a_filePa
         TWebServer_Response r;
         if (!SaveToStream(a_filePathAndName, r.Body)) return Risposta(404);
         r.Status = 200;
-        // The TV app expects this type, although the bytes are PNG.
-        r.ContentType = "image/bmp";
+        r.ContentType = TipoDellImmagine(r.Body);
         return r;
     } catch (...) {
         return Risposta(404);
@@ -142,6 +142,14 @@ TWebServer_Response TIndy_WebServer_GET_Image::GET_Image(const QString& a_filePa
 }
 
 int64_t TIndy_WebServer_GET_Image::DecodeCount() { return GDecodeCount.load(); }
+
+QByteArray TIndy_WebServer_GET_Image::TipoDellImmagine(const QByteArray& a_bytes) {
+    if (a_bytes.startsWith("\x89PNG\r\n\x1A\n")) return "image/png";
+    if (a_bytes.startsWith("\xFF\xD8\xFF")) return "image/jpeg";
+    if (a_bytes.startsWith("GIF87a") || a_bytes.startsWith("GIF89a")) return "image/gif";
+    if (a_bytes.startsWith("BM")) return "image/bmp";
+    return "application/octet-stream";
+}
 
 // ---- handler
 
@@ -378,7 +386,12 @@ public:
         QObject::connect(c.Ferma, &QTimer::timeout, this, [this, a_id]() { Chiudi(a_id, true); });
         QObject::connect(c.Socket, &QTcpSocket::bytesWritten, this, [this, a_id]() {
             const auto conn = FConn.find(a_id);
-            if (conn != FConn.end() && conn->second.Ferma) conn->second.Ferma->start();
+            if (conn == FConn.end()) return;
+            if (conn->second.Socket->bytesToWrite() == 0) {
+                ChiudiInScrittura(a_id);
+                return;
+            }
+            if (conn->second.Ferma) conn->second.Ferma->start();
         });
         c.Ferma->start(FParams.ReplyStallTimeoutMs);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a_r.Status) + ' ' + Reason(a_r.Status) + "\r\n";
@@ -387,7 +400,6 @@ public:
         head += "Connection: close\r\n\r\n";
         c.Socket->write(head);
         if (!c.Head) c.Socket->write(a_r.Body);
-        c.Socket->disconnectFromHost();
     }
 
 private:
@@ -398,10 +410,69 @@ private:
         QTimer* Attesa = nullptr;
         QTimer* Inattivita = nullptr;
         QTimer* Ferma = nullptr;  // the reply standing still
+        QTimer* Chiusura = nullptr;  // the wait for the client's end once the reply is out
+        int DaConsegnare = 0;  // the reply's bytes the system held at the last look
         bool Letta = false;
         bool Risposto = false;
         bool Head = false;
+        bool InChiusura = false;  // the reply is out and the server's side ended
     };
+
+    // The whole reply is in the system's hands: the server's side ends there (the client reads the
+    // end of the stream after the last byte), while what the client still sends is read and
+    // dropped until it closes its own side. A socket closed with unread input would send a reset,
+    // and the system would throw away the part of the reply not yet delivered.
+    void ChiudiInScrittura(uint64_t a_id) {
+        const auto it = FConn.find(a_id);
+        if (it == FConn.end() || it->second.InChiusura) return;
+        TConn& c = it->second;
+        c.InChiusura = true;
+        // Its reply is out: it no longer counts among its client's connections, and it is the
+        // first to give its place when all are taken.
+        Scala(c.Indirizzo);
+        if (c.Ferma) c.Ferma->stop();
+        (void)::shutdown(int(c.Socket->socketDescriptor()), SHUT_WR);
+        c.Socket->readAll();
+        c.Chiusura = new QTimer(c.Socket);
+        c.Chiusura->setSingleShot(true);
+        QObject::connect(c.Chiusura, &QTimer::timeout, this, [this, a_id]() { FineAttesaChiusura(a_id); });
+        c.DaConsegnare = InCodaDiInvio(c.Socket);
+        c.Chiusura->start(FParams.CloseWaitMs);
+    }
+
+    // The bytes of the reply the system still holds, not yet taken by the client; 0 when not known.
+    static int InCodaDiInvio(const QTcpSocket* a_s) {
+        int n = 0;
+        return ::ioctl(int(a_s->socketDescriptor()), TIOCOUTQ, &n) == 0 ? n : 0;
+    }
+
+    // The client has not closed its side in the time given: closed once it takes no more of the
+    // reply either (one still reading is waited for, within the connection's own deadline).
+    void FineAttesaChiusura(uint64_t a_id) {
+        const auto it = FConn.find(a_id);
+        if (it == FConn.end()) return;
+        TConn& c = it->second;
+        const int resta = InCodaDiInvio(c.Socket);
+        if (resta > 0 && resta < c.DaConsegnare) {
+            c.DaConsegnare = resta;
+            c.Chiusura->start(FParams.CloseWaitMs);
+            return;
+        }
+        c.Socket->readAll();
+        Chiudi(a_id);
+    }
+
+    void Scala(const QString& a_indirizzo) {
+        const auto conta = FPerIndirizzo.find(a_indirizzo);
+        if (conta != FPerIndirizzo.end() && --conta.value() <= 0) FPerIndirizzo.erase(conta);
+    }
+
+    // The oldest connection whose reply is out and that only waits for its client's end; 0 when none.
+    uint64_t InChiusuraPiuVecchia() const {
+        for (const auto& [id, c] : FConn)
+            if (c.InChiusura) return id;
+        return 0;
+    }
 
     static void Rifiuta(int a_fd) {
         ChiudiConReset(a_fd);
@@ -416,7 +487,7 @@ private:
         uint64_t scelta = 0;
         a_quante = 0;
         for (const auto& [id, c] : FConn) {
-            if (c.Letta && !c.Risposto) continue;  // its reply is being made
+            if ((c.Letta && !c.Risposto) || c.InChiusura) continue;  // its reply is being made, or is out
             const int quante = FPerIndirizzo.value(c.Indirizzo);
             if (quante > a_quante) {
                 scelta = id;
@@ -433,18 +504,23 @@ private:
             Rifiuta(a_fd);
             return;
         }
-        // Every connection taken: one without its request head, or one whose reply the client
+        // Every connection taken: one whose reply is out and that only waits for its client's end
+        // gives its place first; else one without its request head, or one whose reply the client
         // leaves unread, makes room, taken from the client that holds the most, so that clients
         // reconnecting without pause only replace each other; a client holding as many itself is
         // refused. Connections whose replies are being made are never cut for a new one.
         if (int(FConn.size()) >= FParams.MaxConnections) {
-            int quante = 0;
-            const uint64_t vecchia = DaLasciare(quante);
-            if (vecchia == 0 || FPerIndirizzo.value(indirizzo) >= quante) {
-                Rifiuta(a_fd);
-                return;
+            if (const uint64_t finita = InChiusuraPiuVecchia(); finita != 0) {
+                Chiudi(finita);
+            } else {
+                int quante = 0;
+                const uint64_t vecchia = DaLasciare(quante);
+                if (vecchia == 0 || FPerIndirizzo.value(indirizzo) >= quante) {
+                    Rifiuta(a_fd);
+                    return;
+                }
+                Chiudi(vecchia, true);
             }
-            Chiudi(vecchia, true);
         }
         if (FParams.SendBufferBytes > 0)
             (void)::setsockopt(a_fd, SOL_SOCKET, SO_SNDBUF, &FParams.SendBufferBytes, sizeof FParams.SendBufferBytes);
@@ -477,8 +553,7 @@ private:
         if (it == FConn.end()) return;
         QTcpSocket* s = it->second.Socket;
         if (a_reset) ChiudiConReset(s->socketDescriptor());
-        const auto conta = FPerIndirizzo.find(it->second.Indirizzo);
-        if (conta != FPerIndirizzo.end() && --conta.value() <= 0) FPerIndirizzo.erase(conta);
+        if (!it->second.InChiusura) Scala(it->second.Indirizzo);
         FConn.erase(it);
         s->disconnect(this);
         s->abort();

@@ -11,7 +11,9 @@
 // refused connection costs the server's thread next to nothing, a reply the client does not take
 // for a few seconds drops its connection, and when every connection is taken a new client's makes
 // room by dropping one of the client holding the most: one still without its request head, or
-// one whose reply waits on the client's reading.
+// one whose reply waits on the client's reading. A reply ends as HTTP servers end theirs: the
+// server's side is closed once the reply is out whole, and what the client still sends is read and
+// dropped until the client closes or a short time passes, so that no reset cuts the reply's end.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -75,8 +77,10 @@ struct TIndy_WebServer_GET_Image {
     // The cached bitmap of the file encoded as PNG; false for no path, a missing file or a
     // failure. Each file is decoded once for the life of the process.
     [[nodiscard]] static bool SaveToStream(const QString& a_filePathAndName, QByteArray& a_stream);
-    // 200 "image/bmp" with the PNG bytes, or 404.
+    // 200 with the PNG bytes and their type, or 404.
     static TWebServer_Response GET_Image(const QString& a_filePathAndName);
+    // The content type of a picture's bytes, told by their signature.
+    static QByteArray TipoDellImmagine(const QByteArray& a_bytes);
     // Decodes done so far (for tests).
     static int64_t DecodeCount();
 };
@@ -112,6 +116,10 @@ struct TEmbeddedHttpServer_Limiti {
     // How long a reply handed to its connection may stand still, not a byte of it taken by the
     // client, before the connection is dropped.
     static constexpr int kScadenzaRispostaFermaMs = 5000;
+    // Once a reply is out whole and the server's side is ended: how long the server waits for the
+    // client to end its own, dropping what it still sends, before closing (longer while the client
+    // still takes the end of the reply, within the connection's own deadline).
+    static constexpr int kAttesaChiusuraMs = 2000;
     // Connections the system keeps waiting while the server's thread accepts the ones before.
     static constexpr int kCodaDiAscolto = 1024;
 };
@@ -138,6 +146,8 @@ struct TEmbeddedHttpServer_Params {
     int IdleTimeoutMs = 15000;
     // How long a reply may stand still, not a byte of it taken, before its connection is dropped.
     int ReplyStallTimeoutMs = TEmbeddedHttpServer_Limiti::kScadenzaRispostaFermaMs;
+    // After the reply: the wait for the client to end its side (TEmbeddedHttpServer_Limiti).
+    int CloseWaitMs = TEmbeddedHttpServer_Limiti::kAttesaChiusuraMs;
     // The system's send buffer of each connection (SO_SNDBUF); 0: the system's own. Tests set a
     // small one, as a LAN's packet sizes give, so that a reply does not fit in it.
     int SendBufferBytes = 0;

@@ -745,7 +745,8 @@ void TCercaPacchettiCompatibili_Richiesta::DeepCopyFrom(const TCercaPacchettiCom
     if (!a_source || a_source == this) return;
     if (const TPeriodoDiOsservazione* periodo = a_source->FPeriodoDiOsservazione.get()) {
         // A period of another kind cannot take the values in place: it is replaced by a copy.
-        if (FPeriodoDiOsservazione && typeid(*FPeriodoDiOsservazione) == typeid(*periodo))
+        const TPeriodoDiOsservazione* mio = FPeriodoDiOsservazione.get();
+        if (mio && typeid(*mio) == typeid(*periodo))
             FPeriodoDiOsservazione->DeepCopyFrom(periodo);
         else
             FPeriodoDiOsservazione = periodo->DeepClone();

@@ -160,7 +160,6 @@ TBookingsSum_ForDay_List::TBookingsSum_ForDay_List(bool AIncludeReservationsToBe
                                                    TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
     : FObservedDateStart(AObservedDateStart),
       FObservedDateEnd(AObservedDateEnd),
-      FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed),
       FObservedDays(GiorniOsservati<TDate_BookingsSum>(AObservedDateStart, AObservedDateEnd)) {}
 
 TBookingsSum_ForDay_List::~TBookingsSum_ForDay_List() = default;
@@ -226,8 +225,6 @@ TEquipmentSum_ForDay_List::TEquipmentSum_ForDay_List(bool AIncludeReservationsTo
                                                      std::shared_ptr<const IProjectPacketModelsCache> APackets,
                                                      TDateTime AObservedDateStart, TDateTime AObservedDateEnd)
     : FObservedDateStart(AObservedDateStart),
-      FObservedDateEnd(AObservedDateEnd),
-      FIncludeReservationsToBeConfirmed(AIncludeReservationsToBeConfirmed),
       FProjectTopologyModelCache(std::move(ATopology)),
       FProjectPacketModelsCache(std::move(APackets)),
       FObservedDays(GiorniOsservati<TEquipmentSum_ForDay>(AObservedDateStart, AObservedDateEnd)) {}

@@ -193,7 +193,6 @@ private:
 
     TDateTime FObservedDateStart;
     TDateTime FObservedDateEnd;
-    bool FIncludeReservationsToBeConfirmed;
     std::map<int64_t, std::unique_ptr<TDate_BookingsSum>> FDict_Date_BookingsSumForDay;
     // The observed days' entries of the map by day, so that a day is found without a search.
     std::vector<TDate_BookingsSum*> FObservedDays;
@@ -254,8 +253,6 @@ private:
     TEquipmentSum_ForDay* DayFor(TDateTime ADay);
 
     TDateTime FObservedDateStart;
-    TDateTime FObservedDateEnd;
-    bool FIncludeReservationsToBeConfirmed;
     std::shared_ptr<const IProjectTopologyModelCache> FProjectTopologyModelCache;
     std::shared_ptr<const IProjectPacketModelsCache> FProjectPacketModelsCache;
     std::map<int64_t, std::unique_ptr<TEquipmentSum_ForDay>> FDict_Date_EquipmentsSumForDay;

@@ -118,7 +118,9 @@ bool TPosizioneSullaSpiaggia::ContieneData(TDateTime a_date) const {
     const int64_t da = TPosizioneSullaSpiaggia_Giorno(DataDa);
     const int64_t a = TPosizioneSullaSpiaggia_Giorno(DataA);
     if (da == 0 && a == 0) return true;
-    return double(da) <= a_date && double(a) >= a_date;
+    // Days only: a time of day on the last day is still that day.
+    const int64_t d = TPosizioneSullaSpiaggia_Giorno(a_date);
+    return da <= d && d <= a;
 }
 
 bool TPosizioneSullaSpiaggia::ContienePeriodo(TDateTime a_dataDa, TDateTime a_dataA) const {

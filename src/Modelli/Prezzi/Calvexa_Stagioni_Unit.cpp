@@ -474,6 +474,12 @@ std::shared_ptr<const TStagioni> TStagioniApplicazione::Get() {
     return accessor ? accessor() : nullptr;
 }
 
+int32_t TStagioniApplicazione::AnnoDelProgetto() {
+    const int32_t build = TCalvexaPathHelper::GetAppSeasonYear();
+    const std::shared_ptr<const TStagioni> stagioni = Get();
+    return stagioni ? stagioni->AnnoDiLavoro(build) : build;
+}
+
 // -------------------------------------------------------------------------------------------------
 // TCurrentSeasonHelper
 

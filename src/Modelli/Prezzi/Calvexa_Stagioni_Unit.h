@@ -247,6 +247,9 @@ struct TStagioniApplicazione {
     // An empty function removes the accessor.
     static void SetAccessor(TAccessor a_accessor);
     static std::shared_ptr<const TStagioni> Get();
+    // The year of the season the project works on (TStagioni::AnnoDiLavoro); the build's season
+    // year while the project has no season.
+    static int32_t AnnoDelProgetto();
 };
 
 struct TCurrentSeasonHelper {

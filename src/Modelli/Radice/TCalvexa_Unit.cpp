@@ -725,6 +725,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
 
     const bool puoCreareTopologia = FPuoCreareTopologia.load();
     const bool puoCreareDati = FPuoCreareDati.load();
+    const bool primoAvvio = FPrimoAvvio.load();
     // A file that is there but holds no JSON object is reported and its step reads nothing.
     const auto danneggiato = [&](const QString& a_tag, const QString& a_path, const QString& a_descrizione,
                                  TJSONFile_Radice a_radice = TJSONFile_Radice::Oggetto) {
@@ -746,7 +747,8 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     // beside the others is no first start. The operator decides whether it gets its defaults or
     // demo data (new ones, with new ids, would stand where the project's own were); a No writes
     // nothing and is reported. With none of them there it is a first start, or the start has
-    // asked about the whole folder.
+    // asked about the whole folder; a first start that an earlier one left half written writes
+    // the rest without a question.
     QSet<QString> datiPresenti;
     for (const QString& f : {TCalvexaPathHelper::GetFilePathAndName_Dati_AziendeSoggettoJSON(false),
                              TCalvexaPathHelper::GetFilePathAndName_Dati_UtentiEPasswordJSON(false),
@@ -758,7 +760,7 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
         if (TDOSHelper::FileExists(f)) datiPresenti.insert(f);
     const auto mancanteNonConsentito = [&](const QString& a_tag, const QString& a_path, const QString& a_cosa,
                                            const QString& a_domanda, const QString& a_nonScritto) {
-        if (TDOSHelper::FileExists(a_path) || datiPresenti.isEmpty()) return false;
+        if (TDOSHelper::FileExists(a_path) || datiPresenti.isEmpty() || primoAvvio) return false;
         if (TDialogService_AnyThread::ChiediSiNo(
                 Format(u"Il file %s \"%s\" non c'è, ma il progetto ha già dei dati. %s Rispondere No per ripristinare prima "
                        u"il file da una copia di sicurezza."_s,
@@ -955,9 +957,10 @@ bool TCalvexa::CaricaDati(std::shared_ptr<ILogFileController> a_log) {
     return topologia != nullptr;
 }
 
-void TCalvexa::ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati) {
+void TCalvexa::ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati, bool a_primoAvvio) {
     FPuoCreareTopologia = a_topologia;
     FPuoCreareDati = a_dati;
+    FPrimoAvvio = a_primoAvvio;
 }
 
 void TCalvexa::DeallocaDati() {

@@ -214,8 +214,10 @@ public:
     // "topologia.json", and the defaults or demo data of the files of the "Dati" folder. Both are
     // allowed until the start-up, which allows them on a first start or with the operator's
     // consent only; a missing file that may not be written is reported and nothing is written
-    // (company and operators keep their defaults in memory).
-    void ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati);
+    // (company and operators keep their defaults in memory). a_primoAvvio: the start is a first
+    // start (also one finishing what an earlier start left unfinished), whose missing files are
+    // written without a question even beside the ones it wrote already.
+    void ImpostaCreazioneFileMancanti(bool a_topologia, bool a_dati, bool a_primoAvvio = false);
     // Drops the loaded data: no beach selected, a topology without beaches (the header stays),
     // no company data, seasons, agreements, resources or packages. Operators and icon cache stay.
     void DeallocaDati();
@@ -301,6 +303,7 @@ private:
     std::atomic<bool> FCaricaDatiEseguito{false};
     std::atomic<bool> FPuoCreareTopologia{true};
     std::atomic<bool> FPuoCreareDati{true};
+    std::atomic<bool> FPrimoAvvio{false};
     std::atomic<uint64_t> FGenerazioneTopologia{0};
     // The thread that is handing a load's topology to the controller: its intermediate empty
     // state is not published.

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-class TClientiElenco_Filtro;
+struct TClientiElenco_Filtro;
 class TElencoDi_Prenotazione;
 class TPO_Array_Controller;
 class TPrenotazione;

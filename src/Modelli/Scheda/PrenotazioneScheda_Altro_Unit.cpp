@@ -132,12 +132,14 @@ void TSchedaImportiManuale_Modello::CaricaValori() {
         FPagato.clear();
         FResiduo.clear();
         FPagatoFlag = false;
+        FPagatoDalResiduo = false;
         return;
     }
     FTotale = Altro_M(FModel->TotaleDaPagare);
     FPagato = Altro_M(FModel->TotalePagato);
     FResiduo = Altro_M(FModel->TotaleResiduo);
     FPagatoFlag = FModel->Pagato;
+    FPagatoDalResiduo = false;
 }
 
 TSchedaImportiManuale_Modello::TLetto TSchedaImportiManuale_Modello::Leggi(const QString& a_testo, bool a_residuo) const {
@@ -165,14 +167,19 @@ void TSchedaImportiManuale_Modello::ModificaTotale(const QString& a_testo) {
 
 void TSchedaImportiManuale_Modello::ModificaPagato(const QString& a_testo) {
     FPagato = a_testo;
+    FPagatoDalResiduo = false;
     RicalcolaResiduo();
 }
 
 void TSchedaImportiManuale_Modello::ModificaResiduo(const QString& a_testo) {
     FResiduo = a_testo;
     const TLetto totale = Leggi(FTotale, false), pagato = Leggi(FPagato, false), residuo = Leggi(FResiduo, true);
-    if (!totale.Valido || !pagato.Valido || !residuo.Valido || !pagato.Valore.IsZero()) return;
+    if (!totale.Valido || !residuo.Valido) return;
+    // A paid total that an earlier text of this residual gave is that residual's echo: it stands
+    // for the 0 the operator left, so each key of the residual gives the paid total again.
+    if (!FPagatoDalResiduo && (!pagato.Valido || !pagato.Valore.IsZero())) return;
     FPagato = Altro_M(totale.Valore - TSchedaImportiManuale_Modello_Rimborsi(FModel) - residuo.Valore);
+    FPagatoDalResiduo = true;
     FPagatoFlag = residuo.Valore.IsZero();
 }
 

@@ -80,4 +80,6 @@ private:
     QString FPagato;
     QString FResiduo;
     bool FPagatoFlag = false;
+    // The paid total was given by the residual as typed (from a paid total of 0), not by the operator.
+    bool FPagatoDalResiduo = false;
 };

@@ -185,14 +185,6 @@ protected:
 class QuickStateChangeOnTheStore : public QuickStateChangeTest {
 protected:
     QuickStateChangeOnTheStore() { FSuArchivio = true; }
-    QString Store(std::unique_ptr<TPrenotazione> a_b) {
-        auto ctrl = AppServices().CreateBookingRepositoryController();
-        auto builder = ctrl->CreateSaveBookingParamsBuilder();
-        builder->SetBookingTakeOwnership(std::move(a_b));
-        auto res = ctrl->SaveBooking(builder->Build());
-        EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
-        return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
-    }
     static std::unique_ptr<TPrenotazione> Read(const QString& a_id) {
         QString error;
         return AppServices().CreateBookingRepositoryController()->LeggiPODalRepository_Copia(a_id, error);
@@ -448,7 +440,8 @@ TEST_F(QuickStateChangeTest, AnEndAfterTheOwnerWentIsDropped) {
 // the quick no-show of a one-day stay on 11 July, are refused with the rule's message and store
 // nothing; a stay that began today departs as before.
 TEST_F(QuickStateChangeOnTheStore, AStayNotYetBegunIsNotCheckedOutAndOneBegunTodayIs) {
-    const QString futura = Store(booking_db_test::Booking(u"F1"_s, kOggi + 1, kOggi + 3, u"{CELLA-1}"_s));
+    const QString futura =
+        booking_db_test::Salva(booking_db_test::Booking(u"F1"_s, kOggi + 1, kOggi + 3, u"{CELLA-1}"_s));
     const std::unique_ptr<TPrenotazione> prima = Read(futura);
     ASSERT_TRUE(prima);
     FQ->CheckOut_Conferma(futura, 5);
@@ -459,7 +452,8 @@ TEST_F(QuickStateChangeOnTheStore, AStayNotYetBegunIsNotCheckedOutAndOneBegunTod
     EXPECT_EQ(FRilasci, QList<int32_t>{5});
     EXPECT_TRUE(Read(futura)->IsEqualTo(prima.get()));
 
-    const QString giornaliera = Store(booking_db_test::Booking(u"G1"_s, kOggi + 1, kOggi + 1, u"{CELLA-1}"_s, u"Verdi"_s));
+    const QString giornaliera =
+        booking_db_test::Salva(booking_db_test::Booking(u"G1"_s, kOggi + 1, kOggi + 1, u"{CELLA-1}"_s, u"Verdi"_s));
     std::unique_ptr<TPrenotazione> vista = Read(giornaliera);
     ASSERT_TRUE(vista);
     const std::unique_ptr<TPrenotazione> primaG = vista->DeepClone();
@@ -475,7 +469,8 @@ TEST_F(QuickStateChangeOnTheStore, AStayNotYetBegunIsNotCheckedOutAndOneBegunTod
     EXPECT_TRUE(FSostituzioni.isEmpty());
     EXPECT_TRUE(Read(giornaliera)->IsEqualTo(primaG.get()));
 
-    const QString iniziata = Store(booking_db_test::Booking(u"B1"_s, kOggi, kOggi + 3, u"{CELLA-2}"_s));
+    const QString iniziata =
+        booking_db_test::Salva(booking_db_test::Booking(u"B1"_s, kOggi, kOggi + 3, u"{CELLA-2}"_s));
     FMessaggi.clear();
     FRilasci.clear();
     FQ->CheckOut_Conferma(iniziata, 6);

@@ -284,9 +284,7 @@ constexpr const char* kRiga = "[blocco] ";
 // what came of it, and holds it until its input ends (or, in the signals' mode, until the system
 // asks it to end).
 TEST(BloccoCartellaStagioneFiglio, TakesTheSeasonAsTheStartDoes) {
-    const QString documenti = qEnvironmentVariable(kFiglioDocumenti);
-    if (documenti.isEmpty()) GTEST_SKIP() << "child mode of the season lock's tests";
-    qputenv("CALVEXA_DOCUMENTS_DIR", documenti.toUtf8());
+    if (!calvexa_test::DocumentiDelGenitore(kFiglioDocumenti)) GTEST_SKIP() << "child mode of the season lock's tests";
     const bool segnali = qEnvironmentVariableIsSet(kFiglioSegnali);
     std::unique_ptr<TSegnaliDiChiusura> chiusura;
     int richiesta = 0;

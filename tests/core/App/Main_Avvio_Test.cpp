@@ -12,7 +12,6 @@
 #include "../Modelli/RootTestSupport.h"
 #include "Modelli/Catalogo/Calvexa_Convenzioni_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Risorse_Unit.h"
-#include "Foundation/DialogService_Unit.h"
 #include "DialogoScriptato.h"
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
@@ -33,18 +32,11 @@ using namespace root_test;
 
 namespace {
 
-class MainAvvio : public RootTest {
+class MainAvvio : public RootTestConDialoghi {
 protected:
-    void SetUp() override {
-        RootTest::SetUp();
-        calvexa_test::EnsureApp();
-        FDialoghi = std::make_shared<kit_test::TDialogoScriptato>();
-        TDialogService::Install(FDialoghi);
-    }
     void TearDown() override {
-        TDialogService::Install(nullptr);
         TCalvexa::Instance().ImpostaCreazioneFileMancanti(true, true);
-        RootTest::TearDown();
+        RootTestConDialoghi::TearDown();
     }
     static TCalvexa& Root() { return TCalvexa::Instance(); }
     // A project as a first start leaves it, with a bookings database holding one booking.
@@ -66,8 +58,6 @@ protected:
         conn.Close();
         ASSERT_EQ(TQBX_DbLocalController::ContaPrenotazioni(db), 1);
     }
-
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialoghi;
 };
 
 // --- damaged project files ---
@@ -211,6 +201,53 @@ TEST_F(MainAvvio, ATrulyNewFolderIsAFirstStartWithDemoDataAndANewDatabaseAndNoQu
     TQBX_DbLocalController::AppStart(nullptr, v.PuoCreareDatabase);
     TQBX_DbLocalController::AppTerminate();
     EXPECT_EQ(TQBX_DbLocalController::ContaPrenotazioni(TQBX_DbLocalController::RisolviPercorsoENomeDb()), 0);
+}
+
+// Whether a start is a first start is read from the season: the mark of a first start that did
+// not finish, or nothing of a project yet. A season of data without the mark (one made before the
+// mark existed) is never taken for an unfinished first start: its lost database is asked about
+// as ever. The mark left in a season that has bookings by now is dropped.
+TEST_F(MainAvvio, AFirstStartIsOneWithItsMarkOrWithNothingOfAProjectAndAnOldSeasonKeepsItsQuestion) {
+    enum class TStagione { Vuota, Progetto, ConPrenotazioni };
+    const struct {
+        const char* Nome;
+        TStagione Stagione;
+        bool Segno;
+        bool Primo;
+        qsizetype Domande;
+        bool SegnoDopo;
+    } casi[] = {
+        {"a new folder", TStagione::Vuota, false, true, 0, true},
+        {"a first start stopped before its database", TStagione::Progetto, true, true, 0, true},
+        {"an old season without the mark, its database lost", TStagione::Progetto, false, false, 1, false},
+        {"the mark left in a season with bookings", TStagione::ConPrenotazioni, true, false, 0, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        const TTempDocumentsFolder cartella;
+        FDialoghi->Domande.clear();
+        ASSERT_TRUE(EstraiBundle());
+        if (c.Stagione == TStagione::Progetto) {
+            ASSERT_TRUE(Root().CaricaDati());
+            Root().DeallocaDati();
+        }
+        if (c.Stagione == TStagione::ConPrenotazioni) ProgettoConPrenotazioni();
+        const QString segno = TMain_Avvio::FileDelPrimoAvvio();
+        if (c.Segno) ASSERT_TRUE(TTempDocumentsFolder::WriteFile(segno, "x"));
+
+        TMain_Avvio avvio;
+        const TMain_Avvio_Verifica v = avvio.VerificaCartelle();
+        EXPECT_EQ(v.PrimoAvvio, c.Primo);
+        EXPECT_EQ(v.PrimoAvvioDaConcludere, c.Primo && c.Segno);
+        ASSERT_EQ(FDialoghi->Domande.size(), c.Domande) << FDialoghi->Domande.join(u"\n"_s);
+        if (c.Domande > 0)
+            EXPECT_TRUE(FDialoghi->Domande[0].contains(u"il database \""_s + TQBX_DbLocalController::RisolviPercorsoENomeDb() +
+                                                       u"\"), ma il progetto ha già dei dati"_s))
+                << FDialoghi->Domande[0];
+        EXPECT_EQ(v.PuoCreareDatabase, c.Primo || c.Stagione == TStagione::ConPrenotazioni);
+        EXPECT_EQ(QFileInfo::exists(segno), c.SegnoDopo);
+        Root().DeallocaDati();
+    }
 }
 
 struct TMancante {

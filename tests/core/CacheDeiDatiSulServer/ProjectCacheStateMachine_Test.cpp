@@ -453,10 +453,10 @@ TEST_F(ProjectCacheStateMachineTest, APrimaryDeviceComparesItsCopyWithTheServers
     const QList<Case> cases = {
         {"invalidated at the server's change", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t; },
          U::aui_Primario_Uguale, R::pclsm_OK, u"Il progetto sul server e il progetto sul dispositivo sono sincronizzati."_s},
-        {"invalidated one millisecond after", [kMs](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t + kMs; },
+        {"invalidated one millisecond after", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t + kMs; },
          U::aui_Wait_Conferma_Copia_DAclient_Aserver, R::pclsm_Wait_Conferma_Copia_DAclient_Aserver,
          u"Il progetto sul dispositivo è più recente del progetto sul server."_s},
-        {"invalidated one millisecond before", [kMs](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t - kMs; },
+        {"invalidated one millisecond before", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t - kMs; },
          U::aui_Wait_Conferma_Copia_DAserver_Aclient, R::pclsm_Wait_Conferma_Copia_DAserver_Aclient,
          u"Il progetto sul server è più recente del progetto sul dispositivo."_s},
         {"invalidated a day before", [](TServerCache_Info& i, TDateTime t) { i.FInvalidate = true; i.FInvalidateUTC = t - 1; },

@@ -29,7 +29,6 @@
 #include "CacheDeiDatiSulServer/TProjectLocalCache_Unit.h"
 #include "DialogoScriptato.h"
 #include "Foundation/BloccoSuFile_Unit.h"
-#include "Foundation/DialogService_Unit.h"
 #include "Foundation/TAppFileHelper_Unit.h"
 #include "Foundation/TCfgRepository_Unit.h"
 #include "Model/Progetto/Progetto_Dati_Unit.h"
@@ -85,13 +84,10 @@ struct THookGuard {
     }
 };
 
-class InterruptedRestore : public root_test::RootTest {
+class InterruptedRestore : public root_test::RootTestConDialoghi {
 protected:
     void SetUp() override {
-        RootTest::SetUp();
-        calvexa_test::EnsureApp();
-        FDialoghi = std::make_shared<kit_test::TDialogoScriptato>();
-        TDialogService::Install(FDialoghi);
+        RootTestConDialoghi::SetUp();
         ASSERT_TRUE(EstraiBundle());
         ASSERT_TRUE(TCalvexa::Instance().CaricaDati());
         const auto templates = TPriceList_Grid_RowGroup_Prototype_List::CreateDefault();
@@ -101,7 +97,7 @@ protected:
         ASSERT_TRUE(TServerCache_Info_LocalFileHelper().SaveToFile(&info));
         QString error;
         ASSERT_TRUE(TProgetto_Dati_ZipHelper_Client::CreateBackup(FBackup, error)) << error.toStdString();
-        FNuovo = Stato();
+        FNuovo = FileDelProgettoSenzaCache();
         // The season as the restore finds it: every part's file other bytes, still readable.
         for (Sec s : TProgetto_Dati::PartsInDeclarationOrder()) {
             const QString f = TProgetto_CacheLocale_Leggi::SectionFilePathAndName(s);
@@ -109,20 +105,8 @@ protected:
             ASSERT_TRUE(QFileInfo::exists(f)) << f.toStdString();
             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(f, Leggi(f) + "\n"));
         }
-        FVecchio = Stato();
+        FVecchio = FileDelProgettoSenzaCache();
         ASSERT_EQ(FVecchio.size(), FNuovo.size());
-    }
-    void TearDown() override {
-        TDialogService::Install(nullptr);
-        RootTest::TearDown();
-    }
-
-    // Every file of the season but the logs, the bundle and the local cache's own folder.
-    TStato Stato() const {
-        TStato s = FileDelProgetto();
-        for (const QString& nome : s.keys())
-            if (nome.startsWith(u"ServerCache/"_s)) s.remove(nome);
-        return s;
     }
     static QStringList CartelleDiAppoggio() {
         const QString cache = QFileInfo(TAppFileHelper::GetFilePathAndName_ServerCache_InfoJSON()).absolutePath();
@@ -130,7 +114,7 @@ protected:
     }
     // The season put back as it was before the restore.
     void RimettiVecchio() {
-        for (const QString& nome : Stato().keys())
+        for (const QString& nome : FileDelProgettoSenzaCache().keys())
             if (!FVecchio.contains(nome)) ASSERT_TRUE(QFile::remove(FDocs.Season() + u"/"_s + nome));
         for (auto it = FVecchio.cbegin(); it != FVecchio.cend(); ++it)
             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(FDocs.Season() + u"/"_s + it.key(), it.value()));
@@ -229,7 +213,7 @@ protected:
         TMain_Avvio avvio;
         const QStringList detti = avvio.RecuperaSostituzioniInterrotte();
         EXPECT_EQ(detti, FDialoghi->Messaggi);
-        const TStato dopo = Stato();
+        const TStato dopo = FileDelProgettoSenzaCache();
         const bool nuovo = dopo == FNuovo;
         EXPECT_TRUE(nuovo || dopo == FVecchio) << "a mixed season";
         if (giornale) {
@@ -245,10 +229,9 @@ protected:
 
         (void)avvio.LoadProjectFromLocalCache();
         EXPECT_TRUE(FDialoghi->Domande.isEmpty()) << FDialoghi->Domande.join(u"\n"_s).toStdString();
-        EXPECT_EQ(Stato(), dopo);  // no demo data, nothing rewritten
+        EXPECT_EQ(FileDelProgettoSenzaCache(), dopo);  // no demo data, nothing rewritten
     }
 
-    std::shared_ptr<kit_test::TDialogoScriptato> FDialoghi;
     QString FBackup;
     TStato FVecchio;
     TStato FNuovo;
@@ -290,7 +273,7 @@ TEST_F(InterruptedRestore, AStopAtAnyStepOfTheSwitchLeavesOneSeasonWholeAndTheNe
             a_esito = TEsitoPasso::Fermato;
         });
         EXPECT_EQ(fine.Passo, c.Passi + 1);  // every step was stopped at
-        EXPECT_EQ(Stato(), c.SenzaStopNuovo ? FNuovo : FVecchio);
+        EXPECT_EQ(FileDelProgettoSenzaCache(), c.SenzaStopNuovo ? FNuovo : FVecchio);
         EXPECT_EQ(CartelleDiAppoggio(), QStringList());
     }
 }
@@ -299,7 +282,7 @@ TEST_F(InterruptedRestore, AStopAtAnyStepOfTheSwitchLeavesOneSeasonWholeAndTheNe
 TEST_F(InterruptedRestore, AJournalThatCannotBeReadIsToldAndTouchesNothing) {
     THookGuard guard;
     ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);  // some files switched, some not
-    const TStato lasciato = Stato();
+    const TStato lasciato = FileDelProgettoSenzaCache();
     ASSERT_NE(lasciato, FVecchio);
     ASSERT_NE(lasciato, FNuovo);
     const QStringList cartelle = CartelleDiAppoggio();
@@ -330,7 +313,7 @@ TEST_F(InterruptedRestore, AJournalThatCannotBeReadIsToldAndTouchesNothing) {
         EXPECT_TRUE(detti[0].startsWith(u"Il file \""_s + giornale + u"\""_s)) << detti[0].toStdString();
         EXPECT_TRUE(detti[0].contains(c.Motivo)) << detti[0].toStdString();
         EXPECT_TRUE(detti[0].contains(cartella)) << detti[0].toStdString();
-        EXPECT_EQ(Stato(), lasciato);
+        EXPECT_EQ(FileDelProgettoSenzaCache(), lasciato);
         EXPECT_EQ(Leggi(giornale), c.Contenuto);
     }
     // The journal as it was written: the restore is finished.
@@ -338,7 +321,7 @@ TEST_F(InterruptedRestore, AJournalThatCannotBeReadIsToldAndTouchesNothing) {
     const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
     ASSERT_EQ(detti.size(), 1);
     EXPECT_TRUE(detti[0].contains(kCompletato)) << detti[0].toStdString();
-    EXPECT_EQ(Stato(), FNuovo);
+    EXPECT_EQ(FileDelProgettoSenzaCache(), FNuovo);
 }
 
 // A start stopped at any step of its own recovery leaves the switch whole: the next start
@@ -360,7 +343,7 @@ TEST_F(InterruptedRestore, AStartStoppedWhileItRecoversLeavesTheSwitchWholeAndIt
             FDialoghi->Messaggi.clear();
             const int rc = RecuperoFermatoAlPasso(a_passo);
             const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
-            EXPECT_EQ(Stato(), c.Danneggia ? FVecchio : FNuovo);
+            EXPECT_EQ(FileDelProgettoSenzaCache(), c.Danneggia ? FVecchio : FNuovo);
             EXPECT_EQ(CartelleDiAppoggio(), QStringList());
             EXPECT_TRUE(TMain_Avvio().RecuperaSostituzioniInterrotte().isEmpty());
             if (rc != kUcciso) {
@@ -405,7 +388,7 @@ TEST_F(InterruptedRestore, ACopyDamagedForOneDirectionLetsTheOtherTakeTheSwitchW
         ASSERT_EQ(detti.size(), 1);
         EXPECT_TRUE(detti[0].contains(c.Detto)) << detti[0].toStdString();
         EXPECT_TRUE(detti[0].contains(c.Perche)) << detti[0].toStdString();
-        EXPECT_EQ(Stato(), *c.Atteso);
+        EXPECT_EQ(FileDelProgettoSenzaCache(), *c.Atteso);
         EXPECT_EQ(CartelleDiAppoggio(), QStringList());
     }
 }
@@ -425,12 +408,12 @@ TEST_F(InterruptedRestore, TheLockFileOfAStoppedSwitchDoesNotKeepTheNextStartFro
         const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
         ASSERT_EQ(detti.size(), 1);
         EXPECT_TRUE(detti[0].contains(kCompletato)) << detti[0].toStdString();
-        EXPECT_EQ(Stato(), FNuovo);
+        EXPECT_EQ(FileDelProgettoSenzaCache(), FNuovo);
     }
     // A switch a running program still holds is left to it, and told.
     RimettiVecchio();
     ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
-    const TStato lasciato = Stato();
+    const TStato lasciato = FileDelProgettoSenzaCache();
     const QString cartella = CartellaDiAppoggio();
     TBloccoSuFile_Esito esito = TBloccoSuFile_Esito::Errore;
     TBloccoSuFile_Titolare titolare;
@@ -442,10 +425,10 @@ TEST_F(InterruptedRestore, TheLockFileOfAStoppedSwitchDoesNotKeepTheNextStartFro
     EXPECT_TRUE(detti[0].startsWith(u"Un ripristino o un'importazione del progetto sono in corso nella cartella \""_s + cartella +
                                     u"\" in un altro Calvexa (processo "_s + QString::number(QCoreApplication::applicationPid())))
         << detti[0].toStdString();
-    EXPECT_EQ(Stato(), lasciato);
+    EXPECT_EQ(FileDelProgettoSenzaCache(), lasciato);
     tenuto.reset();
     EXPECT_EQ(TMain_Avvio().RecuperaSostituzioniInterrotte().size(), 1);
-    EXPECT_EQ(Stato(), FNuovo);
+    EXPECT_EQ(FileDelProgettoSenzaCache(), FNuovo);
 }
 
 // A staging folder whose journal was removed by hand, while its earlier copies show that live
@@ -456,7 +439,7 @@ TEST_F(InterruptedRestore, AStagingFolderLeftWithoutItsJournalIsToldAndNothingIs
     ASSERT_EQ(RipristinoFermatoAlPasso(6, {}), kUcciso);
     const QString cartella = CartellaDiAppoggio();
     ASSERT_TRUE(QFile::remove(cartella + u"/journal.json"_s));
-    const TStato lasciato = Stato();
+    const TStato lasciato = FileDelProgettoSenzaCache();
     for (int avvio = 0; avvio < 2; ++avvio) {
         SCOPED_TRACE(avvio);
         const QStringList detti = TMain_Avvio().RecuperaSostituzioniInterrotte();
@@ -473,7 +456,7 @@ TEST_F(InterruptedRestore, AStagingFolderLeftWithoutItsJournalIsToldAndNothingIs
         EXPECT_FALSE(v.PuoCreareTopologia || v.PuoCreareDati);
         for (const QString& d : FDialoghi->Domande)
             EXPECT_FALSE(d.contains(u"topologia"_s) || d.contains(u"dimostrativ"_s)) << d.toStdString();
-        EXPECT_EQ(Stato(), lasciato);
+        EXPECT_EQ(FileDelProgettoSenzaCache(), lasciato);
         EXPECT_EQ(CartelleDiAppoggio().size(), 1);
     }
 }
@@ -514,7 +497,7 @@ TEST_F(InterruptedRestore, OnASeasonWhosePathsWereNeverRewrittenTheNextStartReco
             EXPECT_TRUE(avvio.DatiCalvexaCaricati()) << avvio.LoadErrorMessage().toStdString();
             TMain_Avvio::AttendiTaskEChiudiDatabase();
         }
-        const TStato dopo = Stato();
+        const TStato dopo = FileDelProgettoSenzaCache();
         const bool nuovo = senza(dopo) == senza(FNuovo);
         EXPECT_TRUE(nuovo || senza(dopo) == senza(FVecchio)) << "a mixed season";
         if (giornale) {

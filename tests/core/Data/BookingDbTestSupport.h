@@ -2,9 +2,12 @@
 // Bookings-table tests: a database built from the program's schema in a private folder, the
 // pooled connections on it, and small bookings and rows to store.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <memory>
 
+#include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/DateTimeCore_Unit.h"
 #include "DbTestSupport.h"
@@ -37,6 +40,28 @@ inline std::unique_ptr<TPrenotazione> Booking(const QString& a_codice, TDateTime
     p->DataA = a_a;
     b->PosizioniSullaSpiaggia()->Add(std::move(p));
     return b;
+}
+
+// a_b stored through the program's booking controller, its spots on the beach a_spiaggia when one
+// is given; its id, or "" (a failure of the test) when the save is refused.
+inline QString Salva(std::unique_ptr<TPrenotazione> a_b, const QString& a_spiaggia = QString()) {
+    if (!a_spiaggia.isEmpty())
+        for (TPosizioneSullaSpiaggia* p : a_b->PosizioniSullaSpiaggia()->ToArray()) p->SpiaggiaId = a_spiaggia;
+    auto ctrl = AppServices().CreateBookingRepositoryController();
+    auto builder = ctrl->CreateSaveBookingParamsBuilder();
+    builder->SetBookingTakeOwnership(std::move(a_b));
+    auto res = ctrl->SaveBooking(builder->Build());
+    EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
+    return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+}
+
+// Another spot for a_b's whole stay.
+inline void AltroPosto(TPrenotazione& a_b, const QString& a_cella) {
+    auto p = std::make_unique<TPosizioneSullaSpiaggia>();
+    p->CellaId = a_cella;
+    p->DataDa = a_b.DataOraDa();
+    p->DataA = a_b.DataOraA();
+    a_b.PosizioniSullaSpiaggia()->Add(std::move(p));
 }
 
 // A row that passes validation.

@@ -741,6 +741,20 @@ TEST_P(NoNumberTwice, AfterAnyFaultOfTheFileOrItsRegister) {
              EXPECT_EQ(Take(), u"R-100/A"_s) << Reason.toStdString();
              EXPECT_TRUE(Dialog->Messaggi.isEmpty()) << Told();
          }},
+        {"a file behind its register but written after it, the clock between the two", true,
+         [&] {
+             // The register's last line is of 12:00, the file's own last write of 16:00 (local times).
+             const TStampaRicevuta_Numerazione later = Numbering(u"R-"_s, 10, u"/A"_s, EncodeDateTime(2024, 7, 1, 14, 0, 0, 0));
+             ASSERT_TRUE(TTempDocumentsFolder::WriteFile(Path(), TStampaRicevuta_Numerazione_JSONWriter::Obj_to_JSON(&later).toUtf8()));
+             TClock::SetFixedNow(EncodeDateTime(2024, 7, 1, 13, 0, 0, 0));
+             EXPECT_EQ(Take(), u"R-44/A"_s) << Reason.toStdString();
+             const QStringList indietro = Dialog->Messaggi.filter(u"L'orologio del computer è indietro"_s);
+             ASSERT_EQ(indietro.size(), 1) << Told();
+             for (const QString& part : {u"segna 01/07/2024 13:00"_s,
+                                         u"ultima scrittura della numerazione \""_s + Path() + u"\", del 01/07/2024 16:00"_s,
+                                         u"questa ricevuta ha il numero \"R-44/A\""_s})
+                 EXPECT_TRUE(indietro[0].contains(part)) << Told() << " / " << part.toStdString();
+         }},
         {"the next day the register of the day before holds no number", true,
          [&] {
              TClock::SetFixedNow(EncodeDateTime(2024, 7, 2, 12, 0, 0, 0));

@@ -427,9 +427,8 @@ constexpr const char* kFiglioDocumenti = "CALVEXA_TEST_DB_CREATION_DOCUMENTS";
 // Run only as a child of the test below: one start of the database on the folder it is given,
 // when told to go.
 TEST(DbLocalControllerStartsAtOnce, ChildStart) {
-    const QString documenti = qEnvironmentVariable(kFiglioDocumenti);
-    if (documenti.isEmpty()) GTEST_SKIP() << "child mode of TwoProgramsStartingAtOnceOnANewFolderBothStart";
-    qputenv("CALVEXA_DOCUMENTS_DIR", documenti.toUtf8());
+    if (!calvexa_test::DocumentiDelGenitore(kFiglioDocumenti))
+        GTEST_SKIP() << "child mode of TwoProgramsStartingAtOnceOnANewFolderBothStart";
     TCalvexaPathHelper::InizializzaUnit();
     std::cout << "pronto" << std::endl;
     std::string via;
@@ -453,8 +452,7 @@ TEST_F(DbLocalController, TwoProgramsStartingAtOnceOnANewFolderBothStart) {
     QList<QByteArray> uscite(kProgrammi);
     for (int i = 0; i < kProgrammi; ++i) {
         QProcess& p = *figli[size_t(i)];
-        while (!uscite[i].contains("pronto\n") && p.waitForReadyRead(calvexa_test::kHangMs)) uscite[i] += p.readAllStandardOutput();
-        ASSERT_TRUE(uscite[i].contains("pronto\n")) << p.readAllStandardError().toStdString();
+        ASSERT_TRUE(calvexa_test::LeggiFinoA(p, "pronto\n", uscite[i])) << p.readAllStandardError().toStdString();
     }
     for (auto& p : figli) p->write("via\n");
     for (auto& p : figli) ASSERT_TRUE(p->waitForBytesWritten(calvexa_test::kHangMs));

@@ -41,7 +41,9 @@ TEST(BloccoFacoltativo, CopiesHoldTheirOwnBlock) {
     b = vuoto;
     EXPECT_FALSE(b.Esiste());
     EXPECT_TRUE(b.Leggi().Testo.isEmpty());
-    a = a;
+    // Assigned to itself (through a reference, so that the compiler does not take it for a slip).
+    const TBloccoFacoltativo<TCampi>& stesso = a;
+    a = stesso;
     EXPECT_EQ(a.Leggi().Testo, u"uno"_s);
 }
 

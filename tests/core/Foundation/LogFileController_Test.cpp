@@ -95,7 +95,9 @@ THeader ParseHeader(const QByteArray& ALine) {
     doc.Parse(ALine.constData(), size_t(ALine.size()));
     EXPECT_FALSE(doc.HasParseError()) << ALine.toStdString();
     if (doc.HasParseError() || !doc.IsObject()) return h;
-    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
+    // Const iterators on both sides: C++20 finds the library's mixed comparison ambiguous.
+    const rapidjson::Value& obj = doc;
+    for (auto it = obj.MemberBegin(); it != obj.MemberEnd(); ++it) {
         const QString name = QString::fromUtf8(it->name.GetString());
         h.Names.append(name);
         const rapidjson::Value& v = it->value;

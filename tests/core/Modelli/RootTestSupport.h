@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "../Foundation/PathsTestFolder.h"
+#include "DialogoScriptato.h"
+#include "Foundation/DialogService_Unit.h"
 #include "Modelli/Catalogo/Calvexa_Pacchetti_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
@@ -24,6 +26,7 @@
 #include "Modelli/Prezzi/TSpot_PriceListRow_Helper_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "Modelli/Radice/Utenti_Unit.h"
+#include "TestSupport.h"
 
 namespace root_test {
 
@@ -73,12 +76,37 @@ protected:
         }
         return out;
     }
+    // The same without the local cache's own folder.
+    QMap<QString, QByteArray> FileDelProgettoSenzaCache() const {
+        QMap<QString, QByteArray> out = FileDelProgetto();
+        for (const QString& nome : out.keys())
+            if (nome.startsWith(QStringLiteral("ServerCache/"))) out.remove(nome);
+        return out;
+    }
 
     TTempDocumentsFolder FDocs;
 
 private:
     TPacchetti_DatiDelProgetto FOldDati;
     std::shared_ptr<const IListino_GrigliaPrezzi_FonteTitoli> FOldFonte;
+};
+
+// A root test whose questions and messages go to a scripted dialog service (FDialoghi: every
+// question answered No unless the test says otherwise).
+class RootTestConDialoghi : public RootTest {
+protected:
+    void SetUp() override {
+        RootTest::SetUp();
+        calvexa_test::EnsureApp();
+        FDialoghi = std::make_shared<kit_test::TDialogoScriptato>();
+        TDialogService::Install(FDialoghi);
+    }
+    void TearDown() override {
+        TDialogService::Install(nullptr);
+        RootTest::TearDown();
+    }
+
+    std::shared_ptr<kit_test::TDialogoScriptato> FDialoghi;
 };
 
 inline std::unique_ptr<TCellaNelSettore> Cella(const QString& a_id, TIconeArea_Insieme_Enum a_tipo, int32_t a_fila,

@@ -89,6 +89,28 @@ inline std::unique_ptr<TSpiaggia> Spiaggia(const QString& a_id, const QString& a
     return s;
 }
 
+// a_spiaggia as the grid editor draws it, with a_settore its one sector: a row of a_ombrelloni
+// umbrellas 2 x 2 metres, 3 metres apart, the i-th "{<a_prefisso>i}" coded "<the sector's code>i".
+inline std::unique_ptr<TSpiaggia> SpiaggiaInFila(std::unique_ptr<TSpiaggia> a_spiaggia,
+                                                 std::unique_ptr<TSettore> a_settore, const QString& a_prefisso,
+                                                 int a_ombrelloni) {
+    a_spiaggia->VersioneEditor = 2;
+    for (int i = 1; i <= a_ombrelloni; ++i) {
+        auto c = std::make_unique<TCellaNelSettore>();
+        c->CellaId = QLatin1Char('{') + a_prefisso + QString::number(i) + QLatin1Char('}');
+        c->Codice = a_settore->SettoreCodice + QString::number(i);
+        c->NumeroNelSettore = i;
+        c->TipoCella = 11;
+        c->Visibile = true;
+        c->Layout_PosX = 2 + 3 * i;
+        c->Layout_PosY = 2;
+        c->Layout_Larghezza = c->Layout_Altezza = 2;
+        a_settore->Add(std::move(c));
+    }
+    a_spiaggia->Settori()->Add(std::move(a_settore));
+    return a_spiaggia;
+}
+
 // A beach of one sector ("{SEC}") added to a_topologia, its spots of these ids in this order.
 inline void SpiaggiaDiUnSettore(TTopologia& a_topologia, const QString& a_spiaggia, const QStringList& a_celle) {
     auto beach = Spiaggia(a_spiaggia);

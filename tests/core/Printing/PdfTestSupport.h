@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 
+#include "Printing/PrintListModel_Unit.h"
 #include "Printing/StampaRicevuta_Unit.h"
 #include "TestSupport.h"
 
@@ -79,6 +80,16 @@ struct TPage {
     QSizeF Size;  // points
     QList<TWord> Words;
 };
+
+// a_model's list of a_adapter's rows printed to the PDF file a_pdf, A4 at 150 dpi; false with the
+// printer's reason.
+inline bool StampaElenco(const TPrintListModel* a_model, TPrintList_DataAdapter_Base* a_adapter, const QString& a_pdf,
+                         QString& a_errore) {
+    QPdfWriter pdf(a_pdf);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(150);
+    return TPrintList_Printer::Print(a_model, a_adapter, &pdf, a_errore);
+}
 
 inline bool HaveTools() {
     for (const char16_t* t : {u"pdftotext", u"pdftoppm", u"pdffonts"})

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include "Foundation/DateTimeCore_Unit.h"
 
-#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "../Modelli/FixedClockTestSupport.h"
 #include "PdfTestSupport.h"
@@ -71,7 +71,7 @@ TEST_F(PrintList, CellTextsByColumnId) {
     EXPECT_EQ(adapter.GetDataRowText(0, 7), u"333"_s);
     EXPECT_EQ(adapter.GetDataRowText(0, 9), u"Si"_s);
     EXPECT_EQ(adapter.GetDataRowText(0, 10), u"100,00 \u20AC"_s);
-    EXPECT_EQ(adapter.GetDataRowText(0, 11), QString());  // nothing paid: empty, as on the screen
+    EXPECT_EQ(adapter.GetDataRowText(0, 11), u"0"_s);  // nothing paid: a zero, not a blank
     EXPECT_EQ(adapter.GetDataRowText(0, 99), QString());
     EXPECT_EQ(adapter.GetDataRowType(0), TPrintList_RowType_Enum::prt_RigaDati);
     EXPECT_EQ(calvexa_test::ErrorOf([&] { (void)adapter.GetDataRowText(1, 6); }), u"Error Message"_s);
@@ -95,11 +95,8 @@ TEST_F(PrintList, PrintedToPdfOnSeveralPagesWithHeadersOnEach) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"list.pdf"_s);
     {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(150);
         QString error;
-        ASSERT_TRUE(TPrintList_Printer::Print(m.get(), &adapter, &pdf, error)) << error;
+        ASSERT_TRUE(pdf_test::StampaElenco(m.get(), &adapter, path, error)) << error;
     }
     const QString text = pdf_test::TPdfPrinter::Text(path);
     EXPECT_TRUE(text.contains(u"Cliente 01"_s)) << text;
@@ -110,6 +107,44 @@ TEST_F(PrintList, PrintedToPdfOnSeveralPagesWithHeadersOnEach) {
     QString error;
     EXPECT_FALSE(TPrintList_Printer::Print(m.get(), &adapter, nullptr, error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A customer who paid nothing, and one who owes nothing: their zero amounts are printed as "0".
+TEST_F(PrintList, AZeroAmountIsPrintedAsZero) {
+    if (!pdf_test::TPdfPrinter::HaveTool()) GTEST_SKIP() << "pdftotext missing";
+    const auto nulla = Cliente(u"Bianchi"_s, false, 0);
+    const auto tutto = Cliente(u"Verdi"_s, true, 100);
+    TRiepilogoTotaliPerCliente_PrintList_DataAdapter adapter({nulla.get(), tutto.get()});
+    const auto m = TRiepilogoTotaliPerCliente_PrintList_Description_Factory::CreateDescription();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"zero.pdf"_s);
+    QString error;
+    ASSERT_TRUE(pdf_test::StampaElenco(m.get(), &adapter, path, error)) << error;
+    const QList<pdf_test::TPage> pagine = pdf_test::Pages(path);
+    ASSERT_EQ(pagine.size(), 1);
+    const QList<pdf_test::TWord>& parole = pagine[0].Words;
+    const auto parola = [&](const QString& a_testo) {
+        for (const pdf_test::TWord& w : parole)
+            if (w.Text == a_testo) return w.Box;
+        return QRectF();
+    };
+    // The words on a row's line: the header's columns tell which cell each one is in.
+    const auto zeri = [&](const QString& a_nome) {
+        const QRectF riga = parola(a_nome);
+        QList<QRectF> r;
+        for (const pdf_test::TWord& w : parole)
+            if (w.Text == u"0"_s && std::abs(w.Box.center().y() - riga.center().y()) < riga.height() / 2) r << w.Box;
+        return r;
+    };
+    const QRectF totale = parola(u"Totale"_s), pagato = parola(u"Pagato"_s), residuo = parola(u"Residuo"_s);
+    ASSERT_FALSE(totale.isNull() || pagato.isNull() || residuo.isNull()) << pdf_test::TPdfPrinter::Text(path).toStdString();
+    const QList<QRectF> bianchi = zeri(u"Bianchi"_s), verdi = zeri(u"Verdi"_s);
+    ASSERT_EQ(bianchi.size(), 1) << pdf_test::TPdfPrinter::Text(path).toStdString();
+    ASSERT_EQ(verdi.size(), 1) << pdf_test::TPdfPrinter::Text(path).toStdString();
+    // Nothing paid: under "Pagato"; nothing due: under "Residuo".
+    EXPECT_GT(bianchi[0].center().x(), totale.right());
+    EXPECT_LT(bianchi[0].center().x(), residuo.left());
+    EXPECT_GT(verdi[0].center().x(), pagato.right());
 }
 
 }  // namespace

@@ -150,17 +150,17 @@ TEST_F(EmbeddedHttpServerTest, RoutesAndRepliesOfTheTvApp) {
         {"/BEACH.HTML", 200, "text/html"},
         {"/beach.htmlx", 200, "text/html"},
         {"/beach.html?id=%7BS1%7D", 200, "text/html"},
-        {"/cxicons/OmbrelloneVerde_Libero.png", 200, "image/bmp"},
-        {"/cxicons/ombrelloneverde_libero.png", 200, "image/bmp"},
-        {"/cxicons/Giochi_Calcio.png", 200, "image/bmp"},
-        {"/cxicons/Shore.png", 200, "image/bmp"},
+        {"/cxicons/OmbrelloneVerde_Libero.png", 200, "image/png"},
+        {"/cxicons/ombrelloneverde_libero.png", 200, "image/png"},
+        {"/cxicons/Giochi_Calcio.png", 200, "image/png"},
+        {"/cxicons/Shore.png", 200, "image/png"},
         {"/index.html", 404, ""},
         {"/icons/OmbrelloneVerde_Libero.png", 404, ""},
         {"/cxicons/", 404, ""},
         {"/CXICONS/OmbrelloneVerde_Libero.png", 404, ""},
         {"/cxicons/../../../etc/passwd", 404, ""},
         {"/cxicons/%2e%2e/%2e%2e/Calvexa2024/Cfg/tidoraCfg.json", 404, ""},
-        {"/cxicons/LettinoBianco_Libero.png", 200, "image/bmp"},
+        {"/cxicons/LettinoBianco_Libero.png", 200, "image/png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Target);
@@ -171,7 +171,11 @@ TEST_F(EmbeddedHttpServerTest, RoutesAndRepliesOfTheTvApp) {
         } else {
             EXPECT_TRUE(r.Body.isEmpty());
         }
-        if (QByteArray(c.Type) == "image/bmp") EXPECT_TRUE(r.Body.startsWith("\x89PNG"));
+        // A picture is sent with the type of its bytes.
+        if (QByteArray(c.Type) == "image/png") {
+            EXPECT_EQ(r.ContentType, QByteArray("image/png"));
+            EXPECT_TRUE(r.Body.startsWith("\x89PNG\r\n\x1A\n"));
+        }
         if (QByteArray(c.Type) == "text/html" && QByteArray(c.Target) != "/")
             EXPECT_TRUE(r.Body.contains("<span class=\"z2\">A1</span>")) << r.Body.toStdString();
     }
@@ -793,6 +797,146 @@ TEST_F(EmbeddedHttpServerTest, AReplyThatStandsStillDropsItsConnectionWhileOneRe
     EXPECT_TRUE(letti.startsWith("HTTP/1.1 200 OK"));
     EXPECT_EQ(letti.size() - fine - 4, pagina.size());
     EXPECT_TRUE(letti.mid(fine + 4) == pagina);
+}
+
+// ---- clients that write after their request
+
+// What a browser reads back on a raw socket: the status, the Content-Length the head gives, the
+// body's bytes as they came, and whether the connection ended in a reset.
+struct TLetturaGrezza {
+    int Status = 0;
+    qint64 ContentLength = -1;
+    QByteArray Body;
+    bool Reset = false;
+};
+
+// A browser that sends its request head, then a_dopo: at once in the same write (a_subito) or
+// once the first bytes of the reply have come (the server is then writing it). Its socket has
+// a_buffer as SO_RCVBUF and SO_SNDBUF. It reads until it has the Content-Length bytes, or the
+// server ends the connection, at a LAN's pace rather than loopback's: a buffer's worth at a time,
+// a millisecond apart, so that the end of the reply is still in the server's system when the
+// server is done with it.
+TLetturaGrezza ConAggiunta(uint16_t a_port, const QByteArray& a_dopo, bool a_subito, int a_buffer) {
+    TLetturaGrezza r;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return r;
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &a_buffer, sizeof a_buffer);
+    (void)::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &a_buffer, sizeof a_buffer);
+    const timeval limite{calvexa_test::kHangMs / 1000, 0};
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(a_port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const auto invia = [fd](const QByteArray& a_b) {
+        return ::send(fd, a_b.constData(), size_t(a_b.size()), MSG_NOSIGNAL) == a_b.size();
+    };
+    QByteArray testa = "GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (a_subito) testa += a_dopo;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || !invia(testa)) {
+        ::close(fd);
+        return r;
+    }
+    bool inviato = a_subito;
+    QByteArray letti;
+    qsizetype inizioCorpo = -1;
+    std::vector<char> buf(static_cast<size_t>(a_buffer));
+    for (;;) {
+        if (inviato) QThread::msleep(1);
+        const ssize_t n = ::recv(fd, buf.data(), buf.size(), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) r.Reset = errno == ECONNRESET;
+        if (n <= 0) break;
+        letti.append(buf.data(), qsizetype(n));
+        if (!inviato) {
+            inviato = true;
+            if (!invia(a_dopo)) break;
+        }
+        if (inizioCorpo < 0 && (inizioCorpo = letti.indexOf("\r\n\r\n")) >= 0) {
+            inizioCorpo += 4;
+            const QList<QByteArray> righe = letti.left(inizioCorpo).split('\n');
+            r.Status = righe.value(0).split(' ').value(1).toInt();
+            for (const QByteArray& l : righe)
+                if (l.toLower().startsWith("content-length:")) r.ContentLength = l.mid(15).trimmed().toLongLong();
+        }
+        if (inizioCorpo >= 0 && r.ContentLength >= 0 && letti.size() - inizioCorpo >= r.ContentLength) break;
+    }
+    ::close(fd);
+    if (inizioCorpo >= 0) r.Body = letti.mid(inizioCorpo);
+    return r;
+}
+
+// A page of about a_byte bytes that tells where each part of it lies.
+QByteArray PaginaDi(int a_byte) {
+    QByteArray p = "<html><body>";
+    for (int i = 0; p.size() < a_byte; ++i) p += "<div class=\"posto\">A" + QByteArray::number(i) + "</div>\n";
+    return p + "</body></html>";
+}
+
+TEST_F(EmbeddedHttpServerTest, AReplyIsWholeWhateverItsClientSendsAfterItsRequest) {
+    for (const int kib : {256, 2048}) {
+        const QByteArray pagina = PaginaDi(kib * 1024);
+        TEmbeddedHttpServer_Indy server(ConRispostaGrande(pagina, 10 * calvexa_test::kHangMs));
+        server.SetActive(true);
+        ASSERT_TRUE(server.GetActive());
+        const struct {
+            const char* Nome;
+            QByteArray Dopo;
+            bool Subito;
+        } casi[] = {
+            {"a second request once the reply comes", "GET /beach.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+            {"one byte once the reply comes", "x", false},
+            {"a second request with the first", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true},
+            {"one byte with the request", "\n", true},
+        };
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::to_string(kib) + " KiB, " + c.Nome);
+            const TLetturaGrezza r = ConAggiunta(server.ServerPort(), c.Dopo, c.Subito, kBufferLan);
+            EXPECT_FALSE(r.Reset);
+            EXPECT_EQ(r.Status, 200);
+            EXPECT_EQ(r.ContentLength, pagina.size());
+            EXPECT_EQ(r.Body.size(), pagina.size());
+            EXPECT_TRUE(r.Body == pagina);
+        }
+    }
+}
+
+// After its reply the server waits a short time for the client to end, then closes by itself: a
+// client that keeps its side open, or keeps writing, does not keep the connection.
+TEST_F(EmbeddedHttpServerTest, AfterItsReplyAConnectionTheClientKeepsOpenIsClosedByTheServer) {
+    auto p = Loopback();
+    p.CloseWaitMs = 200;
+    TEmbeddedHttpServer_Indy server(p);
+    server.SetActive(true);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    const timeval limite{calvexa_test::kHangMs / 1000, 0};
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(server.ServerPort());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0);
+    const QByteArray req = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(::send(fd, req.constData(), size_t(req.size()), MSG_NOSIGNAL), req.size());
+    // The reply, then the end of the stream from the server's side while the client stays open.
+    QByteArray letti;
+    char buf[4096];
+    ssize_t n = 0;
+    while ((n = ::recv(fd, buf, sizeof buf, 0)) > 0) letti.append(buf, int(n));
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(letti.startsWith("HTTP/1.1 200 OK")) << letti.toStdString();
+    EXPECT_TRUE(letti.contains("Document: /<br/>"));
+    // Bytes the client sends meanwhile are taken; then the server closes: a send fails at last.
+    QElapsedTimer t;
+    t.start();
+    bool chiuso = false;
+    while (!chiuso && t.elapsed() < calvexa_test::kHangMs) {
+        chiuso = ::send(fd, "x", 1, MSG_NOSIGNAL) != 1;
+        if (!chiuso) QThread::msleep(20);
+    }
+    EXPECT_TRUE(chiuso);
+    ::close(fd);
 }
 
 TEST(WebServerRouteMatching, PrefixIgnoringCaseAndTheQueryItems) {

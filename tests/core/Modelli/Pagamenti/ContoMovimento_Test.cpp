@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -245,7 +244,7 @@ TEST_F(ContoMovimento, PrintListCellsByColumnId) {
     EXPECT_EQ(a.GetDataRowType(0), TPrintList_RowType_Enum::prt_RigaDati);
     const TCasoCella casi[] = {
         {1, u"09/07/2024 18:05:00"_s}, {3, u"24.2"_s},      {4, u"Bianchi"_s},        {5, u"333"_s},
-        {6, u"b@b.it"_s},              {8, u"09/07/2024 19:00:00"_s}, {9, u"Acconto"_s}, {10, QString()},
+        {6, u"b@b.it"_s},              {8, u"09/07/2024 19:00:00"_s}, {9, u"Acconto"_s}, {10, u"0"_s},
         {11, u"200,00 \u20AC"_s},      {13, u"2"_s},        {14, QString()},          {15, u"Bianchi"_s},
         {16, u"Bianchi"_s},            {17, u"09/07/2024"_s}, {0, QString()},         {18, QString()},
     };
@@ -308,13 +307,8 @@ TEST_F(ContoMovimento, ThePrintListOnPdfHasItsColumnsAndHeadersOnEveryPage) {
     TPrintList_Payments_DataAdapter adapter(refs);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"list.pdf"_s);
-    {
-        QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(150);
-        QString error;
-        ASSERT_TRUE(TPrintList_Printer::Print(d.get(), &adapter, &pdf, error)) << error;
-    }
+    QString error;
+    ASSERT_TRUE(pdf_test::StampaElenco(d.get(), &adapter, path, error)) << error;
     const QString text = pdf_test::TPdfPrinter::Text(path);
     const QStringList pages = text.split(QChar(0x0C), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2) << text;
@@ -326,8 +320,8 @@ TEST_F(ContoMovimento, ThePrintListOnPdfHasItsColumnsAndHeadersOnEveryPage) {
     EXPECT_TRUE(text.contains(u"Ospite 01"_s));
     EXPECT_TRUE(text.contains(u"Ospite 44"_s));
     EXPECT_TRUE(QRegularExpression(u"24\\.45\\s+24\\.45"_s).match(text).hasMatch()) << "no name: the code stands for the guest";
-    // Amounts on the right: the payment ends its line, no purchase beside it.
-    EXPECT_TRUE(QRegularExpression(u"Acconto\\s+10,00 \u20AC\\s*\\n"_s).match(text).hasMatch()) << text.left(800);
+    // Amounts on the right: the payment ends its line, a purchase of 0 beside it.
+    EXPECT_TRUE(QRegularExpression(u"Acconto\\s+0\\s+10,00 \u20AC\\s*\\n"_s).match(text).hasMatch()) << text.left(800);
 }
 
 }  // namespace ContoMovimento_Test_detail

@@ -30,6 +30,35 @@ TEST_F(PostiPrenotati, SpotWithoutDatesCoversEveryDayButNoPeriod) {
     EXPECT_FALSE(p->ContienePeriodo(0, 0));
 }
 
+// A day is covered by its date alone: both ends included whatever the time of day, on a spot whose
+// own dates carry a time too.
+TEST_F(PostiPrenotati, ADayIsCoveredByItsDateWhateverItsTimeOfDay) {
+    TPosizioneSullaSpiaggia* p = Aggiungi(u"{A1}", D(7, 11) + 0.5, D(7, 15) + 0.25);
+    const struct {
+        const char* Nome;
+        TDateTime Giorno;
+        bool Coperto;
+    } casi[] = {
+        {"the first day at midnight", D(7, 11), true},
+        {"the first day in the morning", D(7, 11) + 0.25, true},
+        {"the first day in the afternoon", D(7, 11) + 0.5, true},
+        {"a day between", D(7, 13) + 0.75, true},
+        {"the last day at midnight", D(7, 15), true},
+        {"the last day in the afternoon", D(7, 15) + 0.5, true},
+        {"the last day at its last minute", D(7, 15) + 0.9999, true},
+        {"the day before, late", D(7, 10) + 0.99, false},
+        {"the day after at midnight", D(7, 16), false},
+        {"the day after in the afternoon", D(7, 16) + 0.5, false},
+    };
+    for (const auto& c : casi) EXPECT_EQ(p->ContieneData(c.Giorno), c.Coperto) << c.Nome;
+    // A one-day spot, morning or afternoon of that day.
+    TPosizioneSullaSpiaggia* uno = Aggiungi(u"{A2}", D(8, 1), D(8, 1));
+    EXPECT_TRUE(uno->ContieneData(D(8, 1) + 0.5));
+    EXPECT_TRUE(uno->ContieneData(D(8, 1) + 0.1));
+    EXPECT_FALSE(uno->ContieneData(D(8, 2) + 0.1));
+    EXPECT_FALSE(uno->ContieneData(D(7, 31) + 0.9));
+}
+
 TEST_F(PostiPrenotati, PeriodWithOneBoundIsContainmentOfThatDayAndWithTwoAnOverlap) {
     TPosizioneSullaSpiaggia* p = Aggiungi(u"{A1}", D(7, 11), D(7, 15));
     EXPECT_TRUE(p->ContienePeriodo(D(7, 1), D(7, 11)));

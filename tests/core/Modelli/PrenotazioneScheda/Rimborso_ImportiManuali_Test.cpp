@@ -137,6 +137,55 @@ TEST_F(RimborsoEImporti, ManualSheetKeepsTheRefundInItsResidual) {
     }
 }
 
+// The residual typed one key at a time: each text gives the paid total from the whole value as
+// typed so far, whatever the earlier keys gave; a paid total the operator typed keeps the residual
+// as typed.
+TEST_F(RimborsoEImporti, ManualSheetResidualTypedKeyByKeyGivesThePaidTotalOfTheWholeValue) {
+    struct Caso {
+        const char* nome;
+        const char* pagato;  // typed before the residual
+        QStringList testi;   // the residual's texts, one per key
+        const char* pagatoAtteso;
+        bool flag;
+    } casi[] = {
+        {"40 key by key", "0", {u"4"_s, u"40"_s}, "60", false},
+        {"40 pasted", "0", {u"40"_s}, "60", false},
+        {"4", "0", {u"4"_s}, "96", false},
+        {"40, then a key taken back", "0", {u"4"_s, u"40"_s, u"4"_s}, "96", false},
+        {"40,50 key by key", "0", {u"4"_s, u"40"_s, u"40,"_s, u"40,5"_s, u"40,50"_s}, "59.5", false},
+        {"100, to nothing due", "0", {u"1"_s, u"10"_s, u"100"_s}, "0", false},
+        {"0 typed after 4", "0", {u"4"_s, u""_s, u"0"_s}, "100", true},
+        {"with a paid total of 10", "10", {u"4"_s, u"40"_s}, "10", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FPO->TotaleRimborsi = C("0");
+        TSchedaImportiManuale_Modello s;
+        s.ImpostaModello(FPO.get());
+        s.ModificaTotale(M("100"));
+        s.ModificaPagato(M(c.pagato));
+        for (const QString& t : c.testi) s.ModificaResiduo(t);
+        EXPECT_EQ(s.TestoResiduo(), c.testi.last());
+        EXPECT_EQ(s.TestoPagato(), M(c.pagatoAtteso));
+        EXPECT_EQ(s.Pagato(), c.flag);
+    }
+    // Once the operator types a paid total, the residual no longer moves it.
+    TSchedaImportiManuale_Modello s;
+    s.ImpostaModello(FPO.get());
+    s.ModificaTotale(M("100"));
+    s.ModificaPagato(M("0"));
+    s.ModificaResiduo(u"40"_s);
+    s.ModificaPagato(u"30"_s);
+    EXPECT_EQ(s.TestoResiduo(), M("70"));
+    s.ModificaResiduo(u"20"_s);
+    EXPECT_EQ(s.TestoPagato(), u"30"_s);
+    // Loaded again, the booking's own paid total counts.
+    FPO->TotalePagato = C("50");
+    s.ImpostaModello(FPO.get());
+    s.ModificaResiduo(u"20"_s);
+    EXPECT_EQ(s.TestoPagato(), M("50"));
+}
+
 TEST_F(RimborsoEImporti, ManualSheetSavesBelowZeroAndDescribesTheChange) {
     FPO->TotaleRimborsi = C("80");
     FPO->TotaleResiduo = C("-30");
