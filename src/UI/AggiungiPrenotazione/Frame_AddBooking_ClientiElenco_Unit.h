@@ -18,7 +18,7 @@
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class TClientiElenco_Filtro;
+struct TClientiElenco_Filtro;
 class TElencoDi_Prenotazione;
 class TFrame_ImportedBooking_ListView;
 class TFrame_PriceList_PacketNotSelected;

@@ -58,6 +58,7 @@
 #include "UI/Stampa_Ricevuta/Frame_Stampa_Ricevuta_Opzioni_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "UI/Kit/ButtonClick_Widgets_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/AggiungiPrenotazione/POS_SharedViewController_Unit.h"
 #include "UI/Finestra/StatoSpiaggia_Viste_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
@@ -509,13 +510,15 @@ void TFrame_Prenotazione_Aggiungi_Phone::CreaMenuADiscesa() {
     crMenuADiscesa->setFixedWidth(260);
     crMenuADiscesa->adjustSize();
     crMenuADiscesa->hide();
+    // Esc closes the menu as a second tap on its button does, and leaves the booking open.
+    TKitTastiera::Strato(crMenuADiscesa, [this] { NascondiMenuADiscesa(); });
 
     connect(rectStampaSiNo, &QPushButton::clicked, this, [this] {
         FStampaSiNo_Stato = !FStampaSiNo_Stato;
         StampaSiNo_Aggiorna();
     });
     connect(lbBookingState, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { lbBookingStateChangeCheck(i); });
-    connect(lbBookingState, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+    connect(lbBookingState, &QListWidget::itemClicked, this, [](QListWidgetItem* i) {
         // A tap on the text ticks the row as a tap on its box does.
         if (i && i->checkState() != Qt::Checked) i->setCheckState(Qt::Checked);
     });

@@ -288,7 +288,7 @@ void TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::PrimaDiChiamareF
 void TFrame_POS_SelezionaPostoSpiaggia_PostoSelezionato_Tablet::Deferred(bool& a_flag, std::function<void()> a_fn) {
     if (a_flag) return;
     a_flag = true;
-    QTimer::singleShot(detail_pst::kDeferMs, this, [this, &a_flag, fn = std::move(a_fn)] {
+    QTimer::singleShot(detail_pst::kDeferMs, this, [&a_flag, fn = std::move(a_fn)] {
         a_flag = false;
         try {
             fn();

@@ -197,7 +197,7 @@ TFrame_Spot_Resources_All_Grid::TFrame_Spot_Resources_All_Grid(QWidget* a_owner)
         },
         [this](const QString& a_link) { return FLinkOpener ? FLinkOpener(a_link) : TDefaultBrowser::Open(a_link); });
 
-    auto guard = [this](const QString& a_name, std::function<void()> a_fn) {
+    auto guard = [](const QString& a_name, std::function<void()> a_fn) {
         return [a_name, a_fn] { TUIExceptionGuard::Esegui(a_name, a_fn); };
     };
     connect(sbtnExport, &QPushButton::clicked, this, [this, guard] {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,8 @@ TButtons_PaintBoxController::TButtons_PaintBoxController(QWidget* APaintBox,
     if (FPaintBox) {
         FPaintBox->setMouseTracking(true);
         FPaintBox->setAttribute(Qt::WA_Hover, true);
+        // The row is one stop of the keyboard: the arrows go from button to button.
+        FPaintBox->setFocusPolicy(Qt::StrongFocus);
         FPaintBox->installEventFilter(this);
     }
     PrepareViewItems();
@@ -296,6 +299,15 @@ bool TButtons_PaintBoxController::eventFilter(QObject* a_obj, QEvent* a_event) {
         case QEvent::Leave:
             TUIExceptionGuard::Esegui(kOrigine, [&] { MouseLeave(); });
             return false;
+        case QEvent::KeyPress: {
+            bool usato = false;
+            TUIExceptionGuard::Esegui(kOrigine, [&] { usato = Tasto(static_cast<QKeyEvent*>(a_event)); });
+            return usato;
+        }
+        case QEvent::FocusOut:
+            // The keyboard's highlight of a push button goes with the focus.
+            if (FButtonsStyle == TButtons_PaintBoxController_ButtonStyle::bpbcbs_Rounded_Normal) MouseLeave();
+            return false;
         case QEvent::Resize:
             TUIExceptionGuard::Esegui(kOrigine, [&] {
                 PrepareViewItems();
@@ -330,8 +342,47 @@ void TButtons_PaintBoxController::MouseLeave() {
     }
 }
 
-void TButtons_PaintBoxController::Click() {
-    const int32_t i = FMouseDownIndex;
+void TButtons_PaintBoxController::Click() { Premi(FMouseDownIndex); }
+
+int32_t TButtons_PaintBoxController::Accanto(int32_t a_da, int a_verso) const {
+    for (int32_t i = a_da + a_verso; i >= 0 && i < Count(); i += a_verso)
+        if (FButtons[size_t(i)]->IsEnabled) return i;
+    return -1;
+}
+
+bool TButtons_PaintBoxController::Tasto(const QKeyEvent* a_k) {
+    if (!FPaintBox || !FPaintBox->isEnabled() || Count() == 0) return false;
+    if (a_k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+    const bool pulsanti = FButtonsStyle == TButtons_PaintBoxController_ButtonStyle::bpbcbs_Rounded_Normal;
+    int verso = 0;
+    switch (a_k->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: verso = -1; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: verso = 1; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // Push buttons: the one the keyboard highlights is pressed; a selector's choice is made
+            // by the arrows already.
+            if (pulsanti && !a_k->isAutoRepeat()) Premi(FMouseOverIndex >= 0 ? FMouseOverIndex : Accanto(-1, 1));
+            return true;
+        default: return false;
+    }
+    const int32_t da = pulsanti ? FMouseOverIndex : FSelectedIndex;
+    const int32_t a = Accanto(da < 0 ? (verso > 0 ? -1 : Count()) : da, verso);
+    if (a < 0) return true;  // at the row's end
+    if (pulsanti) {
+        FMouseOverIndex = a;
+        Repaint();
+    } else {
+        Premi(a);
+    }
+    return true;
+}
+
+void TButtons_PaintBoxController::Premi(int32_t a_index) {
+    const int32_t i = a_index;
     const auto* b = TButtons_PaintBoxController_GetButtonByIndex(i);
     if (!b || !b->IsEnabled) return;
     SetSelectedIndex(i);

@@ -7,7 +7,8 @@
 // calls OnSelectionChangedProc with its index; a click on a disabled button or in a gap does
 // nothing. Push buttons (bpbcbs_Rounded_Normal) show the selection for 100 ms. A button's hint
 // becomes the box's tool tip 10 ms after the pointer reaches it. Nothing pending outlives the
-// controller.
+// controller. The box is one stop of the keyboard: the arrows choose a selector's next button
+// as a click does (a push button's row: they highlight it, and Enter or Space press it).
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <vector>
 #include <QWidget>
 
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -102,6 +104,13 @@ private:
     void MouseMove(const QPointF& a_pos);
     void MouseLeave();
     void Click();
+    // The button at the index clicked (nothing for a disabled one or none).
+    void Premi(int32_t a_index);
+    // The keyboard: the arrows select the next button of a selector or highlight the next push
+    // button, Enter or Space press the highlighted push button; true when the key was used.
+    bool Tasto(const QKeyEvent* a_k);
+    // The next enabled button from a_da in that direction (-1 none).
+    int32_t Accanto(int32_t a_da, int a_verso) const;
     void HintStep(int32_t a_index);
     TButtonPB_Description* PerTag(int32_t ATag) const;
 

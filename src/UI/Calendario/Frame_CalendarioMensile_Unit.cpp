@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "Foundation/Exception_Unit.h"
 #include "Foundation/Format_Unit.h"
 #include "UI/Kit/KitRettangoloArrotondato_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/MainView_PulsanteGrande_Controller_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -29,6 +31,8 @@ public:
         : QWidget(a_parent), FFrame(a_frame) {
         setMouseTracking(true);
         setObjectName(u"imgCalendario"_s);
+        // A stop of the keyboard: the arrows move a day cursor, Enter taps its day.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -39,7 +43,26 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { FFrame->imgCalendarioMouseDown(e->button(), e->position()); }
     void mouseMoveEvent(QMouseEvent* e) override { FFrame->imgCalendarioMouseMove(e->position()); }
     void mouseReleaseEvent(QMouseEvent* e) override { FFrame->imgCalendarioMouseUp(e->button(), e->position()); }
-    void leaveEvent(QEvent*) override { FFrame->RectangleMouseOverDay->hide(); }
+    void leaveEvent(QEvent*) override {
+        if (!FFrame->FCursoreDaTastiera) FFrame->RectangleMouseOverDay->hide();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (FFrame->TastoSulCalendario(e))
+            e->accept();
+        else
+            QWidget::keyPressEvent(e);
+    }
+    // The cursor comes with the focus a key (or the calendar's opening) gives, and goes with it;
+    // the window going to the back and coming again leaves it as it is.
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+            FFrame->CursoreDaTastiera_Mostra();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) FFrame->CursoreDaTastiera_Nascondi();
+    }
 
 private:
     TFrame_CalendarioMensile* FFrame;
@@ -346,35 +369,118 @@ void TFrame_CalendarioMensile::PrimaDiChiamareFree() {
 void TFrame_CalendarioMensile::imgCalendarioMouseDown(Qt::MouseButton a_button, QPointF a_p) {
     if (a_button != Qt::LeftButton) return;
     FMouseDown = true;
+    FCursoreDaTastiera = false;  // the mouse drives now
     FMouseDownPoint = a_p;
     RectangleMouseOverDay->hide();
 }
 
 void TFrame_CalendarioMensile::imgCalendarioMouseMove(QPointF a_p) {
     (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+        FCursoreDaTastiera = false;  // the mouse drives now: its day is framed
         if (FMouseDown || !FPainter || !TYearMonth(FPainter->Anno(), FPainter->Mese()).IsValid()) {
             RectangleMouseOverDay->hide();
             return;
         }
-        const TDateTime d = FPainter->DayFromPos(a_p.x(), a_p.y());
-        QRectF r;
-        if (d == 0 || !FPainter->RectFromDate(d, r)) {
-            RectangleMouseOverDay->hide();
-            return;
-        }
-        uint32_t colore = 0;
-        switch (FPainter->Modo()) {
-            case TModoEnum::m_ScegliDataIniziale:
-                colore = d == FPainter->DataIniziale() ? 0xFF00008B : 0xFF1E90FF;
-                break;
-            case TModoEnum::m_ScegliDataFinale: colore = 0xFFFF8C00; break;
-            default: throw Exception(Format(u"Not implemented. Date mode: %d."_s, {int32_t(FPainter->Modo())}));
-        }
-        RectangleMouseOverDay->SetStrokeColor(colore);
-        RectangleMouseOverDay->setGeometry(r.toAlignedRect());
-        RectangleMouseOverDay->show();
-        RectangleMouseOverDay->raise();
+        RiquadroSulGiorno(FPainter->DayFromPos(a_p.x(), a_p.y()));
     });
+}
+
+void TFrame_CalendarioMensile::RiquadroSulGiorno(TDateTime a_d) {
+    QRectF r;
+    if (a_d == 0 || !FPainter || !FPainter->RectFromDate(a_d, r)) {
+        RectangleMouseOverDay->hide();
+        return;
+    }
+    uint32_t colore = 0;
+    switch (FPainter->Modo()) {
+        case TModoEnum::m_ScegliDataIniziale:
+            colore = a_d == FPainter->DataIniziale() ? 0xFF00008B : 0xFF1E90FF;
+            break;
+        case TModoEnum::m_ScegliDataFinale: colore = 0xFFFF8C00; break;
+        default: throw Exception(Format(u"Not implemented. Date mode: %d."_s, {int32_t(FPainter->Modo())}));
+    }
+    RectangleMouseOverDay->SetStrokeColor(colore);
+    RectangleMouseOverDay->setGeometry(r.toAlignedRect());
+    RectangleMouseOverDay->show();
+    RectangleMouseOverDay->raise();
+}
+
+TDateTime TFrame_CalendarioMensile::GiornoDelCursore() const {
+    if (!FPainter || !TYearMonth(FPainter->Anno(), FPainter->Mese()).IsValid()) return 0;
+    // The day it stood on in the month on show, else the first day chosen, else today, else the
+    // month's first day.
+    for (const TDateTime d : {FGiornoDelCursore, FPainter->DataIniziale(), TClock::Today()})
+        if (d > 0 && FPainter->AnnoEMeseUguale(d)) return DateTimeCore::DateOf(d);
+    return DateTimeCore::EncodeDate(FPainter->Anno(), FPainter->Mese(), 1);
+}
+
+void TFrame_CalendarioMensile::CursoreDaTastiera_Mostra() {
+    (void)TUIExceptionGuard::Esegui(objectName(), [&] {
+        FGiornoDelCursore = GiornoDelCursore();
+        FCursoreDaTastiera = FGiornoDelCursore > 0;
+        RiquadroSulGiorno(FGiornoDelCursore);
+    });
+}
+
+void TFrame_CalendarioMensile::CursoreDaTastiera_Nascondi() {
+    // The next time the cursor starts from the days chosen.
+    FCursoreDaTastiera = false;
+    FGiornoDelCursore = 0;
+    RectangleMouseOverDay->hide();
+}
+
+bool TFrame_CalendarioMensile::TastoSulCalendario(const QKeyEvent* a_k) {
+    if (!FPainter || (a_k->modifiers() & ~Qt::KeypadModifier)) return false;
+    TDateTime d = GiornoDelCursore();
+    if (d <= 0) return false;
+    const bool invio = TKitTastiera::TastoCheLoPreme(a_k);
+    switch (a_k->key()) {
+        case Qt::Key_Left: d = d - 1; break;
+        case Qt::Key_Right: d = d + 1; break;
+        case Qt::Key_Up: d = d - 7; break;
+        case Qt::Key_Down: d = d + 7; break;
+        case Qt::Key_PageUp: d = DateTimeCore::IncMonth(d, -1); break;
+        case Qt::Key_PageDown: d = DateTimeCore::IncMonth(d, 1); break;
+        default:
+            if (!invio) return false;
+            break;
+    }
+    try {
+        if (invio) {
+            // A tap on the cursor's day.
+            FGiornoDelCursore = d;
+            FCursoreDaTastiera = true;
+            if (!a_k->isAutoRepeat()) {
+                const TCalendarioMensile_TapEsito e = FPainter->ApplicaTap(d);
+                if (e.Ridisegna) DopoAzione(e.AvvisaHost);
+            }
+            if (FPainter) RiquadroSulGiorno(FGiornoDelCursore);
+            return true;
+        }
+        // Another month is shown as its arrows show it; one the calendar may not go back to
+        // keeps the cursor where it is.
+        const int mese = DateTimeCore::YearOf(d) * 12 + DateTimeCore::MonthOf(d);
+        const int mostrato = FPainter->Anno() * 12 + FPainter->Mese();
+        bool cambiato = false;
+        for (int i = mostrato; i > mese; --i) {
+            if (!FPainter->VaiAMesePrecedente()) return true;
+            cambiato = true;
+        }
+        for (int i = mostrato; i < mese; ++i) {
+            FPainter->VaiAMeseSuccessivo();
+            cambiato = true;
+        }
+        if (cambiato) {
+            AggiornaAltezzaImmagine();
+            AggiornaTesti();
+        }
+        FGiornoDelCursore = d;
+        FCursoreDaTastiera = true;
+        RiquadroSulGiorno(d);
+    } catch (const Exception& e) {
+        MostraErrore(e.Message());
+    }
+    return true;
 }
 
 void TFrame_CalendarioMensile::imgCalendarioMouseUp(Qt::MouseButton a_button, QPointF a_p) {

@@ -2,7 +2,8 @@
 // The month calendar frame: a header with the month bar (previous month, month and year, next
 // month) and the two date buttons (first day, last day) with the day count, over the image that the
 // month painter draws. Taps on the image change the selection by the painter's rules and tell the
-// host. Main thread only.
+// host. The image is a stop of the keyboard: a day cursor moved by the arrows and the page
+// keys, Enter or Space a tap on its day. Main thread only.
 
 #include <QImage>
 #include <QPointF>
@@ -12,6 +13,7 @@
 
 #include "Modelli/Disegno/CalendarioMensile_Bitmap_Unit.h"
 
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 class QHBoxLayout;
@@ -52,6 +54,14 @@ public:
     void txtMeseAnnoClick();
     void DateStartClick();
     void DateEndClick();
+    // The keyboard on the days: the arrows move the cursor a day or a week (into the month before
+    // or after), Page Up and Page Down a month, Enter or Space tap the cursor's day; true when
+    // the key was the calendar's.
+    bool TastoSulCalendario(const QKeyEvent* a_k);
+    void CursoreDaTastiera_Mostra();
+    void CursoreDaTastiera_Nascondi();
+    // The day the keyboard's cursor stands on (0 while the keyboard has not moved it).
+    TDateTime CursoreDaTastiera() const { return FCursoreDaTastiera ? FGiornoDelCursore : 0; }
 
     TCalendarioMensileBitmap* Painter() const { return FPainter.get(); }
     const QImage& Bitmap() const { return FBitmap; }
@@ -86,9 +96,14 @@ private:
     void AzioneMese(int a_verso);
     void DopoAzione(bool a_avvisaHost);
     void MostraErrore(const QString& a_testo) const;
+    // The frame over a day of the image (hidden for none).
+    void RiquadroSulGiorno(TDateTime a_d);
+    TDateTime GiornoDelCursore() const;
 
     bool FButtonClickTimerExecuting = false;
     bool FMouseDown = false;
+    bool FCursoreDaTastiera = false;
+    TDateTime FGiornoDelCursore = 0;
     QPointF FMouseDownPoint;
     QImage FBitmap;
     int32_t FLato = 320;

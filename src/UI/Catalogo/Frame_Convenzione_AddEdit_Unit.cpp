@@ -162,7 +162,7 @@ TFrame_Convenzione_AddEdit::TFrame_Convenzione_AddEdit(QWidget* a_owner)
         TConvenzione_AddEdit_Logic::DataA_SpuntaModificata(v);
         ScriviDate(v);
     });
-    connect(tc, &QTabWidget::currentChanged, this, [this] { TQBX_VirtualKeyboardUtils::HideVirtualKeyboard(); });
+    connect(tc, &QTabWidget::currentChanged, this, [] { TQBX_VirtualKeyboardUtils::HideVirtualKeyboard(); });
     connect(edtNome, &QLineEdit::returnPressed, edtNome, [this] { edtNome->clearFocus(); });
     AggiornaAbilitazioni();
 }

@@ -16,6 +16,7 @@
 #include "App/Corsi/Corsi_Edit_Logic_Unit.h"
 #include "UI/Corsi/Corsi_Viste_Unit.h"
 #include "UI/Kit/Frame_Images2_Unit.h"
+#include "UI/Kit/KitListaDaTastiera_Unit.h"
 #include "RESTClient/RepositoryFactory_Unit.h"
 #include "Foundation/TDrawCircleHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -83,10 +84,17 @@ TFrame_Corsi_ListView::TFrame_Corsi_ListView(QWidget* AOwner) : QWidget(AOwner) 
     root->addWidget(lyToolbarBottom);
     rToolbarBottom_Delete->hide();
 
-    connect(lv, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* a_item) {
+    connect(lv, &QTreeWidget::itemPressed, this, [](QTreeWidgetItem* a_item) {
         if (a_item) a_item->setData(0, Qt::UserRole + 2, int(a_item->checkState(0)));
     });
     connect(lv, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* a_item) { lvItemClick(a_item); });
+    // A tap on a course only highlights it: Enter or Space on it press its " Modifica ".
+    TKitListaDaTastiera::PulsanteDellaRiga(lv, [this](const QModelIndex& a_riga) {
+        const QString key = CourseKey(lv->itemFromIndex(a_riga));
+        if (FEditMode || key.isEmpty()) return false;
+        lvButtonClick(key);
+        return true;
+    });
     connect(sbtnToolbarBottom_Add, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_AddClick(); });
     connect(sbtnToolbarBottom_Delete, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_DeleteClick(); });
     connect(sbtnToolbarBottom_DeleteCancel, &QPushButton::clicked, this, [this] { sbtnToolbarBottom_DeleteCancelClick(); });

@@ -22,6 +22,7 @@
 #include "Foundation/OpenURL_Unit.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Foundation/TQBX_GUIDHelper_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Topologia/TIconeAreaHelper_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
@@ -234,8 +235,10 @@ void TFrame_Main_Aiuto::RiempiLista() {
         app = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
         app.fill(Qt::transparent);
     }
+    // The season the project works on, as the window's title names it; the earlier folders below
+    // follow the build's year, whose folders they are.
     QString titolo = TTraduci::Id(2361);
-    titolo.replace(u"%YEAR%"_s, QString::number(anno));
+    titolo.replace(u"%YEAR%"_s, QString::number(TStagioniApplicazione::AnnoDelProgetto()));
     riga(titolo, TTraduci::Id(2360), app, A::None);
     riga(TMain_AvvioUtilita::GetMainBundleInfoString(), TTraduci::Id(2362), FMA_D::Figura(F::newRelease), A::None);
     riga(u"Norme sulla privacy"_s, TIndirizziProduttore::PaginaPrivacy(), FMA_D::Figura(F::verifiedUser), A::More,

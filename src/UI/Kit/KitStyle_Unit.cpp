@@ -1,9 +1,23 @@
 #include "UI/Kit/KitStyle_Unit.h"
 
+#include <QPainter>
+#include <QPen>
+
 using namespace Qt::StringLiterals;
 
 QColor TKitStyle::Colore(uint32_t a_argb) {
     return QColor(int((a_argb >> 16) & 0xFF), int((a_argb >> 8) & 0xFF), int(a_argb & 0xFF), int(a_argb >> 24));
+}
+
+void TKitStyle::DisegnaCorniceDelFuoco(QPainter& a_p, const QRectF& a_linea) {
+    a_p.save();
+    a_p.setRenderHint(QPainter::Antialiasing);
+    a_p.setBrush(Qt::NoBrush);
+    a_p.setPen(QPen(Colore(kFuoco_Alone), kFuoco_Spessore + 2));
+    a_p.drawRoundedRect(a_linea, kFuoco_Raggio, kFuoco_Raggio);
+    a_p.setPen(QPen(Colore(kFuoco_Colore), kFuoco_Spessore));
+    a_p.drawRoundedRect(a_linea, kFuoco_Raggio, kFuoco_Raggio);
+    a_p.restore();
 }
 
 QString TKitStyle::ColoreCss(uint32_t a_argb) {

@@ -3,8 +3,11 @@
 // their style sheets from here rather than writing their own, so that one change restyles them all.
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+
+class QPainter;
 
 struct TKitStyle {
     TKitStyle() = delete;
@@ -40,6 +43,8 @@ struct TKitStyle {
     static constexpr int kFuoco_Spessore = 2;
     static constexpr int kFuoco_Distanza = 2;
     static constexpr int kFuoco_Raggio = 4;
+    // The frame's line and halo along a_linea (the line's middle), on a_p as it is.
+    static void DisegnaCorniceDelFuoco(QPainter& a_p, const QRectF& a_linea);
 
     // The slide-in bottom menu (its frame's object names are the original's component names).
     static QString FoglioDiStile_MenuInferioreAScomparsa();

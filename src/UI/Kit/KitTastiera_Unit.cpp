@@ -25,10 +25,12 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitListaDaTastiera_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -54,15 +56,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal s = TKitStyle::kFuoco_Spessore;
-        const qreal d = TKitStyle::kFuoco_Distanza + s / 2.0;
-        const QRectF r = QRectF(FBersaglio).adjusted(-d, -d, d, d);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(TKitStyle::Colore(TKitStyle::kFuoco_Alone), s + 2));
-        p.drawRoundedRect(r, TKitStyle::kFuoco_Raggio, TKitStyle::kFuoco_Raggio);
-        p.setPen(QPen(TKitStyle::Colore(TKitStyle::kFuoco_Colore), s));
-        p.drawRoundedRect(r, TKitStyle::kFuoco_Raggio, TKitStyle::kFuoco_Raggio);
+        const qreal d = TKitStyle::kFuoco_Distanza + TKitStyle::kFuoco_Spessore / 2.0;
+        TKitStyle::DisegnaCorniceDelFuoco(p, QRectF(FBersaglio).adjusted(-d, -d, d, d));
     }
 
 private:
@@ -76,6 +71,24 @@ constexpr const char* kProprietaChiusura = "kitTastieraChiusura";
 QHash<const QAbstractItemView*, std::function<void(int)>>& Righe() {
     static QHash<const QAbstractItemView*, std::function<void(int)>> r;
     return r;
+}
+
+// The controls whose own pop-up's stops come right after them: the pop-up of each now.
+QHash<const QWidget*, std::function<QWidget*()>>& FermateDopoDi() {
+    static QHash<const QWidget*, std::function<QWidget*()>> d;
+    return d;
+}
+
+// The layers Esc closes through their own close.
+QHash<const QWidget*, std::function<void()>>& Strati() {
+    static QHash<const QWidget*, std::function<void()>> s;
+    return s;
+}
+
+// Which window each window of ours showed over (the active one then).
+QHash<const QWidget*, QPointer<QWidget>>& Sotto() {
+    static QHash<const QWidget*, QPointer<QWidget>> s;
+    return s;
 }
 
 // The widgets drawn as buttons, with their captions.
@@ -160,6 +173,18 @@ struct TVoce {
     QWidget* W;
     QRect R;
 };
+// Where a control comes in reading order: where it is, or, scrolled out of its scroll box, at
+// the box's edge it would scroll in from (never before the controls above the box).
+QRect PerLaLettura(const QWidget* a_w, const QWidget* a_finestra) {
+    QRect r = InFinestra(a_w, a_finestra);
+    const QWidget* vp = ViewportCheLoContiene(a_w);
+    if (!vp || !qobject_cast<const QScrollArea*>(vp->parentWidget())) return r;
+    const QRect v = InFinestra(vp, a_finestra);
+    if (v.isEmpty()) return r;
+    r.moveCenter(QPoint(std::clamp(r.center().x(), v.left(), v.right()), std::clamp(r.center().y(), v.top(), v.bottom())));
+    return r;
+}
+
 void OrdinaDiLettura(std::vector<TVoce>& a_v) {
     std::stable_sort(a_v.begin(), a_v.end(), [](const TVoce& a, const TVoce& b) {
         if (a.R.center().y() != b.R.center().y()) return a.R.center().y() < b.R.center().y();
@@ -230,6 +255,33 @@ int Sopra(const QWidget* a_a, const QWidget* a_b) {
     return 0;
 }
 
+// Whether a_w is stacked over an earlier sibling on show that it overlaps (a page, a pop-up, a
+// menu over what lies under it). What lets the mouse through (a shadow, the focus frame) is no
+// layer under it.
+bool SopraUnFratello(const QWidget* a_w) {
+    if (a_w->isWindow() || !a_w->parentWidget()) return false;
+    const QRect g = a_w->geometry();
+    for (const QObject* o : a_w->parentWidget()->children()) {
+        if (o == a_w) break;
+        if (!o->isWidgetType()) continue;
+        const auto* s = static_cast<const QWidget*>(o);
+        if (s->isWindow() || !s->isVisible() || s->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+        if (s->geometry().intersects(g)) return true;
+    }
+    return false;
+}
+
+// How many layers a_w lies in below its window: its ancestors (itself included) stacked over what
+// they overlap, and the registered layers among them.
+int Profondita(const QWidget* a_w) {
+    int n = 0;
+    for (const QWidget* p = a_w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (Strati().contains(p)) ++n;
+        if (SopraUnFratello(p)) ++n;
+    }
+    return n;
+}
+
 }  // namespace KitTastiera_Unit_detail
 
 namespace KT_D = KitTastiera_Unit_detail;
@@ -243,10 +295,13 @@ TKitTastiera*& TKitTastiera::Corrente() {
 
 TKitTastiera* TKitTastiera::Istanza() { return Corrente(); }
 
-TKitTastiera::TKitTastiera() : QObject(qApp), FTimerCornice(new QTimer(this)) {
+TKitTastiera::TKitTastiera() : QObject(qApp), FTimerCornice(new QTimer(this)), FTimerRitorno(new QTimer(this)) {
     setObjectName(u"KitTastiera"_s);
     FTimerCornice->setInterval(100);
     connect(FTimerCornice, &QTimer::timeout, this, [this] { AggiornaCornice(); });
+    // A focus to give back waits for its window to be active and its door uncovered.
+    FTimerRitorno->setInterval(50);
+    connect(FTimerRitorno, &QTimer::timeout, this, [this] { Ripristina(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a_prima, QWidget* a_ora) { FocusCambiato(a_prima, a_ora); });
     qApp->installEventFilter(this);
 }
@@ -287,12 +342,43 @@ void TKitTastiera::PulsanteDisegnato(QWidget* a_w, QLabel* a_didascalia) {
     KT_D::Disegnati().insert(chiave, a_didascalia);
 }
 
+void TKitTastiera::FermateDopo(QWidget* a_w, std::function<QWidget*()> a_dentro) {
+    if (!a_w) return;
+    const QWidget* chiave = a_w;
+    if (!KT_D::FermateDopoDi().contains(chiave))
+        connect(a_w, &QObject::destroyed, qApp, [chiave] { KT_D::FermateDopoDi().remove(chiave); });
+    KT_D::FermateDopoDi().insert(chiave, std::move(a_dentro));
+}
+
 void TKitTastiera::RigheComeFermate(QAbstractItemView* a_lista, std::function<void(int)> a_premi) {
     if (!a_lista) return;
     const QAbstractItemView* chiave = a_lista;
     if (!KT_D::Righe().contains(chiave))
         connect(a_lista, &QObject::destroyed, qApp, [chiave] { KT_D::Righe().remove(chiave); });
     KT_D::Righe().insert(chiave, std::move(a_premi));
+}
+
+void TKitTastiera::Strato(QWidget* a_strato, std::function<void()> a_chiudi) {
+    if (!a_strato) return;
+    const QWidget* chiave = a_strato;
+    if (!KT_D::Strati().contains(chiave))
+        connect(a_strato, &QObject::destroyed, qApp, [chiave] { KT_D::Strati().remove(chiave); });
+    KT_D::Strati().insert(chiave, std::move(a_chiudi));
+}
+
+QWidget* TKitTastiera::FinestraInUso() {
+    if (!qApp) return nullptr;
+    if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    if (TKitTastiera* t = Corrente(); t && t->FUltimaAttiva && t->FUltimaAttiva->isVisible()) return t->FUltimaAttiva;
+    return nullptr;
+}
+
+void TKitTastiera::TornaAllaFinestra(QWidget* a_finestra) {
+    if (!a_finestra || !a_finestra->isVisible()) return;
+    QWidget* w = a_finestra->window();
+    w->raise();
+    w->activateWindow();
 }
 
 bool TKitTastiera::Raggiungibile(const QWidget* a_w) {
@@ -321,8 +407,21 @@ QList<TKitTastiera::TFermata> TKitTastiera::Fermate(QWidget* a_finestra) {
     if (!a_finestra) return out;
     std::vector<KT_D::TVoce> voci;
     for (QWidget* w : a_finestra->findChildren<QWidget*>())
-        if (KT_D::Candidato(w, a_finestra) && Raggiungibile(w)) voci.push_back({w, KT_D::InFinestra(w, a_finestra)});
+        if (KT_D::Candidato(w, a_finestra) && Raggiungibile(w)) voci.push_back({w, KT_D::PerLaLettura(w, a_finestra)});
     KT_D::OrdinaDiLettura(voci);
+    // A pop-up a control opened over itself comes right after it, wherever it lies.
+    for (auto d = KT_D::FermateDopoDi().cbegin(); d != KT_D::FermateDopoDi().cend(); ++d) {
+        const QWidget* dentro = d.value() ? d.value()() : nullptr;
+        if (!dentro || !dentro->isVisible()) continue;
+        const auto interno = [dentro](const KT_D::TVoce& a_v) { return dentro->isAncestorOf(a_v.W); };
+        std::vector<KT_D::TVoce> interni;
+        std::copy_if(voci.begin(), voci.end(), std::back_inserter(interni), interno);
+        const auto suo = [&](const KT_D::TVoce& a_v) { return a_v.W == d.key(); };
+        if (interni.empty() || std::none_of(voci.begin(), voci.end(), suo)) continue;
+        voci.erase(std::remove_if(voci.begin(), voci.end(), interno), voci.end());
+        const auto dopo = std::find_if(voci.begin(), voci.end(), suo);
+        voci.insert(dopo == voci.end() ? dopo : dopo + 1, interni.begin(), interni.end());
+    }
     for (const KT_D::TVoce& v : voci) {
         QAbstractItemView* lista = KT_D::ListaARighe(v.W);
         bool righe = false;
@@ -350,6 +449,7 @@ QWidget* TKitTastiera::PulsanteChiusura(QWidget* a_finestra) {
     struct TC {
         QWidget* B;
         int Forza;
+        int Profondita = 0;
     };
     std::vector<TC> c;
     const auto valuta = [&](QWidget* a_b, const QString& a_testo) {
@@ -364,6 +464,11 @@ QWidget* TKitTastiera::PulsanteChiusura(QWidget* a_finestra) {
         // One that takes no focus is drawn disabled.
         if (i.value() && w->focusPolicy() != Qt::NoFocus && a_finestra->isAncestorOf(w)) valuta(w, i.value()->text());
     }
+    // The registered layers on show, above any button of their own layer.
+    for (auto i = KT_D::Strati().cbegin(); i != KT_D::Strati().cend(); ++i) {
+        auto* w = const_cast<QWidget*>(i.key());
+        if (i.value() && w->window() == a_finestra && w->isVisible() && Raggiungibile(w)) c.push_back({w, 5});
+    }
     // Those on a pop-up over another's layer only.
     std::vector<TC> inCima;
     for (const TC& x : c) {
@@ -375,13 +480,15 @@ QWidget* TKitTastiera::PulsanteChiusura(QWidget* a_finestra) {
             }
         if (!sotto) inCima.push_back(x);
     }
+    // The innermost layer first, then the surest close on it.
+    for (TC& x : inCima) x.Profondita = KT_D::Profondita(x.B);
     const TC* scelto = nullptr;
     for (const TC& x : inCima) {
-        if (!scelto || x.Forza > scelto->Forza) {
+        if (!scelto || x.Profondita > scelto->Profondita || (x.Profondita == scelto->Profondita && x.Forza > scelto->Forza)) {
             scelto = &x;
             continue;
         }
-        if (x.Forza < scelto->Forza) continue;
+        if (x.Profondita < scelto->Profondita || x.Forza < scelto->Forza) continue;
         // The first in reading order.
         const QRect a = KT_D::InFinestra(x.B, a_finestra), b = KT_D::InFinestra(scelto->B, a_finestra);
         if (a.y() < b.y() || (a.y() == b.y() && a.x() < b.x())) scelto = &x;
@@ -400,10 +507,16 @@ bool TKitTastiera::eventFilter(QObject* a_obj, QEvent* a_event) {
         case QEvent::TouchBegin:
             // The mouse drives now: the frame goes, and the keyboard starts again from the focus.
             FUltima = nullptr;
+            // A press in the window chooses where the focus goes there.
+            if (a_obj->isWidgetType()) AnnullaRitorno(static_cast<QWidget*>(a_obj)->window());
             if (FDaTastiera) {
                 FDaTastiera = false;
                 AggiornaCornice();
             }
+            // The control pressed is the door of what it opens.
+            if (a_event->type() == QEvent::MouseButtonPress && a_obj->isWidgetType())
+                MousePremuto(static_cast<QWidget*>(a_obj), static_cast<QMouseEvent*>(a_event)->globalPosition().toPoint(),
+                             static_cast<QMouseEvent*>(a_event));
             break;
         case QEvent::Show:
             // A window of ours that shows takes the keyboard (the window manager does it where
@@ -412,12 +525,61 @@ bool TKitTastiera::eventFilter(QObject* a_obj, QEvent* a_event) {
             break;
         case QEvent::Hide:
             // A window of ours that goes leaves the keyboard to the window it lay over (the
-            // window manager does it where there is one).
-            if (a_obj->isWidgetType() && static_cast<QWidget*>(a_obj)->isWindow()) DopoUnaFinestra(static_cast<QWidget*>(a_obj));
+            // window manager does it where there is one); a layer that goes, to its door.
+            if (a_obj->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(a_obj);
+                if (w->isWindow())
+                    DopoUnaFinestra(w);
+                else
+                    StratoNascosto(w);
+            }
+            break;
+        case QEvent::WindowActivate:
+            if (a_obj->isWidgetType() && static_cast<QWidget*>(a_obj)->isWindow()) {
+                auto* w = static_cast<QWidget*>(a_obj);
+                const Qt::WindowType tipo = w->windowType();
+                if (tipo != Qt::Popup && tipo != Qt::ToolTip) FUltimaAttiva = w;
+                // The focus Qt gives the window on its activation comes after this event.
+                if (Ritorno(w)) QTimer::singleShot(0, this, [this] { Ripristina(); });
+            }
+            break;
+        case QEvent::FocusIn:
+            // A control chosen by the program, the mouse or a closing pop-up keeps the focus; Qt's
+            // own moves (to the next control, on an activation) do not count.
+            if (!FRitorni.isEmpty() && !FSposto && a_obj->isWidgetType()) {
+                const Qt::FocusReason r = static_cast<QFocusEvent*>(a_event)->reason();
+                if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason)
+                    AnnullaRitorno(static_cast<QWidget*>(a_obj)->window());
+            }
             break;
         case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(a_event);
             bool gestito = false;
-            (void)TUIExceptionGuard::Esegui(u"KitTastiera"_s, [&] { gestito = TastoPremuto(a_obj, static_cast<QKeyEvent*>(a_event)); });
+            (void)TUIExceptionGuard::Esegui(u"KitTastiera"_s, [&] {
+                if (!a_obj->isWidgetType()) return;
+                auto* w = static_cast<QWidget*>(a_obj);
+                QWidget* fuoco = QApplication::focusWidget();
+                const bool primo = w == fuoco || (!fuoco && w->isWindow());
+                // A focus still to give back goes back before the key, which goes to it; what the
+                // key does after it is the operator's.
+                if (primo && Ritorno(w->window())) {
+                    Ripristina();
+                    AnnullaRitorno(w->window());
+                    if (QWidget* ora = QApplication::focusWidget(); ora && ora != fuoco) {
+                        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                                        k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+                        (void)QCoreApplication::sendEvent(ora, &copia);
+                        gestito = true;
+                        return;
+                    }
+                }
+                // The control Enter or Space presses is the door of what it opens.
+                if (primo && fuoco && TastoCheLoPreme(k) && Raggiungibile(fuoco)) {
+                    auto* v = qobject_cast<QAbstractItemView*>(fuoco);
+                    Premuto({fuoco, v && KT_D::ListaARighe(v) ? v->currentIndex().row() : -1});
+                }
+                gestito = TastoPremuto(a_obj, k);
+            });
             return gestito;
         }
         default:
@@ -481,6 +643,13 @@ bool TKitTastiera::TastoPremuto(QObject* a_obj, QKeyEvent* a_k) {
                 (void)Sposta(finestra, true);
                 return true;
             }
+            // It presses only the control the frame shows.
+            FDaTastiera = true;
+            if (!CorniceVisibile()) AggiornaCornice();
+            if (!CorniceVisibile()) {
+                (void)Sposta(finestra, true);
+                return true;
+            }
             if (QAbstractItemView* lista = KT_D::ListaARighe(fuoco)) {
                 const QModelIndex i = lista->currentIndex();
                 if (!i.isValid() || !(lista->model()->flags(i) & Qt::ItemIsSelectable)) return a_k->key() != Qt::Key_Space;
@@ -488,6 +657,11 @@ bool TKitTastiera::TastoPremuto(QObject* a_obj, QKeyEvent* a_k) {
                 FDaTastiera = true;
                 const auto premi = KT_D::Righe().value(lista);
                 if (premi) premi(i.row());
+                return true;
+            }
+            // A list of one stop: its highlighted row, pressed as a tap presses it.
+            if (auto* v = qobject_cast<QAbstractItemView*>(fuoco); v && TKitListaDaTastiera::Premi(v, a_k)) {
+                FDaTastiera = true;
                 return true;
             }
             if (auto* b = qobject_cast<QAbstractButton*>(fuoco); b && a_k->key() != Qt::Key_Space) {
@@ -518,7 +692,10 @@ bool TKitTastiera::Esc(QWidget* a_finestra, QKeyEvent* a_k) {
     // A press still to run (a save under way): the page stays.
     if (TButtonClickGuard::PendingSender()) return true;
     if (QWidget* b = PulsanteChiusura(a_finestra)) {
-        if (auto* pulsante = qobject_cast<QAbstractButton*>(b)) {
+        if (const auto strato = KT_D::Strati().constFind(b); strato != KT_D::Strati().cend()) {
+            const std::function<void()> chiudi = strato.value();
+            chiudi();
+        } else if (auto* pulsante = qobject_cast<QAbstractButton*>(b)) {
             pulsante->click();
         } else {
             // A drawn button presses on Enter, through its own handling.
@@ -595,6 +772,12 @@ void TKitTastiera::PrimaDiUnaFinestra(QWidget* a_finestra) {
     if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen || tipo == Qt::Desktop) return;
     if (a_finestra->testAttribute(Qt::WA_ShowWithoutActivating) || a_finestra->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         return;
+    // The window it shows over, to go back to when it goes.
+    if (QWidget* attiva = QApplication::activeWindow(); attiva && attiva != a_finestra) {
+        if (!KT_D::Sotto().contains(a_finestra))
+            connect(a_finestra, &QObject::destroyed, qApp, [chiave = static_cast<const QWidget*>(a_finestra)] { KT_D::Sotto().remove(chiave); });
+        KT_D::Sotto().insert(a_finestra, attiva);
+    }
     QPointer<QWidget> f(a_finestra);
     QTimer::singleShot(0, a_finestra, [f] {
         if (f && f->isVisible() && QApplication::activeWindow() != f) f->activateWindow();
@@ -604,17 +787,183 @@ void TKitTastiera::PrimaDiUnaFinestra(QWidget* a_finestra) {
 void TKitTastiera::DopoUnaFinestra(QWidget* a_finestra) {
     const Qt::WindowType tipo = a_finestra->windowType();
     if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::SplashScreen) return;
-    if (QApplication::activeWindow() && QApplication::activeWindow() != a_finestra) return;
+    // Its parent's window, else the window it showed over, else the main window.
     QPointer<QWidget> sotto = a_finestra->parentWidget() ? a_finestra->parentWidget()->window() : nullptr;
-    if (!sotto)
+    if (!sotto || !sotto->isVisible()) sotto = KT_D::Sotto().value(a_finestra);
+    if (!sotto || !sotto->isVisible() || sotto == a_finestra) {
+        sotto = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t != a_finestra && t->isVisible() && qobject_cast<QMainWindow*>(t)) sotto = t;
+    }
     if (!sotto) return;
+    QWidget* attiva = QApplication::activeWindow();
+    if (attiva && attiva != a_finestra && attiva != sotto) return;
+    // The control that had the focus there gets it again on the activation; without one, the door
+    // (the one it was still to get back, when the window went before it could).
+    QWidget* fuoco = sotto->focusWidget();
+    if (!Ritorno(sotto))
+        ProgrammaRitorno(sotto, a_finestra, fuoco && Raggiungibile(fuoco) ? fuoco : nullptr, false);
     QPointer<QWidget> andata(a_finestra);
     QTimer::singleShot(0, sotto, [sotto, andata] {
         QWidget* attiva = QApplication::activeWindow();
-        if (sotto && sotto->isVisible() && (!attiva || attiva == andata || !attiva->isVisible())) sotto->activateWindow();
+        if (sotto && sotto->isVisible() && (!attiva || attiva == andata || !attiva->isVisible())) {
+            sotto->raise();
+            sotto->activateWindow();
+        }
     });
+}
+
+void TKitTastiera::Premuto(const TFermata& a_porta) {
+    if (!a_porta.W) return;
+    FPorte.removeIf([&](const TFermata& f) { return !f.W || f == a_porta; });
+    FPorte.append(a_porta);
+    constexpr int kPorte = 32;
+    while (FPorte.size() > kPorte) FPorte.removeFirst();
+}
+
+void TKitTastiera::MousePremuto(QWidget* a_w, const QPoint& a_globale, const QMouseEvent* a_e) {
+    // One press goes up from the widget under the mouse to its parents: its door once. A later
+    // press may come in an event at the same address: its time tells it apart.
+    if (a_e == FUltimoMouse && a_e->timestamp() == FUltimoMouseT && FUltimoMouseW &&
+        (FUltimoMouseW == a_w || a_w->isAncestorOf(FUltimoMouseW)))
+        return;
+    FUltimoMouse = a_e;
+    FUltimoMouseT = a_e->timestamp();
+    FUltimoMouseW = a_w;
+    QWidget* finestra = a_w->window();
+    if (finestra->windowType() == Qt::Popup || finestra->windowType() == Qt::ToolTip) return;
+    for (QWidget* p = a_w; p && p != finestra; p = p->parentWidget()) {
+        if (auto* v = qobject_cast<QAbstractItemView*>(p)) {
+            if (KT_D::ListaARighe(v)) {
+                const QModelIndex i = v->indexAt(v->viewport()->mapFromGlobal(a_globale));
+                Premuto({v, i.isValid() ? i.row() : -1});
+                return;
+            }
+            if (KT_D::Candidato(v, finestra)) Premuto({v, -1});
+            return;
+        }
+        if (KT_D::Candidato(p, finestra)) {
+            Premuto({p, -1});
+            return;
+        }
+    }
+}
+
+void TKitTastiera::StratoNascosto(QWidget* a_w) {
+    QWidget* finestra = a_w->window();
+    if (!finestra || !finestra->isVisible() || a_w == FCornice || a_w->testAttribute(Qt::WA_TransparentForMouseEvents)) return;
+    if (finestra->windowType() == Qt::Popup || finestra->windowType() == Qt::ToolTip) return;
+    // Its children hide with it: the outermost one counts.
+    if (a_w->parentWidget() && !a_w->parentWidget()->isVisible()) return;
+    QWidget* f = QApplication::focusWidget();
+    const bool attiva = QApplication::activeWindow() == finestra;
+    const auto dentroDi = [a_w](const QWidget* a_x) { return a_x && (a_x == a_w || a_w->isAncestorOf(a_x)); };
+    bool porteDentro = false;
+    for (const TFermata& d : FPorte) porteDentro = porteDentro || dentroDi(d.W);
+    // A layer (a registered one, or one over what it overlaps): the doors inside it opened what
+    // lay in it, and go with it.
+    const bool strato = (porteDentro || (!f && attiva)) && (KT_D::Strati().contains(a_w) || KT_D::SopraUnFratello(a_w));
+    if (strato && porteDentro) FPorte.removeIf([&](const TFermata& d) { return !d.W || dentroDi(d.W); });
+    const bool dentro = dentroDi(f);
+    const bool coperto = f && !dentro && f->window() == finestra && KT_D::Sopra(a_w, f) > 0;
+    // With no focus: once a layer goes.
+    const bool nessuno = !f && strato && attiva;
+    if (!dentro && !coperto && !nessuno) return;
+    // A part of the window that only hides a while (a bar during a reading) keeps its doors.
+    ProgrammaRitorno(finestra, strato ? a_w : nullptr, coperto ? f : nullptr, false);
+}
+
+void TKitTastiera::FuocoPerso(QWidget* a_prima) {
+    QWidget* finestra = QApplication::activeWindow();
+    if (!finestra || (a_prima && a_prima->window() != finestra)) return;
+    ProgrammaRitorno(finestra, a_prima, nullptr, true);
+}
+
+void TKitTastiera::ProgrammaRitorno(QWidget* a_finestra, QWidget* a_chiuso, QWidget* a_fuoco, bool a_soloSeNessuno) {
+    // What closes after (the cover of the page that went, say) leaves the focus to give back as
+    // the first close left it.
+    if (!Ritorno(a_finestra)) {
+        TRitorno r;
+        r.Finestra = a_finestra;
+        r.Chiuso = a_chiuso;
+        r.Fuoco = a_fuoco;
+        r.SoloSeNessuno = a_soloSeNessuno;
+        FRitorni.append(r);
+    }
+    // At once once the events of the close are over, then until it can be given.
+    QTimer::singleShot(0, this, [this] { Ripristina(); });
+    FTimerRitorno->start();
+}
+
+TKitTastiera::TRitorno* TKitTastiera::Ritorno(const QWidget* a_finestra) {
+    for (TRitorno& r : FRitorni)
+        if (r.Finestra == a_finestra) return &r;
+    return nullptr;
+}
+
+void TKitTastiera::AnnullaRitorno(const QWidget* a_finestra) {
+    FRitorni.removeIf([&](const TRitorno& r) { return !r.Finestra || r.Finestra == a_finestra; });
+    if (FRitorni.isEmpty()) FTimerRitorno->stop();
+}
+
+TKitTastiera::TFermata TKitTastiera::Porta(QWidget* a_finestra, const QWidget* a_chiuso) const {
+    for (qsizetype i = FPorte.size() - 1; i >= 0; --i) {
+        const TFermata& p = FPorte[i];
+        QWidget* w = p.W;
+        if (!w || w->window() != a_finestra) continue;
+        if (a_chiuso && (w == a_chiuso || a_chiuso->isAncestorOf(w))) continue;
+        if (p.Riga >= 0) {
+            auto* v = static_cast<QAbstractItemView*>(w);
+            if (!v->model() || p.Riga >= v->model()->rowCount(v->rootIndex())) continue;
+        }
+        return p;
+    }
+    return {};
+}
+
+void TKitTastiera::Ripristina() {
+    FRitorni.removeIf([](const TRitorno& r) { return !r.Finestra || !r.Finestra->isVisible(); });
+    // In the active window, once it is active again.
+    QWidget* finestra = QApplication::activeWindow();
+    TRitorno* pr = finestra ? Ritorno(finestra) : nullptr;
+    if (!pr) {
+        if (FRitorni.isEmpty()) FTimerRitorno->stop();
+        return;
+    }
+    // A focus that went with no control taking it: taken away from a control still on show (the
+    // program's own choice) it stays so; taken with its control (hidden, disabled, gone), it comes
+    // back, to that control too once it is on show again.
+    if (pr->SoloSeNessuno && !pr->Deciso) {
+        pr->Deciso = true;
+        if (pr->Chiuso && Raggiungibile(pr->Chiuso)) {
+            AnnullaRitorno(finestra);
+            return;
+        }
+        pr->Chiuso = nullptr;
+    }
+    const TRitorno r = *pr;
+    QWidget* f = QApplication::focusWidget();
+    const bool resta = r.SoloSeNessuno ? f != nullptr : (f && f == r.Fuoco);
+    // The latest door outside what closed, once it is on show again (a page may uncover it a
+    // moment after it goes).
+    const TFermata porta = resta ? TFermata() : Porta(finestra, r.Chiuso);
+    if (porta.W && !Raggiungibile(porta.W)) return;
+    AnnullaRitorno(finestra);
+    if (porta.W) {
+        FSposto = true;
+        if (porta.Riga >= 0) {
+            auto* lista = static_cast<QAbstractItemView*>(porta.W.data());
+            const QModelIndex i = lista->model()->index(porta.Riga, 0, lista->rootIndex());
+            lista->setFocus(Qt::OtherFocusReason);
+            lista->setCurrentIndex(i);
+            lista->scrollTo(i);
+        } else {
+            porta.W->setFocus(Qt::OtherFocusReason);
+        }
+        FSposto = false;
+        FUltima = nullptr;
+    }
+    AggiornaCornice();
 }
 
 bool TKitTastiera::TastoCheLoPreme(const QKeyEvent* a_k) {
@@ -623,26 +972,42 @@ bool TKitTastiera::TastoCheLoPreme(const QKeyEvent* a_k) {
 }
 
 void TKitTastiera::LasciaIlFuoco(QWidget* a_w) {
-    if (TKitTastiera* t = Corrente(); t && a_w && a_w->hasFocus()) t->FUltima = a_w;
-    if (a_w && a_w->hasFocus()) a_w->clearFocus();
+    TKitTastiera* t = Corrente();
+    if (t && a_w && a_w->hasFocus()) t->FUltima = a_w;
+    if (a_w && a_w->hasFocus()) {
+        if (t) t->FLascia = true;
+        a_w->clearFocus();
+        if (t) t->FLascia = false;
+    }
 }
 
-void TKitTastiera::FocusCambiato(QWidget*, QWidget* a_ora) {
+void TKitTastiera::FocusCambiato(QWidget* a_prima, QWidget* a_ora) {
     if (a_ora) FUltima = nullptr;
+    // The focus gone with its control (hidden, taken away): back to the door.
+    if (!a_ora && a_prima && !FLascia && !FSposto) FuocoPerso(a_prima);
     AggiornaCornice();
 }
 
 void TKitTastiera::AggiornaCornice() {
     QWidget* f = QApplication::focusWidget();
     QWidget* finestra = f ? f->window() : nullptr;
-    if (!FDaTastiera || !f || !finestra || !finestra->isVisible() || !Raggiungibile(f)) {
+    if (!FDaTastiera || !f || !finestra || !finestra->isVisible()) {
         if (FCornice) FCornice->hide();
         FTimerCornice->stop();
         return;
     }
+    // A focus something covers now: the frame shows once it is uncovered.
+    if (!Raggiungibile(f)) {
+        if (FCornice) FCornice->hide();
+        if (!FTimerCornice->isActive()) FTimerCornice->start();
+        return;
+    }
     QRect bersaglio = KT_D::InFinestra(f, finestra);
     QRect limite = finestra->rect();
-    if (QAbstractItemView* lista = KT_D::ListaARighe(f); lista && lista->currentIndex().isValid()) {
+    // A list: the row the keys press.
+    QAbstractItemView* lista = KT_D::ListaARighe(f);
+    if (!lista) lista = TKitListaDaTastiera::ListaConRigaCorrente(f);
+    if (lista && lista->currentIndex().isValid()) {
         const QRect r = lista->visualRect(lista->currentIndex()).adjusted(3, 1, -3, -1);
         bersaglio = QRect(lista->viewport()->mapTo(finestra, r.topLeft()), r.size());
         limite &= KT_D::InFinestra(lista->viewport(), finestra);
@@ -653,7 +1018,7 @@ void TKitTastiera::AggiornaCornice() {
     const QRect area = bersaglio.adjusted(-m, -m, m, m) & limite;
     if (area.isEmpty()) {
         if (FCornice) FCornice->hide();
-        FTimerCornice->stop();
+        if (!FTimerCornice->isActive()) FTimerCornice->start();
         return;
     }
     if (!FCornice) FCornice = new TKitCorniceFuoco(finestra);

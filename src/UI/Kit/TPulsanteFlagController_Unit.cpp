@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "UI/Kit/KitImageLibrary_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 
@@ -47,13 +49,19 @@ QPixmap ConOpacita(const QImage& a_img, qreal a_opacita) {
 }
 }  // namespace
 
-// A press and release on the image is a click.
+// A press and release on the image is a click; so is Enter or Space on it.
 class TPulsanteFlagController::TFiltro : public QObject {
 public:
     explicit TFiltro(TPulsanteFlagController* a_owner) : FOwner(a_owner) {}
 
 protected:
     bool eventFilter(QObject* a_obj, QEvent* a_ev) override {
+        if (a_ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(a_ev);
+            if (!TKitTastiera::TastoCheLoPreme(k)) return false;
+            if (!k->isAutoRepeat()) (void)TUIExceptionGuard::Esegui(u"PulsanteFlag"_s, [this] { FOwner->Click(); });
+            return true;
+        }
         if (a_ev->type() == QEvent::MouseButtonPress) return true;
         if (a_ev->type() != QEvent::MouseButtonRelease) return false;
         auto* w = static_cast<QWidget*>(a_obj);
@@ -95,6 +103,9 @@ void TPulsanteFlagController::Imposta(QLabel* a_image, QLabel* a_text, QGraphics
         FImage->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         FImage->installEventFilter(FFiltro.get());
         FImage->setCursor(Qt::PointingHandCursor);
+        // A Tab stop, as any control a tap reaches.
+        FImage->setFocusPolicy(Qt::StrongFocus);
+        TKitTastiera::PulsanteDisegnato(FImage, FText);
     }
     Disegna(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns an image (with an optional caption and an optional effect) into an on/off toggle for one
 // of the customer flags, swapping picture, caption and colour with the state and reporting each
-// change made by a click. The controls are not owned. Main thread only.
+// change made by a click (or Enter or Space on the image, a Tab stop). The controls are not owned.
+// Main thread only.
 
 #include <QImage>
 #include <QPointer>

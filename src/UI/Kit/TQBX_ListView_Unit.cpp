@@ -1,13 +1,17 @@
 #include "UI/Kit/TQBX_ListView_Unit.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "UI/Kit/KitListaDaTastiera_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
 #include "UI/Kit/ListView_UpdateObjects_Helper_Unit.h"
 
@@ -578,8 +582,54 @@ void TQBX_ListView::mouseReleaseEvent(QMouseEvent* a_event) {
         const QRect last = visualRect(FModel->index(FModel->Count() - 1, 0));
         if (last.isValid() && at.y() > last.bottom()) hit = FModel->index(FModel->Count() - 1, 0);
     }
-    TQBX_ListViewItem* item = FModel->Item(hit.isValid() ? hit.row() : -1);
+    DopoIlRilascio(hit);
+}
+
+void TQBX_ListView::DopoIlRilascio(const QModelIndex& a_hit) {
+    TQBX_ListViewItem* item = FModel->Item(a_hit.isValid() ? a_hit.row() : -1);
     if (!item) return;
     if (FEditMode && !item->IsHeaderOrFooter()) item->SetChecked(!item->Checked());
     Q_EMIT ItemClick(item);
+}
+
+bool TQBX_ListView::PremiRiga(int a_index) {
+    const TQBX_ListViewItem* item = FModel->Item(a_index);
+    if (!item || isRowHidden(a_index)) return false;
+    const QModelIndex i = FModel->index(a_index, 0);
+    scrollTo(i);
+    const QRect r = visualRect(i);
+    if (!r.isValid() || !viewport()->rect().intersects(r)) return false;
+    // The row itself, not a button drawn on it: its middle, else further left.
+    QPoint at(r.center().x(), r.center().y());
+    for (const int x : {r.center().x(), r.left() + r.width() / 4, r.left() + 4}) {
+        bool suPulsante = false;
+        for (const auto& t : item->ExtraTexts())
+            if (t->Visible && t->IsButton && t->DrawnRect.contains(QPointF(x, at.y()))) suPulsante = true;
+        at.setX(x);
+        if (!suPulsante) break;
+    }
+    const QPointF nellaLista(viewport()->mapTo(this, at));
+    const QPointer<TQBX_ListView> vivo(this);
+    Q_EMIT MouseDown(nellaLista);
+    if (!vivo) return true;
+    if (!FEditMode) {
+        if (selectionModel() && selectionMode() != QAbstractItemView::NoSelection && !item->IsHeaderOrFooter())
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+        Q_EMIT pressed(i);
+        if (!vivo) return true;
+    }
+    Q_EMIT MouseUp(nellaLista);
+    if (!vivo) return true;
+    if (!FEditMode) Q_EMIT clicked(i);
+    if (!vivo) return true;
+    DopoIlRilascio(FModel->index(a_index, 0));
+    return true;
+}
+
+void TQBX_ListView::keyPressEvent(QKeyEvent* a_event) {
+    if (TKitListaDaTastiera::Premi(this, a_event)) {
+        a_event->accept();
+        return;
+    }
+    QListView::keyPressEvent(a_event);
 }

@@ -203,6 +203,11 @@ public:
     qreal ScrollViewPos() const;
     void ScrollTo(int a_index);
 
+    // A tap on the row as the keyboard gives it (Enter or Space on the highlighted row): the
+    // list tells its listeners what a press and release on the row itself tell, away from any
+    // button drawn on it. False for a row that is not on show.
+    bool PremiRiga(int a_index);
+
     // Repaints suspended until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();
@@ -216,12 +221,15 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* a_event) override;
     void mouseReleaseEvent(QMouseEvent* a_event) override;
+    void keyPressEvent(QKeyEvent* a_event) override;
     void resizeEvent(QResizeEvent* a_event) override;
 
 private:
     friend class TQBX_ListViewItem;
     void ApplicaRicerca();
     void AggiornaMargini();
+    // After a release on row a_hit: the check mark of edit mode and the item click.
+    void DopoIlRilascio(const QModelIndex& a_hit);
 
     TQBX_ListViewModel* FModel;
     QLineEdit* FSearch;

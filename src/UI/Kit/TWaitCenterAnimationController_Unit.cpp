@@ -18,7 +18,7 @@ const QStringList kFrecce = {u"◐"_s, u"◓"_s, u"◑"_s, u"◒"_s};
 }  // namespace TWaitCenterAnimationController_Unit_detail
 
 TWaitCenterAnimationController::TWaitCenterAnimationController(QWidget* a_form, TWaitCenterAnimationStyle a_style)
-    : FForm_Weak(a_form), FStyle(a_style) {
+    : FForm_Weak(a_form) {
     if (a_style == TWaitCenterAnimationStyle::wcas_Blue) {
         FBackgroundColor = 0xFFADD8E6;
         FPerimeterColor = 0xFF87CEFA;

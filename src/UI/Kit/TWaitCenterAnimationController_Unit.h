@@ -32,7 +32,6 @@ private:
     void Costruisci();
 
     QPointer<QWidget> FForm_Weak;
-    TWaitCenterAnimationStyle FStyle;
     uint32_t FBackgroundColor, FPerimeterColor, FFontColor;
     float FCornerRadius, FFontSize;
     int FWidth, FHeight;

@@ -81,6 +81,7 @@ void TFrame_PriceList_Grid_CellEdit::Prepare(const QString& ARowText, const QStr
                                              const TPriceList_Grid_ColumnViewModel* AColumnVM,
                                              const TPriceList_Grid_CellViewModel* ACellVM) {
     FChiusuraInCorso = false;
+    ++FRisposta_Numero;
     FCell_RowIndexB1 = ACellVM ? ACellVM->RowIndexBase1 : 0;
     FCell_ColumnIndexB1 = ACellVM ? ACellVM->ColumnIndexBase1 : 0;
     FCell_ValueMode = ACellVM ? ACellVM->ValueMode : TPriceList_Grid_CellValueMode::cvm_Abs;
@@ -183,11 +184,20 @@ void TFrame_PriceList_Grid_CellEdit::Rinvia(uint32_t a_ms, std::function<void()>
 
 void TFrame_PriceList_Grid_CellEdit::Report(const TView_PriceList_Grid_CellEdit_CloseEventArgs& a_args) {
     FChiusuraInCorso = true;
+    FRisposta = a_args;
+    const uint32_t numero = ++FRisposta_Numero;
     if (FOnChiusuraAvviata) FOnChiusuraAvviata();
-    Rinvia(kCellEditDelayMs, [this, a_args] {
-        FChiusuraInCorso = false;
-        if (FOnCloseProc) FOnCloseProc(a_args);
+    Rinvia(kCellEditDelayMs, [this, numero] {
+        if (numero == FRisposta_Numero) RispondiOra();
     }, u"CellEdit.Close"_s);
+}
+
+void TFrame_PriceList_Grid_CellEdit::RispondiOra() {
+    if (!FChiusuraInCorso) return;
+    FChiusuraInCorso = false;
+    ++FRisposta_Numero;
+    const TView_PriceList_Grid_CellEdit_CloseEventArgs a = FRisposta;
+    if (FOnCloseProc) FOnCloseProc(a);
 }
 
 void TFrame_PriceList_Grid_CellEdit::ShowMessage(const QString& a_text) {

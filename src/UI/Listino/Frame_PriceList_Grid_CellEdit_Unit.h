@@ -54,6 +54,8 @@ public:
     // Saved or cancelled, its answer on the way: it takes no key until the answer has gone, and
     // a press that lands on its host meanwhile is meant for what lies under it.
     bool ChiusuraInCorso() const { return FChiusuraInCorso; }
+    // The answer on its way is given now (its timer then does nothing); nothing when none is.
+    void RispondiOra();
     // How the answer and the messages are deferred (empty: a one-shot timer).
     void SetRinvio(TPriceList_Rinvio a_rinvio) { FRinvio = std::move(a_rinvio); }
     // The cell being edited (from the last Prepare).
@@ -93,6 +95,9 @@ private:
     bool FPriceMode_ButtonIsPressed = false;
     QString FDisplayTextDivideByNumberOfDays;
     bool FChiusuraInCorso = false;
+    // The answer on its way while closing, and which one the timer carries.
+    TView_PriceList_Grid_CellEdit_CloseEventArgs FRisposta;
+    uint32_t FRisposta_Numero = 0;
     TPriceList_Rinvio FRinvio;
 
     QLabel* FTitle = nullptr;

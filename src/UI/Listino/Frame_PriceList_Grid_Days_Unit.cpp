@@ -179,7 +179,8 @@ public:
         show();
         raise();
         FView->show();
-        setFocus(Qt::OtherFocusReason);
+        // Opened on the way by PortaATermine, it lets the keyboard stay where the operator has it.
+        if (!FFrame->FConcludendo) setFocus(Qt::OtherFocusReason);
     }
     void Place() {
         setGeometry(FFrame->rect());
@@ -672,13 +673,16 @@ void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellE
 }
 
 // One pattern for every opening: a request 100 ms later unless one is pending; the pending flag
-// is cleared once the view has opened, or failed to.
+// is cleared once the view has opened, or failed to. A request made on a grid no longer on show
+// opens nothing.
 #define GRID_DAYS_DEFER(a_guard, a_body)                                                              \
     do {                                                                                             \
         if (a_guard) return;                                                                         \
         a_guard = true;                                                                              \
+        const uint32_t preparazione = FPreparazioni;                                                 \
         Rinvia(kPopupDelayMs, [=, this] {                                                            \
-            (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { a_body; });                        \
+            if (preparazione == FPreparazioni)                                                       \
+                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { a_body; });                    \
             a_guard = false;                                                                         \
         });                                                                                          \
     } while (false)
@@ -686,21 +690,29 @@ void TFrame_PriceList_Grid_Days::CellEditClosed(const TView_PriceList_Grid_CellE
 void TFrame_PriceList_Grid_Days::ShowCellEdit_Timer(int32_t a_rowIndexB1, int32_t a_columnIndexB1) {
     if (FView_CellEdit_ShowTimerExecuting) return;
     FView_CellEdit_ShowTimerExecuting = true;
-    const uint32_t preparazione = FPreparazioni;
-    Rinvia(kPopupDelayMs, [this, a_rowIndexB1, a_columnIndexB1, preparazione] {
-        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] {
-            if (preparazione != FPreparazioni) return;
-            // The operator went on to another cell before this editor was on show, typing nothing
-            // in it: it does not open.
-            const TCella cella{a_rowIndexB1, a_columnIndexB1};
-            const bool superato =
-                !FCellEdit_InAttesa.isEmpty() &&
-                (FCellEdit_InAttesa.front().Tipo == TInAttesa::MenuRiga || !(FCellEdit_InAttesa.front().Cella == cella));
-            if (!superato) ShowCellEdit(a_rowIndexB1, a_columnIndexB1);
-        });
-        FView_CellEdit_ShowTimerExecuting = false;
-        (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_Avanza(); });
+    FCellEdit_DaAprire = {a_rowIndexB1, a_columnIndexB1};
+    FCellEdit_DaAprire_Preparazione = FPreparazioni;
+    const uint32_t numero = ++FCellEdit_DaAprire_Numero;
+    Rinvia(kPopupDelayMs, [this, numero] {
+        if (numero == FCellEdit_DaAprire_Numero) ShowCellEdit_Passo();
     });
+}
+
+void TFrame_PriceList_Grid_Days::ShowCellEdit_Passo() {
+    if (!FView_CellEdit_ShowTimerExecuting) return;
+    ++FCellEdit_DaAprire_Numero;  // its timer, when run ahead of it, does nothing
+    const TCella cella = FCellEdit_DaAprire;
+    (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] {
+        if (FCellEdit_DaAprire_Preparazione != FPreparazioni) return;
+        // The operator went on to another cell before this editor was on show, typing nothing
+        // in it: it does not open.
+        const bool superato =
+            !FCellEdit_InAttesa.isEmpty() &&
+            (FCellEdit_InAttesa.front().Tipo == TInAttesa::MenuRiga || !(FCellEdit_InAttesa.front().Cella == cella));
+        if (!superato) ShowCellEdit(cella.Riga, cella.Colonna);
+    });
+    FView_CellEdit_ShowTimerExecuting = false;
+    (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { CellEdit_Avanza(); });
 }
 
 void TFrame_PriceList_Grid_Days::ShowMenuGrid_Timer() {
@@ -784,8 +796,10 @@ void TFrame_PriceList_Grid_Days::ShowMenuGrid() {
         VistaPopup(pkMenuGrid, FView_Menu_Grid, FView_Menu_Grid_Width, FView_Menu_Grid_Height);
         // The first opening waits a little longer, once the menu is laid out.
         FView_Menu_Grid_ShowTimerExecuting = true;
-        Rinvia(50, [this] {
-            (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { ShowMenuGrid_Open(); });
+        const uint32_t preparazione = FPreparazioni;
+        Rinvia(50, [this, preparazione] {
+            if (preparazione == FPreparazioni)
+                (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { ShowMenuGrid_Open(); });
             FView_Menu_Grid_ShowTimerExecuting = false;
         });
         return;
@@ -846,15 +860,17 @@ void TFrame_PriceList_Grid_Days::CellEdit_AggiornaMira(const TPressione& a_p, in
             ++FMira_Tasti;
         return;
     }
-    // Enter on a price cell of the grid asks for its editor: what follows is meant for it.
-    if (!invio) return;
+    // Enter on a price cell of the grid asks for its editor, and so does a price typed on it:
+    // what follows is meant for it (the price's first key counts as typed in it).
+    const bool prezzo = ScriveUnPrezzo(a_key, a_char);
+    if (!invio && !prezzo) return;
     const int popup = KeyPopup();
     if (popup >= 0 && popup != pkCellEdit) return;
     const int row = SelectedRow(), column = SelectedColumn();
     if (row >= 0 && column >= 1) {
         FMira = {row + 1, column};
-        FMira_Tasti = 0;
-    } else {
+        FMira_Tasti = prezzo ? 1 : 0;
+    } else if (invio) {
         FMira = {};
     }
 }
@@ -888,7 +904,7 @@ void TFrame_PriceList_Grid_Days::CellEdit_Avanza() {
                     if (popup == a.Popup) (void)sgKeyUp(a.Key, a.Char);
                     break;
                 }
-                (void)TastoSullaGriglia(a.Key, a.Griglia.Riga - 1, a.Griglia.Colonna);
+                (void)TastoSullaGriglia(a.Key, a.Char, a.Griglia.Riga - 1, a.Griglia.Colonna);
                 break;
             }
         }
@@ -901,6 +917,28 @@ void TFrame_PriceList_Grid_Days::CellEdit_ConsegnaTasto(int a_key, QChar a_char,
     if (invio && a_primaDellApertura && FCellEdit_TastiConsegnati == 0) return;
     if (TPriceList_KeyCode::FromKey(a_key, a_char) != TPriceList_KeyCode::kNone) ++FCellEdit_TastiConsegnati;
     FView_CellEdit->ParentForm_KeyUp(a_key, a_char);
+}
+
+void TFrame_PriceList_Grid_Days::PortaATermine() {
+    FConcludendo = true;
+    (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] {
+        // One step a round, in the order the timers would take them; what waits is finite, the
+        // bound only stops a fault from hanging the window.
+        for (int giro = 0; giro < 1000000; ++giro) {
+            if (FView_CellEdit && FView_CellEdit->ChiusuraInCorso())
+                FView_CellEdit->RispondiOra();
+            else if (FView_CellEdit_ShowTimerExecuting)
+                ShowCellEdit_Passo();
+            else if (CellEdit_Aperto().DiPrezzo())
+                FView_CellEdit->rClose_CancelClick();  // no Enter for it: unsaved
+            else
+                break;
+        }
+        for (int k : {pkMenuGrid, pkMenuRow, pkMenuColumn, pkRowRange})
+            if (PopupIsOpen(k)) FPopups[k]->Close();
+    });
+    CellEdit_Dimentica();
+    FConcludendo = false;
 }
 
 void TFrame_PriceList_Grid_Days::CellEdit_Dimentica() {
@@ -981,10 +1019,30 @@ bool TFrame_PriceList_Grid_Days::sgKeyUp(int AKey, QChar AKeyChar) {
         return true;
     }
     if ((AKey == Qt::Key_Return || AKey == Qt::Key_Enter) && !FSg->hasFocus()) return false;
-    return TastoSullaGriglia(AKey, SelectedRow(), SelectedColumn());
+    return TastoSullaGriglia(AKey, AKeyChar, SelectedRow(), SelectedColumn());
 }
 
-bool TFrame_PriceList_Grid_Days::TastoSullaGriglia(int a_key, int a_row, int a_column) {
+bool TFrame_PriceList_Grid_Days::ScriveUnPrezzo(int a_key, QChar a_char) {
+    const int code = TPriceList_KeyCode::FromKey(a_key, a_char);
+    return (code >= 0 && code <= 9) || code == TPriceList_KeyCode::kSeparator;
+}
+
+bool TFrame_PriceList_Grid_Days::TastoSullaGriglia(int a_key, QChar a_char, int a_row, int a_column) {
+    if (ScriveUnPrezzo(a_key, a_char)) {
+        // Typed on a price cell: its editor opens and takes the key first, before what follows.
+        TPriceList_Grid_ViewModel* vm = GridVM();
+        if (!vm || a_row < 0 || a_column < 1) return false;
+        if (!vm->Rows()->Find(a_row + 1) || !vm->Columns()->Find(a_column)) return false;
+        TInAttesa a;
+        a.Tipo = TInAttesa::Tasto;
+        a.Cella = {a_row + 1, a_column};
+        a.Key = a_key;
+        a.Char = a_char;
+        a.PrimaDellApertura = true;
+        FCellEdit_InAttesa.prepend(a);
+        ShowCellEdit_Timer(a_row + 1, a_column);
+        return true;
+    }
     switch (a_key) {
         case Qt::Key_Insert: return false;
         case Qt::Key_Delete: {
@@ -1055,8 +1113,8 @@ bool TFrame_PriceList_Grid_Days::TastoRilasciato(QKeyEvent* a_event) {
     CellEdit_Riallinea();
     const auto it = FPremuti.constFind(key);
     if (it == FPremuti.constEnd()) {
-        // Its press went elsewhere: no popup's, and none for an editor.
-        if (CellEdit_Occupato() || KeyPopup() >= 0) return true;
+        // Its press went elsewhere: no popup's, none for an editor, and no price typed here.
+        if (CellEdit_Occupato() || KeyPopup() >= 0 || ScriveUnPrezzo(key, carattere)) return true;
         bool swallow = false;
         (void)TUIExceptionGuard::Esegui(u"Grid_Days"_s, [&] { swallow = sgKeyUp(key, carattere); });
         return swallow;

@@ -7,7 +7,10 @@
 // editor, the duplicate/alter view, the row-group editor and the export, each opened 100 ms after
 // the tap behind its own pending flag. What the operator clicks and types while the cell editor is
 // on its way or closing waits, bound to the cell it was aimed at, and goes on in order once the
-// editor stands still: every price reaches the cell clicked for it, at any pace. Main thread only.
+// editor stands still: every price reaches the cell clicked for it, at any pace. A price typed on
+// the highlighted price cell with no editor open opens that cell's editor and is typed into it, as
+// after Enter. Before the grid is saved or another is shown, PortaATermine hands all of it on at
+// once. Main thread only.
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -101,6 +104,11 @@ public:
     void PrimaDiChiamareFree();
     // How the frame and its cell editor defer their steps (empty: one-shot timers).
     void SetRinvio(TPriceList_Rinvio a_rinvio);
+    // Everything typed so far goes into the grid on show now: what waits for the cell editor and
+    // the editor's answer on its way, without waiting for their timers. An editor then still open
+    // (no Enter) and the menus close unsaved, as a tap beside them does; nothing typed before goes
+    // on afterwards. The owner calls it before it writes the grid or shows another.
+    void PortaATermine();
 
     // Told when the table gains (true) or loses (false) the keyboard focus.
     std::function<void(bool)> FOnFocusChangedProc;
@@ -179,6 +187,8 @@ private:
     void ShowError(const QString& a_text);
 
     void ShowCellEdit_Timer(int32_t a_rowIndexB1, int32_t a_columnIndexB1);
+    // The pending opening of the cell editor, run now (by its timer, or ahead of it).
+    void ShowCellEdit_Passo();
     void ShowMenuGrid_Timer();
     void ShowMenuRow_Timer(int32_t a_rowIndexB1);
     void ShowMenuColumn_Timer(int32_t a_columnIndexB1);
@@ -246,7 +256,9 @@ private:
     bool TastoPremuto(QKeyEvent* a_event);
     bool TastoRilasciato(QKeyEvent* a_event);
     // A key released on the grid with no popup open, acting on the cell given (table row, column).
-    bool TastoSullaGriglia(int a_key, int a_row, int a_column);
+    bool TastoSullaGriglia(int a_key, QChar a_char, int a_row, int a_column);
+    // A key that types a price, typed on the grid: it opens the highlighted cell's editor.
+    static bool ScriveUnPrezzo(int a_key, QChar a_char);
 
     QWidget* GetModalHost();
     void DuplicateAlterPrice_Show(const TView_PriceList_DuplicateAlterPrice_Args& AArgs);
@@ -266,6 +278,12 @@ private:
     int FView_CellEdit_Width = 332;
     int FView_CellEdit_Height = 483;
     bool FView_CellEdit_ShowTimerExecuting = false;
+    // The opening on its way: its cell, the grid it was asked on, and which timer carries it.
+    TCella FCellEdit_DaAprire;
+    uint32_t FCellEdit_DaAprire_Preparazione = 0;
+    uint32_t FCellEdit_DaAprire_Numero = 0;
+    // PortaATermine is running: a popup it opens on the way does not take the keyboard.
+    bool FConcludendo = false;
     QList<TInAttesa> FCellEdit_InAttesa;
     TCella FMira;              // the editor the next key is meant for, as the operator sees it
     int FMira_Tasti = 0;       // keys typed for it so far

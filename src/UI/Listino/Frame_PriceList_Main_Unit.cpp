@@ -570,6 +570,9 @@ bool TFrame_PriceList_Main::SaveGrid(const TPriceList_Grid_ViewModel* a_grid, QS
 }
 
 void TFrame_PriceList_Main::Repository_SaveCurrentGrid(TActionId a_action) {
+    // Every price typed so far is in the grid on show before it is written or another is shown:
+    // an editor's answer still on its way would land in no season.
+    if (FView_Grid) FView_Grid->PortaATermine();
     BeginBusy();
     auto job = std::make_shared<TSaveJob>();
     job->Action = a_action;

@@ -3,7 +3,7 @@
 // and price grid on a pool task, lets the operator pick a package or resource and a season in the
 // left bar, shows that grid, and writes the grid on show back into its price list whenever the
 // selection changes or the editor closes - only when it differs from the copy taken when it was
-// shown. Package, resource and season cards open over it; the seasons of an earlier year can be
+// shown, and with every price typed into it so far, however far its cell editor lags behind. Package, resource and season cards open over it; the seasons of an earlier year can be
 // copied into the season year.
 //
 // Repository work never runs on the main thread and runs one piece at a time, in the order asked

@@ -57,7 +57,7 @@ TFrame_ElencoProgetti::TFrame_ElencoProgetti(QWidget* a_owner) : QWidget(a_owner
 
     connect(sbtnAggiorna, &QToolButton::clicked, this, [this] { sbtnAggiornaClick(); });
     connect(FController, &TElencoProgetti_Controller::Aggiornato, this, [this] { Internal_AggiornaListView(); });
-    connect(FController, &TElencoProgetti_Controller::EliminazioneTerminata, this, [this](const QString& a_errore) {
+    connect(FController, &TElencoProgetti_Controller::EliminazioneTerminata, this, [](const QString& a_errore) {
         if (a_errore.isEmpty()) return;
         if (auto d = TDialogService::Get()) d->MostraMessaggio(a_errore);
     });

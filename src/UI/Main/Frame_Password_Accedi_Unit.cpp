@@ -195,6 +195,8 @@ TFrame_Password_Accedi::TFrame_Password_Accedi(QWidget* a_owner)
     txtAccedi_RichiediPassword = new QPushButton(lySwitch);
     txtAccedi_RichiediPassword->setFlat(true);
     txtAccedi_RichiediPassword->setCursor(Qt::PointingHandCursor);
+    // The switch and its words are one control: the keyboard stops at the switch alone.
+    txtAccedi_RichiediPassword->setFocusProxy(SwitchAccedi_RichiediPassword);
     swl->addWidget(SwitchAccedi_RichiediPassword);
     swl->addWidget(txtAccedi_RichiediPassword, 1);
     btnAccedi = Pulsante(pAccedi, 0xFF039E03, 0xFFC4FDC4);

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "Foundation/MessageManager_Unit.h"
-#include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 #include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
 #include "Modelli/Radice/TCalvexa_Messaggi_Unit.h"
@@ -29,8 +28,4 @@ TMain_TitoloStagione::~TMain_TitoloStagione() {
     TMessageManager::DefaultManager().Unsubscribe<TCalvexa_StagioniSostituite_Message>(FSottoscrizione);
 }
 
-int32_t TMain_TitoloStagione::AnnoDelProgetto() {
-    const int32_t build = TCalvexaPathHelper::GetAppSeasonYear();
-    const std::shared_ptr<const TStagioni> stagioni = TStagioniApplicazione::Get();
-    return stagioni ? stagioni->AnnoDiLavoro(build) : build;
-}
+int32_t TMain_TitoloStagione::AnnoDelProgetto() { return TStagioniApplicazione::AnnoDelProgetto(); }

@@ -42,9 +42,9 @@ void ChiudiUtenti(TStato* s) {
     if (!s->Main || !s->Utenti) return;
     QPointer<TFrame_ElencoBasePerAddEdit> v = s->Utenti;
     QPointer<TForm1> main = s->Main;
-    main->Internal_HideFrame(TViewAperta_Enum::vaUtenti, v, true, [v, main, s] {
+    main->Internal_HideFrame(TViewAperta_Enum::vaUtenti, v, true, [v, main] {
         // Freed once the slide-out has ended and a further 30 ms have passed.
-        TTimerOneShot::Start(30, main, [v, main, s] {
+        TTimerOneShot::Start(30, main, [v, main] {
             if (v) {
                 v->setParent(nullptr);
                 v->PrimaDiChiamareFree();

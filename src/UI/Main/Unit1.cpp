@@ -283,7 +283,7 @@ void TForm1::FormCreate() {
         TTimerOneShot::Start(20, this, [this]() { ViewPassword_Mostra(); });
     });
     connect(sbtnControllaAggiornamenti, &QPushButton::clicked, this, []() { TCalvexaPathHelper::ApriControlloAggiornamenti(); });
-    connect(sbtnOnlineManual, &QPushButton::clicked, this, [this]() {
+    connect(sbtnOnlineManual, &QPushButton::clicked, this, []() {
         (void)OpenHttpURLInDefaultBrowser_ChiediConferma(TUrlQualeEnum::urlq_OnlineManual, TCalvexaPathHelper::GetURL_GuidaInLinea());
     });
     // The makers' social pages are settings (shown only with an address).
@@ -426,9 +426,12 @@ void TForm1::iFormActivate_Step_AfterCopyPrevFolder() {
     });
     connect(FAvvio.get(), &TMain_Avvio::DatabaseTerminato, this, [this](bool a_ok, const QString& a_err) {
         if (!a_ok) {
-            const QString testo = u"[Caricamento dati iniziale] Errore: "_s + a_err;
+            // The program never goes on without its bookings database: told, with its folder, then closed.
+            const QString testo = TMain_Avvio::MessaggioSenzaDatabase(a_err);
             FAvvio->ScriviStartupLog(testo);
-            if (FAvvio->Verifica().CartellaNonScrivibile.isEmpty()) MostraMessaggio(testo);
+            MostraMessaggio(testo);
+            QMetaObject::invokeMethod(this, [this]() { ChiudiSuRichiestaDelSistema(); }, Qt::QueuedConnection);
+            return;
         }
         if (!FAnimazioneViewController) FAnimazioneViewController = std::make_unique<TQBX_AnimazioneView>(this);
         if (FMenuLaterale_MessageSubscriberId < 0)

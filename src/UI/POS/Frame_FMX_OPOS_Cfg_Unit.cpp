@@ -169,6 +169,7 @@ TFrame_FMX_OPOS_Cfg::TFrame_FMX_OPOS_Cfg(QWidget* a_owner) : QWidget(a_owner) {
     auto* tbl = new QHBoxLayout(tabBand);
     tbl->setContentsMargins(0, 4, 0, 4);
     pbTabs = new QWidget(tabBand);
+    pbTabs->setObjectName(u"pbTabs"_s);
     pbTabs->setFixedSize(584, 49);
     tbl->addStretch();
     tbl->addWidget(pbTabs);

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Data/EndOfDay_ActionId_Unit.h"
@@ -90,6 +92,7 @@ void TFrame_EndOfDay::Costruisci() {
     // The day is picked from the calendar only.
     if (auto* le = DateEdit1->findChild<QLineEdit*>()) le->setReadOnly(true);
     DateEdit1->installEventFilter(this);
+    connect(DateEdit1->calendarWidget(), &QCalendarWidget::currentPageChanged, this, [this] { GiorniDopoOggi_Mostra(); });
     sbtnToolbarGotoYesterday = new QPushButton(u"Ieri"_s, block);
     sbtnToolbarGotoToday = new QPushButton(u"Oggi"_s, block);
     for (QPushButton* b : {sbtnToolbarGotoYesterday, sbtnToolbarGotoToday}) {
@@ -113,6 +116,17 @@ void TFrame_EndOfDay::Costruisci() {
 
     TimerEditFilter = new QTimer(this);
     TimerEditFilter->setSingleShot(true);
+    FTimerCambioGiorno = new QTimer(this);
+    FTimerCambioGiorno->setSingleShot(true);
+    connect(FTimerCambioGiorno, &QTimer::timeout, this, [this] {
+        TUIExceptionGuard::Esegui(u"TFrame_EndOfDay.CambioGiorno"_s, [&] {
+            const bool ignora = FDatePicker_IgnoreChange;
+            FDatePicker_IgnoreChange = true;
+            PickerLimit_Update();
+            FDatePicker_IgnoreChange = ignora;
+            DayControls_Update();
+        });
+    });
     TimerEditFilter->setInterval(1000);
 
     const QList<QPair<QWidget*, QString>> hints = {
@@ -165,7 +179,29 @@ TDateTime TFrame_EndOfDay::PickerDay() const { return FromQDate(DateEdit1->date(
 void TFrame_EndOfDay::SetPickerDay(TDateTime a_day) { DateEdit1->setDate(ToQDate(DateOf(a_day))); }
 
 // The end of day closes stays that have ended: the picker offers no day after today.
-void TFrame_EndOfDay::PickerLimit_Update() { DateEdit1->setMaximumDate(ToQDate(TClock::Today())); }
+void TFrame_EndOfDay::PickerLimit_Update() {
+    DateEdit1->setMaximumDate(ToQDate(TClock::Today()));
+    GiorniDopoOggi_Mostra();
+}
+
+// The calendar takes no click on a day after today but draws it as any other: those days are
+// greyed as the calendar greys the days it does not offer, and their hint says why.
+void TFrame_EndOfDay::GiorniDopoOggi_Mostra() {
+    QCalendarWidget* cal = DateEdit1->calendarWidget();
+    cal->setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate limite = DateEdit1->maximumDate();
+    QTextCharFormat dopo;
+    dopo.setForeground(cal->palette().brush(QPalette::Disabled, QPalette::Text));
+    dopo.setToolTip(TestoGiornoDopoOggi());
+    // The days of the page shown: six weeks around the month.
+    const QDate primo(cal->yearShown(), cal->monthShown(), 1);
+    for (QDate d = std::max(primo.addDays(-14), limite.addDays(1)); d <= primo.addDays(7 * 7); d = d.addDays(1))
+        cal->setDateTextFormat(d, dopo);
+}
+
+QString TFrame_EndOfDay::TestoGiornoDopoOggi() {
+    return u"Non disponibile: la fine giornata si fa per oggi o per un giorno passato."_s;
+}
 
 void TFrame_EndOfDay::SetOnClose(TAddEditViewCloseProc a_proc) { FOnCloseProc = std::move(a_proc); }
 
@@ -208,6 +244,7 @@ void TFrame_EndOfDay::AnimazioneDiAperturaTerminata() {
 void TFrame_EndOfDay::PreparaPerAnimazioneDiUscita() {
     CheckMainThread();
     TimerEditFilter->stop();
+    FTimerCambioGiorno->stop();
     for (QWidget* w : {static_cast<QWidget*>(edtFilter), static_cast<QWidget*>(DateEdit1),
                        static_cast<QWidget*>(sbtnToolbarGotoYesterday), static_cast<QWidget*>(sbtnToolbarGotoToday),
                        static_cast<QWidget*>(FView_EndOfDayGrid), static_cast<QWidget*>(this)})
@@ -220,6 +257,7 @@ void TFrame_EndOfDay::PrimaDiChiamareFree() {
     if (FFreed) return;
     FFreed = true;
     if (TimerEditFilter) TimerEditFilter->stop();
+    if (FTimerCambioGiorno) FTimerCambioGiorno->stop();
     FOnCloseProc = nullptr;
     if (FView_EndOfDayGrid) FView_EndOfDayGrid->FOnChangeStateProc = nullptr;
     if (FCtrl) FCtrl->PrimaDiChiamareFree();
@@ -232,6 +270,9 @@ void TFrame_EndOfDay::DayControls_Update() {
     sbtnToolbarGotoYesterday->setEnabled(day != TEndOfDay_Grid_Testi::Yesterday(today));
     sbtnToolbarGotoToday->setEnabled(day != today);
     txtTitle->setText(TEndOfDay_Grid_Testi::Title(day, today));
+    // Half a second past midnight, at least a second from now, at most a day.
+    const double ms = (today + 1.0 - TClock::Now()) * 86400000.0 + 500.0;
+    FTimerCambioGiorno->start(int(std::clamp(ms, 1000.0, 86400000.0)));
 }
 
 void TFrame_EndOfDay::DateEdit1Change() {

@@ -47,6 +47,8 @@ public:
     void sbtnToolbarGotoYesterdayClick();
 
     TDateTime PickerDay() const;
+    // The hint of a day after today in the calendar.
+    static QString TestoGiornoDopoOggi();
     TEndOfDay_Controller* Controller() const { return FCtrl.get(); }
     TFrame_EndOfDay_Grid* Grid() const { return FView_EndOfDayGrid; }
     TWaitCenterAnimationController* WaitAnimation() const { return FWaitAnimationController.get(); }
@@ -59,6 +61,8 @@ public:
     QPushButton* sbtnToolbarGotoToday;
     QWidget* lyEndOfDayGrid_Container;
     QTimer* TimerEditFilter;
+    // Fires just past the next midnight: "Ieri", "Oggi", the title and the picker's last day follow the clock.
+    QTimer* FTimerCambioGiorno = nullptr;
 
     // IEndOfDay_View
     void EndOfDay_GridClear() override;
@@ -76,6 +80,7 @@ private:
     void DayControls_Update();
     void SetPickerDay(TDateTime a_day);
     void PickerLimit_Update();
+    void GiorniDopoOggi_Mostra();
     void DatePicker_SetDate_Timer(bool a_load, TDateTime a_day);
     void DateSelected_StartLoadData_Timer(TDateTime a_day);
     void DoOnClose_Timer();

@@ -21,6 +21,7 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/Traduci_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +176,8 @@ TFrame_POS_ElencoPagamenti_Phone::TFrame_POS_ElencoPagamenti_Phone(QWidget* a_ow
     pl->addWidget(lyPopup_SelectedRow_PrintPayment_Totals);
     crPopup_Row_PSS->setFixedWidth(320);
     crPopup_Row_PSS->hide();
+    // It has no close of its own: Esc closes it as a tap beside it does, and only it.
+    TKitTastiera::Strato(crPopup_Row_PSS, [this] { OpaqueScreenClick(); });
 
     connect(bNum, &QPushButton::clicked, this, [this] { StampaCopia(0); });
     connect(bNumTot, &QPushButton::clicked, this, [this] { StampaCopia(1); });

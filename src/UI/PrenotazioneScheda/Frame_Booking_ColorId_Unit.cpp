@@ -1,6 +1,7 @@
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -22,6 +23,8 @@ TFrame_Booking_ColorId::TFrame_Booking_ColorId(QWidget* a_owner) : QWidget(a_own
     setObjectName(u"Frame_Booking_ColorId"_s);
     setFixedSize(281, 47);
     setCursor(Qt::PointingHandCursor);
+    // One stop of the keyboard: the arrows go from circle to circle, as a tap on it.
+    setFocusPolicy(Qt::StrongFocus);
     for (size_t i = 0; i < FCerchi.size(); ++i) {
         FCerchi[i].Geometria = QRect(kX[i], 8, 33, 25);
         FCerchi[i].Bordo = 0xFFC0C0C0;
@@ -116,6 +119,25 @@ void TFrame_Booking_ColorId::mouseReleaseEvent(QMouseEvent* a_event) {
     (void)TUIExceptionGuard::Esegui(u"Frame_Booking_ColorId"_s, [&] {
         for (int i = 0; i < 5; ++i)
             if (FCerchi[size_t(i)].Visibile && FCerchi[size_t(i)].Geometria.contains(pos)) {
+                CircleClick(i + 1);
+                return;
+            }
+    });
+}
+
+void TFrame_Booking_ColorId::keyPressEvent(QKeyEvent* a_event) {
+    const int k = a_event->key();
+    const int verso = k == Qt::Key_Left || k == Qt::Key_Up ? -1 : k == Qt::Key_Right || k == Qt::Key_Down ? 1 : 0;
+    if (verso == 0 || (a_event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(a_event);
+        return;
+    }
+    a_event->accept();
+    (void)TUIExceptionGuard::Esegui(u"Frame_Booking_ColorId"_s, [&] {
+        // From the chosen circle (none: from before the first or after the last) to the next one on show.
+        const int da = FColorId >= 0 && FColorId < 5 ? FColorId : (verso > 0 ? -1 : 5);
+        for (int i = da + verso; i >= 0 && i < 5; i += verso)
+            if (FCerchi[size_t(i)].Visibile) {
                 CircleClick(i + 1);
                 return;
             }

@@ -1,7 +1,8 @@
 #pragma once
 // The row of five round buttons with which the operator takes a booking's colour mark off (the
 // white one) or gives it one of the four colours of the guest colour codes. Circle n stands for
-// colour code n, so the number passed both ways is the booking's ColorId.
+// colour code n, so the number passed both ways is the booking's ColorId. One stop of the
+// keyboard: the arrows choose the circle beside the chosen one, as a tap on it does.
 
 #include <QWidget>
 #include <array>
@@ -41,6 +42,8 @@ protected:
     bool event(QEvent* a_event) override;
     void paintEvent(QPaintEvent* a_event) override;
     void mouseReleaseEvent(QMouseEvent* a_event) override;
+    // Left and Right choose the circle before or after the chosen one.
+    void keyPressEvent(QKeyEvent* a_event) override;
 
 private:
     void Prepara();

@@ -16,6 +16,7 @@
 #include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -138,6 +139,11 @@ TFrame_CX_SchedaPrenotazione_Affitti_Elenco::TFrame_CX_SchedaPrenotazione_Affitt
 
     connect(chiudiPosto, &QPushButton::clicked, this, [this] { ChiudiTuttiIPopup(); });
     connect(chiudiRisorsa, &QPushButton::clicked, this, [this] { ChiudiTuttiIPopup(); });
+    // Esc closes the pop-up on show as its cross does, and leaves the card open.
+    for (QPushButton* chiudi : {chiudiPosto, chiudiRisorsa}) {
+        chiudi->setToolTip(u"Chiudi"_s);
+        TKitTastiera::SegnaChiusura(chiudi);
+    }
     const auto risorsaCmd = [this](TCX_Affitti_Cmd_Enum a_cmd) {
         if (FRisorsa_Cmd_InCorso) return;
         FRisorsa_Cmd_InCorso = true;

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/Prenotazione_Conclusione_Unit.h"
@@ -211,6 +212,8 @@ TFrame_Prenotazione_Scheda_Phone_TabStato::TFrame_Prenotazione_Scheda_Phone_TabS
         if (!a_nota.isEmpty()) {
             auto* n = new QLabel(a_nota, crPopupDelete);
             n->setStyleSheet(u"color:#808080;font-size:11px;padding-left:4px;"_s);
+            // Wrapped within the menu's width, never cut at its edge.
+            n->setWordWrap(true);
             pop->addWidget(n);
         }
     };
@@ -480,7 +483,8 @@ void TFrame_Prenotazione_Scheda_Phone_TabStato::PopupDelete_AvviaDaUI() {
 void TFrame_Prenotazione_Scheda_Phone_TabStato::ApriPopupDelete() {
     if (crPopupDelete->isVisible()) crPopupDelete->hide();
     sbtnPopup_Annulla->setEnabled(PuoiAnnullare());
-    crPopupDelete->setFixedWidth(240);
+    // Wide enough for each note on one line, within the tab.
+    crPopupDelete->setFixedWidth(std::max(240, std::min(300, width() - 16)));
     crPopupDelete->adjustSize();
     crPopupDelete->move((width() - crPopupDelete->width()) / 2, std::max(0, (height() - crPopupDelete->height()) / 2));
     crPopupDelete->raise();

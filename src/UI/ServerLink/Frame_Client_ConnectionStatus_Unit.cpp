@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include "UI/Kit/KitStyle_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "Foundation/MessageManager_Unit.h"
 #include "UI/ServerLink/ServerLinkUi_Common_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
@@ -49,6 +51,9 @@ TFrame_Client_ConnectionStatus::TFrame_Client_ConnectionStatus(QWidget* a_owner)
     lr->addWidget(sbtnServerConnectionStatus);
     lyState->addWidget(rStateLeft);
     lyState->addWidget(rStateRight, 1);
+    // Both parts take a tap, so both are stops of the keyboard (Enter or Space press them).
+    rStateLeft->setFocusPolicy(Qt::StrongFocus);
+    rStateRight->setFocusPolicy(Qt::StrongFocus);
     rStateLeft->installEventFilter(this);
     rStateRight->installEventFilter(this);
     connect(sbtnServerConnectionStatus, &QPushButton::clicked, this, [this] { sbtnServerConnectionStatusClick(); });
@@ -170,10 +175,20 @@ bool TFrame_Client_ConnectionStatus::eventFilter(QObject* a_watched, QEvent* a_e
                 if (rStateRight->rect().contains(static_cast<QMouseEvent*>(a_event)->position().toPoint())) rStateRightClick();
                 else RepaintRight();
                 break;
+            case QEvent::KeyPress:
+                if (TKitTastiera::TastoCheLoPreme(static_cast<QKeyEvent*>(a_event))) {
+                    if (!static_cast<QKeyEvent*>(a_event)->isAutoRepeat()) rStateRightClick();
+                    return true;
+                }
+                break;
             default: break;
         }
     } else if (a_watched == rStateLeft && a_event->type() == QEvent::MouseButtonRelease) {
         rStateLeftClick();
+    } else if (a_watched == rStateLeft && a_event->type() == QEvent::KeyPress &&
+               TKitTastiera::TastoCheLoPreme(static_cast<QKeyEvent*>(a_event))) {
+        if (!static_cast<QKeyEvent*>(a_event)->isAutoRepeat()) rStateLeftClick();
+        return true;
     }
     return QWidget::eventFilter(a_watched, a_event);
 }

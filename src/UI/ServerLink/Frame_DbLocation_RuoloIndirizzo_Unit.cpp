@@ -231,7 +231,7 @@ void TFrame_DbLocation_Indirizzo_Modifica::PrimaDiChiamareFree() {
 }
 
 ComboBoxController_DbRole::ComboBoxController_DbRole(QComboBox* a_comboBox, bool a_includiNonSpecificato)
-    : FComboBox(a_comboBox), FIncludiNonSpecificato(a_includiNonSpecificato) {
+    : FComboBox(a_comboBox) {
     if (!FComboBox) return;
     FComboBox->clear();
     for (int role = a_includiNonSpecificato ? 0 : 1; role <= 3; ++role)

@@ -93,7 +93,6 @@ public:
 
 private:
     QComboBox* FComboBox = nullptr;
-    bool FIncludiNonSpecificato = false;
     bool FMetodoSelezionaInCorso = false;
     uint8_t FPosizioneSelezionata = 0;
     QMetaObject::Connection FConnection;

@@ -40,10 +40,12 @@
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraInferiore_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_CambiStato_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_CodaComandi_Adattatore_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CursoreMappa_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Finestra_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Lettura_Adattatore_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Mappa_Adattatore_Unit.h"
@@ -351,6 +353,39 @@ void TForm_StatoSpiaggia::FormCreate() {
     };
     FStato.FImageViewerController->MappaCentrale()->SetBitmapProvider(
         [this]() -> const QImage* { return &FStato.FBitmap; });
+    // The map by the keyboard: a cursor on its spots, Enter a tap on the spot; the selected
+    // spot's callout comes next to Tab.
+    {
+        TStatoSpiaggia_CursoreMappa::TDipendenze c;
+        c.Posti = [this] {
+            QList<TStatoSpiaggia_CursoreMappa::TPosto> r;
+            const TSpiaggia* s = FAdattatoreMappa->Spiaggia();
+            const auto* conv = FStato.FDisegnoInfo ? FStato.FDisegnoInfo->FConvertitoreMetriPixels.get() : nullptr;
+            if (!s || !conv || FStato.FBitmap.isNull()) return r;
+            for (const auto& st : s->Settori()->ReadOnlyList())
+                for (const auto& cella : st->Celle()->List())
+                    if (cella->Visibile) {
+                        const QPointF a = conv->Metri_to_Pixel(QPointF(cella->Layout_PosX, cella->Layout_PosY)) * FStato.FZoom;
+                        const QPointF b = conv->Metri_to_Pixel(QPointF(cella->Layout_PosX + cella->Layout_Larghezza,
+                                                                       cella->Layout_PosY + cella->Layout_Altezza)) *
+                                          FStato.FZoom;
+                        r.append({cella->CellaId, QRectF(a, b).normalized()});
+                    }
+            return r;
+        };
+        c.Selezionato = [this] { return CelleSelezionate_Count() > 0 ? FAdattatoreMappa->CelleSelezionate_Ultima() : QString(); };
+        c.Tocca = [this](QPointF a_p) {
+            try {
+                Mappa_ClickSuCella(a_p);
+            } catch (const std::exception& e) {
+                FAdattatoreFinestra->Messaggio(ExceptionMessageText(e));
+            }
+        };
+        FCursoreMappa = new TStatoSpiaggia_CursoreMappa(FStato.ImageViewer1, FStato.FMappa, std::move(c));
+        TKitTastiera::FermateDopo(FCursoreMappa->Fermata(), [this]() -> QWidget* {
+            return FStato.FImageViewerController ? FStato.FImageViewerController->Callout() : nullptr;
+        });
+    }
     colonnaMappa->addWidget(FStato.ImageViewer1, 1);
     FStato.FBarraInferiore->Crea(colonnaMappa);
     centro->addLayout(colonnaMappa, 1);
@@ -427,6 +462,11 @@ void TForm_StatoSpiaggia::PrimaDiChiamareFree() {
     FStato.FViste->PrimaDiChiamareFree();
     FStato.FSceltaPeriodoLibero->PrimaDiChiamareFree();
     FStato.FLettura->PrimaDiChiamareFree();
+    // The callout's stops are no longer asked for (the window's state goes before its widgets).
+    if (FCursoreMappa) {
+        TKitTastiera::FermateDopo(FCursoreMappa->Fermata(), {});
+        FCursoreMappa->PrimaDiChiamareFree();
+    }
     if (FStato.FImageViewerController) {
         FStato.FImageViewerController->PrimaDiChiamareFree();
         delete FStato.FImageViewerController;
@@ -578,12 +618,17 @@ bool TForm_StatoSpiaggia::CaricaTopologia(const QString& a_spiaggiaId, bool a_ri
         id = list.empty() ? QString() : list.front()->Id;
     }
     FStato.FSpiaggiaId = id;
+    // A side menu left open lists the beaches of this topology, this one highlighted.
+    FStato.FMenuLaterale->ElencoSpiagge_Aggiorna();
     if (FStato.FSpiaggiaId.isEmpty()) return true;
     TBeachView_SharedState::Instance()->DrawOptions_Save_LastBeachId(FStato.FSpiaggiaId);
     FAdattatoreMappa->DrawOptions_Ricarica();
     FStato.FZoom = FStato.FDisegnoInfo->FCfg->FBitmapScale.Raw() > 0
                        ? float(TBeachView_Zoom::Clamp(FStato.FDisegnoInfo->FCfg->FBitmapScale.ToDouble()))
                        : 1.0f;
+    // A beach never zoomed by hand (one just drawn has the default options) opens whole, as
+    // "Tutto" shows it, whichever beach was on show before.
+    FStato.FZoomDaAdattare = FStato.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs;
     FStato.FBitmapPreparataPerSpiaggiaId.clear();
     if (FStato.FWorld) FStato.FWorld->InvalidateWorldBitmap();
     FStato.FBarraInferiore->AggiornaModello();

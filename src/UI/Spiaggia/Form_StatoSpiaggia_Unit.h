@@ -54,6 +54,7 @@ class TViewportMover;
 class TZoomButtonController;
 class TStatoSpiaggia_MappaWidget;
 class TSpiaggia_ImageViewerController;
+class TStatoSpiaggia_CursoreMappa;
 class IBookingRepositoryController;
 class ICapturedStatus;
 class IStatoSpiaggia_VistaAggiungiPO;
@@ -214,6 +215,8 @@ public:
     TStatoSpiaggia_Selezione& Selezione() const { return *FStato.FSelezione; }
     // The map's touches, its ping and the selected spot's callout.
     TSpiaggia_ImageViewerController* ImageViewerController() const { return FStato.FImageViewerController; }
+    // The map's cursor of the keyboard.
+    TStatoSpiaggia_CursoreMappa* CursoreMappa() const { return FCursoreMappa; }
     void CelleSelezionate_Deseleziona(bool a_refresh) override;
     int32_t CelleSelezionate_Count() const { return FStato.CelleSelezionate_Count(); }
     // Sets the mode in the top bar; with a_seguiBarra the window takes it from there (back to
@@ -297,6 +300,7 @@ private:
     bool FBarraLetturaInCorso_Aggiorna_InCorso = false;
     int32_t FCmd_SetObservationPeriod_CmdInterlockedState = 0;
     QTimer* TimerResize = nullptr;  // one shot, 800 ms
+    TStatoSpiaggia_CursoreMappa* FCursoreMappa = nullptr;  // a child of the map's viewer
 
     // Controls
     QWidget* lyViewportMover;

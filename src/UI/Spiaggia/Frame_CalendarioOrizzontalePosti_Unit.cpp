@@ -2,6 +2,8 @@
 #include "Foundation/DateTimeCore_Unit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,6 +38,8 @@ namespace HC = Frame_CalendarioOrizzontalePosti_Unit_detail;
 TFrame_CalendarioOrizzontalePosti::TFrame_CalendarioOrizzontalePosti(QWidget* a_owner) : QWidget(a_owner) {
     setObjectName(u"TFrame_CalendarioOrizzontalePosti"_s);
     resize(600, 50);
+    // A stop of the keyboard: the arrows go from day to day, Enter observes the day.
+    setFocusPolicy(Qt::TabFocus);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     hsb = new QScrollArea(this);
@@ -119,6 +123,8 @@ void TFrame_CalendarioOrizzontalePosti::Prepare(TDateTime a_dbDa, TDateTime a_db
     DayFrame_Hide();
     Popup_Hide();
     Disegna();
+    // The keyboard's day stays framed across the readings.
+    if (hasFocus() && FGiornoDaTastiera > 0) GiornoDaTastiera_Mostra(FGiornoDaTastiera);
 }
 
 void TFrame_CalendarioOrizzontalePosti::Disegna() {
@@ -352,4 +358,65 @@ bool TFrame_CalendarioOrizzontalePosti::eventFilter(QObject* a_obj, QEvent* a_ev
         }
     }
     return QWidget::eventFilter(a_obj, a_event);
+}
+
+void TFrame_CalendarioOrizzontalePosti::GiornoDaTastiera_Mostra(TDateTime a_day) {
+    QRectF r;
+    if (!FDateRectList || !NelleDateDisegnate(a_day) || !FDateRectList->Date_to_RectF(a_day, r)) return;
+    FGiornoDaTastiera = a_day;
+    // In sight, a few squares from the edge it came from.
+    QScrollBar* sb = hsb->horizontalScrollBar();
+    const int vw = hsb->viewport()->width();
+    const int margine = std::min(vw / 4, 2 * int(r.width() + 1));
+    if (r.left() - margine < sb->value()) sb->setValue(std::max(0, int(r.left()) - margine));
+    else if (r.right() + margine > sb->value() + vw) sb->setValue(int(r.right()) + margine - vw);
+    Timer_MouseHover->stop();
+    DayFrame_Show(r, FMouseHover_PerimerColor);
+    Popup_Show(a_day, r.center().x() - sb->value());
+}
+
+// The frame comes with the focus a key gives and goes with it; the window going to the back and
+// coming again leaves it as it is.
+void TFrame_CalendarioOrizzontalePosti::focusInEvent(QFocusEvent* a_event) {
+    QWidget::focusInEvent(a_event);
+    const Qt::FocusReason r = a_event->reason();
+    if (r == Qt::MouseFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
+    // From the day observed (today when it is not on the strip).
+    const TDateTime d = NelleDateDisegnate(FInput_View_DateStart) ? FInput_View_DateStart : FBitmap_DateStart;
+    GiornoDaTastiera_Mostra(FGiornoDaTastiera > 0 && NelleDateDisegnate(FGiornoDaTastiera) ? FGiornoDaTastiera : d);
+}
+
+void TFrame_CalendarioOrizzontalePosti::focusOutEvent(QFocusEvent* a_event) {
+    QWidget::focusOutEvent(a_event);
+    if (a_event->reason() == Qt::ActiveWindowFocusReason || a_event->reason() == Qt::PopupFocusReason) return;
+    FGiornoDaTastiera = 0;
+    DayFrame_Hide();
+    Popup_Hide();
+}
+
+void TFrame_CalendarioOrizzontalePosti::keyPressEvent(QKeyEvent* a_event) {
+    const int k = a_event->key();
+    if (a_event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(a_event);
+        return;
+    }
+    const TDateTime da = FGiornoDaTastiera > 0 ? FGiornoDaTastiera : FInput_View_DateStart;
+    if (k == Qt::Key_Left || k == Qt::Key_Right) {
+        a_event->accept();
+        GiornoDaTastiera_Mostra(FGiornoDaTastiera > 0 ? da + (k == Qt::Key_Left ? -1 : 1) : da);
+        return;
+    }
+    if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space) {
+        QWidget::keyPressEvent(a_event);
+        return;
+    }
+    a_event->accept();
+    // A left click on the day framed: that day observed.
+    if (a_event->isAutoRepeat() || FGiornoDaTastiera <= 0 || !FOnDateClickProc) return;
+    try {
+        const auto proc = FOnDateClickProc;
+        proc(FGiornoDaTastiera, TCalendarMouseAction::cms_MouseLeft);
+    } catch (const std::exception& e) {
+        qWarning("%s", qPrintable(ExceptionMessageText(e)));
+    }
 }

@@ -2,7 +2,8 @@
 // The strip of day squares along the beach map, from today for 100 days: the observed period
 // underlined, a pop-up with the date and the day's arrivals and departures under the pointer,
 // a left click to observe a day and a right click to make it the period's last day. The strip
-// scrolls by dragging it (a drag is never a click).
+// scrolls by dragging it (a drag is never a click). A stop of the keyboard: Left and Right frame a
+// day, Enter observes it.
 
 #include <QImage>
 #include <QPoint>
@@ -62,10 +63,17 @@ public:
     // The pop-up's top-left corner in the frame's coordinates.
     QPoint Popup_Pos() const { return FPopupPos; }
     bool HoverTimer_Active() const;
+    // The day the keyboard frames (0 while the strip has not the focus by a key).
+    TDateTime GiornoDaTastiera() const { return FGiornoDaTastiera; }
 
 protected:
     bool eventFilter(QObject* a_obj, QEvent* a_event) override;
     void resizeEvent(QResizeEvent* a_event) override;
+    // The keyboard: Left and Right frame the day before or after, Enter or Space observe it as a
+    // left click does.
+    void keyPressEvent(QKeyEvent* a_event) override;
+    void focusInEvent(QFocusEvent* a_event) override;
+    void focusOutEvent(QFocusEvent* a_event) override;
 
 private:
     void Disegna();
@@ -91,6 +99,9 @@ private:
     uint32_t FDayFrameStroke = 0xFF1E90FF;
     TDateTime FBitmap_DateStart = 0, FBitmap_DateEnd = 0;
     void MostraGiornoOsservato();
+    // The day framed for the keyboard, in sight, with its pop-up.
+    void GiornoDaTastiera_Mostra(TDateTime a_day);
+    TDateTime FGiornoDaTastiera = 0;
     TSelectedDate_State FState = TSelectedDate_State::sds_MouseUp;
     QImage FImage;
     QPoint FPopupPos;

@@ -1,6 +1,7 @@
 #include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "Foundation/Traduci_Unit.h"
 #include "App/StatoSpiaggia_Log_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 using TStato = TData_StatoPremuto_Enum;
@@ -30,6 +32,8 @@ namespace detail_fdsg = Frame_Data_SingoloGiorno_Unit_detail;
 TFrame_Data_SingoloGiorno::TFrame_Data_SingoloGiorno(QWidget* AOwner) : QWidget(AOwner) {
     resize(233, 123);
     setCursor(Qt::PointingHandCursor);
+    // A stop of Tab: Enter or Space ask for the date picker, as a short tap does.
+    setFocusPolicy(Qt::TabFocus);
     TimerPremuto = new QTimer(this);
     TimerPremuto->setSingleShot(true);
     TimerPremuto->setInterval(800);
@@ -174,6 +178,20 @@ void TFrame_Data_SingoloGiorno::mouseReleaseEvent(QMouseEvent*) {
             Notifica(OnRichiestaSelezionaData);
         else if (r == TData_SingoloGiorno_Rilascio_Enum::Modificato)
             Notifica(OnModificato);
+    } catch (const std::exception& e) {
+        StatoSpiaggia_Log_ScriviRisultato(u"[BeachView] "_s + ExceptionMessageText(e));
+    }
+}
+
+void TFrame_Data_SingoloGiorno::keyPressEvent(QKeyEvent* a_event) {
+    if (!TKitTastiera::TastoCheLoPreme(a_event)) {
+        QWidget::keyPressEvent(a_event);
+        return;
+    }
+    a_event->accept();
+    if (a_event->isAutoRepeat()) return;
+    try {
+        Notifica(OnRichiestaSelezionaData);
     } catch (const std::exception& e) {
         StatoSpiaggia_Log_ScriviRisultato(u"[BeachView] "_s + ExceptionMessageText(e));
     }

@@ -2,7 +2,8 @@
 // The day button of the beach view's observation period: day number, month and year, weekday
 // and half-day bars. A short tap asks the owner for the date picker; a long press picks
 // "Oggi", "Settimanale" or "Stagionale" by where the finger rests. Rules in
-// TData_SingoloGiorno_Model; this widget paints them and runs the two press timers.
+// TData_SingoloGiorno_Model; this widget paints them and runs the two press timers. A stop of the
+// keyboard: Enter or Space ask for the date picker.
 
 #include <QWidget>
 #include <functional>
@@ -64,6 +65,8 @@ protected:
     void mousePressEvent(QMouseEvent* a_event) override;
     void mouseMoveEvent(QMouseEvent* a_event) override;
     void mouseReleaseEvent(QMouseEvent* a_event) override;
+    // Enter or Space: the date picker, as a short tap.
+    void keyPressEvent(QKeyEvent* a_event) override;
     void leaveEvent(QEvent* a_event) override;
 
 private:

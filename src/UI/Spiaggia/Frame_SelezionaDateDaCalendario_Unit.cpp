@@ -215,7 +215,13 @@ void TFrame_SelezionaDateDaCalendario::PreparaPerAnimazioneDiIngresso() {
 }
 
 void TFrame_SelezionaDateDaCalendario::AnimazioneDiAperturaTerminata() {
-    TTimerOneShot::Start(120, this, [this] { Ridisegna(); });
+    // The keys go to the days at once: the arrows move over them, Enter picks one.
+    if (tc->currentIndex() == 0 && FView_Calendario && FView_Calendario->imgCalendario->isVisible() && window()->isActiveWindow())
+        FView_Calendario->imgCalendario->setFocus(Qt::OtherFocusReason);
+    TTimerOneShot::Start(120, this, [this] {
+        Ridisegna();
+        if (FView_Calendario && FView_Calendario->imgCalendario->hasFocus()) FView_Calendario->CursoreDaTastiera_Mostra();
+    });
 }
 
 void TFrame_SelezionaDateDaCalendario::PrimaDiChiamareFree() {

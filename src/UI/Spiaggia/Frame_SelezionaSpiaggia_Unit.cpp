@@ -1,6 +1,7 @@
 #include "UI/Spiaggia/Frame_SelezionaSpiaggia_Unit.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
 #include "Modelli/Topologia/TTopologia_Unit.h"
 #include "Foundation/Traduci_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +54,8 @@ TFrame_SelezionaSpiaggia_Item::TFrame_SelezionaSpiaggia_Item(QWidget* a_parent) 
     r->addWidget(Circle1, 0, Qt::AlignCenter);
     v->addWidget(Rectangle1, 1);
     Rectangle1->installEventFilter(this);
+    // The tile is the stop, framed whole with its name: the keyboard's road to its tap.
+    setFocusPolicy(Qt::StrongFocus);
     ClearView();
 }
 
@@ -61,6 +65,15 @@ bool TFrame_SelezionaSpiaggia_Item::eventFilter(QObject* a_obj, QEvent* a_event)
         return true;
     }
     return QWidget::eventFilter(a_obj, a_event);
+}
+
+void TFrame_SelezionaSpiaggia_Item::keyPressEvent(QKeyEvent* a_event) {
+    if (!TKitTastiera::TastoCheLoPreme(a_event)) {
+        QWidget::keyPressEvent(a_event);
+        return;
+    }
+    a_event->accept();
+    if (!a_event->isAutoRepeat()) Rectangle1Click();
 }
 
 void TFrame_SelezionaSpiaggia_Item::Rectangle1Click() {
@@ -134,24 +147,46 @@ void TFrame_SelezionaSpiaggia::Aggiorna() {
 }
 
 void TFrame_SelezionaSpiaggia::Aggiorna(const TTopologia* a_topologia, const QString& a_spiaggiaSelezionataId) {
-    for (auto& t : FViewList) {
-        t->setParent(nullptr);
-        t->PrimaDiChiamareFree();
-    }
+    // Made again after every change of beach: a tile that stays keeps the focus the keyboard
+    // gave it (Enter on it opened its beach), and is the door the focus goes back to.
+    std::vector<std::unique_ptr<TFrame_SelezionaSpiaggia_Item>> vecchi = std::move(FViewList);
     FViewList.clear();
     if (a_topologia && a_topologia->Spiagge()) {
         for (TSpiaggia* s : a_topologia->Spiagge()->ToArray(TElencoDiSpiagge_OrderBy_Enum::eds_ob_NomeSpiaggia)) {
-            auto t = std::make_unique<TFrame_SelezionaSpiaggia_Item>();
-            t->FOnClickProc = [this](const QString& a_id) { OnSpiaggiaClick(a_id); };
-            t->setParent(FlowLayoutSpazi_SettoriOccupati);
-            t->setFixedSize(SS_kLato, SS_kLato);
+            auto v = std::find_if(vecchi.begin(), vecchi.end(), [s](const auto& a_t) { return a_t && a_t->SpiaggiaId() == s->Id; });
+            std::unique_ptr<TFrame_SelezionaSpiaggia_Item> t;
+            if (v != vecchi.end()) {
+                t = std::move(*v);
+            } else {
+                t = std::make_unique<TFrame_SelezionaSpiaggia_Item>();
+                t->FOnClickProc = [this](const QString& a_id) { OnSpiaggiaClick(a_id); };
+                t->setParent(FlowLayoutSpazi_SettoriOccupati);
+                t->setFixedSize(SS_kLato, SS_kLato);
+            }
             t->ModelToView(s, s->Id == a_spiaggiaSelezionataId);
             t->show();
             FViewList.push_back(std::move(t));
         }
     }
+    for (auto& t : vecchi) {
+        if (!t) continue;
+        t->setParent(nullptr);
+        t->PrimaDiChiamareFree();
+    }
+    vecchi.clear();
+    // Qt's own Tab order follows the lines too.
+    for (size_t i = 1; i < FViewList.size(); ++i) QWidget::setTabOrder(FViewList[i - 1].get(), FViewList[i].get());
     Disponi();
-    setFixedHeight(GetElencoHeight());
+    AltezzaDaElenco();
+}
+
+// The lines hold as many tiles as the width takes: a narrower width (the side menu's layout
+// gives its own after filling) puts tiles onto more lines, and the list grows to show them whole.
+void TFrame_SelezionaSpiaggia::AltezzaDaElenco() {
+    const int32_t h = GetElencoHeight();
+    if (h == height() && minimumHeight() == h && maximumHeight() == h) return;
+    setFixedHeight(h);
+    if (OnElencoHeightChanged) OnElencoHeightChanged(h);
 }
 
 // Lines left to right, each centred, gaps of 20.
@@ -179,7 +214,9 @@ int32_t TFrame_SelezionaSpiaggia::GetElencoHeight() const {
 
 void TFrame_SelezionaSpiaggia::resizeEvent(QResizeEvent* a_event) {
     QWidget::resizeEvent(a_event);
-    if (a_event->oldSize().width() != a_event->size().width()) Disponi();
+    if (a_event->oldSize().width() == a_event->size().width()) return;
+    Disponi();
+    AltezzaDaElenco();
 }
 
 void TFrame_SelezionaSpiaggia::OnSpiaggiaClick(const QString& a_id) {

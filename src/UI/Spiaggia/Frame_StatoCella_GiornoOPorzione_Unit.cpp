@@ -162,7 +162,7 @@ TFrame_StatoCella_GiornoOPorzione_Elemento_PO::TFrame_StatoCella_GiornoOPorzione
     txtCmdApriScheda->setText(TTraduci::Id(1389));
     txtCmdIngresso->setText(TTraduci::Id(1390));
     txtCmdElimina->setText(TTraduci::Id(1391));
-    auto crea = [this](TKitRettangoloArrotondato* a_r, std::function<void()> a_fn) {
+    auto crea = [](TKitRettangoloArrotondato* a_r, std::function<void()> a_fn) {
         auto c = std::make_unique<TMainView_PulsanteGrandeController>(a_r, -1, QString());
         c->SetPuoiInviareMessaggio(false);
         c->OnClick = std::move(a_fn);

@@ -11,14 +11,18 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "Foundation/DialogService_Unit.h"
 #include "Modelli/Disegno/DisegnaSpiaggia_Helpers_Unit.h"
+#include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/Exception_Unit.h"
+#include "Foundation/FormatDateTime_Unit.h"
 #include "UI/Kit/KitImageLibrary_Unit.h"
 #include "UI/Kit/TQBX_TextSizeHelper_Unit.h"
 #include "Modelli/Base/Copia_Unit.h"
+#include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Disegno/TBitmapQuadratiniGiorni_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Prenotazione/TElencoDi_Prenotazione_Unit.h"
@@ -42,6 +46,24 @@ QString Callout_AvvisoSenzaFilaListino(const TSpiaggia* a_spiaggia) {
     const bool precedente = a_spiaggia && a_spiaggia->VersioneEditor < 2;
     return (precedente ? u"MANCA FILA LISTINO!\nRidisegna la spiaggia in "_s : u"MANCA FILA LISTINO!\nUsa "_s) +
            TSpiaggeEditorPrecedente::ComandoEditor();
+}
+
+QString Callout_Pag2_Avviso(const TElencoDi_Prenotazione* a_prenotazioni, int32_t a_giorniCopiati) {
+    // Stays not begun have no arrival, departure or no-show to record yet: what can be done with
+    // them is said, with where.
+    QList<const TPrenotazione*> future;
+    if (a_prenotazioni)
+        for (const auto& b : a_prenotazioni->List())
+            if (b && b->DeterminaStatoTemporale() == TPrenotazioneStatoTemporale_Enum::pstFuturo) future << b.get();
+    if (!future.isEmpty() && future.size() == a_prenotazioni->Count()) {
+        const QString come =
+            u"Si può annullare la prenotazione o cambiarne le date dalla sua scheda: tocca il nome a destra."_s;
+        if (future.size() == 1)
+            return u"Il soggiorno non è ancora iniziato: inizia il "_s + DateToStr(DateTimeCore::DateOf(future.front()->DataOraDa())) +
+                   u".\n\n"_s + come;
+        return u"I soggiorni non sono ancora iniziati.\n\n"_s + come;
+    }
+    return a_giorniCopiati > 0 ? QString() : u"Nessuna data copiata."_s;
 }
 
 namespace Frame_StatoSpiaggia_Cella_Callout_Unit_detail {
@@ -602,6 +624,10 @@ TFrame_StatoSpiaggia_Cella_Callout::TFrame_StatoSpiaggia_Cella_Callout(QWidget* 
     sbtnPag2_Indietro->setObjectName(u"sbtnPag2_Indietro"_s);
     sbtnPag2_CopiaDate_Elimina->setObjectName(u"sbtnPag2_CopiaDate_Elimina"_s);
     sbtnPag2_CopiaDate_AggiungiPrenotazione->setObjectName(u"sbtnPag2_CopiaDate_AggiungiPrenotazione"_s);
+    txtPag2_Avviso = Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Etichetta(rPag2, u"color:#555555;font-size:12px;"_s);
+    txtPag2_Avviso->setObjectName(u"txtPag2_Avviso"_s);
+    txtPag2_Avviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    txtPag2_Avviso->setWordWrap(true);
     connect(sbtnPag2_Indietro, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { Pag2_Nascondi(); }));
     connect(sbtnPag2_CopiaDate_Elimina, &QToolButton::clicked, this, Frame_StatoSpiaggia_Cella_Callout_Unit_detail::Protetto([this] { sbtnPag2_CopiaDate_EliminaClick(); }));
     connect(sbtnPag2_CopiaDate_AggiungiPrenotazione, &QToolButton::clicked, this,
@@ -639,6 +665,7 @@ void TFrame_StatoSpiaggia_Cella_Callout::Disponi() {
     txtPag2_Copia_NumeroDiGG->setGeometry(12, 50, 44, 24);
     sbtnPag2_CopiaDate_Elimina->setGeometry(62, 44, 56, 36);
     sbtnPag2_CopiaDate_AggiungiPrenotazione->setGeometry(122, 44, 36, 36);
+    Pag2_DisponiAvviso();
 }
 
 void TFrame_StatoSpiaggia_Cella_Callout::paintEvent(QPaintEvent*) {
@@ -941,7 +968,20 @@ void TFrame_StatoSpiaggia_Cella_Callout::Pag2_Aggiorna() {
     txtPag2_Copia_NumeroDiGG->setVisible(gg > 0);
     sbtnPag2_CopiaDate_Elimina->setVisible(gg > 0);
     sbtnPag2_CopiaDate_AggiungiPrenotazione->setVisible(gg > 0);
+    // The page never shows only its back button: it tells what it has, or why nothing.
+    const QString avviso = Callout_Pag2_Avviso(FBookingList.get(), gg);
+    txtPag2_Avviso->setText(avviso);
+    txtPag2_Avviso->setVisible(!avviso.isEmpty());
+    Pag2_DisponiAvviso();
 }
+
+void TFrame_StatoSpiaggia_Cella_Callout::Pag2_DisponiAvviso() {
+    // Under the copied days when there are some, else under the back button.
+    const int y = txtPag2_Copia_NumeroDiGG->isHidden() ? 38 : 86;
+    txtPag2_Avviso->setGeometry(12, y, rPag2->width() - 24, std::max(0, rPag2->height() - y - 8));
+}
+
+QString TFrame_StatoSpiaggia_Cella_Callout::Pag2_Avviso() const { return txtPag2_Avviso->isHidden() ? QString() : txtPag2_Avviso->text(); }
 
 void TFrame_StatoSpiaggia_Cella_Callout::Pag2_Mostra() {
     Pag2_Aggiorna();

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,10 @@ using TCellaCallout_OnAzione_Proc = std::function<void(TCellaCalloutAzioneEnum a
 // the spots' rows are set ("Progetto" > "Modifica spiaggia"), and for a beach of the earlier
 // editor (a_spiaggia's editor version below 2) that the beach is to be drawn there again.
 QString Callout_AvvisoSenzaFilaListino(const TSpiaggia* a_spiaggia = nullptr);
+// The text of the more-functions page: for a spot whose bookings of the day (a_prenotazioni) are
+// all stays not begun, that they have not begun and what can be done; else, with no copied day
+// (a_giorniCopiati), that there is none; empty when the page shows its copied days.
+QString Callout_Pag2_Avviso(const TElencoDi_Prenotazione* a_prenotazioni, int32_t a_giorniCopiati);
 
 class TFrame_StatoSpiaggia_Cella_Callout_SezioneCella : public QWidget {
 public:
@@ -174,6 +179,8 @@ public:
     bool PulsanteRapidoVisibile() const;
     QToolButton* PulsanteRapidoButton() const { return sbtnNoShow; }
     QString Pag2_NumeroDiGG() const;
+    // The text the page shows; empty when none.
+    QString Pag2_Avviso() const;
     TFrame_StatoSpiaggia_Cella_Callout_SezioneCella* SezioneCella() const { return FSubView_SezioneCella; }
     QLabel* TitoloColonnaDueLabel() const { return txtColonnaDue_Title; }
     TFrame_StatoSpiaggia_Cella_Callout_SezioneGiorno* SezioneGiorno() const { return FSubView_SezioneMattinaPomeriggio; }
@@ -189,6 +196,7 @@ private:
     void PulsanteRapido_Mostra();
     void AzioneSezioneCella(TCellaCalloutAzioneEnum a_azione);
     void Pag2_Aggiorna();
+    void Pag2_DisponiAvviso();
 
     TCellaCalloutStateEnum FCellaCalloutState = TCellaCalloutStateEnum::CellaCalloutState_NonVisibile;
     QString FCellaCallout_CellaId;
@@ -222,4 +230,5 @@ private:
     QLabel* txtPag2_Copia_NumeroDiGG;
     QToolButton* sbtnPag2_CopiaDate_Elimina;
     QToolButton* sbtnPag2_CopiaDate_AggiungiPrenotazione;
+    QLabel* txtPag2_Avviso;
 };

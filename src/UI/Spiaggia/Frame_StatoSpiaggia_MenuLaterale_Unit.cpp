@@ -161,6 +161,8 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
     ls->setContentsMargins(0, 0, 0, 0);
     FViewElencoSpiaggeSelezionabili = new TFrame_SelezionaSpiaggia(lySelezionaSpiaggia);
     ls->addWidget(FViewElencoSpiaggeSelezionabili);
+    // The width the menu gives may put the tiles onto more lines than when they were filled.
+    FViewElencoSpiaggeSelezionabili->OnElencoHeightChanged = [this](int32_t a_h) { lySelezionaSpiaggia->setFixedHeight(a_h); };
     va->addWidget(lySelezionaSpiaggia);
     va->addStretch(1);
     tiAzioni = ML_Scorrevole(azioni);
@@ -189,6 +191,8 @@ TFrame_StatoSpiaggia_MenuLaterale::TFrame_StatoSpiaggia_MenuLaterale(QWidget* a_
     };
     bandiera(imgFlagSegnalato, txtFlagSegnalato, 0);
     bandiera(imgMostraArrivi, txtMostraArrivi, 1);
+    imgFlagSegnalato->setObjectName(u"imgFlagSegnalato"_s);
+    imgMostraArrivi->setObjectName(u"imgMostraArrivi"_s);
     vv->addLayout(flag);
     txtSezioneVisualizzazione = ML_Intestazione(vista, vv);
     txtSezioneVisualizzazione->hide();
@@ -297,9 +301,7 @@ void TFrame_StatoSpiaggia_MenuLaterale::Prepara(const QString& a_periodo, const 
         tc->setCurrentWidget(tiAzioni);
         Traduci();
         FDisegnoInfo_Weak = a_disegnoInfo;
-        if (a_topologia) FViewElencoSpiaggeSelezionabili->Aggiorna(a_topologia, a_spiaggiaId);
-        else FViewElencoSpiaggeSelezionabili->Aggiorna();
-        lySelezionaSpiaggia->setFixedHeight(FViewElencoSpiaggeSelezionabili->GetElencoHeight());
+        ElencoSpiagge_Aggiorna(a_topologia, a_spiaggiaId);
         TBeachView_Options_Cfg_Item* cfg = a_disegnoInfo ? a_disegnoInfo->FCfg.get() : nullptr;
         if (cfg) {
             FOpzioniZoom->ImpostaModello(a_spiaggiaId, cfg);
@@ -317,6 +319,12 @@ void TFrame_StatoSpiaggia_MenuLaterale::Prepara(const QString& a_periodo, const 
     }
     FView_TestoInBasso->PopDisableUI();
     --FUIDisableCount;
+}
+
+void TFrame_StatoSpiaggia_MenuLaterale::ElencoSpiagge_Aggiorna(const TTopologia* a_topologia, const QString& a_spiaggiaId) {
+    if (a_topologia) FViewElencoSpiaggeSelezionabili->Aggiorna(a_topologia, a_spiaggiaId);
+    else FViewElencoSpiaggeSelezionabili->Aggiorna();
+    lySelezionaSpiaggia->setFixedHeight(FViewElencoSpiaggeSelezionabili->GetElencoHeight());
 }
 
 void TFrame_StatoSpiaggia_MenuLaterale::DopoSalvataggio() {

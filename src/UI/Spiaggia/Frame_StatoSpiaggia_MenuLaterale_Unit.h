@@ -32,6 +32,9 @@ public:
     void Prepara(const QString& a_periodo, const QString& a_spiaggiaId, TDisegnaInfo* a_disegnoInfo, float a_bitmapScale,
                  const TTopologia* a_topologia = nullptr);
     void Internal_InviaMsg(int32_t a_menuItemId);
+    // The beach tiles alone made again (as Prepara makes them), for a menu left open while the
+    // project's beaches or the beach on show change.
+    void ElencoSpiagge_Aggiorna(const TTopologia* a_topologia, const QString& a_spiaggiaId);
 
     void sbtnCercaClick() { Internal_InviaMsg(1); }
     void sbtnStatisticheClick() { Internal_InviaMsg(2); }

@@ -4,6 +4,8 @@
 #include "UI/Spiaggia/StatoSpiaggia_BarraLaterale_Unit.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QToolButton>
 #include "Foundation/DateTimeCore_Unit.h"
 #include <QBoxLayout>
 #include <QThread>
@@ -20,6 +22,7 @@
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
 #include "Foundation/TTimerOneShot_Unit.h"
 #include "UI/GrigliaArredi/GrigliaArredi_Stampa_Fmx_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Spiaggia/BeachView_LeftBar_Unit.h"
 #include "UI/Spiaggia/Frame_CalendarioOrizzontalePosti_Unit.h"
 
@@ -50,6 +53,16 @@ void TStatoSpiaggia_BarraLaterale::Crea(QBoxLayout* a_centro, QBoxLayout* a_colo
     a_centro->insertWidget(1, lyLeftBar_ViewsContainer);
     FLeftBarController = new TBeachView_LeftBar_Controller(lyLeftBar_ViewsContainer);
     FLeftBarController->FMostraErrore = [this](const QString& a_testo) { FFinestra.Messaggio(a_testo); };
+    // Esc closes the side list on show as a second press of its button does, and leaves the
+    // window open; while the list still slides its buttons take no press, nor does Esc.
+    TKitTastiera::Strato(lyLeftBar_ViewsContainer, [tab = QPointer<TFrame_BarraLaterale_TabColorati>(FView_BarraLateraleSinistra_TabColorati)] {
+        if (!tab) return;
+        for (QToolButton* b : {tab->PulsanteArrivi(), tab->PulsantePartenze(), tab->PulsanteCronologia(), tab->PulsanteSpostamenti()})
+            if (b->isChecked() && b->isEnabled()) {
+                if (!b->testAttribute(Qt::WA_TransparentForMouseEvents)) b->click();
+                return;
+            }
+    });
 
     lyHorizontalCalendar = new QWidget(FFinestra.Finestra());
     lyHorizontalCalendar->setObjectName(u"lyHorizontalCalendar"_s);

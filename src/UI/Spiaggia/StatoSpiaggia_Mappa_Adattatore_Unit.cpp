@@ -195,9 +195,8 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     }
     if (res && !res->FLetturaOK) return;  // the previous picture stays
     ++f.FDisegnaCount;
-    // Bookings changed from another thread (a save) wait until this drawing has read them.
-    std::unique_lock<std::recursive_mutex> bookingsLock;
-    if (res) bookingsLock = std::unique_lock<std::recursive_mutex>(res->BookingsLock());
+    // Bookings changed from another thread (a save or a peer's merge) wait until this frame has
+    // read them (under their lock, which the frame takes), not while it draws.
     const bool alta = info->FCfg->FAltaQualita;
     if (f.FBitmap.isNull() || f.FBitmapPreparataPerSpiaggiaId != f.FSpiaggiaId || f.FLast_DrawBitmap_AltaQualita != alta) {
         TDisegnaSpiaggia::PreparaBitmap(info, spiaggia, &f.FBitmap);
@@ -210,7 +209,6 @@ void TStatoSpiaggia_Mappa_Adattatore::Spiaggia_Ridisegna() {
     t.start();
     TBeachView_Fotogramma esito;
     (void)f.FDisegnoMappa->Disegna(info, res, spiaggia, &f.FBitmap, info->FCfg->FColori, esito);
-    if (bookingsLock.owns_lock()) bookingsLock.unlock();
     info->FPulisciBitmap = pulisci;
     Fotogramma_Mostra(esito, double(t.elapsed()));
 }
@@ -223,8 +221,9 @@ void TStatoSpiaggia_Mappa_Adattatore::Fotogramma_Mostra(TBeachView_Fotogramma& a
     f.FMappa->FZoom = f.FZoom;
     f.FMappa->Aggiorna();
     f.ImageViewer1->show();
-    if (f.FDisegnaCount == 1 && f.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs)
-        f.FComandi->ImpostaZoom(true, 0);
+    const bool adatta = f.FDisegnaCount == 1 || f.FZoomDaAdattare;
+    f.FZoomDaAdattare = false;
+    if (adatta && f.FDisegnoInfo->FCfg->FZoomMode != TZoomMode_Enum::zm_Abs) f.FComandi->ImpostaZoom(true, 0);
     f.FRiquadro->Disegno_Aggiorna(f.FDisegno_QuickStat.get(), a_esito.Risorse);
 }
 

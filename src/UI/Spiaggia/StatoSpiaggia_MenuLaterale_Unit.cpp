@@ -1,13 +1,16 @@
 #include "UI/Spiaggia/StatoSpiaggia_MenuLaterale_Unit.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
 #include "Foundation/Exception_Unit.h"
 #include "Modelli/Prezzi/TPeriodoDiOsservazione_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Spiaggia/Frame_StatoSpiaggia_MenuLaterale_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,24 @@ void TStatoSpiaggia_MenuLaterale::Posiziona() {
     mvMenuLateraleSinistra->setGeometry(0, top, std::min(320, w->width()), w->height() - top);
 }
 
+void TStatoSpiaggia_MenuLaterale::ElencoSpiagge_Aggiorna() {
+    if (!FMenuLateraleFrame || !mvMenuLateraleSinistra || mvMenuLateraleSinistra->isHidden() || FElencoDaAggiornare) return;
+    FElencoDaAggiornare = true;
+    QMetaObject::invokeMethod(
+        FMenuLateraleFrame,
+        [this] {
+            FElencoDaAggiornare = false;
+            if (!MenuLaterale_Visibile()) return;
+            try {
+                FMenuLateraleFrame->ElencoSpiagge_Aggiorna(FFinestra.MenuLaterale_Topologia(), FFinestra.SpiaggiaId());
+            } catch (const std::exception& e) {
+                FFinestra.Log(u"[BeachView] SideMenu beaches ERROR "_s + ExceptionMessageText(e));
+                FFinestra.Messaggio(ExceptionMessageText(e));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void TStatoSpiaggia_MenuLaterale::MenuLaterale_MostraNascondi() {
     if (QThread::currentThread() != qApp->thread()) throw Exception(u"Not UI Thread. MenuLaterale_MostraNascondi"_s);
     if (MenuLaterale_Visibile()) {
@@ -56,6 +77,10 @@ void TStatoSpiaggia_MenuLaterale::MenuLaterale_MostraNascondi() {
                                 FFinestra.MenuLaterale_DisegnoInfo(), FFinestra.Zoom(), FFinestra.MenuLaterale_Topologia());
     FMenuLateraleFrame->PreparaPrimaDiVisualizzare();
     Posiziona();
+    // Tab goes from the button that opens the menu through the menu's controls, in their own
+    // order, before the rest of the window: the map beside it comes after them.
+    for (QToolButton* b : FFinestra.Finestra()->findChildren<QToolButton*>(u"sbtnMenuLaterale"_s))
+        TKitTastiera::FermateDopo(b, [menu = QPointer<QWidget>(mvMenuLateraleSinistra)]() -> QWidget* { return menu.data(); });
     mvMenuLateraleSinistra->show();
     mvMenuLateraleSinistra->raise();
 }

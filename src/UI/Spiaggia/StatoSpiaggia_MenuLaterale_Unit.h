@@ -18,9 +18,13 @@ public:
     TFrame_StatoSpiaggia_MenuLaterale* MenuLateraleFrame() const { return FMenuLateraleFrame; }
     // The drawer follows the window's height, at most 320 wide.
     void Posiziona();
+    // A drawer left open shows the project's beaches as they are now, the one on show
+    // highlighted: made again after the current event (a tile's own click may be running).
+    void ElencoSpiagge_Aggiorna();
 
 private:
     IStatoSpiaggia_MenuLaterale_Finestra& FFinestra;
     QWidget* mvMenuLateraleSinistra = nullptr;
     TFrame_StatoSpiaggia_MenuLaterale* FMenuLateraleFrame = nullptr;
+    bool FElencoDaAggiornare = false;
 };

@@ -126,6 +126,8 @@ public:
     // Every frame of the map, drawn on the renderer's own thread.
     std::unique_ptr<TBeachView_DisegnoDellaMappa> FDisegnoMappa;
     float FZoom = 1;
+    // A beach just loaded whose options do not fix a zoom is fitted whole on its first frame.
+    bool FZoomDaAdattare = false;
 
     // The roles and the map's controls, freed in the reverse of this order.
     std::unique_ptr<TStatoSpiaggia_Lettura> FLettura;

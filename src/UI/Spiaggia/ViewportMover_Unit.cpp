@@ -55,7 +55,7 @@ private:
 // Mouse of the overview area.
 class TViewportMover_Root : public QWidget {
 public:
-    TViewportMover_Root(TViewportMover* a_owner, QWidget* a_parent) : QWidget(a_parent), FOwner(a_owner) {
+    TViewportMover_Root(TViewportMover* a_owner, QWidget* a_parent) : QWidget(a_parent) {
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
@@ -82,9 +82,6 @@ protected:
     void leaveEvent(QEvent*) override {
         if (FLeave) FLeave();
     }
-
-private:
-    TViewportMover* FOwner;
 };
 
 TViewportMover::TViewportMover(QWidget* a_parent) : FParent(a_parent) {}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include "../Kit/KitUiTestSupport.h"
@@ -117,6 +118,38 @@ TEST_F(ButtonsPaintBoxTest, PushButtonShowsTheSelectionBrieflyAndTheClosureRunsA
     EXPECT_EQ(FCtl->SelectedIndex(), 0);
     EXPECT_EQ(FClic, std::vector<int32_t>{0});
     ASSERT_TRUE(AttendiFinche([&] { return FCtl->SelectedIndex() == -1; }));
+}
+
+// The box is one stop of the keyboard. A selector: Right and Left choose the next or the one
+// before as a click does, past a disabled one, stopping at the row's ends. A row of push buttons:
+// the arrows highlight one, Enter or Space press it as a click does.
+TEST_F(ButtonsPaintBoxTest, TheArrowsChooseOrHighlightAndEnterPressesAPushButton) {
+    struct TCaso {
+        Style Stile;
+        std::vector<Qt::Key> Tasti;
+        std::vector<int32_t> Clic;
+        int32_t Selezionato;  // after the keys (a push button's clears by itself later)
+    };
+    const TCaso casi[] = {
+        {Style::bpbcbs_Toolbar, {Qt::Key_Right}, {0}, 0},                          // from none: the first
+        {Style::bpbcbs_Toolbar, {Qt::Key_Right, Qt::Key_Right}, {0, 2}, 2},         // past the disabled one
+        {Style::bpbcbs_Toolbar, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, {0, 2}, 2},  // the row's end
+        {Style::bpbcbs_Rounded, {Qt::Key_Left}, {2}, 2},                            // from none, back: the last
+        {Style::bpbcbs_Rounded, {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, {2, 0}, 0},
+        {Style::bpbcbs_Rounded_Normal, {Qt::Key_Right, Qt::Key_Right}, {}, -1},     // a highlight only
+        {Style::bpbcbs_Rounded_Normal, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}, {2}, 2},
+        {Style::bpbcbs_Rounded_Normal, {Qt::Key_Return}, {0}, 0},                   // none highlighted: the first
+    };
+    for (const TCaso& c : casi) {
+        Crea(c.Stile);
+        FClic.clear();
+        FCtl->SetButtonEnabled(20, false);
+        EXPECT_TRUE(FBox->focusPolicy() & Qt::TabFocus);
+        for (const Qt::Key k : c.Tasti) QTest::keyClick(FBox.get(), k);
+        EXPECT_EQ(FClic, c.Clic) << int(c.Stile) << " after " << c.Tasti.size() << " keys";
+        EXPECT_EQ(FCtl->SelectedIndex(), c.Selezionato) << int(c.Stile) << " after " << c.Tasti.size() << " keys";
+        FCtl.reset();
+    }
 }
 
 TEST_F(ButtonsPaintBoxTest, PendingClearDiesWithTheController) {

@@ -152,4 +152,61 @@ TEST_F(CalendarioFrame, AModeOutsideTheEnumerationIsShownAndTheCalendarStaysUsab
     TDialogService::Install(nullptr);
 }
 
+// By the keyboard: the days are a stop; the focus by Tab puts the cursor on the first day chosen,
+// the arrows move it a day or a week, Page Up and Page Down a month (the month on show follows),
+// and Enter on it picks as a tap on that day does; the month before today is as far back as it
+// goes, as by its arrow.
+TEST_F(CalendarioFrame, TheArrowsThePageKeysAndEnterPickADayAsATapDoes) {
+    QWidget* giorni = F->imgCalendario;
+    EXPECT_TRUE(giorni->focusPolicy() & Qt::TabFocus);
+    giorni->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giorni->hasFocus(); }, calvexa_test::kHangMs));
+    EXPECT_EQ(F->CursoreDaTastiera(), F2(10));
+    EXPECT_TRUE(F->RectangleMouseOverDay->isVisible());
+    QTest::keyClick(giorni, Qt::Key_Right);
+    QTest::keyClick(giorni, Qt::Key_Right);
+    QTest::keyClick(giorni, Qt::Key_Down);
+    EXPECT_EQ(F->CursoreDaTastiera(), F2(19));
+    QRectF r;
+    ASSERT_TRUE(F->Painter()->RectFromDate(F2(19), r));
+    EXPECT_EQ(F->RectangleMouseOverDay->geometry(), r.toAlignedRect());
+    QTest::keyClick(giorni, Qt::Key_PageDown);
+    EXPECT_EQ(F->CursoreDaTastiera(), DateTimeCore::EncodeDate(2027, 3, 19));
+    EXPECT_EQ(F->Painter()->Mese(), 3);
+    QTest::keyClick(giorni, Qt::Key_PageUp);
+    EXPECT_EQ(F->CursoreDaTastiera(), F2(19));
+    EXPECT_EQ(F->Painter()->Mese(), 2);
+    EXPECT_TRUE(Avvisi.isEmpty()) << "moving the cursor picked a day";
+    QTest::keyClick(giorni, Qt::Key_Return);
+    TDateTime a = 0, b = 0, a2 = 0, b2 = 0;
+    int32_t n = 0, n2 = 0;
+    ASSERT_TRUE(F->GetSelected(a, b, n));
+    const TModoEnum modo = F->Painter()->Modo();
+    EXPECT_EQ(Avvisi.size(), 1);
+    // Back past the month before today: as far as the month arrow goes.
+    for (int i = 0; i < 4; ++i) QTest::keyClick(giorni, Qt::Key_PageUp);
+    const int mese = F->Painter()->Anno() * 12 + F->Painter()->Mese();
+    EXPECT_GE(mese, 2027 * 12 + 1);
+    EXPECT_TRUE(F->Painter()->AnnoEMeseUguale(F->CursoreDaTastiera()));
+    // The cursor goes with the focus.
+    giorni->clearFocus();
+    EXPECT_FALSE(F->RectangleMouseOverDay->isVisible());
+    EXPECT_EQ(F->CursoreDaTastiera(), 0);
+    // Enter picked as a tap on the 19th of a calendar prepared alike picks.
+    TFrame_CalendarioMensile altro;
+    altro.resize(350, 520);
+    altro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&altro));
+    altro.Prepara(false, F2(10), F2(12), true, 0, 0xFFFFFFFF);
+    QRectF r2;
+    ASSERT_TRUE(altro.Painter()->RectFromDate(F2(19), r2));
+    QTest::mouseClick(altro.imgCalendario, Qt::LeftButton, {}, r2.center().toPoint());
+    ASSERT_TRUE(altro.GetSelected(a2, b2, n2));
+    EXPECT_EQ(a, a2);
+    EXPECT_EQ(b, b2);
+    EXPECT_EQ(n, n2);
+    EXPECT_EQ(modo, altro.Painter()->Modo());
+    TDialogService::Install(nullptr);
+}
+
 }  // namespace Frame_CalendarioMensile_Test_detail

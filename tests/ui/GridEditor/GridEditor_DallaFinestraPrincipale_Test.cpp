@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -36,7 +37,10 @@
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "App/Main_Avvio_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Radice/TPassword_Controller_Unit.h"
+#include "Modelli/Topologia/TSpiaggia_Unit.h"
+#include "Modelli/Topologia/TTopologia_Unit.h"
 #include "App/ServicesRegistrationHelper_Unit.h"
 #include "StradaBanco_TestSupport.h"
 #include "Foundation/TCalvexaPathHelper_Unit.h"
@@ -152,6 +156,59 @@ protected:
         return Finche([&] { return !a_w->isVisible() && FForm->MainView() && FForm->MainView()->isVisible() && Fermo(); });
     }
 
+    // "2. Modifica spiaggia" opened by its tile: "+", three umbrellas clicked on the grid, "Salva",
+    // then "‹ Chiudi"; the id of the beach saved, which the running project holds before the
+    // editor is closed (empty, with the failure, when it is not there).
+    QString DisegnaESalvaUnaSpiaggia(const QStringList& a_prima) {
+        TFrame_WrapList_Progetto_Item* tile = TileModificaSpiaggia();
+        if (!tile || !Premi(tile)) return QString();
+        TFrame_GridEditor_Form* editor = nullptr;
+        if (!Finche([&] { return (editor = GridEditor_Form(FForm.get())) && editor->isVisible() && editor->ElencoSpiagge() &&
+                                 editor->ElencoSpiagge()->isVisible() && Fermo(); }))
+            return QString();
+        QPointer<TFrame_GridEditor_Form> vista(editor);
+        const int prima = editor->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate();
+        if (!Premi(editor->ElencoSpiagge()->Barra()->findChild<QToolButton*>(u"sbtnAggiungi"_s))) return QString();
+        if (!Finche([&] {
+                return editor->GridEditor() && editor->Pagine()->currentIndex() == 1 && editor->GridEditor()->isVisible() && Fermo();
+            }))
+            return QString();
+        TFrame_Layout_GridEditor* ed = editor->GridEditor();
+        auto* griglia = static_cast<TGridEditor_GrigliaWidget*>(ed->GridScroll()->widget());
+        for (int col = 2; col <= 4; ++col) {
+            const int rh = griglia->RowHeight();
+            if (!Premi(griglia, QPoint(griglia->ColLeft(col) + griglia->ColWidth(col) / 2,
+                                       TGridEditor_GrigliaWidget::kHeaderHeight + rh + rh / 2)))
+                return QString();
+        }
+        EXPECT_EQ(ed->Model().GridController().GetCount(), 3);
+        if (!Premi(ed->sbtnToolbarSave)) return QString();
+        if (!Finche([&] {
+                return editor->Pagine()->currentIndex() == 0 && editor->ElencoSpiagge()->isVisible() &&
+                       editor->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() == prima + 1 && Fermo();
+            })) {
+            ADD_FAILURE() << "not saved: " << FDialogo->Messaggi.join(u'|').toStdString();
+            return QString();
+        }
+        // Saved: the running project has it already, before the editor is closed.
+        QString nuova;
+        if (const TTopologia* progetto = TCalvexa::Instance().GetTopologia())
+            for (const auto& b : progetto->Spiagge()->List())
+                if (!a_prima.contains(b->Id)) nuova = b->Id;
+        EXPECT_FALSE(nuova.isEmpty()) << "the running project does not hold the beach saved";
+        if (!Premi(editor->PulsanteChiudi())) return QString();
+        EXPECT_TRUE(Finche([&] {
+            return (!vista || !vista->isVisible()) && FForm->MainView() && FForm->MainView()->isVisible() && Fermo();
+        }));
+        return nuova;
+    }
+    // "Tutto" pressed under the map: the zoom it gives.
+    static float ZoomDiTutto(TForm_StatoSpiaggia* a_w) {
+        QLabel* tutto = Visibile<QLabel>(a_w, [](QLabel* l) { return l->text() == u"Tutto"_s; });
+        EXPECT_TRUE(Premi(tutto));
+        return a_w->Zoom();
+    }
+
     std::unique_ptr<TTempDocumentsFolder> FDocs;
     std::shared_ptr<kit_test::TDialogoScriptato> FDialogo = std::make_shared<kit_test::TDialogoScriptato>();
     std::unique_ptr<TAnimazioniInCorso> FAnimazioni;
@@ -191,40 +248,8 @@ TEST_F(GridEditorDallaFinestraPrincipale, ABeachDrawnAndSavedIsOfferedByTheBeach
     ASSERT_EQ(prima.size(), 1);
     ASSERT_TRUE(ChiudiSpiaggia(w));
 
-    // "+", three umbrellas clicked on the grid, "Salva".
-    TFrame_WrapList_Progetto_Item* tile = TileModificaSpiaggia();
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(Premi(tile));
-    TFrame_GridEditor_Form* editor = nullptr;
-    ASSERT_TRUE(Finche([&] { return (editor = GridEditor_Form(FForm.get())) && editor->isVisible() && editor->ElencoSpiagge() &&
-                                    editor->ElencoSpiagge()->isVisible() && Fermo(); }));
-    QPointer<TFrame_GridEditor_Form> vista(editor);
-    ASSERT_TRUE(Premi(editor->ElencoSpiagge()->Barra()->findChild<QToolButton*>(u"sbtnAggiungi"_s)));
-    ASSERT_TRUE(Finche([&] {
-        return editor->GridEditor() && editor->Pagine()->currentIndex() == 1 && editor->GridEditor()->isVisible() && Fermo();
-    }));
-    TFrame_Layout_GridEditor* ed = editor->GridEditor();
-    auto* griglia = static_cast<TGridEditor_GrigliaWidget*>(ed->GridScroll()->widget());
-    for (int col = 2; col <= 4; ++col) {
-        const int rh = griglia->RowHeight();
-        ASSERT_TRUE(Premi(griglia, QPoint(griglia->ColLeft(col) + griglia->ColWidth(col) / 2,
-                                          TGridEditor_GrigliaWidget::kHeaderHeight + rh + rh / 2)));
-    }
-    ASSERT_EQ(ed->Model().GridController().GetCount(), 3);
-    ASSERT_TRUE(Premi(ed->sbtnToolbarSave));
-    ASSERT_TRUE(Finche([&] {
-        return editor->Pagine()->currentIndex() == 0 && editor->ElencoSpiagge()->isVisible() &&
-               editor->ElencoSpiagge()->GetNumeroDiSpiaggeVisualizzate() == 2 && Fermo();
-    })) << FDialogo->Messaggi.join(u'|').toStdString();
-    // Saved: the running project has it already, before the editor is closed.
-    const TTopologia* progetto = TCalvexa::Instance().GetTopologia();
-    ASSERT_NE(progetto, nullptr);
-    QString nuova;
-    for (const auto& b : progetto->Spiagge()->List())
-        if (!prima.contains(b->Id)) nuova = b->Id;
-    ASSERT_FALSE(nuova.isEmpty()) << "the running project does not hold the beach saved";
-    ASSERT_TRUE(Premi(editor->PulsanteChiudi()));
-    ASSERT_TRUE(Finche([&] { return (!vista || !vista->isVisible()) && FForm->MainView() && FForm->MainView()->isVisible() && Fermo(); }));
+    const QString nuova = DisegnaESalvaUnaSpiaggia(prima);
+    ASSERT_FALSE(nuova.isEmpty());
 
     // The beach window again: the new beach is listed, and its tile shows it.
     const int64_t lette = w->Lettura().LettureOK();
@@ -234,6 +259,9 @@ TEST_F(GridEditorDallaFinestraPrincipale, ABeachDrawnAndSavedIsOfferedByTheBeach
     EXPECT_TRUE(dopo.contains(nuova)) << dopo.join(u' ').toStdString();
     EXPECT_EQ(dopo.size(), 2);
     EXPECT_EQ(w->SpiaggiaId(), nuova);
+    // Shown whole, as "Tutto" shows it, not at the zoom of the default options.
+    const float aperta = w->Zoom();
+    EXPECT_FLOAT_EQ(aperta, ZoomDiTutto(w));
     ASSERT_TRUE(ChiudiSpiaggia(w));
     // Closed and opened once more: still listed.
     w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get(), w->Lettura().LettureOK());
@@ -241,6 +269,56 @@ TEST_F(GridEditorDallaFinestraPrincipale, ABeachDrawnAndSavedIsOfferedByTheBeach
     EXPECT_TRUE(SpiaggeNelMenu(w).contains(nuova));
     ASSERT_TRUE(ChiudiSpiaggia(w));
     main_walk_test::OpzioniDisegnoAlleOrigini();  // the last beach shown is kept for the process
+    EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+}
+
+// The beach window closed with its side menu open, a beach drawn and saved meanwhile: opened
+// again, the menu still open lists the new beach, its tile whole, and the tile shows that beach
+// fitted as "Tutto" fits it.
+TEST_F(GridEditorDallaFinestraPrincipale, ASideMenuLeftOpenListsABeachSavedMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(ApriFinestraPrincipale());
+    TForm_StatoSpiaggia* w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get());
+    ASSERT_NE(w, nullptr);
+    QToolButton* apri = Visibile<QToolButton>(w, [](QToolButton* b) { return b->objectName() == u"sbtnMenuLaterale"_s; });
+    ASSERT_TRUE(Premi(apri));
+    TStatoSpiaggia_MenuLaterale& menu = w->MenuLateraleSinistro();
+    ASSERT_TRUE(Finche([&] { return menu.MenuLateraleFrame() && menu.MenuLateraleFrame()->isVisible() && Fermo(); }));
+    TFrame_SelezionaSpiaggia* sel = menu.MenuLateraleFrame()->SelezionaSpiaggia();
+    QStringList prima;
+    for (const auto& t : sel->Tiles()) prima << t->SpiaggiaId();
+    ASSERT_EQ(prima.size(), 1);
+    ASSERT_TRUE(ChiudiSpiaggia(w));
+
+    const QString nuova = DisegnaESalvaUnaSpiaggia(prima);
+    ASSERT_FALSE(nuova.isEmpty());
+
+    w = main_walk_test::ApriSpiaggiaDalPulsante(FForm.get(), w->Lettura().LettureOK());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(menu.MenuLaterale_Visibile());
+    const auto tileDellaNuova = [&]() -> TFrame_SelezionaSpiaggia_Item* {
+        for (const auto& t : sel->Tiles())
+            if (t->SpiaggiaId() == nuova) return t.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(Finche([&] { return tileDellaNuova() && tileDellaNuova()->isVisible() && Fermo(); }))
+        << sel->Tiles().size() << " tiles";
+    EXPECT_EQ(sel->Tiles().size(), 2u);
+    for (const auto& t : sel->Tiles()) EXPECT_EQ(t->Selezionata(), t->SpiaggiaId() == w->SpiaggiaId());
+    TFrame_SelezionaSpiaggia_Item* tile = tileDellaNuova();
+    ASSERT_TRUE(ScorriFinoAlControllo(tile));
+    EXPECT_EQ(tile->visibleRegion(), QRegion(tile->rect())) << "the tile shows cut";
+    Foto(w, u"beach_menu_left_open_beach_saved"_s);
+    const int32_t disegni = w->DisegniCount();
+    ASSERT_TRUE(Premi(tile->Rectangle1));
+    ASSERT_TRUE(Finche([&] { return w->SpiaggiaId() == nuova && w->DisegniCount() > disegni && !w->Lettura().LetturaInCorso(); }));
+    Foto(w, u"beach_saved_opened_from_the_menu"_s);
+    const float aperta = w->Zoom();
+    EXPECT_FLOAT_EQ(aperta, ZoomDiTutto(w));
+    QPointer<QToolButton> b(apri);
+    ASSERT_TRUE(Premi(b));
+    ASSERT_TRUE(Finche([&] { return !menu.MenuLaterale_Visibile() && Fermo(); }));
+    ASSERT_TRUE(ChiudiSpiaggia(w));
+    main_walk_test::OpzioniDisegnoAlleOrigini();
     EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include "../../core/Foundation/PathsTestFolder.h"
+#include "../../core/Modelli/StagioniTestSupport.h"
 #include "../../support/DialogoScriptato.h"
 #include "../Kit/KitUiTestSupport.h"
 #include "Foundation/IndirizziProduttore_Unit.h"
@@ -20,6 +21,8 @@
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "TestSupport.h"
 #include "Foundation/Traduci_Unit.h"
+#include "Modelli/Prezzi/Calvexa_Stagioni_Unit.h"
+#include "Modelli/Radice/TCalvexa_Unit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +102,7 @@ TEST_F(HelpViewTest, TheRowsOfTheSeasonsWithAndWithoutEarlierFolders) {
 
     EXPECT_EQ(Item(rInformazioni)->Purpose(), TQBX_ListItemPurpose::Header);
     EXPECT_EQ(Item(rInformazioni)->Text(), u"INFORMAZIONI"_s);
-    EXPECT_EQ(Item(rApp)->Text(), u"Calvexa - Stagione %1"_s.arg(FAnno));
+    EXPECT_EQ(Item(rApp)->Text(), u"Calvexa - Stagione %1"_s.arg(TStagioniApplicazione::AnnoDelProgetto()));
     EXPECT_EQ(Item(rApp)->Detail(), u"App"_s);
     EXPECT_EQ(Item(rVersione)->Text(), u"2024.9.3"_s);
     EXPECT_EQ(Item(rVersione)->Detail(), u"Versione"_s);
@@ -124,6 +127,44 @@ TEST_F(HelpViewTest, TheRowsOfTheSeasonsWithAndWithoutEarlierFolders) {
     FView->lvInfoItemClickEx(rMeno2);
     ASSERT_TRUE(kit_test::AttendiFinche([&] { return !FOpener.Opened.isEmpty(); }));
     EXPECT_EQ(FOpener.Opened[0], QUrl::fromLocalFile(TCalvexaPathHelper::GetAppPath(FAnno - 2)));
+}
+
+// The app's row names the season the project works on, as the window's title does, whatever the
+// build's year; the earlier folders stay those of the build's years.
+TEST_F(HelpViewTest, TheAppRowNamesTheProjectsSeasonAsTheTitleDoes) {
+    ASSERT_NE(FAnno, 2031);
+    // The project's seasons of the earlier tests, given back at the end.
+    const std::shared_ptr<const TStagioni> prima = TStagioniApplicazione::Get();
+    const auto stagioni = [](int a_anno) {
+        TCalvexa_NuoviElenchi n;
+        n.Stagioni = std::make_unique<TStagioni>();
+        if (a_anno != 0)
+            EXPECT_TRUE(n.Stagioni->Add(
+                stagioni_test::Stagione(u"{S}"_s, u"Alta"_s, stagioni_test::D(a_anno, 7, 1), stagioni_test::D(a_anno, 8, 31))));
+        return n;
+    };
+    const auto ripristina = [&] {
+        TCalvexa_NuoviElenchi n;
+        n.Stagioni = std::make_unique<TStagioni>();
+        if (prima)
+            for (const TStagione* s : prima->ToArray2(TStagioni_OrderBy_Enum::Stagioni_OrderBy_NON_SPECIFICATO))
+                EXPECT_TRUE(n.Stagioni->Add(s->DeepClone()));
+        TCalvexa::Instance().SostituisciElenchi(std::move(n));
+    };
+    TCalvexa::Instance().SostituisciElenchi(stagioni(2031));
+    ASSERT_EQ(TStagioniApplicazione::AnnoDelProgetto(), 2031);
+    for (int volta = 0; volta < 2; ++volta) {
+        FView->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+        EXPECT_EQ(Item(rApp)->Text(), u"Calvexa - Stagione 2031"_s) << volta;
+        EXPECT_EQ(Item(rMeno1)->Detail(), u"Stagione %1  (non disponibile)"_s.arg(FAnno - 1));
+    }
+    kit_test::Attendi(50);
+    kit_test::SalvaPng(FView.get(), u"Frame_Main_Aiuto_Stagione2031"_s);
+    // A project without seasons: the build's season year, as the title.
+    TCalvexa::Instance().SostituisciElenchi(stagioni(0));
+    FView->PreparaPerAnimazioneDiIngresso(TPreparaPerAnimazioneDiIngresso_Args::Empty());
+    EXPECT_EQ(Item(rApp)->Text(), u"Calvexa - Stagione %1"_s.arg(FAnno));
+    ripristina();
 }
 
 TEST_F(HelpViewTest, TapsOnRowsWithoutCommandDoNothing) {

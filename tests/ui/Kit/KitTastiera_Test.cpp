@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -255,6 +256,18 @@ const TCasoEsc kCasiEsc[] = {
          Pulsante(p, u"Chiudi giornata"_s, QRect(10, 60, 160, 30), u"sbtnChiudiGiornata"_s);
      },
      ""},
+    {"APopUpInsideThePageClosesBeforeThePagesSurerCancel",
+     [](QMainWindow* w) {
+         QWidget* p = Pagina(w, QRect(0, 0, 600, 400));
+         Pulsante(p, u"Annulla"_s, QRect(10, 10, 80, 30), u"paginaAnnulla"_s);
+         auto* contenuto = new QWidget(p);
+         contenuto->setGeometry(0, 60, 600, 340);
+         auto* popup = new QWidget(p);
+         popup->setGeometry(150, 100, 300, 200);
+         popup->setAutoFillBackground(true);
+         Pulsante(popup, u"Chiudi"_s, QRect(10, 150, 80, 30), u"popupChiudi"_s);
+     },
+     "popupChiudi"},
     {"ADisabledCloseIsNotPressed",
      [](QMainWindow* w) {
          QWidget* p = Pagina(w, QRect(0, 0, 600, 400));
@@ -278,7 +291,6 @@ TEST_P(KitTastieraEsc, EscPressesTheCloseOfThePageOnTop) {
     w->setCentralWidget(centrale);
     GetParam().Prepara(w);
     Mostra(w);
-    TConta tutti;
     QStringList premuti;
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         QObject::connect(b, &QAbstractButton::clicked, b, [&premuti, b] { premuti << b->objectName(); });
@@ -521,6 +533,143 @@ TEST_F(KitTastieraTest, TheFocusFrameShowsWhileTheKeyboardDrivesAndGoesWithTheMo
     EXPECT_EQ(QApplication::widgetAt(w->mapToGlobal(sopra)), w);
     QTest::mouseClick(a, Qt::LeftButton);
     EXPECT_FALSE(TKitTastiera::Istanza()->CorniceVisibile()) << "the frame stays once the mouse drives";
+}
+
+// A side bar beside the content, registered as a layer: Esc closes it as its own close does, and
+// only once it is gone the window's close.
+TEST_F(KitTastieraTest, ARegisteredLayerClosesBeforeTheWindowsClose) {
+    QWidget* w = Finestra(QSize(600, 400));
+    auto* l = new QHBoxLayout(w);
+    auto* barra = new QWidget(w);
+    barra->setFixedWidth(200);
+    auto* contenuto = new QWidget(w);
+    l->addWidget(barra);
+    l->addWidget(contenuto, 1);
+    new QLineEdit(barra);
+    TConta esci;
+    esci.Collega(Pulsante(contenuto, u"Esci"_s, QRect(10, 10, 80, 30)));
+    int chiusure = 0;
+    TKitTastiera::Strato(barra, [&] {
+        ++chiusure;
+        barra->hide();
+    });
+    Mostra(w);
+    EXPECT_EQ(TKitTastiera::PulsanteChiusura(w), barra);
+    Tasto(w, Qt::Key_Escape);
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(esci.N, 0) << "Esc closed the window under its side bar";
+    Tasto(w, Qt::Key_Escape);
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_EQ(esci.N, 1);
+}
+
+// The door of a page (a guarded button, which leaves the focus as it presses) and the page over
+// the window: however the page closes (Esc, its save by Enter, its close by the mouse), the focus
+// is back on the door, framed while the keyboard drives, and the next Tab goes on from there.
+TEST_F(KitTastieraTest, WhenAPageClosesTheFocusIsBackOnTheControlThatOpenedIt) {
+    QWidget* w = Finestra();
+    Pulsante(w, u"prima"_s, QRect(10, 10, 80, 30));
+    QPushButton* porta = Pulsante(w, u"porta"_s, QRect(10, 60, 80, 30));
+    Pulsante(w, u"dopo"_s, QRect(10, 110, 80, 30));
+    QWidget* p = Pagina(w, QRect(0, 0, 600, 400));
+    QPushButton* salva = Pulsante(p, u"Salva"_s, QRect(10, 10, 80, 30));
+    QPushButton* chiudi = Pulsante(p, u"Chiudi"_s, QRect(500, 10, 80, 30));
+    p->hide();
+    QObject::connect(porta, &QPushButton::clicked, porta, [&] {
+        ButtonClick(porta, [&] {
+            p->raise();
+            p->show();
+        });
+    });
+    for (QPushButton* b : {salva, chiudi})
+        QObject::connect(b, &QPushButton::clicked, b, [p] { p->hide(); });
+    Mostra(w);
+    TKitTastiera* t = TKitTastiera::Istanza();
+    const auto apri = [&] {
+        Tasto(w, Qt::Key_Tab);
+        Tasto(w, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), porta);
+        Tasto(w, Qt::Key_Return);
+        ASSERT_TRUE(AttendiFinche([&] { return p->isVisible() && !TButtonClickGuard::PendingSender(); }));
+    };
+    const auto sullaPorta = [&] {
+        return AttendiFinche([&] {
+            return QApplication::focusWidget() == porta && t->CorniceVisibile() && t->Cornice()->geometry().contains(porta->geometry());
+        });
+    };
+    // Esc on the page.
+    ASSERT_NO_FATAL_FAILURE(apri());
+    Tasto(w, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), salva);
+    Tasto(w, Qt::Key_Escape);
+    ASSERT_TRUE(AttendiFinche([&] { return !p->isVisible(); }));
+    EXPECT_TRUE(sullaPorta()) << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    Tasto(w, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"dopo"_s);
+    // Its save pressed by Enter, on the page opened a second time.
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    ASSERT_NO_FATAL_FAILURE(apri());
+    Tasto(w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), salva);
+    Tasto(w, Qt::Key_Return);
+    ASSERT_TRUE(AttendiFinche([&] { return !p->isVisible(); }));
+    EXPECT_TRUE(sullaPorta());
+    // By the mouse: the focus is back on the door, with no frame.
+    QTest::mouseClick(porta, Qt::LeftButton);
+    ASSERT_TRUE(AttendiFinche([&] { return p->isVisible() && !TButtonClickGuard::PendingSender(); }));
+    QTest::mouseClick(chiudi, Qt::LeftButton);
+    ASSERT_TRUE(AttendiFinche([&] { return !p->isVisible(); }));
+    EXPECT_TRUE(AttendiFinche([&] { return QApplication::focusWidget() == porta; }));
+    EXPECT_FALSE(t->CorniceVisibile());
+}
+
+// The focus under a cover that comes and goes by itself (a wait, a fading page): the frame goes
+// with the cover and is back on the focus once the cover has gone, with no key pressed.
+TEST_F(KitTastieraTest, TheFrameIsBackOnTheFocusOnceWhatCoveredItGoes) {
+    QWidget* w = nullptr;
+    TConta c;
+    ASSERT_NO_FATAL_FAILURE(UnPulsanteColFuoco(u"Salva"_s, QRect(10, 10, 80, 30), c, w));
+    TKitTastiera* t = TKitTastiera::Istanza();
+    ASSERT_TRUE(t->CorniceVisibile());
+    auto* copertura = new QWidget(w);
+    copertura->setGeometry(w->rect());
+    copertura->show();
+    copertura->raise();
+    EXPECT_TRUE(AttendiFinche([&] { return !t->CorniceVisibile(); })) << "a frame around a covered control";
+    copertura->hide();
+    EXPECT_TRUE(AttendiFinche([&] { return t->CorniceVisibile(); })) << "no frame once the cover has gone";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"Salva"_s);
+    Tasto(w, Qt::Key_Return);
+    EXPECT_EQ(c.N, 1);
+}
+
+// A window shown with no parent over another window of ours (as a service shows one) goes back to
+// that window, not to the main window, and the focus to the control that opened it.
+TEST_F(KitTastieraTest, AWindowWithNoParentGoesBackToTheWindowItShowedOverAndToItsDoor) {
+    auto* principale = Finestra<QMainWindow>();
+    principale->setCentralWidget(new QWidget(principale));
+    Mostra(principale);
+    QWidget* w = Finestra();
+    w->move(40, 40);
+    QPushButton* porta = Pulsante(w, u"apri"_s, QRect(10, 10, 80, 30));
+    Pulsante(w, u"altro"_s, QRect(10, 60, 80, 30));
+    auto* d = Finestra<QDialog>(QSize(300, 200));
+    QPushButton* annulla = Pulsante(d, u"Annulla"_s, QRect(10, 150, 80, 30));
+    QObject::connect(porta, &QPushButton::clicked, porta, [d] { d->show(); });
+    QObject::connect(annulla, &QPushButton::clicked, d, &QDialog::reject);
+    Mostra(w);
+    Tasto(w, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), porta);
+    Tasto(w, Qt::Key_Return);
+    ASSERT_TRUE(AttendiFinche([&] { return QApplication::activeWindow() == d; }));
+    d->activateWindow();
+    annulla->setFocus();
+    Tasto(d, Qt::Key_Escape);
+    ASSERT_TRUE(AttendiFinche([&] { return !d->isVisible(); }));
+    EXPECT_TRUE(AttendiFinche([&] { return QApplication::activeWindow() == w; }))
+        << "the active window is " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    EXPECT_TRUE(AttendiFinche([&] { return QApplication::focusWidget() == porta; }));
+    EXPECT_EQ(TKitTastiera::FinestraInUso(), w);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <optional>
@@ -23,6 +25,7 @@
 #include "Foundation/DateTimeCore_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "UI/Kit/Frame_PriceList_PacketNotSelected_Unit.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "Modelli/Catalogo/Pacchetti_JsonWriter_Unit.h"
 #include "App/PriceList_Adapters_Unit.h"
 #include "Modelli/Listini/PriceList_Grid_RowGroup_Prototype_Unit.h"
@@ -276,6 +279,77 @@ TEST_F(PriceListMain, SwitchingSavesAChangedGridOnlyAndClosingSavesTheLast) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(frame->GridSaveCount(), 2);
     EXPECT_EQ(Stored(u"PA"_s, u"{B}"_s, 2, 1), Currency(77));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
+}
+
+// An operator quicker than the grid's editors, with the application's keyboard road on as the
+// program runs: prices typed 15 ms a key into the grid of "Luglio" (each by a click, its digits
+// and Enter, then digits, Enter and Right along the second row), and "Bassa" clicked 20 ms after
+// the last Enter, while the editors still lag behind. Every price is written into "Luglio", the
+// season it was typed for, and none into "Bassa", which shows as it was.
+TEST_F(PriceListMain, PricesTypedJustBeforeAnotherSeasonIsClickedAreSavedInTheirOwnSeason) {
+    const auto proprietario = std::make_unique<QObject>();
+    TKitTastiera::Installa(proprietario.get());
+    Show(u"PA"_s, u"{L}"_s);
+    TFrame_PriceList_Grid_Days* grid = frame->ViewGrid();
+    ASSERT_TRUE(grid);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->sg()->setFocus();
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return grid->sg()->hasFocus(); }));
+    const auto prezzo = [](int a_row, int a_col) { return 500 + 10 * a_row + a_col; };
+    const auto tasto = [](Qt::Key a_k) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no widget takes the keyboard";
+        QTest::keyClick(w, a_k);
+        QTest::qWait(15);
+    };
+    const auto cifre = [&](int a_prezzo) {
+        for (QChar c : QString::number(a_prezzo)) ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key(Qt::Key_0 + c.digitValue())));
+    };
+    // A click where the mouse is, on whatever is on top there.
+    const auto clic = [](QWidget* a_w, QPoint a_at) {
+        const QPoint globale = a_w->mapToGlobal(a_at);
+        QWidget* sopra = QApplication::widgetAt(globale);
+        ASSERT_TRUE(sopra) << "nothing under the mouse";
+        QTest::mouseClick(sopra, Qt::LeftButton, Qt::NoModifier, sopra->mapFromGlobal(globale));
+    };
+    const auto clicCella = [&](int a_row, int a_col) {
+        const QRect r = grid->sg()->visualRect(grid->TableModel()->index(a_row, a_col));
+        ASSERT_NO_FATAL_FAILURE(clic(grid->sg()->viewport(), r.center()));
+        QTest::qWait(15);
+    };
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_NO_FATAL_FAILURE(clicCella(0, c));
+        ASSERT_NO_FATAL_FAILURE(cifre(prezzo(1, c)));
+        ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Return));
+    }
+    ASSERT_NO_FATAL_FAILURE(clicCella(1, 1));
+    ASSERT_NO_FATAL_FAILURE(cifre(prezzo(2, 1)));
+    ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Return));
+    for (int c = 2; c <= 3; ++c) {
+        ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Right));
+        ASSERT_NO_FATAL_FAILURE(cifre(prezzo(2, c)));
+        ASSERT_NO_FATAL_FAILURE(tasto(Qt::Key_Return));
+    }
+    QTest::qWait(5);
+    QListWidget* stagioni = frame->ViewSeasons()->List();
+    QListWidgetItem* bassa = nullptr;
+    for (int i = 0; i < stagioni->count(); ++i)
+        if (stagioni->item(i)->data(Qt::UserRole + 1).toInt() == SeasonRow(u"{B}"_s)) bassa = stagioni->item(i);
+    ASSERT_TRUE(bassa);
+    ASSERT_NO_FATAL_FAILURE(clic(stagioni->viewport(), stagioni->visualItemRect(bassa).center()));
+    ASSERT_TRUE(kit_test::AttendiFinche([&] { return frame->SelectedGridId() == u"{GAB}"_s; }));
+    ASSERT_TRUE(Settled());
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(Stored(u"PA"_s, u"{L}"_s, r, c), Currency(prezzo(r, c))) << r << "," << c;
+            const Currency prima(200 + (r - 1) * 10 + c);
+            EXPECT_EQ(Stored(u"PA"_s, u"{B}"_s, r, c), prima) << r << "," << c;
+            ASSERT_TRUE(frame->GridOnShow()->Cells()->Find(r, c));
+            EXPECT_EQ(frame->GridOnShow()->Cells()->Find(r, c)->Value, prima) << r << "," << c;
+        }
+    EXPECT_FALSE(grid->AnyPopupOpen());
     EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u" | "_s);
 }
 

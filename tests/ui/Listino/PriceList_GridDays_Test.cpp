@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <algorithm>
 #include <deque>
+#include <tuple>
+#include <vector>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -562,6 +564,186 @@ TEST_F(PriceListGridDays, AClickOnAnotherCellBeforeTheEditorOpensMovesOnToIt) {
     EXPECT_FALSE(F->AnyPopupOpen());
 }
 
+// The price typed for column c of the row typed along: three digits.
+int PrezzoDellaColonna(int a_column) { return 100 + 7 * a_column; }
+
+// The cells of the grid outside row a_rowB1, as they are.
+std::vector<std::tuple<int32_t, int32_t, Currency, bool>> FuoriDallaRiga(const TPriceList_Grid_ViewModel* a_g, int32_t a_rowB1) {
+    std::vector<std::tuple<int32_t, int32_t, Currency, bool>> v;
+    for (const TPriceList_Grid_CellViewModel* c : a_g->Cells()->ToArray())
+        if (c->RowIndexBase1 != a_rowB1) v.emplace_back(c->RowIndexBase1, c->ColumnIndexBase1, c->Value, c->ValueIsNull);
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    return v;
+}
+
+// An operator who types on the highlight: "digits Enter Right" from a row's "1 g" cell to its
+// last, at 15 and at 600 ms a key on the test's clock, with the application's keyboard road off
+// and on, the first cell reached by a click on it or by the arrows. Digits typed on a price cell
+// with no editor open open its editor and are its price; each Right after an Enter moves one cell
+// on from the cell just written, as the arrows do with no editor open; every price lands in its
+// own cell and nowhere else.
+TEST_F(PriceListGridDays, DigitsEnterRightAlongAWholeRowPutEachPriceInItsCell) {
+    struct TCaso {
+        int Passo;
+        bool StradaDellaTastiera;
+        bool ConUnClic;
+    };
+    const TCaso casi[] = {{15, false, true}, {600, false, false}, {15, true, false}, {600, true, true}};
+    F->SetRinvio(Orologio.Rinvio());
+    for (const TCaso& caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.Passo << " ms a key, keyboard road " << (caso.StradaDellaTastiera ? "on" : "off")
+                                        << (caso.ConUnClic ? ", first cell clicked" : ", first cell by the arrows"));
+        auto dati = Data();
+        F->Prepare(dati.get(), u"{G1}"_s);
+        D = std::move(dati);
+        std::unique_ptr<QObject> proprietario;
+        if (caso.StradaDellaTastiera) {
+            proprietario = std::make_unique<QObject>();
+            TKitTastiera::Installa(proprietario.get());
+        }
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
+        TPriceList_Grid_ViewModel* g = Grid(D.get());
+        const int riga = 2;
+        const int colonne = g->Columns()->Count();
+        ASSERT_EQ(colonne, 31);
+        const auto fuori = FuoriDallaRiga(g, riga + 1);
+        const auto premi = [&](Qt::Key a_k) {
+            ASSERT_NO_FATAL_FAILURE(Tasto(a_k));
+            Orologio.Avanza(caso.Passo);
+        };
+        if (caso.ConUnClic) {
+            ASSERT_NO_FATAL_FAILURE(Clic(riga, 1));
+            Orologio.Avanza(caso.Passo);
+        } else {
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) ASSERT_NO_FATAL_FAILURE(premi(k));
+        }
+        ASSERT_EQ(F->SelectedRow(), riga);
+        ASSERT_EQ(F->SelectedColumn(), 1);
+        for (int c = 1; c <= colonne; ++c) {
+            for (QChar cifra : QString::number(PrezzoDellaColonna(c)))
+                ASSERT_NO_FATAL_FAILURE(premi(Qt::Key(Qt::Key_0 + cifra.digitValue())));
+            ASSERT_NO_FATAL_FAILURE(premi(Qt::Key_Return));
+            ASSERT_NO_FATAL_FAILURE(premi(Qt::Key_Right));
+            ASSERT_EQ(F->SelectedRow(), riga) << "after the cell " << c;
+            ASSERT_EQ(F->SelectedColumn(), std::min(c + 1, colonne)) << "after the cell " << c;
+        }
+        ASSERT_TRUE(Orologio.FinoAFermo());
+        EXPECT_FALSE(F->AnyPopupOpen());
+        for (int c = 1; c <= colonne; ++c) {
+            EXPECT_EQ(CellValue(g, riga + 1, c), Currency::FromInt64(PrezzoDellaColonna(c))) << "column " << c;
+            EXPECT_EQ(F->TableModel()->Cell(riga, c), Format(u"%m"_s, {Currency::FromInt64(PrezzoDellaColonna(c))})) << c;
+        }
+        EXPECT_EQ(FuoriDallaRiga(g, riga + 1), fuori) << "a price went into another row";
+        EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+    }
+}
+
+// The same row typed with the program's own timers and the keyboard road on, as the program runs,
+// keys sent 15 and 600 ms apart, on a grid of three day columns ("1 g", "2 gg", "3 gg").
+TEST_F(PriceListGridDays, DigitsEnterRightAtARealPaceWithTheKeyboardRoadOnPutEachPriceInItsCell) {
+    const auto proprietario = std::make_unique<QObject>();
+    TKitTastiera::Installa(proprietario.get());
+    for (int passo : {15, 600}) {
+        SCOPED_TRACE(testing::Message() << passo << " ms a key");
+        auto dati = Data();
+        TPriceList_Grid_ViewModel* g = Grid(dati.get());
+        for (int32_t c = g->Columns()->Count(); c > 3; --c) {
+            g->Cells()->DeleteColumn(c);
+            g->Columns()->DeleteColumn(c, true);
+        }
+        F->Prepare(dati.get(), u"{G1}"_s);
+        D = std::move(dati);
+        ASSERT_NO_FATAL_FAILURE(FocusGrid());
+        const int riga = 1;
+        const auto fuori = FuoriDallaRiga(g, riga + 1);
+        const auto premi = [&](Qt::Key a_k) {
+            ASSERT_NO_FATAL_FAILURE(Tasto(a_k));
+            QTest::qWait(passo);
+        };
+        ASSERT_NO_FATAL_FAILURE(Clic(riga, 1));
+        QTest::qWait(passo);
+        for (int c = 1; c <= 3; ++c) {
+            for (QChar cifra : QString::number(PrezzoDellaColonna(c)))
+                ASSERT_NO_FATAL_FAILURE(premi(Qt::Key(Qt::Key_0 + cifra.digitValue())));
+            ASSERT_NO_FATAL_FAILURE(premi(Qt::Key_Return));
+            ASSERT_NO_FATAL_FAILURE(premi(Qt::Key_Right));
+        }
+        const auto scritti = [&] {
+            for (int c = 1; c <= 3; ++c)
+                if (CellValue(g, riga + 1, c) != Currency::FromInt64(PrezzoDellaColonna(c))) return false;
+            return !F->AnyPopupOpen();
+        };
+        EXPECT_TRUE(strada_banco_test::Finche(scritti));
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(CellValue(g, riga + 1, c), Currency::FromInt64(PrezzoDellaColonna(c))) << "column " << c;
+        EXPECT_EQ(FuoriDallaRiga(g, riga + 1), fuori) << "a price went into another row";
+        EXPECT_EQ(F->SelectedRow(), riga);
+        EXPECT_EQ(F->SelectedColumn(), 3);
+        EXPECT_TRUE(F->sg()->hasFocus());
+        EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+    }
+}
+
+// Another grid asked for while the operator is ahead of the editor (cells clicked and typed,
+// digits typed on the highlight, a row menu asked for, a last price with no Enter):
+// PortaATermine puts at once every price typed with its Enter into its cell, leaves the one
+// without Enter unsaved and nothing open, with the keyboard on the grid; the next grid shown then
+// gets nothing left over from the first, and takes what is typed into it.
+TEST_F(PriceListGridDays, PortaATermineWritesWhatWasTypedAtOnceAndLeavesNothingForTheNextGrid) {
+    F->SetRinvio(Orologio.Rinvio());
+    auto g2 = TPriceList_Grid_ViewModel_Factory::CreateDefaultGrid(TPriceList_GridVM_ModelKind::plmk_Packet, u"{P}"_s,
+                                                                  u"{S2}"_s, nullptr, false);
+    g2->GridId = u"{G2}"_s;
+    for (int32_t r = 1; r <= 4; ++r)
+        for (int32_t c = 1; c <= 5; ++c) g2->Cells()->AddEmpty(r, c)->SetPrice(Money(500 + 10 * r + c, 0));
+    D->Grids->Add(std::move(g2));
+    TPriceList_Grid_ViewModel* g = Grid(D.get());
+    TPriceList_Grid_ViewModel* secondo = Grid(D.get(), u"{G2}"_s);
+    const auto primaDelSecondo = FuoriDallaRiga(secondo, 0);
+    const Currency senzaInvio = CellValue(g, 3, 2);
+    ASSERT_NO_FATAL_FAILURE(FocusGrid());
+
+    ASSERT_NO_FATAL_FAILURE(Scrivi(0, 1, 701, 20, 20, 20));
+    ASSERT_NO_FATAL_FAILURE(Scrivi(0, 2, 702, 20, 20, 20));
+    ASSERT_NO_FATAL_FAILURE(Scrivi(1, 3, 713, 20, 20, 20));
+    // On the highlight: Right, then digits and Enter.
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_Right));
+    Orologio.Avanza(20);
+    for (Qt::Key k : {Qt::Key_7, Qt::Key_1, Qt::Key_4, Qt::Key_Return}) {
+        ASSERT_NO_FATAL_FAILURE(Tasto(k));
+        Orologio.Avanza(20);
+    }
+    ASSERT_NO_FATAL_FAILURE(Clic(3, 0));  // the row menu
+    Orologio.Avanza(20);
+    ASSERT_NO_FATAL_FAILURE(Clic(2, 2));
+    Orologio.Avanza(20);
+    ASSERT_NO_FATAL_FAILURE(Tasto(Qt::Key_9));
+    ASSERT_NE(CellValue(g, 2, 4), Currency::FromInt64(714)) << "the editors should still be behind the operator";
+
+    F->PortaATermine();
+    EXPECT_EQ(CellValue(g, 1, 1), Currency::FromInt64(701));
+    EXPECT_EQ(CellValue(g, 1, 2), Currency::FromInt64(702));
+    EXPECT_EQ(CellValue(g, 2, 3), Currency::FromInt64(713));
+    EXPECT_EQ(CellValue(g, 2, 4), Currency::FromInt64(714));
+    EXPECT_EQ(CellValue(g, 3, 2), senzaInvio);
+    EXPECT_EQ(F->TableModel()->Cell(1, 4), Format(u"%m"_s, {Currency::FromInt64(714)}));
+    EXPECT_FALSE(F->AnyPopupOpen());
+    EXPECT_TRUE(F->sg()->hasFocus());
+
+    const auto primoScritto = FuoriDallaRiga(g, 0);
+    F->Prepare(D.get(), u"{G2}"_s);
+    ASSERT_TRUE(Orologio.FinoAFermo());
+    EXPECT_FALSE(F->AnyPopupOpen());
+    EXPECT_EQ(FuoriDallaRiga(secondo, 0), primaDelSecondo) << "the next grid got something typed for the first";
+    EXPECT_EQ(FuoriDallaRiga(g, 0), primoScritto);
+    ASSERT_NO_FATAL_FAILURE(Scrivi(0, 1, 77, 20, 20, 20));
+    ASSERT_TRUE(Orologio.FinoAFermo());
+    EXPECT_EQ(CellValue(secondo, 1, 1), Currency::FromInt64(77));
+    EXPECT_TRUE(Dialogo->Messaggi.isEmpty()) << Dialogo->Messaggi.join(u'|').toStdString();
+}
+
 TEST_F(PriceListGridDays, DeleteEmptiesAPriceCellWithoutAskingAndInsertDoesNothing) {
     FocusGrid();
     F->SelectCell(2, 3);
@@ -937,3 +1119,4 @@ TEST(PriceListDuplicateView, AnUnspecifiedModeIsRefused) {
 }
 
 }  // namespace PriceList_GridDays_Test_detail
+

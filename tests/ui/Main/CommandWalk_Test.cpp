@@ -47,6 +47,8 @@
 #include "UI/Spiaggia/Form_StatoSpiaggia_Unit.h"
 #include "UI/Spiaggia/StatoSpiaggia_Sovrapposizioni_Unit.h"
 #include "UI/Stampa_Cfg/Frame_PrintBitmap_Settings_Unit.h"
+#include "UI/GrigliaArredi/Cfg/Frame_GrigliaArredi_Stampa_Cfg_Unit.h"
+#include <QComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -295,16 +297,20 @@ protected:
                 if (!tile) return false;
                 if (!TabFinche(tile, [&] { return tile->hasFocus(); }, "the tile of command " + std::to_string(a_id)))
                     return false;
+                FPorta = tile;
                 break;
             }
             case TPorta::Spiaggia: {
                 TKitRettangoloArrotondato* b = mv->PulsanteSpiaggia();
                 if (!TabFinche(b, [&] { return b->hasFocus(); }, "the big beach button")) return false;
+                FPorta = b;
                 break;
             }
             case TPorta::MenuLaterale: {
                 QPushButton* apri = FForm->PulsanteMenuLaterale();
                 if (!TabFinche(apri, [&] { return apri->hasFocus(); }, "the side menu's button")) return false;
+                // The menu closes as its row opens the page: its button is the page's door.
+                FPorta = apri;
                 Tasto(Qt::Key_Return);
                 TMain_MenuLaterale* m = FForm->MenuLaterale();
                 if (!Finche([&] { return m->Visibile() && Fermo(); })) {
@@ -399,7 +405,24 @@ protected:
         EXPECT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << "Esc does not close " << classe.toStdString();
         EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
         EXPECT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+        // The focus is back on the door that opened the screen, framed, so that the next Tab goes
+        // on from there.
+        ASSERT_TRUE(FPorta) << "the door of " << classe.toStdString() << " is gone";
+        EXPECT_TRUE(Finche([&] { return FPorta->hasFocus() && SullaPortaLaCornice(FPorta); }))
+            << "after Esc on " << classe.toStdString() << " the focus is on " << NomeDelFuoco() << ", not on its door "
+            << NomeDelWidget(FPorta) << (TKitTastiera::Istanza()->CorniceVisibile() ? "" : " (no frame)");
     }
+
+    // The focus frame shows around a_w.
+    static bool SullaPortaLaCornice(QWidget* a_w) {
+        TKitTastiera* t = TKitTastiera::Istanza();
+        if (!t || !t->CorniceVisibile()) return false;
+        QWidget* c = t->Cornice();
+        return c->window() == a_w->window() &&
+               c->geometry().contains(QRect(a_w->mapTo(a_w->window(), QPoint(0, 0)), a_w->size()).adjusted(1, 1, -1, -1));
+    }
+
+    QPointer<QWidget> FPorta;  // the control pressed to open the screen
 };
 
 // Every command by the keyboard, twice: Tab to its door, Enter, Tab to its screen's close, Esc;
@@ -428,6 +451,44 @@ TEST_P(CommandWalkKeyboard, TabReachesTheDoorEnterOpensItAndEscClosesTheScreen) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkKeyboard, testing::ValuesIn(PassiComandi()), NomeDelPasso);
+
+class CommandWalkKeyboardSave : public CommandWalkKeyboard {};
+
+// The print settings closed by their own save, pressed by Enter: the focus is back on the tile
+// that opened them, framed, twice.
+TEST_P(CommandWalkKeyboardSave, AfterTheSaveOfThePrintSettingsTheFocusIsBackOnTheirTile) {
+    const TRiga* r = RigaDi(GetParam().Riga);
+    ASSERT_TRUE(r);
+    for (const int volta : {1, 2}) {
+        SCOPED_TRACE(volta == 1 ? "first opening" : "second opening");
+        const QSet<QWidget*> prima = InVista();
+        ASSERT_TRUE(PremiConLaTastiera(TPorta::Tile, r->Id));
+        QWidget* schermo = nullptr;
+        ASSERT_TRUE(Finche([&] { return (schermo = SchermoVisibile(QString::fromUtf8(r->Schermo), prima)) != nullptr && Fermo(); }));
+        QPointer<QWidget> vivo(schermo);
+        // A sheet's orientation first, which the save asks for: on the "Pagina" tab, by the keys.
+        auto* cfg = dynamic_cast<TFrame_GrigliaArredi_Stampa_Cfg*>(schermo);
+        ASSERT_TRUE(cfg);
+        for (int i = 0; i < cfg->tc->count(); ++i)
+            if (cfg->tc->tabText(i) == u"Pagina"_s) ASSERT_TRUE(ClicScheda(cfg->tc, cfg->tc->widget(i)));
+        ASSERT_TRUE(Finche([&] { return cfg->cbOrientamento->isVisible() && Fermo(); }));
+        ScegliConTasti(cfg->cbOrientamento, cfg->cbOrientamento->count() - 1);
+        ASSERT_TRUE(Finche([] { return Fermo(); }));
+        QAbstractButton* salva = Pulsante(schermo, u"\u2713 Salva"_s);
+        ASSERT_TRUE(salva);
+        ASSERT_TRUE(TabFinche(salva, [&] { return salva->hasFocus(); }, "the save of the print settings"));
+        Tasto(Qt::Key_Return);
+        ASSERT_TRUE(Finche([&] { return !vivo || !vivo->isVisible(); })) << "the save does not close the print settings: " << FDialogo->Messaggi.join(u"|"_s).toStdString()
+                                                                 << "; focus " << NomeDelFuoco();
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u"|"_s).toStdString();
+        ASSERT_TRUE(Finche([&] { return ARiposo(); })) << PercheNonARiposo();
+        ASSERT_TRUE(FPorta);
+        EXPECT_TRUE(Finche([&] { return FPorta->hasFocus() && SullaPortaLaCornice(FPorta); }))
+            << "after the save the focus is on " << NomeDelFuoco() << ", not on the tile " << NomeDelWidget(FPorta);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandi, CommandWalkKeyboardSave, testing::Values(TPasso{false, 0, 54, "admin_54"}), NomeDelPasso);
 
 class CommandWalkPriceListMenu : public CommandWalkScreens {};
 

@@ -46,6 +46,14 @@
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
 #include "UI/Main/Unit1.h"
 #include "MainWindowWalk_TestSupport.h"
+#include "CommandWalk_TestSupport.h"
+#include "UI/Spiaggia/Frame_Data_SingoloGiorno_Unit.h"
+#include "UI/Spiaggia/Frame_SelezionaDateDaCalendario_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_BarraComandiSuperiore_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Cella_Callout_Unit.h"
+#include "UI/Spiaggia/Frame_StatoSpiaggia_Osserva_Unit.h"
+#include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
+#include "UI/Spiaggia/StatoSpiaggia_CursoreMappa_Unit.h"
 #include "App/Main_Avvio_Unit.h"
 #include "App/Main_Comandi_Unit.h"
 #include "App/Main_ConnessioneStato_Unit.h"
@@ -802,6 +810,255 @@ TEST_F(DeskRoadWalk, AFreshInstallBooksChangesMovesPaysPrintsPricesAndKeepsItAll
         EXPECT_EQ(dopo->PosizioniSullaSpiaggia()->ToArray().size(), prima->PosizioniSullaSpiaggia()->ToArray().size());
         EXPECT_EQ(dopo->Risorse()->ReadOnlyList().size(), prima->Risorse()->ReadOnlyList().size());
         testi_interi_test::FotoEControlla(w, u"walk_21_after_restart"_s);
+    });
+}
+
+// The same desk by the keyboard alone: Tab to a control, the arrows, Enter, Esc; nothing clicked.
+class DeskRoadWalkKeyboard : public DeskRoadWalk {
+protected:
+    // Tab until the control has the focus (at most twice round the window's stops), then the key
+    // on it.
+    bool PremiConTab(QWidget* a_w, const std::string& a_dove, Qt::Key a_tasto = Qt::Key_Return) {
+        if (!a_w || !Finche([&] { return Premibile(a_w); })) {
+            ADD_FAILURE() << a_dove << " is not on show to be reached";
+            return false;
+        }
+        const int giro = 2 * int(TKitTastiera::Fermate(a_w->window()).size()) + 2;
+        std::string strada;
+        for (int i = 0; i < giro && !a_w->hasFocus(); ++i) {
+            if (!Finche([&] { return Premibile(a_w); })) break;
+            command_walk_test::Tasto(Qt::Key_Tab);
+            strada += (strada.empty() ? "" : " > ") + command_walk_test::NomeDelFuoco();
+        }
+        if (!a_w->hasFocus()) {
+            ADD_FAILURE() << "Tab never reaches " << a_dove << ": " << strada;
+            return false;
+        }
+        command_walk_test::Tasto(a_tasto);
+        return true;
+    }
+    // A tile of the main view reached by the keyboard: its page chosen on the tabs with the arrows.
+    bool TileConLaTastiera(int a_pagina, const QString& a_caption) {
+        TFrame_MainView_Phone_PulsantiGrandi* mv = MainView();
+        QTabBar* schede = mv->Tabs()->tabBar();
+        if (mv->Tabs()->currentIndex() != a_pagina) {
+            if (!command_walk_test::TabFinche(schede, [&] { return schede->hasFocus(); }, "the main view's tabs")) return false;
+            for (int i = 0; i < 4 && mv->Tabs()->currentIndex() != a_pagina; ++i)
+                command_walk_test::Tasto(mv->Tabs()->currentIndex() < a_pagina ? Qt::Key_Right : Qt::Key_Left);
+        }
+        TFrame_WrapList_Progetto_Item* tile = nullptr;
+        Finche([&] {
+            for (auto* t : mv->Lista(a_pagina)->TileVisibili())
+                if (t->Caption().contains(a_caption, Qt::CaseInsensitive) && t->isVisible()) tile = t;
+            return tile != nullptr && Fermo();
+        });
+        if (!tile) {
+            ADD_FAILURE() << "no tile " << a_caption.toStdString();
+            return false;
+        }
+        return PremiConTab(tile, "the tile " + a_caption.toStdString());
+    }
+    // Down (or Up) on the list until its current row is the one a_ok accepts.
+    static bool RigaConFrecce(QAbstractItemView* a_v, const std::function<bool(const QModelIndex&)>& a_ok) {
+        for (int i = 0; i < 60 && !a_ok(a_v->currentIndex()); ++i) command_walk_test::Tasto(Qt::Key_Down);
+        return a_ok(a_v->currentIndex());
+    }
+};
+
+// Log in, a price typed in the price list for a package and a season, the beach window, a day of
+// July chosen on the calendar, a spot reached by the arrows on the map, Enter, PROCEDI, the
+// wizard's package and Salva: the booking is stored on that spot and day with the price typed.
+TEST_F(DeskRoadWalkKeyboard, ABookingIsMadeAndPricedByTheKeyboardAlone) {
+    using command_walk_test::NomeDelFuoco;
+    using command_walk_test::Tasto;
+    const TDateTime giorno = EncodeDate(2024, 7, 20);
+    FPassi.Esegui(u"start"_s, [&] { ASSERT_TRUE(Avvia()); });
+
+    FPassi.Esegui(u"log in by Tab and Enter"_s, [&] {
+        ASSERT_TRUE(FForm);
+        ASSERT_TRUE(Finche([&] { return FForm->ViewPassword() && FForm->ViewPassword()->isVisible() && Fermo(); }));
+        auto* accedi = FForm->ViewPassword()->findChild<QPushButton*>(u"btnAccedi"_s);
+        ASSERT_TRUE(PremiConTab(accedi, "Accedi"));
+        ASSERT_TRUE(Finche([&] { return !FForm->ViewPassword()->isVisible() && FForm->Connessione()->IsConnessoAlDb(); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
+        ASSERT_TRUE(Finche([&] { return MainView() && MainView()->isVisible() && Fermo(); }));
+    });
+
+    // "Listino prezzi": the package's row, the July season's row, 25 typed in the grid's first
+    // price; "Chiudi" saves.
+    FPassi.Esegui(u"a price typed for a package and a season"_s, [&] {
+        ASSERT_TRUE(TileConLaTastiera(1, u"Listino"_s));
+        TFrame_PriceList_Main* ed = nullptr;
+        ASSERT_TRUE(Finche([&] { return (ed = Visibile<TFrame_PriceList_Main>(FForm.get())) && ed->Loaded() && ed->Idle() && Fermo(); }));
+        QListWidget* pacchetti = ed->ViewPackets()->List();
+        ASSERT_TRUE(command_walk_test::TabFinche(pacchetti, [&] { return pacchetti->hasFocus(); }, "the packages"));
+        ASSERT_TRUE(RigaConFrecce(pacchetti, [&](const QModelIndex& i) { return i.data().toString().startsWith(kPacchetto); }))
+            << "no row of " << kPacchetto.toStdString();
+        Tasto(Qt::Key_Return);
+        ASSERT_TRUE(Finche([&] { return ed->SelectedPacketOrResource_VMId() > 0 && ed->Idle() && Fermo(); }));
+        FPacchettoId = ed->SelectedPacketText();
+        QListWidget* stagioni = ed->ViewSeasons()->List();
+        ASSERT_TRUE(Finche([&] { return ed->ViewSeasons()->isEnabled() && stagioni->count() > 0; }));
+        ASSERT_TRUE(command_walk_test::TabFinche(stagioni, [&] { return stagioni->hasFocus(); }, "the seasons"));
+        ASSERT_TRUE(RigaConFrecce(stagioni, [&](const QModelIndex& i) {
+            const auto* st = i.isValid() ? ed->Data()->SeasonVM->Find(i.data(Qt::UserRole + 1).toInt()) : nullptr;
+            return st && st->DateStart <= giorno && giorno <= st->DateEnd;
+        })) << "no season holds the day";
+        Tasto(Qt::Key_Return);
+        ASSERT_TRUE(Finche([&] { return ed->GridOnShow() && ed->Idle() && Fermo(); }));
+        QTableView* griglia = ed->ViewGrid()->sg();
+        ASSERT_TRUE(command_walk_test::TabFinche(griglia, [&] { return griglia->hasFocus(); }, "the price grid"));
+        // The first price: the first row, the column after the rows' own.
+        for (int i = 0; i < 4 && griglia->currentIndex().column() < 1; ++i) Tasto(Qt::Key_Right);
+        for (int i = 0; i < 4 && griglia->currentIndex().row() > 0; ++i) Tasto(Qt::Key_Up);
+        ASSERT_EQ(griglia->currentIndex(), griglia->model()->index(0, 1)) << NomeDelFuoco();
+        Tasto(Qt::Key_2);
+        Tasto(Qt::Key_5);
+        Tasto(Qt::Key_Return);
+        ASSERT_TRUE(Finche([&] { return !ed->ViewGrid()->PopupIsOpen(0) && ed->Idle() && Fermo(); }));
+        testi_interi_test::FotoEControlla(FForm.get(), u"tasti_listino"_s);
+        ASSERT_TRUE(PremiConTab(Pulsante(ed, u"Chiudi"_s), "Chiudi"));
+        ASSERT_TRUE(Finche([&] { return !ed->isVisible() && ed->Idle() && MainView()->isVisible() && Fermo(); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(FDialogo->Messaggi.isEmpty()) << FDialogo->Messaggi.join(u'|').toStdString();
+    });
+
+    FPassi.Esegui(u"the beach window by Tab and Enter"_s, [&] {
+        ASSERT_TRUE(PremiConTab(MainView()->PulsanteSpiaggia(), "the big beach button"));
+        TForm_StatoSpiaggia* w = nullptr;
+        ASSERT_TRUE(Finche([&] { return (w = FForm->findChild<TForm_StatoSpiaggia*>()) && w->isVisible(); }));
+        ASSERT_TRUE(Finche([&] { return w->Lettura().LettureOK() > 0 && w->DisegniCount() > 0 && !w->Lettura().LetturaInCorso() && Fermo(); }));
+        FSpiaggia = w;
+        // The first tour is a pop-up over the window: Esc ends it.
+        if (w->Sovrapposizioni().IstruzioniIniziali_DaMostrare() || w->Sovrapposizioni().IstruzioniIniziali_Visibile()) {
+            ASSERT_TRUE(Finche([&] { return w->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }));
+            Tasto(Qt::Key_Escape);
+            ASSERT_TRUE(Finche([&] { return !w->Sovrapposizioni().IstruzioniIniziali_Visibile() && Fermo(); }));
+        }
+        ASSERT_TRUE(Finche([&] { return FinestraInQuiete(w); }));
+    });
+
+    // The date box: Enter opens its calendar with the keys on its days; Right to the 20th, Enter
+    // picks it; "OK" by Tab and Enter.
+    FPassi.Esegui(u"a day of July through the calendar"_s, [&] {
+        TForm_StatoSpiaggia* w = FSpiaggia;
+        ASSERT_TRUE(w);
+        TFrame_StatoSpiaggia_BarraComandiSuperiore_Base* barra = w->Periodo().BarraSuperiore()->Barra();
+        ASSERT_TRUE(barra && barra->View_GiornoOPorzione());
+        TFrame_Data_SingoloGiorno* data = barra->View_GiornoOPorzione()->DataView();
+        ASSERT_TRUE(PremiConTab(data, "the date box"));
+        TFrame_SelezionaDateDaCalendario* cal = nullptr;
+        ASSERT_TRUE(Finche([&] { return (cal = Visibile<TFrame_SelezionaDateDaCalendario>(w)) && Fermo(); }));
+        QWidget* giorni = cal->Calendario()->imgCalendario;
+        ASSERT_TRUE(Finche([&] { return giorni->hasFocus(); })) << "the calendar's days have not the keys: " << NomeDelFuoco();
+        ASSERT_TRUE(Finche([&] { return cal->Calendario()->CursoreDaTastiera() == kOggi; }));
+        // A month on and back with the page keys.
+        Tasto(Qt::Key_PageDown);
+        EXPECT_EQ(cal->Calendario()->CursoreDaTastiera(), EncodeDate(2024, 8, 10));
+        Tasto(Qt::Key_PageUp);
+        EXPECT_EQ(cal->Calendario()->CursoreDaTastiera(), kOggi);
+        Tasto(Qt::Key_Down);
+        for (int i = 0; i < 3; ++i) Tasto(Qt::Key_Right);
+        ASSERT_EQ(cal->Calendario()->CursoreDaTastiera(), giorno);
+        testi_interi_test::FotoEControlla(w, u"tasti_calendario"_s);
+        Tasto(Qt::Key_Return);
+        TDateTime da = 0, a = 0;
+        int32_t gg = 0;
+        ASSERT_TRUE(Finche([&] { return cal->Calendario()->GetSelected(da, a, gg) && da == giorno; }));
+        ASSERT_TRUE(PremiConTab(cal->btnOK, "OK of the calendar"));
+        ASSERT_TRUE(Finche([&] { return !cal->isVisible() && w->Periodo().OsservatoDa() == giorno && FinestraInQuiete(w); }))
+            << "observed " << w->Periodo().OsservatoDa();
+        EXPECT_EQ(w->Periodo().OsservatoA(), giorno);
+    });
+
+    // The map by Tab: the cursor on a spot, two to the right, one down; Enter taps it; Tab goes
+    // to the callout's PROCEDI and Enter opens the wizard.
+    TFrame_Prenotazione_Aggiungi_Phone* wz = nullptr;
+    FPassi.Esegui(u"a spot by the arrows, Enter, PROCEDI"_s, [&] {
+        TForm_StatoSpiaggia* w = FSpiaggia;
+        ASSERT_TRUE(w);
+        TStatoSpiaggia_CursoreMappa* cursore = w->CursoreMappa();
+        ASSERT_TRUE(cursore);
+        QWidget* mappa = cursore->Fermata();
+        ASSERT_TRUE(command_walk_test::TabFinche(mappa, [&] { return mappa->hasFocus(); }, "the map"));
+        ASSERT_TRUE(Finche([&] { return cursore->Visibile() && !cursore->Cella().isEmpty(); }));
+        const QString primo = cursore->Cella();
+        Tasto(Qt::Key_Right);
+        Tasto(Qt::Key_Right);
+        Tasto(Qt::Key_Down);
+        FCella = cursore->Cella();
+        ASSERT_NE(FCella, primo);
+        ASSERT_FALSE(Occupato(w, FCella));
+        // The frame stands around the spot, in sight.
+        QPointF centro;
+        ASSERT_TRUE(w->CentroCella(FCella, centro));
+        EXPECT_TRUE(cursore->Cornice()->geometry().contains(centro.toPoint()));
+        const QRect inVista(QPoint(0, 0), w->ImageViewer()->viewport()->size());
+        EXPECT_TRUE(inVista.contains(cursore->Cornice()->geometry().translated(w->ImageViewer()->widget()->pos())))
+            << "the spot is not in sight";
+        testi_interi_test::FotoEControlla(w, u"tasti_cursore"_s);
+        Tasto(Qt::Key_Return);
+        TSpiaggia_ImageViewerController* c = w->ImageViewerController();
+        ASSERT_TRUE(Finche([&] {
+            return w->CelleSelezionate() == QStringList{FCella} && c->CalloutAperto() && c->Callout() && c->Callout()->isVisible() && Fermo();
+        }));
+        QWidget* procedi = c->Callout()->findChild<QWidget*>(u"sbtnGI_Libero"_s);
+        ASSERT_TRUE(procedi);
+        // The date box, the day strip and the right box's "Prenota" are stops too, each once.
+        {
+            const QList<TKitTastiera::TFermata> fermate = TKitTastiera::Fermate(w);
+            const auto volte = [&](const std::function<bool(const QWidget*)>& a_ok) {
+                return std::count_if(fermate.begin(), fermate.end(), [&](const TKitTastiera::TFermata& f) { return f.W && a_ok(f.W); });
+            };
+            EXPECT_EQ(volte([](const QWidget* x) { return dynamic_cast<const TFrame_Data_SingoloGiorno*>(x) != nullptr; }), 1);
+            EXPECT_EQ(volte([](const QWidget* x) { return x->objectName() == u"TFrame_CalendarioOrizzontalePosti"_s; }), 1);
+            EXPECT_EQ(volte([](const QWidget* x) {
+                          auto* b = qobject_cast<const QAbstractButton*>(x);
+                          return b && b->text() == u"Prenota"_s;
+                      }),
+                      1);
+        }
+        Tasto(Qt::Key_Tab);
+        EXPECT_TRUE(procedi->hasFocus()) << "Tab from the map goes to " << NomeDelFuoco();
+        ASSERT_TRUE(PremiConTab(procedi, "PROCEDI"));
+        wz = Wizard(w);
+        ASSERT_TRUE(wz);
+    });
+
+    FPassi.Esegui(u"the wizard's package and Salva; the booking is stored with its price"_s, [&] {
+        ASSERT_TRUE(wz && FSpiaggia);
+        TAcquisti_RowModel* posto = Riga(wz, TModelTypes::Posto);
+        ASSERT_TRUE(posto);
+        EXPECT_EQ(posto->ModelId, FCella);
+        EXPECT_EQ(DateOf(posto->DataDa), giorno);
+        TFrame_Restaurant_VList_Item_OpenTicket* tile = nullptr;
+        ASSERT_TRUE(Finche([&] {
+            tile = Visibile<TFrame_Restaurant_VList_Item_OpenTicket>(wz->Risorse(), [&](TFrame_Restaurant_VList_Item_OpenTicket* x) {
+                return x->Caption().trimmed().compare(kPacchetto, Qt::CaseInsensitive) == 0;
+            });
+            return tile != nullptr && Fermo();
+        }));
+        ASSERT_TRUE(PremiConTab(tile, "the package's tile"));
+        ASSERT_TRUE(Finche([&] { return posto->PrezzoDeterminato && Fermo(); })) << FDialogo->Messaggi.join(u'|').toStdString();
+        EXPECT_EQ(posto->PrezzoTotale, Currency(25));
+        testi_interi_test::FotoEControlla(FSpiaggia, u"tasti_wizard"_s);
+        ASSERT_TRUE(PremiConTab(wz->BtnSalva(), "Salva"));
+        ASSERT_TRUE(Finche([&] { return FSpiaggia->ViewAperta() == TForm_StatoSpiaggia::TViewAperta_Enum::va_Nessuna && FinestraInQuiete(FSpiaggia); }))
+            << FDialogo->Messaggi.join(u'|').toStdString();
+        EXPECT_TRUE(Occupato(FSpiaggia, FCella));
+        // The booking as stored: its spot, its day, its price.
+        {
+            TBeachView_SharedState_Uso uso(TBeachView_SharedState::Instance(), u"test"_s);
+            ASSERT_TRUE(uso.Valido());
+            for (const auto& b : uso.Valido()->Bookings()->List())
+                if (b->PosizioniSullaSpiaggia()->Find_CellaId_NonEliminata(FCella)) FId = b->Id;
+        }
+        ASSERT_FALSE(FId.isEmpty()) << "no booking on " << FCella.toStdString();
+        auto m = Memorizzata();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(DateOf(m->DataOraDa()), giorno);
+        EXPECT_EQ(DateOf(m->DataOraA()), giorno);
+        EXPECT_EQ(m->TotaleDaPagare, Currency(25));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "../Kit/KitUiTestSupport.h"
 #include "UI/Main/Frame_Password_Accedi_Unit.h"
@@ -16,6 +17,7 @@
 #include "Foundation/TCalvexaPathHelper_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Data/TQBX_DbLocalController_Unit.h"
+#include "ReadOnlyFolder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -38,15 +40,25 @@ protected:
         FDialogo->Messaggi.clear();
         FDialogo->Domande.clear();
     }
-    // A new window, shown, once its load and its database start have ended (well or not).
-    std::unique_ptr<TForm1> AvviaFinoAlDatabase() {
+    // A new window, shown, that cannot have its bookings database: once it has said so, it has
+    // closed by itself.
+    std::unique_ptr<TForm1> AvviaSenzaDatabase() {
         auto f = std::make_unique<TForm1>();
         f->show();
         EXPECT_TRUE(AttendiFinche([&] {
-            return f->Avvio() && f->Avvio()->AccessoEmesso() && !f->Avvio()->CaricamentoInCorso() &&
-                   FDialogo->Messaggi.join(u"\n"_s).contains(u"[Caricamento dati iniziale]"_s);
-        }));
+            return FDialogo->Messaggi.join(u"\n"_s).contains(u"[Caricamento dati iniziale]"_s) && !f->isVisible();
+        })) << FDialogo->Messaggi.join(u"\n"_s);
         return f;
+    }
+    // The message of a start without its database: the reason, the database's folder, the close.
+    void ControllaDettoSenzaDatabase(const QString& a_motivo) const {
+        const QStringList detti = FDialogo->Messaggi.filter(u"[Caricamento dati iniziale] Errore: "_s);
+        ASSERT_EQ(detti.size(), 1) << FDialogo->Messaggi.join(u"\n"_s);
+        EXPECT_TRUE(detti[0].contains(a_motivo)) << detti[0] << " / " << a_motivo;
+        EXPECT_TRUE(detti[0].contains(u"Il programma non può funzionare senza il database delle prenotazioni e si chiude. "_s
+                                      u"Cartella del database: \""_s +
+                                      FDocs->Season() + u"/Db\"."_s))
+            << detti[0];
     }
     QString Seasons() const { return FDocs->Season() + u"/Dati/stagioni.json"_s; }
 };
@@ -85,20 +97,64 @@ TEST_F(MainAvvioDanni, AMissingTopologyInAProjectWithDataIsAskedAndWithNoNothing
     EXPECT_FALSE(QFileInfo::exists(topologia));
 }
 
-TEST_F(MainAvvioDanni, ADamagedDatabaseIsNamedAtStartAndKept) {
+TEST_F(MainAvvioDanni, ADamagedDatabaseIsNamedAtStartAndKeptAndTheProgramCloses) {
     PrimoAvvio();
     const QString db = TQBX_DbLocalController::RisolviPercorsoENomeDb();
     const QByteArray danno("questo non è un database\n");
     ASSERT_TRUE(TTempDocumentsFolder::WriteFile(db, danno));
-    auto f = AvviaFinoAlDatabase();
+    auto f = AvviaSenzaDatabase();
     const QString mostrato = FDialogo->Messaggi.join(u"\n"_s);
     EXPECT_TRUE(mostrato.contains(u"[Caricamento dati iniziale] Errore: Il database delle prenotazioni \""_s + db +
                                   u"\" non può essere aperto: il file non è un database o è danneggiato"_s))
         << mostrato;
+    ControllaDettoSenzaDatabase(db);
     EXPECT_FALSE(mostrato.contains(u"Connection == NULL"_s));
     EXPECT_TRUE(FDialogo->Domande.isEmpty());  // a damaged file is there: nothing to create
-    Chiudi(f);
+    f.reset();
     EXPECT_EQ(TTempDocumentsFolder::ReadFile(db), danno);
+}
+
+// However the bookings database cannot be had, the program says so, naming the database's folder,
+// and closes instead of running on without it.
+TEST_F(MainAvvioDanni, WithoutABookingsDatabaseTheProgramSaysSoNamingItsFolderAndCloses) {
+    const struct {
+        const char* Nome;
+        bool PrimoAvvio;  // the season has its project and its database first
+        std::function<bool()> Togli;  // false: this machine cannot make the case
+        QString Motivo;
+    } casi[] = {
+        {"a file where the database's folder goes, at a first start", false,
+         [&] { return TTempDocumentsFolder::WriteFile(FDocs->Season() + u"/Db"_s, "x"); },
+         u"Impossibile creare il database dal modello"_s},
+        {"a database lost and no new one wanted", true,
+         [] { return QFile::remove(TQBX_DbLocalController::RisolviPercorsoENomeDb()); },
+         u"non c'è e non è stato creato"_s},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        FDocs.reset();  // the folder it replaces puts the environment back first
+        FDocs = std::make_unique<TTempDocumentsFolder>();
+        ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
+        if (c.PrimoAvvio) PrimoAvvio();
+        ASSERT_TRUE(c.Togli());
+        FDialogo->Risposta = false;
+        auto f = AvviaSenzaDatabase();
+        ControllaDettoSenzaDatabase(c.Motivo);
+        // An existing season's lost database is still asked about first.
+        EXPECT_EQ(FDialogo->Domande.size(), c.PrimoAvvio ? 1 : 0) << FDialogo->Domande.join(u"\n"_s);
+        f.reset();
+        FDialogo->Messaggi.clear();
+        FDialogo->Domande.clear();
+    }
+    // A database folder closed to writing, where this machine can close one.
+    FDocs.reset();
+    FDocs = std::make_unique<TTempDocumentsFolder>();
+    ASSERT_TRUE(TCalvexaPathHelper::EstraiBundleDalleRisorse());
+    const test_support::TReadOnlyFolder chiusa(FDocs->Season() + u"/Db"_s);
+    if (chiusa.Writable()) GTEST_SKIP() << "this machine lets every folder be written";
+    auto f = AvviaSenzaDatabase();
+    ControllaDettoSenzaDatabase(FDocs->Season() + u"/Db"_s);
+    f.reset();
 }
 
 TEST_F(MainAvvioDanni, TheWindowGivesTheBeachReadingLogItsFolderAndTakesItBackWhenItCloses) {

@@ -30,11 +30,9 @@
 #include "../Kit/TestiInteri_TestSupport.h"
 #include "App/Pagamenti/RiepilogoPagamenti_Controller_Unit.h"
 #include "CommandWalk_TestSupport.h"
-#include "Data/BookingRepositoryController_Unit.h"
 #include "Modelli/Base/Copia_Unit.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Modelli/Prenotazione/TBookingCacheInRAM_Unit.h"
-#include "Modelli/Prenotazione/TPosizioneSullaSpiaggia_Unit.h"
 #include "Modelli/Radice/TCalvexa_Unit.h"
 #include "Modelli/Topologia/TSettore_Unit.h"
 #include "Modelli/Topologia/TSpiaggia_Unit.h"
@@ -85,13 +83,7 @@ TDatiWT& DatiWT() {
 }
 
 QString SalvaWT(std::unique_ptr<TPrenotazione> a_b) {
-    for (TPosizioneSullaSpiaggia* p : a_b->PosizioniSullaSpiaggia()->ToArray()) p->SpiaggiaId = DatiWT().SpiaggiaId;
-    auto ctrl = AppServices().CreateBookingRepositoryController();
-    auto builder = ctrl->CreateSaveBookingParamsBuilder();
-    builder->SetBookingTakeOwnership(std::move(a_b));
-    auto res = ctrl->SaveBooking(builder->Build());
-    EXPECT_TRUE(res->GetSuccess()) << res->GetErrorMessage().toStdString();
-    return res->GetSuccess() ? res->GetSavedBookingRef()->Id : QString();
+    return booking_db_test::Salva(std::move(a_b), DatiWT().SpiaggiaId);
 }
 
 void PrenotazioniWT() {
@@ -99,24 +91,18 @@ void PrenotazioniWT() {
     const QStringList posti = PostiVisibiliPrimaSpiaggia(DatiWT().SpiaggiaId);
     ASSERT_GE(posti.size(), int(kPostiWT) + 1);
     for (int i = 0; i < kPostiWT; ++i) DatiWT().Posti[i] = posti[i + 1];
+    using booking_db_test::AltroPosto;
     using booking_db_test::Booking;
-    const auto altroPosto = [](TPrenotazione& a_b, const QString& a_cella) {
-        auto p = std::make_unique<TPosizioneSullaSpiaggia>();
-        p->CellaId = a_cella;
-        p->DataDa = a_b.DataOraDa();
-        p->DataA = a_b.DataOraA();
-        a_b.PosizioniSullaSpiaggia()->Add(std::move(p));
-    };
     ASSERT_FALSE(
         SalvaWT(Booking(u"LUNGA"_s, kOggiWT - 2, kOggiWT + 2, DatiWT().Posti[kLunga], u"Anna Bianchi"_s)).isEmpty());
     auto parte = Booking(u"PARTE"_s, kOggiWT - 3, kOggiWT, DatiWT().Posti[kParte], u"Mario Rossi"_s);
-    altroPosto(*parte, DatiWT().Posti[kParteB]);
-    altroPosto(*parte, DatiWT().Posti[kParteC]);
+    AltroPosto(*parte, DatiWT().Posti[kParteB]);
+    AltroPosto(*parte, DatiWT().Posti[kParteC]);
     ASSERT_FALSE(SalvaWT(std::move(parte)).isEmpty());
     ASSERT_FALSE(
         SalvaWT(Booking(u"ARRIVA"_s, kOggiWT, kOggiWT + 4, DatiWT().Posti[kArriva], u"Luca Verdi"_s)).isEmpty());
     auto due = Booking(u"DUE"_s, kOggiWT - 1, kOggiWT + 5, DatiWT().Posti[kDueA], u"Giulia Neri"_s);
-    altroPosto(*due, DatiWT().Posti[kDueB]);
+    AltroPosto(*due, DatiWT().Posti[kDueB]);
     ASSERT_FALSE(SalvaWT(std::move(due)).isEmpty());
 }
 

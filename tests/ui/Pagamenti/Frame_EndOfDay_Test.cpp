@@ -199,6 +199,80 @@ TEST_F(EndOfDayView, TheDayPickerStopsAtToday) {
     EXPECT_TRUE(Dialogs.Dialog->Messages.isEmpty());
 }
 
+// The calendar's cell of a day of the month shown ("11" appears once on a page of July).
+QModelIndex CellaDelGiorno(QTableView* a_vista, int a_giorno) {
+    const QAbstractItemModel* m = a_vista->model();
+    // The first row holds the days' names; the month's days come after the last day of June.
+    bool nelMese = false;
+    for (int r = 1; r < m->rowCount(); ++r)
+        for (int c = 1; c < m->columnCount(); ++c) {
+            const int g = m->index(r, c).data().toInt();
+            if (g == 1) nelMese = !nelMese;
+            if (nelMese && g == a_giorno) return m->index(r, c);
+        }
+    return {};
+}
+
+// The days after today, which the end of day does not take, look as the calendar's unavailable
+// days do and tell why; a click on one changes nothing. Past midnight the limit moves with them.
+TEST_F(EndOfDayView, TheCalendarShowsTheDaysAfterTodayUnavailableAndSaysWhy) {
+    OpenAndAnswer();
+    View->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(View.get()));
+    const auto apri = [&] {
+        // The calendar opens from the picker's arrow.
+        QTest::mouseClick(View->DateEdit1, Qt::LeftButton, {},
+                          QPoint(View->DateEdit1->width() - 8, View->DateEdit1->height() / 2));
+        return QTest::qWaitFor([&] { return View->DateEdit1->calendarWidget()->isVisible(); }, calvexa_test::kHangMs);
+    };
+    ASSERT_TRUE(apri());
+    QCalendarWidget* cal = View->DateEdit1->calendarWidget();
+    auto* vista = cal->findChild<QTableView*>();
+    ASSERT_TRUE(vista);
+    const QColor spento = cal->palette().color(QPalette::Disabled, QPalette::Text);
+    const auto colore = [&](int a_giorno) { return CellaDelGiorno(vista, a_giorno).data(Qt::ForegroundRole).value<QColor>(); };
+    const auto hint = [&](int a_giorno) { return CellaDelGiorno(vista, a_giorno).data(Qt::ToolTipRole).toString(); };
+    for (const int g : {9, 10}) {
+        SCOPED_TRACE(g);
+        EXPECT_NE(colore(g), spento);
+        EXPECT_TRUE(hint(g).isEmpty());
+    }
+    for (const int g : {11, 12, 31}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(colore(g), spento);
+        EXPECT_EQ(hint(g), TFrame_EndOfDay::TestoGiornoDopoOggi());
+        EXPECT_FALSE(CellaDelGiorno(vista, g).flags() & Qt::ItemIsEnabled);
+    }
+    EXPECT_TRUE(TFrame_EndOfDay::TestoGiornoDopoOggi().contains(u"oggi o per un giorno passato"_s));
+    kit_test::SalvaPng(cal->window(), u"EndOfDay_Calendario_GiorniDopoOggi"_s);
+    // A click on tomorrow keeps today and reads nothing.
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(CellaDelGiorno(vista, 11)).center());
+    QTest::qWait(150);
+    EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 10));
+    EXPECT_EQ(Probe->Calls.size(), 1);
+    QTest::keyClick(vista, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cal->isVisible(); }, calvexa_test::kHangMs));
+
+    // The next day: the 11th is offered, the 12th is not.
+    QTest::mouseClick(View->sbtnToolbarGotoYesterday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 9) && View->DateEdit1->isEnabled(); },
+                                calvexa_test::kHangMs));
+    TClock::SetFixedNow(D(7, 11) + 0.3);
+    QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 3; }, calvexa_test::kHangMs));
+    Probe->Answer(Riuscita(Elenco()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid()->ObservedDate() == D(7, 11) && View->DateEdit1->isEnabled(); },
+                                calvexa_test::kHangMs));
+    ASSERT_TRUE(apri());
+    EXPECT_NE(colore(11), spento);
+    EXPECT_TRUE(hint(11).isEmpty());
+    EXPECT_EQ(colore(12), spento);
+    EXPECT_TRUE(CellaDelGiorno(vista, 11).flags() & Qt::ItemIsEnabled);
+    QTest::keyClick(vista, Qt::Key_Escape);
+}
+
 // Past midnight "Oggi" reaches the new day: the limit follows the clock.
 TEST_F(EndOfDayView, TodayAfterMidnightReadsTheNewDay) {
     OpenAndAnswer();
@@ -213,6 +287,24 @@ TEST_F(EndOfDayView, TodayAfterMidnightReadsTheNewDay) {
     EXPECT_DOUBLE_EQ(Probe->Calls[2].Day, D(7, 11));
     EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 11));
     EXPECT_EQ(View->txtTitle->text(), u"Fine giornata"_s);
+}
+
+// Left open over midnight: the day shown becomes yesterday, so "Oggi" offers the new day, "Ieri"
+// no longer, and the calendar offers it, with no key pressed.
+TEST_F(EndOfDayView, LeftOpenOverMidnightTheButtonsAndTheLimitFollowTheNewDay) {
+    TClock::SetFixedNow(D(7, 10) + 86399.0 / 86400);
+    OpenAndAnswer();
+    ASSERT_FALSE(View->sbtnToolbarGotoToday->isEnabled());
+    ASSERT_TRUE(View->sbtnToolbarGotoYesterday->isEnabled());
+    TClock::SetFixedNow(D(7, 11) + 1.0 / 86400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View->sbtnToolbarGotoToday->isEnabled(); }, calvexa_test::kHangMs));
+    EXPECT_FALSE(View->sbtnToolbarGotoYesterday->isEnabled());
+    EXPECT_EQ(View->DateEdit1->maximumDate(), DateTimeCore::ToQDate(D(7, 11)));
+    EXPECT_DOUBLE_EQ(View->PickerDay(), D(7, 10));
+    EXPECT_EQ(Probe->Calls.size(), 1);
+    QTest::mouseClick(View->sbtnToolbarGotoToday, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Probe->Calls.size() == 2; }, calvexa_test::kHangMs));
+    EXPECT_DOUBLE_EQ(Probe->Calls[1].Day, D(7, 11));
 }
 
 TEST_F(EndOfDayView, ASearchWithoutResultsSaysToRemoveTheFilter) {

@@ -13,9 +13,11 @@
 
 #include "../../core/Modelli/PrenotazioneTestSupport.h"
 #include "../Kit/DialogoScriptato_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 #include "Modelli/Prenotazione/Calvexa_Prenotazione_Unit.h"
 #include "Foundation/DialogService_Unit.h"
 #include "TestSupport.h"
+#include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Booking_ColorId_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_Prenotazione_Scheda_Phone_TabStato_Unit.h"
 #include "UI/PrenotazioneScheda/Frame_SelezionaData_Corto_Unit.h"
@@ -313,6 +315,57 @@ TEST_F(TabStato, TheDeletePopupOffersCancelOnlyWhereACancelIsPossibleAndDeletesT
     ASSERT_TRUE(FTab->PopupDeleteVisibile());
     EXPECT_FALSE(FTab->sbtnPopup_Annulla->isEnabled());
     EXPECT_TRUE(FTab->sbtnPopup_Delete->isEnabled());
+}
+
+// The delete menu's notes are shown whole, in the tab's window at the desk's two sizes.
+TEST_F(TabStato, TheDeleteMenuShowsItsNotesWhole) {
+    auto po = Prenotazione(S::POTipo_Prenotazione);
+    Mostra(po.get());
+    QTest::mouseClick(FTab->sbtnComandoAnnullaPrenotazione, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FTab->PopupDeleteVisibile(); }, calvexa_test::kHangMs));
+    QWidget* menu = FTab->sbtnPopup_Annulla->parentWidget();
+    QStringList note;
+    for (const QLabel* l : menu->findChildren<QLabel*>())
+        if (l->isVisible()) note << l->text();
+    EXPECT_TRUE(note.contains(u"Conserva i dati del cliente e i pagamenti."_s)) << note.join(u" | "_s).toStdString();
+    EXPECT_TRUE(note.contains(u"Elimina anche i dati del cliente e i pagamenti."_s)) << note.join(u" | "_s).toStdString();
+    testi_interi_test::ControllaTestiInteri(FTab.get(), u"TabStato_MenuElimina"_s, menu);
+}
+
+// The colour circles are one stop of the keyboard, among the tab's others in reading order; Right
+// and Left choose the circle beside the chosen one as a tap on it does, and stop at the row's ends.
+TEST_F(TabStato, TheColourCirclesAreOneStopAndTheArrowsChooseTheColour) {
+    auto po = Prenotazione(S::POTipo_Prenotazione);
+    po->ColorId = 2;
+    Mostra(po.get());
+    TFrame_Booking_ColorId* cerchi = FTab->ViewColorId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cerchi->isVisible(); }, calvexa_test::kHangMs));
+    const QList<TKitTastiera::TFermata> fermate = TKitTastiera::Fermate(cerchi->window());
+    int volte = 0, dove = -1;
+    for (int i = 0; i < fermate.size(); ++i)
+        if (fermate[i].W == cerchi) {
+            ++volte;
+            dove = i;
+        }
+    ASSERT_EQ(volte, 1);
+    // Reading order: what comes before lies above or on its line to its left, what follows below or to its right.
+    const auto posto = [&](const QWidget* a_w) { return QRect(a_w->mapTo(cerchi->window(), QPoint(0, 0)), a_w->size()); };
+    if (dove > 0) EXPECT_LE(posto(fermate[dove - 1].W).center().y(), posto(cerchi).bottom());
+    if (dove + 1 < fermate.size()) EXPECT_GE(posto(fermate[dove + 1].W).center().y(), posto(cerchi).top());
+    cerchi->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cerchi, Qt::Key_Right);
+    EXPECT_EQ(cerchi->ColorId(), 3);
+    EXPECT_EQ(po->ColorId, 3);
+    EXPECT_EQ(FModifiche, 1);
+    QTest::keyClick(cerchi, Qt::Key_Left);
+    QTest::keyClick(cerchi, Qt::Key_Left);
+    QTest::keyClick(cerchi, Qt::Key_Left);
+    EXPECT_EQ(po->ColorId, 0);
+    QTest::keyClick(cerchi, Qt::Key_Left);
+    EXPECT_EQ(po->ColorId, 0) << "Left goes past the white circle";
+    EXPECT_EQ(FModifiche, 4);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(cerchi, Qt::Key_Right);
+    EXPECT_EQ(po->ColorId, 4);
 }
 
 TEST_F(TabStato, TheColourMarkAndTheCallChangeOnlyWhatTheyShould) {

@@ -95,27 +95,8 @@ std::shared_ptr<TBeachView_ReadResult_Lettura> StatoLetto(TDateTime a_giorno, st
 
 // A second beach "Zeta" of three umbrellas, beside the demo one.
 bool AggiungiZeta(TTopologia& a_topologia) {
-    auto zeta = std::make_unique<TSpiaggia>();
-    zeta->Id = u"{SPIAGGIA-ZETA}"_s;
-    zeta->Nome = u"Zeta"_s;
-    zeta->Codice = u"Zeta"_s;
-    zeta->VersioneEditor = 2;
-    auto settore = std::make_unique<TSettore>();
-    settore->SettoreId = u"{SZ}"_s;
-    settore->SettoreCodice = u"Z"_s;
-    for (int i = 1; i <= 3; ++i) {
-        auto c = std::make_unique<TCellaNelSettore>();
-        c->CellaId = QStringLiteral("{Z%1}").arg(i);
-        c->Codice = QStringLiteral("Z%1").arg(i);
-        c->NumeroNelSettore = i;
-        c->TipoCella = 11;
-        c->Visibile = true;
-        c->Layout_PosX = 2 + 3 * i;
-        c->Layout_PosY = 2;
-        c->Layout_Larghezza = c->Layout_Altezza = 2;
-        settore->Add(std::move(c));
-    }
-    zeta->Settori()->Add(std::move(settore));
+    auto zeta = topologia_test::SpiaggiaInFila(topologia_test::Spiaggia(u"{SPIAGGIA-ZETA}"_s, u"Zeta"_s, u"Zeta"_s),
+                                               topologia_test::Settore(u"{SZ}"_s, u"Z"_s), u"Z"_s, 3);
     return a_topologia.Spiagge()->Add(std::move(zeta));
 }
 

@@ -248,4 +248,42 @@ TEST_F(HorizontalCalendar, TheHoverPopUpNamesTheDayAndCountsFromTheCache) {
     EXPECT_FALSE(FFrame->DayFrame_Visible());
 }
 
+// By the keyboard: the strip is a stop; the focus by Tab frames the day observed, Left and Right
+// frame the day before or after (scrolled into sight, never past the strip's days), Enter
+// observes the day framed as a left click does, and the frame goes with the focus.
+TEST_F(HorizontalCalendar, TheKeyboardFramesADayAndEnterObservesIt) {
+    FFrame->Prepare(kOggi, kOggi + 30, kOggi + 3, kOggi + 3);
+    EXPECT_TRUE(FFrame->focusPolicy() & Qt::TabFocus);
+    FFrame->clearFocus();  // the window's first focus is no key's
+    FFrame->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FFrame->hasFocus(); }, calvexa_test::kHangMs));
+    EXPECT_EQ(FFrame->GiornoDaTastiera(), kOggi + 3);
+    EXPECT_TRUE(FFrame->DayFrame_Visible());
+    QTest::keyClick(FFrame, Qt::Key_Right);
+    QTest::keyClick(FFrame, Qt::Key_Right);
+    QTest::keyClick(FFrame, Qt::Key_Left);
+    EXPECT_EQ(FFrame->GiornoDaTastiera(), kOggi + 4);
+    EXPECT_TRUE(FFrame->Popup_Visible());
+    EXPECT_TRUE(FFrame->Popup_Title().startsWith(DateToStr(kOggi + 4))) << FFrame->Popup_Title().toStdString();
+    QTest::keyClick(FFrame, Qt::Key_Return);
+    ASSERT_EQ(FClick.size(), 1u);
+    EXPECT_EQ(FClick[0].Giorno, kOggi + 4);
+    EXPECT_EQ(FClick[0].Azione, A::cms_MouseLeft);
+    // The strip's first day is as far as Left goes; far days scroll into sight.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(FFrame, Qt::Key_Left);
+    EXPECT_EQ(FFrame->GiornoDaTastiera(), kOggi);
+    for (int i = 0; i < 60; ++i) QTest::keyClick(FFrame, Qt::Key_Right);
+    EXPECT_EQ(FFrame->GiornoDaTastiera(), kOggi + 60);
+    const QRectF r = FFrame->DayRect_InViewport(kOggi + 60);
+    EXPECT_TRUE(QRectF(FFrame->ScrollBox()->viewport()->rect()).contains(r)) << "the day framed is out of sight";
+    // After a reading the frame stays on the day; away from the strip it goes.
+    FFrame->Prepare(kOggi, kOggi + 30, kOggi + 4, kOggi + 4);
+    EXPECT_TRUE(FFrame->DayFrame_Visible());
+    EXPECT_EQ(FFrame->GiornoDaTastiera(), kOggi + 60);
+    FFrame->clearFocus();
+    EXPECT_FALSE(FFrame->DayFrame_Visible());
+    EXPECT_FALSE(FFrame->Popup_Visible());
+    EXPECT_EQ(FClick.size(), 1u);
+}
+
 }  // namespace Frame_CalendarioOrizzontalePosti_Test_detail

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -105,6 +107,23 @@ TEST_F(DayButtonWidget, GrabsOfTheThreeRoles) {
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
     Grab(&strip, u"pulsante_giorno_ruoli"_s);
+}
+
+// A stop of the keyboard: Enter, the keypad's Enter or Space ask for the date picker, once a
+// press (a key held down asks no more), as a short tap does; another key changes nothing.
+TEST_F(DayButtonWidget, EnterOrSpaceAskForTheDatePickerAsAShortTap) {
+    EXPECT_TRUE(B->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(B, Qt::Key_Return);
+    QTest::keyClick(B, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(B, Qt::Key_Space);
+    EXPECT_EQ(Richieste, 3);
+    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(B, &ripetuto);
+    QTest::keyClick(B, Qt::Key_A);
+    QTest::keyClick(B, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Richieste, 3);
+    EXPECT_EQ(Modificato, 0);
+    EXPECT_EQ(B->Date(), kOggi);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "UI/Spiaggia/Spiaggia_ImageViewerController_Unit.h"
 #include "UI/Kit/TQBX_ViewportCentrale_Unit.h"
 #include "SpiaggiaDemo_TestSupport.h"
+#include "../Kit/TestiInteri_TestSupport.h"
 
 using namespace Qt::StringLiterals;
 
@@ -585,6 +586,53 @@ TEST_F(MapTouchTest, TheHeaderBandHidesTheCalloutOrOpensTheCopiedDatesPage) {
     Tap(Globale(FPosti[0]));
     EXPECT_TRUE(QTest::qWaitFor([&] { return c->isVisible(); }, calvexa_test::kHangMs));
     EXPECT_EQ(w->CelleSelezionate(), QStringList{FPosti[0]});
+}
+
+// The "···" of a spot whose stay has not begun says so and what can be done with it; of a stay
+// under way, with no copied days, it says that there are none: the page never shows only its back
+// button. Each text whole in the page.
+TEST_F(MapTouchTest, TheMoreFunctionsPageOfAStayNotBegunSaysWhatCanBeDone) {
+    const QString futura = Salva(u"FUTURA"_s, kOggi + 2, true, kOggi + 5, true, FPosti[4]);
+    Salva(u"INCORSO"_s, kOggi - 1, true, kOggi + 5, true, FPosti[5]);
+    TForm_StatoSpiaggia* w = Apri();
+    w->Periodo().PeriodoDiOsservazione_Imposta_Giorno(kOggi + 3);
+    EXPECT_TRUE(FQueue.Tick());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Lettura().LettureOK() >= 2 && !w->Lettura().LetturaInCorso(); },
+                                calvexa_test::kHangMs));
+    QTest::qWait(60);
+    const auto pagina = [&](TFrame_StatoSpiaggia_Cella_Callout* a_c) {
+        auto* testa = a_c->SezioneCella();
+        QTest::mouseClick(testa, Qt::LeftButton, {}, QPoint(testa->width() - 20, 20));
+        EXPECT_TRUE(a_c->Pag2_Visibile());
+        auto* avviso = a_c->findChild<QLabel*>(u"txtPag2_Avviso"_s);
+        EXPECT_TRUE(avviso && avviso->isVisible());
+        if (avviso) EXPECT_TRUE(testi_interi_test::TestiTagliati(avviso).isEmpty()) << avviso->text().toStdString();
+        return a_c->Pag2_Avviso();
+    };
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[4]);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->ColonnaDue().POId, futura);
+        const QString testo = pagina(c);
+        EXPECT_EQ(testo, u"Il soggiorno non è ancora iniziato: inizia il 12/07/2024.\n\nSi può annullare la prenotazione o "
+                         u"cambiarne le date dalla sua scheda: tocca il nome a destra."_s);
+        Grab(c, u"callout_page2_stay_not_begun"_s);
+        // Back closes the page; the booking's name beside it opens its card.
+        QTest::mouseClick(c->findChild<QToolButton*>(u"sbtnPag2_Indietro"_s), Qt::LeftButton);
+        EXPECT_FALSE(c->Pag2_Visibile());
+        w->CelleSelezionate_Deseleziona(true);
+    }
+    TFrame_StatoSpiaggia_Cella_Callout* c = TapSu(FPosti[5]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(pagina(c), u"Nessuna data copiata."_s);
+    // With copied days the page shows them, and nothing more for a stay under way.
+    QTest::mouseClick(c->findChild<QToolButton*>(u"sbtnPag2_Indietro"_s), Qt::LeftButton);
+    TCopia_Manager::Copia().Add(FPosti[0], kOggi + 1, kOggi + 3, 3);
+    auto* testa = c->SezioneCella();
+    QTest::mouseClick(testa, Qt::LeftButton, {}, QPoint(testa->width() - 20, 20));
+    EXPECT_EQ(c->Pag2_NumeroDiGG(), u"3 gg"_s);
+    EXPECT_TRUE(c->Pag2_Avviso().isEmpty());
 }
 
 TEST(MapOverviewBar, ShowsPast20PointsAndHides600msAfterTheLastChange) {
