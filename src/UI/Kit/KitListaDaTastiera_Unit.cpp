@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
+#include "UI/Kit/KitRegistro_Unit.h"
 #include "UI/Kit/KitTastiera_Unit.h"
 #include "UI/Kit/TQBX_ListView_Unit.h"
 
@@ -82,9 +83,5 @@ QAbstractItemView* TKitListaDaTastiera::ListaConRigaCorrente(QWidget* a_w) {
 }
 
 void TKitListaDaTastiera::PulsanteDellaRiga(QAbstractItemView* a_lista, std::function<bool(const QModelIndex&)> a_premi) {
-    if (!a_lista) return;
-    const QAbstractItemView* chiave = a_lista;
-    if (!KLT_D::PulsantiDelleRighe().contains(chiave))
-        QObject::connect(a_lista, &QObject::destroyed, [chiave] { KLT_D::PulsantiDelleRighe().remove(chiave); });
-    KLT_D::PulsantiDelleRighe().insert(chiave, std::move(a_premi));
+    TKitRegistro::Registra(KLT_D::PulsantiDelleRighe(), a_lista, std::move(a_premi));
 }

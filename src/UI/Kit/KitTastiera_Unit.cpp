@@ -31,6 +31,7 @@
 #include "Foundation/ButtonClick_AndFmxUtils_Unit.h"
 #include "Foundation/UIExceptionGuard_Unit.h"
 #include "UI/Kit/KitListaDaTastiera_Unit.h"
+#include "UI/Kit/KitRegistro_Unit.h"
 #include "UI/Kit/KitStyle_Unit.h"
 
 using namespace Qt::StringLiterals;
@@ -335,35 +336,19 @@ void TKitTastiera::SegnaChiusura(QAbstractButton* a_pulsante, bool a_chiude) {
 }
 
 void TKitTastiera::PulsanteDisegnato(QWidget* a_w, QLabel* a_didascalia) {
-    if (!a_w) return;
-    const QWidget* chiave = a_w;
-    if (!KT_D::Disegnati().contains(chiave))
-        connect(a_w, &QObject::destroyed, qApp, [chiave] { KT_D::Disegnati().remove(chiave); });
-    KT_D::Disegnati().insert(chiave, a_didascalia);
+    TKitRegistro::Registra(KT_D::Disegnati(), a_w, QPointer<QLabel>(a_didascalia));
 }
 
 void TKitTastiera::FermateDopo(QWidget* a_w, std::function<QWidget*()> a_dentro) {
-    if (!a_w) return;
-    const QWidget* chiave = a_w;
-    if (!KT_D::FermateDopoDi().contains(chiave))
-        connect(a_w, &QObject::destroyed, qApp, [chiave] { KT_D::FermateDopoDi().remove(chiave); });
-    KT_D::FermateDopoDi().insert(chiave, std::move(a_dentro));
+    TKitRegistro::Registra(KT_D::FermateDopoDi(), a_w, std::move(a_dentro));
 }
 
 void TKitTastiera::RigheComeFermate(QAbstractItemView* a_lista, std::function<void(int)> a_premi) {
-    if (!a_lista) return;
-    const QAbstractItemView* chiave = a_lista;
-    if (!KT_D::Righe().contains(chiave))
-        connect(a_lista, &QObject::destroyed, qApp, [chiave] { KT_D::Righe().remove(chiave); });
-    KT_D::Righe().insert(chiave, std::move(a_premi));
+    TKitRegistro::Registra(KT_D::Righe(), a_lista, std::move(a_premi));
 }
 
 void TKitTastiera::Strato(QWidget* a_strato, std::function<void()> a_chiudi) {
-    if (!a_strato) return;
-    const QWidget* chiave = a_strato;
-    if (!KT_D::Strati().contains(chiave))
-        connect(a_strato, &QObject::destroyed, qApp, [chiave] { KT_D::Strati().remove(chiave); });
-    KT_D::Strati().insert(chiave, std::move(a_chiudi));
+    TKitRegistro::Registra(KT_D::Strati(), a_strato, std::move(a_chiudi));
 }
 
 QWidget* TKitTastiera::FinestraInUso() {
